@@ -1,0 +1,99 @@
+#pragma once
+// The game's persistent store of integers, floats and strings by key: one SQLite file
+// ("prefs.db") in the application's data folder, read into memory when opened.
+//
+// Durability: every Set, Delete and Apply commits at once (WAL journal,
+// synchronous=NORMAL), so a crash of the game never loses or half-writes a committed
+// value. Save() checkpoints the journal into the database file with a sync, after which
+// the values also survive a power loss. NORMAL keeps single Sets cheap on phones (no sync
+// per call) while Save() gives the hard guarantee where the game asks for it.
+//
+// Main thread only, like the rest of the game logic.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class KeyValueStore {
+  using Value = std::variant<int, float, std::string>;
+
+ public:
+  /// Opens (creating) the store file "prefs.db" in `folder` (created if missing). A file
+  /// that is damaged or not a store is moved aside to "prefs.db.corrupt-<n>" and a new store
+  /// starts. Returns nullptr and logs when the folder or file cannot be used.
+  [[nodiscard]] static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& folder);
+
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  /// Typed values. Setting a key replaces whatever it held, of any type. A Get of a key that
+  /// is missing or holds another type returns the default.
+  void SetInt(std::string_view key, int value);
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  void SetFloat(std::string_view key, float value);
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  /// Strings are byte strings: any bytes, including NUL and invalid UTF-8, come back unchanged.
+  void SetString(std::string_view key, std::string_view value);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Everything set so far is durable once Save returns. Also rewrites values whose
+  /// earlier write failed.
+  void Save();
+
+  /// Sets and deletes collected by Apply and committed as one change.
+  class Batch {
+   public:
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+
+   private:
+    friend class KeyValueStore;
+    Batch() = default;
+    struct Op {
+      std::string key;
+      std::optional<Value> value;  // empty: delete
+    };
+    std::vector<Op> ops_;
+  };
+  /// Several sets and deletes as one atomic change (all or nothing), e.g. a record and its
+  /// backup. Returns false (and logs, changing nothing) when the change cannot be stored.
+  bool Apply(const std::function<void(Batch&)>& fill);
+
+  /// Where Instance() opens its store, from its next open on. Default (also after an empty
+  /// path): $XDG_DATA_HOME/drivo, else ~/.local/share/drivo.
+  static void SetDefaultFolder(const std::filesystem::path& folder);
+  /// The process-wide store that game code uses; opened on first use in the default folder.
+  /// When that fails the store lives in memory (with a logged error) so the game keeps running.
+  static KeyValueStore& Instance();
+  /// Closes the process-wide store (tests, scene tear-down); the next Instance() reopens it.
+  static void CloseInstance();
+
+ private:
+  struct Db;
+  explicit KeyValueStore(std::unique_ptr<Db> db);
+
+  const Value* Find(std::string_view key) const;
+  void Put(std::string_view key, Value value);
+  void WriteFailed(std::string_view what, const std::string& error);
+
+  std::unique_ptr<Db> db_;  // null: in memory only
+  std::map<std::string, Value, std::less<>> values_;
+  bool unsynced_ = false;     // a write failed: the file lags behind values_
+  bool failureLogged_ = false;
+};
+
+}  // namespace engine
