@@ -1,5 +1,6 @@
 #include "engine/store/key_value_store.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <bit>
@@ -310,19 +311,19 @@ const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
 }
 
 void KeyValueStore::Put(std::string_view key, Value value) {
-  if (db_ && !db_->Write(key, value)) WriteFailed(key, db_->lastError);
+  if (db_ && !db_->Write(key, value)) WriteFailed(fmt::format("write \"{}\"", key), db_->lastError);
   if (auto it = values_.find(key); it != values_.end())
     it->second = std::move(value);
   else
     values_.emplace(std::string(key), std::move(value));
 }
 
-void KeyValueStore::WriteFailed(std::string_view what, const std::string& error) {
+void KeyValueStore::WriteFailed(const std::string& what, const std::string& error) {
   unsynced_ = true;
   if (failureLogged_) return;  // one line per run of failures, not one per frame
   failureLogged_ = true;
-  Debug::LogError("KeyValueStore: cannot write \"{0}\": {1}; keeping the value in memory and retrying on save",
-                  what, error);
+  Debug::LogError("KeyValueStore: cannot {0}: {1}; keeping the change in memory and retrying on save", what,
+                  error);
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) { Put(key, value); }
@@ -350,12 +351,12 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-  if (db_ && !db_->Erase(key)) WriteFailed(key, db_->lastError);
+  if (db_ && !db_->Erase(key)) WriteFailed(fmt::format("delete \"{}\"", key), db_->lastError);
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
 void KeyValueStore::DeleteAll() {
-  if (db_ && !db_->Run(db_->eraseAll)) WriteFailed("all keys", db_->lastError);
+  if (db_ && !db_->Run(db_->eraseAll)) WriteFailed("delete all keys", db_->lastError);
   values_.clear();
 }
 

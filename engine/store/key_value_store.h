@@ -8,7 +8,8 @@
 // the values also survive a power loss. NORMAL keeps single Sets cheap on phones (no sync
 // per call) while Save() gives the hard guarantee where the game asks for it.
 //
-// Main thread only, like the rest of the game logic.
+// Main thread only, like the rest of the game logic. One open store per file: a second
+// store opened on the same folder does not see the first one's later changes.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -88,7 +89,7 @@ class KeyValueStore {
 
   const Value* Find(std::string_view key) const;
   void Put(std::string_view key, Value value);
-  void WriteFailed(std::string_view what, const std::string& error);
+  void WriteFailed(const std::string& what, const std::string& error);
 
   std::unique_ptr<Db> db_;  // null: in memory only
   std::map<std::string, Value, std::less<>> values_;
