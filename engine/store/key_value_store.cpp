@@ -126,7 +126,7 @@ struct KeyValueStore::Db {
   bool Run(sqlite3_stmt* s, int bindResult = SQLITE_OK) {
     int rc = bindResult == SQLITE_OK ? sqlite3_step(s) : bindResult;
     bool ok = rc == SQLITE_DONE;
-    if (!ok) lastError = sqlite3_errmsg(db);
+    if (!ok) lastError = bindResult == SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(bindResult);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return ok;
