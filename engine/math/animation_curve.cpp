@@ -96,7 +96,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
   if (!IsSorted()) std::stable_sort(keys.begin(), keys.end(), EarlierKey);
   const auto at = std::lower_bound(keys.begin(), keys.end(), key, EarlierKey);
   if (at != keys.end() && at->time == key.time) return -1;
-  return static_cast<int>(keys.insert(at, key) - keys.begin());
+  const auto index = at - keys.begin();
+  keys.insert(at, key);
+  return static_cast<int>(index);
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
