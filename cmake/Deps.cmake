@@ -1,0 +1,28 @@
+# Third-party libraries from Debian packages. Each is wrapped in a deps:: target so
+# that only the engine module that owns a library links it.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Physics: CMake's FindBullet module (Debian's BulletConfig.cmake is broken); float build.
+find_package(Bullet REQUIRED)
+add_library(deps::bullet INTERFACE IMPORTED)
+target_include_directories(deps::bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(deps::bullet INTERFACE ${BULLET_LIBRARIES})
+
+# Navigation: Debian ships neither a CMake config nor a .pc file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(deps::recast INTERFACE IMPORTED)
+foreach(lib Recast Detour DetourCrowd DetourTileCache)
+  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+  target_link_libraries(deps::recast INTERFACE ${RECAST_${lib}_LIBRARY})
+endforeach()
+target_include_directories(deps::recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+
+find_package(nlohmann_json 3.11 CONFIG REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(fmt CONFIG REQUIRED)
+find_package(pugixml CONFIG REQUIRED)
+find_package(GTest CONFIG REQUIRED)
+if(DRIVO_BENCH)
+  find_package(benchmark CONFIG REQUIRED)
+endif()
