@@ -34,7 +34,8 @@ class Random {
     /// Uniform in [minInclusive, maxExclusive). Equal bounds give min; when max < min the roles
     /// swap and the result lies in (max, min].
     int Range(int minInclusive, int maxExclusive);
-    /// Uniform between the bounds, both included (either order).
+    /// Uniform between the bounds, both included (either order). Mixed int/float arguments do not
+    /// compile: write Range(0.0f, 1.0f) for floats.
     float Range(float minInclusive, float maxInclusive);
     /// Uniform in the solid unit ball / disc.
     Vector3 insideUnitSphere();
