@@ -1,0 +1,1 @@
+// Registers every component and asset type of the engine and the game.

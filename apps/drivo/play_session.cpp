@@ -1,0 +1,3 @@
+#include "apps/drivo/play_session.h"
+
+int drivo::RunFromCommandLine(int, char**) { return 0; }

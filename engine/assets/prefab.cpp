@@ -1,0 +1,93 @@
+#include "engine/assets/prefab.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/object_builder.h"
+#include "engine/log/debug.h"
+#include "engine/runtime/world.h"
+
+namespace engine {
+
+std::unique_ptr<Prefab> Prefab::FromFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  Json json = ParseJson(ss.str());
+  if (json.is_discarded()) {
+    Debug::LogError("{0}: malformed JSON; the prefab is not loaded", file.string());
+    return nullptr;
+  }
+  if (!json.is_object() || !json.contains("root") || !json["root"].is_object()) {
+    Debug::LogError("{0}: /root: expected the prefab's root object", file.string());
+    return nullptr;
+  }
+  return FromJson(json["root"], file.string());
+}
+
+std::unique_ptr<Prefab> Prefab::FromJson(const Json& root, std::string file) {
+  auto p = std::make_unique<Prefab>();
+  p->root_ = root;
+  p->file_ = std::move(file);
+  return p;
+}
+
+namespace {
+GameObject* BuildAndActivate(const Json& spec, const std::string& file, Transform* parent, const Vector3* position,
+                             const Quaternion* rotation) {
+  World& world = World::Current();
+  SceneData& scene = parent ? *parent->gameObject().scene() : world.ActiveScene();
+  ObjectBuilder builder(world, scene, file);
+  // Built as a root so that nothing wakes up before the tree is complete.
+  GameObject* go = builder.Build(spec, nullptr, "/root");
+  if (!go) return nullptr;
+  builder.ResolveReferences(go);
+  if (go->Name().find("(Clone)") == std::string::npos) go->SetName(go->Name() + "(Clone)");
+  if (position) go->transform().SetLocalPosition(*position);
+  if (rotation) go->transform().SetLocalRotation(*rotation);
+  if (parent) {
+    Vector3 p = go->transform().LocalPosition();
+    Quaternion q = go->transform().LocalRotation();
+    // Parent while still inactive in hierarchy, then place in world space as Instantiate does.
+    go->transform().SetParent(parent, false);
+    if (position) {
+      go->transform().SetPosition(p);
+      go->transform().SetRotation(q);
+    }
+  }
+  world.Activate(*go);
+  return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+  return BuildAndActivate(prefab.root(), prefab.file(), parent, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+  return BuildAndActivate(prefab.root(), prefab.file(), parent, &position, &rotation);
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  auto& src = const_cast<GameObject&>(original);
+  WriteContext ctx;
+  ctx.pathOf = [&src](const Object* o) { return ReferencePathOf(o, &src, true); };
+  Json spec = WriteObjectSpec(src, ctx);
+  if (parent) return BuildAndActivate(spec, "clone of " + original.Name(), parent, nullptr, nullptr);
+  // Without a parent the clone starts from the original's world pose.
+  Vector3 p = original.transform().Position();
+  Quaternion q = original.transform().Rotation();
+  return BuildAndActivate(spec, "clone of " + original.Name(), nullptr, &p, &q);
+}
+
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+  auto& src = const_cast<GameObject&>(original);
+  WriteContext ctx;
+  ctx.pathOf = [&src](const Object* o) { return ReferencePathOf(o, &src, true); };
+  Json spec = WriteObjectSpec(src, ctx);
+  return BuildAndActivate(spec, "clone of " + original.Name(), parent, &position, &rotation);
+}
+
+}  // namespace engine

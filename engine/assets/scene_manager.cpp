@@ -1,0 +1,272 @@
+#include "engine/assets/scene_manager.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/object_builder.h"
+#include "engine/log/debug.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/world.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path ScenesFolder() { return Application::dataPath() / "scenes"; }
+
+struct BuildList {
+  std::filesystem::path from;
+  bool loaded = false;
+  std::vector<std::string> names;
+};
+BuildList& Build() {
+  static BuildList b;
+  return b;
+}
+
+bool ReadText(const std::filesystem::path& p, std::string& out) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+/// A parsed scene file ready to be built.
+struct SceneSource {
+  std::string name;
+  std::string file;
+  int buildIndex = -1;
+  Json json;
+};
+
+bool ReadSceneSource(const std::filesystem::path& file, SceneSource& out) {
+  std::string text;
+  if (!ReadText(file, text)) {
+    Debug::LogError("Scene file not found: {0}", file.string());
+    return false;
+  }
+  Json json = ParseJson(text);
+  if (json.is_discarded()) {
+    // Find where it breaks for the message.
+    try {
+      [[maybe_unused]] Json again = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+      Debug::LogError("{0}: syntax error at byte {1}; the scene is not loaded", file.string(), e.byte);
+      return false;
+    }
+  }
+  if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+    Debug::LogError("{0}: /objects: expected the list of the scene's objects", file.string());
+    return false;
+  }
+  out.file = file.string();
+  out.name = file.stem().string();
+  out.json = std::move(json);
+  return true;
+}
+
+SceneData* BuildScene(World& world, SceneSource& src, LoadSceneMode mode) {
+  SceneData& scene = world.CreateScene(src.name);
+  scene.path = src.file;
+  scene.buildIndex = src.buildIndex;
+  if (mode == LoadSceneMode::Single) {
+    // Everything but the kept objects goes before the new scene wakes up.
+    std::vector<SceneData*> old;
+    for (auto& s : world.Scenes())
+      if (s.get() != &scene && !s->dontDestroyOnLoad) old.push_back(s.get());
+    world.SetActiveScene(scene);
+    for (SceneData* s : old) {
+      SceneManager::sceneUnloaded().Raise(*s);
+      world.UnloadScene(*s);
+    }
+  }
+  ObjectBuilder builder(world, scene, src.file);
+  const Json& objects = src.json["objects"];
+  for (size_t i = 0; i < objects.size(); ++i) builder.Build(objects[i], nullptr, "/objects/" + std::to_string(i));
+  builder.ResolveReferences(nullptr);
+  builder.Activate();
+  world.NotifySceneLoaded(scene);
+  SceneManager::sceneLoaded().Raise(scene, mode);
+  return &scene;
+}
+
+bool FindSource(std::string_view name, int buildIndex, SceneSource& out) {
+  const auto& names = SceneManager::BuildScenes();
+  if (buildIndex < 0) {
+    buildIndex = SceneManager::BuildIndexOf(name);
+    if (buildIndex < 0) {
+      Debug::LogError("Scene '{0}' couldn't be loaded because it is not in the build's scene list", std::string(name));
+      return false;
+    }
+  } else if (buildIndex >= static_cast<int>(names.size())) {
+    Debug::LogError("Cannot load scene: invalid scene build index {0}", buildIndex);
+    return false;
+  }
+  std::string scene = names[static_cast<size_t>(buildIndex)];
+  if (!ReadSceneSource(ScenesFolder() / (scene + ".json"), out)) return false;
+  out.buildIndex = buildIndex;
+  return true;
+}
+
+// Runs deferred and asynchronous loads at the start of frames.
+class SceneLoadSystem final : public WorldSystem {
+ public:
+  explicit SceneLoadSystem(World& w) : world_(w) {}
+  int Order() const override { return -1000; }
+
+  struct Job {
+    SceneSource source;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;  // null for a deferred direct load
+    int framesRead = 0;
+  };
+  std::vector<Job> jobs;
+
+  void BeginFrame() override {
+    auto pending = std::move(jobs);
+    jobs.clear();
+    for (auto& j : pending) {
+      if (j.op) {
+        if (j.op->progress < 0.9f) {
+          j.op->progress = std::min(0.9f, j.op->progress + 0.3f);
+          jobs.push_back(std::move(j));
+          continue;
+        }
+        if (!j.op->allowSceneActivation) {
+          jobs.push_back(std::move(j));
+          continue;
+        }
+        BuildScene(world_, j.source, j.mode);
+        j.op->progress = 1;
+        j.op->isDone = true;
+        j.op->completed.Raise(*j.op);
+      } else {
+        BuildScene(world_, j.source, j.mode);
+      }
+    }
+  }
+
+ private:
+  World& world_;
+};
+
+bool LoadDirect(std::string_view name, int index, LoadSceneMode mode) {
+  SceneSource src;
+  if (!FindSource(name, index, src)) return false;
+  World& world = World::Current();
+  if (world.InFrame()) {
+    world.GetSystem<SceneLoadSystem>().jobs.push_back({std::move(src), mode, nullptr});
+  } else {
+    BuildScene(world, src, mode);
+  }
+  return true;
+}
+
+std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, int index, LoadSceneMode mode) {
+  auto op = std::make_shared<AsyncOperation>();
+  SceneSource src;
+  if (!FindSource(name, index, src)) {
+    op->failed = true;
+    op->isDone = true;
+    op->progress = 1;
+    return op;
+  }
+  World::Current().GetSystem<SceneLoadSystem>().jobs.push_back({std::move(src), mode, op});
+  return op;
+}
+
+}  // namespace
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return LoadDirect(name, -1, mode); }
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+  return LoadDirect({}, buildIndex < 0 ? 1 << 30 : buildIndex, mode);
+}
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  return LoadAsync(name, -1, mode);
+}
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+  return LoadAsync({}, buildIndex < 0 ? 1 << 30 : buildIndex, mode);
+}
+
+SceneData& SceneManager::GetActiveScene() { return World::Current().ActiveScene(); }
+void SceneManager::SetActiveScene(SceneData& scene) { World::Current().SetActiveScene(scene); }
+
+int SceneManager::sceneCount() {
+  int n = 0;
+  for (auto& s : World::Current().Scenes())
+    if (!s->dontDestroyOnLoad) ++n;
+  return n;
+}
+
+SceneData* SceneManager::GetSceneAt(int index) {
+  for (auto& s : World::Current().Scenes())
+    if (!s->dontDestroyOnLoad && index-- == 0) return s.get();
+  return nullptr;
+}
+
+SceneData* SceneManager::GetSceneByName(std::string_view name) {
+  for (auto& s : World::Current().Scenes())
+    if (s->name == name) return s.get();
+  return nullptr;
+}
+
+const std::vector<std::string>& SceneManager::BuildScenes() {
+  BuildList& b = Build();
+  if (b.loaded && b.from == Application::dataPath()) return b.names;
+  b = {};
+  b.from = Application::dataPath();
+  b.loaded = true;
+  std::string text;
+  auto file = ScenesFolder() / "scenes.json";
+  if (!ReadText(file, text)) {
+    Debug::LogError("The build's scene list is missing: {0}", file.string());
+    return b.names;
+  }
+  Json j = ParseJson(text);
+  if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    Debug::LogError("{0}: /scenes: expected the list of scene names", file.string());
+    return b.names;
+  }
+  for (auto& n : j["scenes"])
+    if (n.is_string()) b.names.push_back(n.get<std::string>());
+  return b.names;
+}
+
+int SceneManager::BuildIndexOf(std::string_view name) {
+  const auto& names = BuildScenes();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+void SceneManager::ReloadBuildScenes() { Build() = {}; }
+
+SceneData* SceneManager::LoadSceneFile(const std::filesystem::path& file, LoadSceneMode mode, int buildIndex) {
+  SceneSource src;
+  if (!ReadSceneSource(file, src)) return nullptr;
+  src.buildIndex = buildIndex;
+  return BuildScene(World::Current(), src, mode);
+}
+
+Json SceneManager::SaveScene(const SceneData& scene) {
+  WriteContext ctx;
+  ctx.pathOf = [](const Object* o) { return ReferencePathOf(o, nullptr, false); };
+  Json out = Json::object();
+  Json objects = Json::array();
+  for (GameObject* root : scene.roots) objects.push_back(WriteObjectSpec(*root, ctx));
+  out["objects"] = std::move(objects);
+  return out;
+}
+
+Event<SceneData&, LoadSceneMode>& SceneManager::sceneLoaded() {
+  static Event<SceneData&, LoadSceneMode> e;
+  return e;
+}
+
+Event<SceneData&>& SceneManager::sceneUnloaded() {
+  static Event<SceneData&> e;
+  return e;
+}
+
+}  // namespace engine

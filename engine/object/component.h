@@ -1,0 +1,49 @@
+#pragma once
+// A part of a game object: everything attached to an object derives from Component.
+#include <string>
+#include <vector>
+
+#include "engine/object/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Fields;
+
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  /// A component has the name of its object.
+  const std::string& Name() const override;
+  void SetName(std::string name) override;
+  const std::string& Tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  /// The fields a scene or prefab file sets; listed once for load, save and clone.
+  virtual void Describe(Fields&) {}
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponents() const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+  template <class T> bool TryGetComponent(T*& out) const;
+
+  /// Calls the handler of that name on every component of this object (see GameObject::SendMessage).
+  void SendMessage(std::string_view handler) const;
+  template <class A> void SendMessage(std::string_view handler, const A& arg) const;
+  void BroadcastMessage(std::string_view handler) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace engine
+
+#include "engine/object/game_object.h"

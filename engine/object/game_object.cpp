@@ -1,0 +1,138 @@
+#include "engine/object/game_object.h"
+
+#include "engine/log/debug.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world) { name_ = std::move(name); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
+
+SceneData* GameObject::scene() const { return transform_->Root().gameObject().scene_; }
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+    return;
+  }
+  layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  world_->OnActiveSelfChanged(*this);
+}
+
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  component->gameObject_ = this;
+  components_.push_back(std::move(component));
+  world_->OnComponentAttached(*this, ref);
+  return ref;
+}
+
+namespace {
+bool SendTo(GameObject& go, std::string_view handler, const MessageArg& arg) {
+  bool any = false;
+  // Copy: a handler may add or remove components.
+  std::vector<Component*> comps;
+  for (auto& c : go.Components()) comps.push_back(c.get());
+  auto alive = go.Life();
+  for (Component* c : comps) {
+    if (!alive->object) break;
+    if (c->IsDestroyRequested()) continue;
+    any |= CallHandler(*c, handler, arg);
+  }
+  return any;
+}
+}  // namespace
+
+bool GameObject::SendMessage(std::string_view handler, const MessageArg& arg, bool requireReceiver) {
+  bool any = SendTo(*this, handler, arg);
+  if (!any && requireReceiver)
+    Debug::LogError("SendMessage {0} has no receiver! ({1})", std::string(handler), Name());
+  return any;
+}
+
+bool GameObject::BroadcastMessage(std::string_view handler, const MessageArg& arg, bool requireReceiver) {
+  std::vector<std::shared_ptr<Lifeline>> tree;
+  std::vector<Transform*> stack{transform_};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    tree.push_back(t->gameObject().Life());
+    for (int i = t->ChildCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));
+  }
+  bool any = false;
+  for (auto& life : tree)
+    if (auto* go = static_cast<GameObject*>(life->object); go && go->ActiveInHierarchy())
+      any |= SendTo(*go, handler, arg);
+  if (!any && requireReceiver)
+    Debug::LogError("BroadcastMessage {0} has no receiver! ({1})", std::string(handler), Name());
+  return any;
+}
+
+bool GameObject::SendMessageUpwards(std::string_view handler, const MessageArg& arg, bool requireReceiver) {
+  std::vector<std::shared_ptr<Lifeline>> chain;
+  for (Transform* t = transform_; t; t = t->Parent()) chain.push_back(t->gameObject().Life());
+  bool any = false;
+  for (auto& life : chain)
+    if (auto* go = static_cast<GameObject*>(life->object)) any |= SendTo(*go, handler, arg);
+  if (!any && requireReceiver)
+    Debug::LogError("SendMessageUpwards {0} has no receiver! ({1})", std::string(handler), Name());
+  return any;
+}
+
+namespace {
+GameObject* FindIn(Transform& t, std::string_view name) {
+  GameObject& go = t.gameObject();
+  if (!go.ActiveInHierarchy() || go.IsDestroyRequested()) return nullptr;
+  if (go.Name() == name) return &go;
+  for (int i = 0; i < t.ChildCount(); ++i)
+    if (auto* f = FindIn(*t.GetChild(i), name)) return f;
+  return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  World& w = World::Current();
+  bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
+  if (rooted) nameOrPath.remove_prefix(1);
+  size_t slash = nameOrPath.find('/');
+  for (auto& scene : w.Scenes()) {
+    for (GameObject* root : scene->roots) {
+      if (slash == std::string_view::npos) {
+        if (rooted) {
+          if (root->Name() == nameOrPath && root->ActiveInHierarchy()) return root;
+        } else if (auto* f = FindIn(root->transform(), nameOrPath)) {
+          return f;
+        }
+      } else if (root->Name() == nameOrPath.substr(0, slash) && root->ActiveInHierarchy()) {
+        if (Transform* t = root->transform().Find(nameOrPath.substr(slash + 1));
+            t && t->gameObject().ActiveInHierarchy())
+          return &t->gameObject();
+      }
+    }
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (auto& go : World::Current().Objects())
+    if (go->ActiveInHierarchy() && !go->IsDestroyRequested() && go->Tag() == tag) return go.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (auto& go : World::Current().Objects())
+    if (go->ActiveInHierarchy() && !go->IsDestroyRequested() && go->Tag() == tag) out.push_back(go.get());
+  return out;
+}
+
+}  // namespace engine

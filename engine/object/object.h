@@ -1,0 +1,42 @@
+#pragma once
+// Base of everything that lives in a world: game objects, components and assets.
+// An object knows when it is destroyed; Ref<T> reads that through its lifeline.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Object;
+
+/// Shared by an object and every Ref to it; `object` turns null when the object is destroyed.
+struct Lifeline {
+  Object* object = nullptr;
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  int GetInstanceID() const { return id_; }
+  virtual const std::string& Name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
+
+  /// False once Destroy has been asked for (the object still exists until the end of the frame).
+  bool IsDestroyRequested() const { return destroyRequested_; }
+  const std::shared_ptr<Lifeline>& Life() const { return life_; }
+
+ protected:
+  std::string name_;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  int id_;
+  bool destroyRequested_ = false;
+  std::shared_ptr<Lifeline> life_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// A loaded scene: its name, build index and root objects in order.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+struct SceneData {
+  int handle = 0;
+  std::string name;
+  std::string path;
+  int buildIndex = -1;
+  bool isLoaded = true;
+  /// The scene that keeps objects across scene loads.
+  bool dontDestroyOnLoad = false;
+  std::vector<GameObject*> roots;
+
+  int rootCount() const { return static_cast<int>(roots.size()); }
+};
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/runtime/world.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/debug.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/event.h"
+#include "engine/runtime/time.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Behaviour {
+ public:
+  std::string tag = "r";
+  int fixedInFrame = 0;
+  void Log(const std::string& s) { journal->push_back(tag + ":" + s); }
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void FixedUpdate() override {
+    Log("FixedUpdate");
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::fixedDeltaTime());
+  }
+  void Update() override { Log("Update"); }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+  void Ping() { Log("Ping"); }
+  void Take(int v) { Log("Take" + std::to_string(v)); }
+  static void Handlers(HandlerTable& h) {
+    h("Ping", &Recorder::Ping);
+    h("Take", &Recorder::Take);
+  }
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal = &log_;
+    TypeRegistry::Global().Register<Recorder>("Recorder");
+  }
+  void TearDown() override { journal = nullptr; }
+  int CountOf(const std::string& s) const { return static_cast<int>(std::count(log_.begin(), log_.end(), s)); }
+  std::vector<std::string> log_;
+};
+
+TEST_F(WorldTest, LifecycleRunsInTheEngineOrder) {
+  World world;
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Recorder>();
+  EXPECT_EQ(log_, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+  log_.clear();
+  world.settings().frameTime = 0.05f;  // 2.5 fixed steps per frame on average
+  world.Step();
+  EXPECT_EQ(log_, (std::vector<std::string>{"r:Start", "r:FixedUpdate", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
+  log_.clear();
+  world.Step();
+  EXPECT_EQ(CountOf("r:FixedUpdate"), 3);  // the carried half step completes
+  log_.clear();
+  go->SetActive(false);
+  EXPECT_EQ(log_, (std::vector<std::string>{"r:OnDisable"}));
+  go->SetActive(true);
+  Destroy(go);
+  EXPECT_EQ(CountOf("r:OnDestroy"), 0);  // deferred to the end of the frame
+  world.Step();
+  EXPECT_EQ(log_.back(), "r:OnDestroy");
+}
+
+TEST_F(WorldTest, RefTurnsFalseAtTheEndOfTheFrameOfDestroy) {
+  World world;
+  GameObject* go = GameObject::Create("A");
+  Recorder& r = go->AddComponent<Recorder>();
+  Ref<Recorder> ref(r);
+  Ref<GameObject> goRef(go);
+  Destroy(go);
+  EXPECT_TRUE(ref);
+  world.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(goRef);
+  EXPECT_EQ(ref.Get(), nullptr);
+}
+
+Routine WaitGame(int* done) {
+  co_await Wait::Seconds(1.0f);
+  *done = 1;
+}
+Routine WaitReal(int* done) {
+  co_await Wait::Realtime(1.0f);
+  *done = 1;
+}
+
+TEST_F(WorldTest, GameTimeWaitsStopAtTimeScaleZeroRealTimeWaitsDoNot) {
+  World world;
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  int game = 0, real = 0;
+  r.StartRoutine(WaitGame(&game));
+  r.StartRoutine(WaitReal(&real));
+  Time::SetTimeScale(0);
+  world.StepSeconds(2);
+  EXPECT_EQ(game, 0);
+  EXPECT_EQ(real, 1);
+  Time::SetTimeScale(1);
+  world.StepSeconds(1.1f);
+  EXPECT_EQ(game, 1);
+}
+
+Routine Counter(int* ticks) {
+  for (;;) {
+    ++*ticks;
+    co_await Wait::NextFrame();
+  }
+}
+
+TEST_F(WorldTest, RoutinesEndWithTheirObjectAndAreRefusedWhenInactive) {
+  World world;
+  GameObject* go = GameObject::Create("A");
+  Recorder& r = go->AddComponent<Recorder>();
+  int ticks = 0;
+  r.StartRoutine(Counter(&ticks));
+  world.StepFrames(3);
+  EXPECT_EQ(ticks, 4);
+  go->SetActive(false);
+  go->SetActive(true);
+  world.StepFrames(3);
+  EXPECT_EQ(ticks, 4);  // never resumes
+  go->SetActive(false);
+  LogCapture capture;
+  EXPECT_FALSE(r.StartRoutine(Counter(&ticks)));
+  EXPECT_EQ(capture.Count(LogType::Error, "inactive"), 1);
+}
+
+Routine Nested(std::vector<std::string>* out) {
+  out->push_back("inner start");
+  co_await Wait::NextFrame();
+  out->push_back("inner end");
+}
+Routine Outer(std::vector<std::string>* out, Behaviour* self) {
+  co_await Nested(out);
+  out->push_back("outer");
+  self->StopAllRoutines();  // safe from inside
+  out->push_back("after stop");
+  co_await Wait::NextFrame();
+  out->push_back("never");
+}
+
+TEST_F(WorldTest, NestedRoutinesAndStoppingFromInside) {
+  World world;
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  std::vector<std::string> out;
+  r.StartRoutine(Outer(&out, &r));
+  world.StepFrames(3);
+  EXPECT_EQ(out, (std::vector<std::string>{"inner start", "inner end", "outer", "after stop"}));
+  EXPECT_EQ(world.RoutineCount(), 0);
+}
+
+TEST_F(WorldTest, InvokeAndMessagesByHandlerName) {
+  World world;
+  GameObject* go = GameObject::Create("A");
+  Recorder& r = go->AddComponent<Recorder>();
+  r.Invoke("Ping", 0.5f);
+  r.InvokeRepeating("Ping", 1.0f, 1.0f);
+  EXPECT_TRUE(r.IsInvoking("Ping"));
+  world.StepSeconds(3.05f);
+  EXPECT_EQ(CountOf("r:Ping"), 4);  // 0.5, then 1, 2, 3
+  r.CancelInvoke();
+  EXPECT_FALSE(r.IsInvoking());
+  log_.clear();
+  EXPECT_TRUE(go->SendMessage("Take", 7));
+  EXPECT_FALSE(go->SendMessage("Missing"));
+  EXPECT_EQ(log_, (std::vector<std::string>{"r:Take7"}));
+}
+
+TEST_F(WorldTest, StartWaitsUntilFirstEnabled) {
+  World world;
+  GameObject* go = GameObject::Create("A");
+  Recorder& r = go->AddComponent<Recorder>();
+  r.SetEnabled(false);
+  log_.clear();
+  world.Step();
+  EXPECT_EQ(CountOf("r:Start"), 0);  // disabled before its first frame
+  r.SetEnabled(true);
+  world.Step();
+  EXPECT_EQ(CountOf("r:Start"), 1);
+  EXPECT_EQ(CountOf("r:Update"), 1);
+}
+
+TEST(EventTest, RaiseSnapshotsAndUnbindsByIdentity) {
+  struct L {
+    int n = 0;
+    void On(int v) { n += v; }
+  } a, b;
+  Event<int> e;
+  e.Raise(1);  // no listener: nothing
+  e.Subscribe(&a, &L::On);
+  e.Subscribe(&a, &L::On);
+  int token = 0;
+  token = e.Subscribe([&](int) { e.Unsubscribe(token); e.Subscribe(&b, &L::On); });
+  e.Raise(2);
+  EXPECT_EQ(a.n, 4);  // bound twice, called twice
+  EXPECT_EQ(b.n, 0);  // bound during the raise: from the next one
+  e.Unsubscribe(&a, &L::On);
+  e.Raise(1);
+  EXPECT_EQ(a.n, 5);
+  EXPECT_EQ(b.n, 1);
+}
+
+}  // namespace
+}  // namespace engine
