@@ -216,3 +216,73 @@ ENGINE_FLOATS_FIELD(Rect, "x", "y", "width", "height")
 #undef ENGINE_FLOATS_FIELD
 
 }  // namespace engine
+
+#include "engine/math/animation_curve.h"
+#include "engine/math/gradient.h"
+#include "engine/object/layer_mask.h"
+
+namespace engine {
+
+template <>
+struct FieldIO<LayerMask> {
+  static void Visit(Fields& f, const char* name, LayerMask& v) { VisitField(f, name, v.value); }
+};
+
+template <>
+struct FieldIO<Keyframe> {
+  static void Visit(Fields& f, const char* name, Keyframe& k) {
+    static constexpr const char* keys[] = {"time", "value", "inTangent", "outTangent"};
+    f.Floats(name, reinterpret_cast<float*>(&k), keys);
+  }
+};
+
+/// A curve: {"keys": [{"time":0,"value":1,"inTangent":0,"outTangent":0}, ...], "preWrapMode": 0,
+/// "postWrapMode": 0, "autoTangents": false}. With autoTangents the keys' tangents are computed on load.
+template <>
+struct FieldIO<AnimationCurve> {
+  static void Visit(Fields& f, const char* name, AnimationCurve& c) {
+    if (!f.BeginRecord(name)) return;
+    bool autoTangents = false;
+    f("keys", c.keys);
+    f("preWrapMode", c.preWrapMode);
+    f("postWrapMode", c.postWrapMode);
+    if (f.IsReading()) {
+      f("autoTangents", autoTangents);
+      if (autoTangents) c.AutoTangents();
+    }
+    f.EndRecord();
+  }
+};
+
+template <>
+struct FieldIO<GradientColorKey> {
+  static void Visit(Fields& f, const char* name, GradientColorKey& k) {
+    if (!f.BeginRecord(name)) return;
+    f("color", k.color);
+    f("time", k.time);
+    f.EndRecord();
+  }
+};
+
+template <>
+struct FieldIO<GradientAlphaKey> {
+  static void Visit(Fields& f, const char* name, GradientAlphaKey& k) {
+    if (!f.BeginRecord(name)) return;
+    f("alpha", k.alpha);
+    f("time", k.time);
+    f.EndRecord();
+  }
+};
+
+template <>
+struct FieldIO<Gradient> {
+  static void Visit(Fields& f, const char* name, Gradient& g) {
+    if (!f.BeginRecord(name)) return;
+    f("colorKeys", g.colorKeys);
+    f("alphaKeys", g.alphaKeys);
+    f("mode", g.mode);
+    f.EndRecord();
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/assets/scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/log/debug.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/world.h"
+#include "engine/testing/test_support.h"
+
+namespace engine {
+namespace {
+
+class Tint : public Asset {
+ public:
+  Color color;
+  void Describe(Fields& f) override { f("color", color); }
+};
+
+struct Gear {
+  float ratio = 1;
+  std::string label;
+  void Describe(Fields& f) {
+    f("ratio", ratio);
+    f("label", label);
+  }
+};
+
+class Part : public Behaviour {
+ public:
+  int power = 0;
+  float weight = 0;
+  std::vector<Gear> gears;
+  Ref<GameObject> buddy;
+  Ref<Part> other;
+  Tint* tint = nullptr;
+  AnimationCurve torque;
+  static std::vector<std::string>* order;
+  void Awake() override {
+    if (order) order->push_back("Awake " + Name());
+  }
+  void Start() override {
+    if (order) order->push_back("Start " + Name());
+  }
+  void Describe(Fields& f) override {
+    f("power", power);
+    f("weight", weight);
+    f("gears", gears);
+    f("buddy", buddy);
+    f("other", other);
+    f("tint", tint);
+    f("torque", torque);
+  }
+};
+std::vector<std::string>* Part::order = nullptr;
+
+class SceneFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TypeRegistry::Global().Register<Part>("Part");
+    TypeRegistry::Global().Register<Tint>("Tint");
+    RegisterAssetLoaders();
+    Application::SetDataPath(dir_.Path());
+    Resources::UnloadAll();
+    SceneManager::ReloadBuildScenes();
+    dir_.Write("Resources/Red.json", R"({"color":{"r":1,"g":0,"b":0,"a":1}})");
+    dir_.Write("scenes/scenes.json", R"({"scenes":["first","second"]})");
+  }
+  void TearDown() override {
+    Resources::UnloadAll();
+    SceneManager::ReloadBuildScenes();
+  }
+  testing::TempDir dir_;
+};
+
+constexpr const char* kScene = R"({"objects":[
+  {"name":"Car","tag":"Player","layer":4,"position":[1,2,3],"rotation":[0,90,0],
+   "components":[{"type":"Part","power":120,"weight":1.5,"gears":[{"ratio":3.5,"label":"1"},{"ratio":2}],
+                  "buddy":"Car/Wheel","other":"Garage:Part","tint":"Red",
+                  "torque":{"keys":[{"time":0,"value":100},{"time":5000,"value":300}],"autoTangents":true}}],
+   "children":[{"name":"Wheel","active":false}]},
+  {"name":"Garage","components":[{"type":"Part","power":7,"other":"Car:Part"}]}
+]})";
+
+TEST_F(SceneFilesTest, LoadsFieldsReferencesAndAssetsAndSavesTheSameScene) {
+  World world;
+  auto file = dir_.Write("scenes/first.json", kScene);
+  SceneData* scene = SceneManager::LoadSceneFile(file);
+  ASSERT_NE(scene, nullptr);
+  GameObject* car = GameObject::Find("Car");
+  ASSERT_NE(car, nullptr);
+  Part* p = car->GetComponent<Part>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->power, 120);
+  EXPECT_FLOAT_EQ(p->weight, 1.5f);
+  ASSERT_EQ(p->gears.size(), 2u);
+  EXPECT_EQ(p->gears[0].label, "1");
+  EXPECT_FLOAT_EQ(p->gears[1].ratio, 2);
+  EXPECT_EQ(p->buddy.Get(), &car->transform().Find("Wheel")->gameObject());
+  EXPECT_FALSE(p->buddy->ActiveSelf());
+  EXPECT_EQ(p->other->power, 7);
+  EXPECT_EQ(p->other->other.Get(), p);
+  ASSERT_NE(p->tint, nullptr);
+  EXPECT_EQ(p->tint->color, Color::red);
+  EXPECT_FLOAT_EQ(p->torque.Evaluate(5000), 300);
+  EXPECT_EQ(car->Tag(), "Player");
+  EXPECT_EQ(car->Layer(), 4);
+  EXPECT_TRUE(car->transform().Position() == Vector3(1, 2, 3));
+
+  Json saved = SceneManager::SaveScene(*scene);
+  auto again = dir_.Write("scenes/second.json", DumpJson(saved));
+  World second;
+  SceneData* reloaded = SceneManager::LoadSceneFile(again);
+  ASSERT_NE(reloaded, nullptr);
+  EXPECT_EQ(DumpJson(SceneManager::SaveScene(*reloaded)), DumpJson(saved));
+  Part* q = GameObject::Find("Car")->GetComponent<Part>();
+  EXPECT_EQ(q->other->other.Get(), q);
+}
+
+TEST_F(SceneFilesTest, AwakeAndEnableOfEveryObjectComeBeforeAnyStart) {
+  std::vector<std::string> order;
+  Part::order = &order;
+  World world;
+  SceneManager::LoadSceneFile(dir_.Write("scenes/first.json", kScene));
+  world.Step();
+  Part::order = nullptr;
+  EXPECT_EQ(order, (std::vector<std::string>{"Awake Car", "Awake Garage", "Start Car", "Start Garage"}));
+}
+
+TEST_F(SceneFilesTest, BadInputGivesOneLineNamingFileAndPathAndTheRestLoads) {
+  World world;
+  LogCapture log;
+  auto file = dir_.Write("scenes/first.json", R"({"objects":[
+    {"name":"A","components":[{"type":"NoSuchThing"},{"type":"Part","power":"strong","weight":2,"buddy":"Nowhere/X"}]},
+    {"name":"B"}]})");
+  ASSERT_NE(SceneManager::LoadSceneFile(file), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, file.string() + ": /objects/0/components/0: unknown component type"), 1);
+  EXPECT_EQ(log.Count(LogType::Error, file.string() + ": /objects/0/components/1/power: expected an integer"), 1);
+  EXPECT_EQ(log.Count(LogType::Error, file.string() + ": /objects/0/components/1/buddy: dangling reference"), 1);
+  Part* p = GameObject::Find("A")->GetComponent<Part>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->power, 0);
+  EXPECT_FLOAT_EQ(p->weight, 2);
+  EXPECT_NE(GameObject::Find("B"), nullptr);
+
+  log.Clear();
+  auto broken = dir_.Write("scenes/second.json", R"({"objects":[{"name":"A",]})");
+  EXPECT_EQ(SceneManager::LoadSceneFile(broken, LoadSceneMode::Additive), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, broken.string() + ": syntax error at byte"), 1);
+}
+
+TEST_F(SceneFilesTest, PrefabInstancesAndClonesKeepTheirInnerReferences) {
+  dir_.Write("Resources/Box.json", R"({"root":{"name":"Box","components":[{"type":"Part","power":3,"buddy":"Lid","other":".:Part"}],
+                                        "children":[{"name":"Lid"}]}})");
+  World world;
+  auto file = dir_.Write("scenes/first.json", R"({"objects":[{"prefab":"Box","name":"Box1","position":[5,0,0],
+      "overrides":{":Part":{"power":9,"tint":"Red"}}}]})");
+  ASSERT_NE(SceneManager::LoadSceneFile(file), nullptr);
+  GameObject* box = GameObject::Find("Box1");
+  ASSERT_NE(box, nullptr);
+  Part* p = box->GetComponent<Part>();
+  EXPECT_EQ(p->power, 9);
+  EXPECT_EQ(p->buddy.Get(), &box->transform().Find("Lid")->gameObject());
+  EXPECT_EQ(p->other.Get(), p);
+  EXPECT_NE(p->tint, nullptr);
+
+  GameObject* clone = Instantiate(*box, Vector3(0, 1, 0), Quaternion::identity);
+  Part* c = clone->GetComponent<Part>();
+  EXPECT_EQ(c->power, 9);
+  EXPECT_EQ(c->buddy.Get(), &clone->transform().Find("Lid")->gameObject());
+  EXPECT_EQ(c->other.Get(), c);
+  EXPECT_EQ(c->tint, p->tint);
+  EXPECT_TRUE(clone->transform().Position() == Vector3(0, 1, 0));
+
+  Prefab* prefab = Resources::Load<Prefab>("Box");
+  ASSERT_NE(prefab, nullptr);
+  GameObject* made = Instantiate(*prefab, Vector3(2, 0, 0), Quaternion::identity);
+  EXPECT_EQ(made->GetComponent<Part>()->power, 3);
+}
+
+TEST_F(SceneFilesTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+  dir_.Write("scenes/first.json", R"({"objects":[{"name":"Keep"}]})");
+  dir_.Write("scenes/second.json", R"({"objects":[{"name":"Next"}]})");
+  World world;
+  ASSERT_TRUE(SceneManager::LoadScene("first"));
+  DontDestroyOnLoad(*GameObject::Find("Keep"));
+  auto op = SceneManager::LoadSceneAsync(1);
+  op->allowSceneActivation = false;
+  world.StepFrames(10);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(GameObject::Find("Next"), nullptr);
+  op->allowSceneActivation = true;
+  world.Step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_NE(GameObject::Find("Next"), nullptr);
+  EXPECT_NE(GameObject::Find("Keep"), nullptr);  // kept across the load
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "second");
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+
+  ASSERT_TRUE(SceneManager::LoadScene("first", LoadSceneMode::Additive));
+  EXPECT_EQ(SceneManager::sceneCount(), 2);
+  LogCapture log;
+  EXPECT_FALSE(SceneManager::LoadScene("missing"));
+  EXPECT_EQ(log.Count(LogType::Error, "not in the build"), 1);
+}
+
+}  // namespace
+}  // namespace engine

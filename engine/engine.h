@@ -1,0 +1,21 @@
+#pragma once
+// What most game code needs of the engine in one include: the object model, the frame loop,
+// time, routines, events, reflection, assets, math and the log.
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/log/debug.h"
+#include "engine/log/format.h"
+#include "engine/math/math.h"
+#include "engine/object/behaviour.h"
+#include "engine/object/game_object.h"
+#include "engine/object/layer_mask.h"
+#include "engine/object/ref.h"
+#include "engine/reflect/fields.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/event.h"
+#include "engine/runtime/main_thread.h"
+#include "engine/runtime/routine.h"
+#include "engine/runtime/time.h"
+#include "engine/runtime/world.h"
