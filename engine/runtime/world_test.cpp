@@ -209,3 +209,39 @@ TEST(EventTest, RaiseSnapshotsAndUnbindsByIdentity) {
 
 }  // namespace
 }  // namespace engine
+
+#include <thread>
+
+#include "engine/runtime/main_thread.h"
+
+namespace engine {
+namespace {
+
+TEST(MainThreadTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
+  World world;
+  int ran = 0;
+  std::thread([&] { MainThread::Post([&] { ++ran; }); }).join();
+  EXPECT_EQ(ran, 0);
+  world.Step();
+  EXPECT_EQ(ran, 1);
+  world.Step();
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(TimeTest, FrameCountAndClocksAdvanceAsTheFramesSay) {
+  World::Settings s;
+  s.frameTime = 0.1f;
+  World world(s);
+  EXPECT_EQ(Time::frameCount(), 0);
+  world.StepFrames(10);
+  EXPECT_EQ(Time::frameCount(), 10);
+  EXPECT_NEAR(Time::time(), 1.0f, 1e-5);
+  Time::SetTimeScale(0.5f);
+  world.StepFrames(10);
+  EXPECT_NEAR(Time::time(), 1.5f, 1e-5);
+  EXPECT_NEAR(Time::unscaledTime(), 2.0f, 1e-5);
+  EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0f, 1e-5);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The headless program's own heartbeat: logs the scene it starts in and the game time every
+// `interval` seconds, so that a run shows that the world is alive. Not part of the game.
+#include "engine/engine.h"
+
+namespace drivo {
+
+class SessionLog : public engine::Behaviour {
+ public:
+  float interval = 10;
+  /// Asks the program to end after this many seconds of game time (0: never).
+  float quitAfter = 0;
+
+  void Describe(engine::Fields& f) override {
+    f("interval", interval);
+    f("quitAfter", quitAfter);
+  }
+  void Start() override;
+  void Update() override;
+
+ private:
+  float nextReport_ = 0;
+};
+
+}  // namespace drivo
