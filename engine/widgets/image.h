@@ -1,0 +1,34 @@
+#pragma once
+// A picture element: a sprite by name, tinted by its colour, optionally filled partially.
+#include "engine/reflect/fields.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/sprite.h"
+
+namespace engine {
+
+class Image final : public Graphic {
+ public:
+  enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+
+  Sprite* sprite = nullptr;
+  Type type = Type::Simple;
+  bool preserveAspect = false;
+
+  void Describe(Fields& f) override {
+    Graphic::Describe(f);
+    f("sprite", sprite);
+    f("type", type);
+    f("preserveAspect", preserveAspect);
+    f("fillAmount", fillAmount_);
+    if (f.IsReading()) SetFillAmount(fillAmount_);
+  }
+
+  float FillAmount() const { return fillAmount_; }
+  /// Clamped to 0..1.
+  void SetFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+
+ private:
+  float fillAmount_ = 1;
+};
+
+}  // namespace engine

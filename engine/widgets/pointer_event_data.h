@@ -1,0 +1,57 @@
+#pragma once
+// What a pointer event carries, and the hooks a component implements to receive them.
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+class GameObject;
+
+struct PointerEventData {
+  int pointerId = 0;
+  /// Screen position now, at the press, and the movement since the last event.
+  Vector2 position;
+  Vector2 pressPosition;
+  Vector2 delta;
+  /// 0 left, 1 right, 2 middle.
+  int button = 0;
+  int clickCount = 1;
+  bool dragging = false;
+  /// The object that received the press, once pressed.
+  GameObject* pointerPress = nullptr;
+  /// Set by a handler to stop the event going further.
+  bool used = false;
+  void Use() { used = true; }
+};
+
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(PointerEventData& data) = 0;
+};
+class IPointerUpHandler {
+ public:
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(PointerEventData& data) = 0;
+};
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(PointerEventData& data) = 0;
+};
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(PointerEventData& data) = 0;
+};
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(PointerEventData& data) = 0;
+};
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+}  // namespace engine

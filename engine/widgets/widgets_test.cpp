@@ -1,0 +1,213 @@
+#include "engine/widgets/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/log/debug.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/world.h"
+#include "engine/testing/test_support.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/register_widgets.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/sprite_atlas.h"
+#include "engine/widgets/toggle.h"
+#include "engine/widgets/toggle_group.h"
+
+namespace engine {
+namespace {
+
+// A scene-side receiver of wired events.
+class Receiver : public Behaviour {
+ public:
+  std::vector<std::string> calls;
+  void Show() { calls.push_back("Show"); }
+  void Take(int v) { calls.push_back("Take" + std::to_string(v)); }
+  void Flag(bool b) { calls.push_back(b ? "Flag1" : "Flag0"); }
+  static void Handlers(HandlerTable& h) {
+    h("Show", &Receiver::Show);
+    h("Take", &Receiver::Take);
+    h("Flag", &Receiver::Flag);
+  }
+};
+
+class WidgetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterWidgetTypes(TypeRegistry::Global());
+    TypeRegistry::Global().Register<Receiver>("Receiver");
+    RegisterAssetLoaders();
+    Application::SetDataPath(dir_.Path());
+    Resources::UnloadAll();
+  }
+  void TearDown() override { Resources::UnloadAll(); }
+
+  GameObject* Child(GameObject* parent, const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetParent(&parent->transform(), false);
+    return go;
+  }
+  testing::TempDir dir_;
+};
+
+TEST_F(WidgetsTest, ButtonListenersAreAddedRemovedAndReplaced) {
+  World world;
+  Button& b = GameObject::Create("B")->AddComponent<Button>();
+  int a = 0, c = 0;
+  int tokenA = b.onClick.AddListener([&] { ++a; });
+  b.onClick.AddListener([&] { ++c; });
+  EXPECT_TRUE(b.Click());
+  b.onClick.RemoveListener(tokenA);
+  EXPECT_TRUE(b.Click());
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(c, 2);
+  b.onClick.RemoveAllListeners();
+  b.onClick.AddListener([&] { a += 10; });
+  b.Click();
+  EXPECT_EQ(a, 11);
+  EXPECT_EQ(c, 2);
+  b.SetInteractable(false);
+  EXPECT_FALSE(b.Click());
+  EXPECT_EQ(a, 11);
+}
+
+TEST_F(WidgetsTest, ToggleGroupKeepsExactlyOneOn) {
+  World world;
+  GameObject* root = GameObject::Create("Tabs");
+  ToggleGroup& group = root->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> t;
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    Toggle& tg = Child(root, ("T" + std::to_string(i)).c_str())->AddComponent<Toggle>();
+    tg.SetIsOnWithoutNotify(i == 0);
+    tg.SetGroup(&group);
+    tg.onValueChanged.AddListener([&seen, i](bool on) { seen.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    t.push_back(&tg);
+  }
+  t[2]->SetIsOn(true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0-", "2+"}));
+  EXPECT_EQ(group.ActiveToggles(), (std::vector<Toggle*>{t[2]}));
+  // The last one on stays on while the group does not allow switching off.
+  t[2]->SetIsOn(false);
+  EXPECT_TRUE(t[2]->IsOn());
+  group.allowSwitchOff = true;
+  t[2]->SetIsOn(false);
+  EXPECT_FALSE(group.AnyTogglesOn());
+}
+
+TEST_F(WidgetsTest, SliderClampsAndRoundsWithWholeNumbers) {
+  World world;
+  Slider& s = GameObject::Create("S")->AddComponent<Slider>();
+  s.minValue = 0;
+  s.maxValue = 3;
+  s.wholeNumbers = true;
+  std::vector<float> got;
+  s.onValueChanged.AddListener([&](float v) { got.push_back(v); });
+  struct Case {
+    float in, out;
+  } cases[] = {{1.4f, 1}, {1.6f, 2}, {2.2f, 2}, {7, 3}, {-1, 0}};
+  for (auto c : cases) {
+    s.SetValue(c.in);
+    EXPECT_FLOAT_EQ(s.Value(), c.out) << c.in;
+  }
+  EXPECT_EQ(got, (std::vector<float>{1, 2, 3, 0}));  // 2.2 rounds to the same 2: no event
+  EXPECT_FLOAT_EQ(s.NormalizedValue(), 0);
+}
+
+TEST_F(WidgetsTest, SceneWiredEventsReachTheirHandlers) {
+  World world;
+  auto file = dir_.Write("scenes/ui.json", R"({"objects":[
+    {"name":"Canvas","components":[{"type":"Canvas"}],"children":[
+      {"name":"Shop","components":[{"type":"Receiver"}]},
+      {"name":"Buy","components":[{"type":"Button","onClick":[
+          {"target":"Canvas/Shop","component":"Receiver","method":"Show"},
+          {"target":"Canvas/Shop","method":"Take","int":7},
+          {"target":"Canvas/Shop","method":"Nope"}]}]},
+      {"name":"Sound","components":[{"type":"Toggle","isOn":false,"onValueChanged":[
+          {"target":"Canvas/Shop:Receiver","method":"Flag"},
+          {"target":"Canvas/Shop","method":"SetActive","bool":false}]}]}
+    ]}]})");
+  ASSERT_NE(SceneManager::LoadSceneFile(file), nullptr);
+  auto* shop = GameObject::Find("Canvas/Shop")->GetComponent<Receiver>();
+  LogCapture log;
+  EXPECT_TRUE(Widgets::Click("Canvas/Buy"));
+  EXPECT_EQ(shop->calls, (std::vector<std::string>{"Show", "Take7"}));
+  EXPECT_TRUE(log.Contains("no handler \"Nope\""));
+  EXPECT_TRUE(Widgets::SetToggle("Canvas/Sound", true));
+  EXPECT_EQ(shop->calls.back(), "Flag1");
+  EXPECT_FALSE(shop->gameObject().ActiveSelf());
+
+  // What a file binds, a saved scene writes back.
+  Json saved = SceneManager::SaveScene(SceneManager::GetActiveScene());
+  std::string text = saved.dump();
+  EXPECT_NE(text.find("\"method\":\"Take\""), std::string::npos);
+  EXPECT_NE(text.find("\"int\":7"), std::string::npos);
+}
+
+TEST_F(WidgetsTest, WidgetsAreDrivenByPathOnlyWhenReachableAndInteractable) {
+  World world;
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* panel = Child(canvas, "Shop");
+  CanvasGroup& group = panel->AddComponent<CanvasGroup>();
+  Button& buy = Child(Child(panel, "Coins"), "Buy")->AddComponent<Button>();
+  Dropdown& lang = Child(panel, "Lang")->AddComponent<Dropdown>();
+  lang.AddOptions(std::vector<std::string>{"English", "Deutsch"});
+  InputField& name = Child(panel, "Name")->AddComponent<InputField>();
+  name.characterLimit = 4;
+  int clicks = 0;
+  buy.onClick.AddListener([&] { ++clicks; });
+
+  LogCapture log;
+  EXPECT_TRUE(Widgets::Click("Canvas/Shop/Coins/Buy"));
+  EXPECT_TRUE(Widgets::Tap("Canvas/Shop/Coins/Buy"));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_TRUE(Widgets::SelectOption("Canvas/Shop/Lang", 1));
+  EXPECT_EQ(lang.Value(), 1);
+  EXPECT_FALSE(Widgets::SelectOption("Canvas/Shop/Lang", 5));
+  std::string ended;
+  name.onEndEdit.AddListener([&](std::string s) { ended = s; });
+  EXPECT_TRUE(Widgets::EnterText("Canvas/Shop/Name", "Günther"));
+  EXPECT_EQ(ended, "Günt");
+
+  group.interactable = false;
+  EXPECT_FALSE(Widgets::Click("Canvas/Shop/Coins/Buy"));
+  EXPECT_TRUE(log.Contains("is not interactable"));
+  group.interactable = true;
+  group.blocksRaycasts = false;
+  EXPECT_FALSE(Widgets::Click("Canvas/Shop/Coins/Buy"));
+  group.blocksRaycasts = true;
+  canvas->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_FALSE(Widgets::Click("Canvas/Shop/Coins/Buy"));
+  canvas->GetComponent<Canvas>()->SetEnabled(true);
+  panel->SetActive(false);
+  EXPECT_FALSE(Widgets::Click("Canvas/Shop/Coins/Buy"));
+  EXPECT_TRUE(log.Contains("no active object"));
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, SpritesComeByNameFromFilesAndAtlases) {
+  World world;
+  dir_.Write("Resources/Icons/Coin.json", R"({"rect":{"x":0,"y":0,"width":64,"height":32}})");
+  dir_.Write("Resources/CarIconsAtlas.json", R"({"sprites":["car_a","car_b"]})");
+  auto* coin = Resources::Load<Sprite>("Icons/Coin");
+  ASSERT_NE(coin, nullptr);
+  EXPECT_FLOAT_EQ(coin->rect.width, 64);
+  auto* atlas = Resources::Load<SpriteAtlas>("CarIconsAtlas");
+  ASSERT_NE(atlas, nullptr);
+  Sprite* a = atlas->GetSprite("car_a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a, atlas->GetSprite("car_a"));
+  LogCapture log;
+  EXPECT_EQ(atlas->GetSprite("car_z"), nullptr);
+  EXPECT_TRUE(log.Contains("has no sprite \"car_z\""));
+}
+
+}  // namespace
+}  // namespace engine
