@@ -1,0 +1,287 @@
+#include "core/game_data.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/log/debug.h"
+#include "engine/store/key_value_store.h"
+#include "engine/testing/test_support.h"
+#include "ui/string_extensions.h"
+
+namespace {
+
+using engine::KeyValueStore;
+using engine::LogCapture;
+
+struct Pair {
+  int id = 0;
+  std::string name;
+  bool operator==(const Pair&) const = default;
+  void Describe(engine::Fields& f) {
+    f("id", id);
+    f("name", name);
+  }
+};
+
+class GameDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KeyValueStore::SetDefaultFolder(dir_.Path());
+    KeyValueStore::CloseInstance();
+    GameData::Unload();
+    GameTimer::SetClock([this] { return now_; });
+  }
+  void TearDown() override {
+    GameTimer::SetClock({});
+    GameData::Unload();
+    KeyValueStore::CloseInstance();
+    KeyValueStore::SetDefaultFolder({});
+  }
+  // A new process on the same device: the store is reopened and the maps start empty.
+  void Restart() {
+    KeyValueStore::CloseInstance();
+    GameData::Unload();
+  }
+  static std::string Stored() { return KeyValueStore::Instance().GetString(GameData::FILE_NAME); }
+
+  engine::testing::TempDir dir_;
+  std::int64_t now_ = 638000000000000000LL;  // a day in 2022
+};
+
+TEST_F(GameDataTest, RecordWithVersionMarkAndCoinsHasTheStoredForm) {
+  GameData::Load();
+  GameData::SetInt("save_version", 1);
+  GameData::SetString(StringExtensions::GetStableHashString("player_money"), "iBMAAA==");  // 5000
+  GameData::Save();
+  EXPECT_EQ(Stored(),
+            "{\"integers\":[{\"key\":\"save_version\",\"value\":1}],\"floats\":[],"
+            "\"strings\":[{\"key\":\"929481820\",\"value\":\"iBMAAA==\"}],\"longs\":[],"
+            "\"lastSave\":638000000000000000,\"firstLaunch\":638000000000000000}");
+  std::vector<std::uint8_t> bytes = GameData::Serialize();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Stored());  // no byte-order mark
+  EXPECT_EQ(GameData::SaveFileLength(), static_cast<int>(Stored().size()));
+}
+
+TEST_F(GameDataTest, EveryKindRoundTripsThroughTheStore) {
+  GameData::Load();
+  GameData::SetInt("a", -7);
+  GameData::SetFloat("a", 0.1f);
+  GameData::SetFloat("tiny", 1e-40f);
+  GameData::SetString("s", "quote \" slash \\ line\n ünï 🚗");
+  GameData::SetLong("l", INT64_MIN);
+  GameData::Save();
+  GameData written = GameData::Local();
+  Restart();
+  GameData read = GameData::Load();
+  EXPECT_EQ(read, written);
+  EXPECT_EQ(GameData::GetFloat("a"), 0.1f);
+  EXPECT_EQ(GameData::GetFloat("tiny"), 1e-40f);
+  EXPECT_EQ(GameData::GetLong("l"), INT64_MIN);
+  EXPECT_EQ(GameData::GetString("s"), "quote \" slash \\ line\n ünï 🚗");
+  EXPECT_EQ(GameData::FromBytes(GameData::Serialize()), written);
+}
+
+TEST_F(GameDataTest, SavesStampFirstLaunchOnceAndLastSaveEveryTime) {
+  GameData::Save();
+  GameData first = GameData::FromJson(Stored());
+  EXPECT_TRUE(first.integers.empty() && first.floats.empty() && first.strings.empty() && first.longs.empty());
+  EXPECT_EQ(first.firstLaunch, now_);
+  EXPECT_EQ(first.lastSave, now_);
+  now_ += 10'000'000;  // one second
+  GameData::Save();
+  GameData second = GameData::FromJson(Stored());
+  EXPECT_EQ(second.firstLaunch, first.firstLaunch);
+  EXPECT_EQ(second.lastSave, now_);
+  EXPECT_EQ(second.TimeSinceSaveCreated(), 10'000'000);
+  EXPECT_EQ(GameData::FirstLaunch(), first.firstLaunch);
+  auto unixSeconds = std::chrono::duration_cast<std::chrono::seconds>(second.LastSavedDate().time_since_epoch());
+  EXPECT_EQ(unixSeconds.count(), (now_ - GameTimer::UNIX_EPOCH_TICKS) / 10'000'000);
+
+  GameData::SetInt("x", 1);
+  now_ += 10'000'000;
+  GameData::DeleteAll();
+  GameData cleared = GameData::FromJson(Stored());
+  EXPECT_TRUE(cleared.integers.empty());
+  EXPECT_EQ(cleared.firstLaunch, first.firstLaunch);
+}
+
+TEST_F(GameDataTest, GameTimerCountsTicksFromYearOne) {
+  GameTimer::SetClock({});
+  std::int64_t now = GameTimer::Now();
+  // Between 2020-01-01 and 2200-01-01.
+  EXPECT_GT(now, 637134336000000000LL);
+  EXPECT_LT(now, 693937152000000000LL);
+}
+
+TEST_F(GameDataTest, KeyOperationsFollowTheMapOrder) {
+  GameData::Load();
+  GameData::SetInt("k", 1);
+  GameData::SetString("k", "text");
+  GameData::SetLong("only_long", 5);
+  EXPECT_TRUE(GameData::HasKey("only_long"));
+  GameData::DeleteKey("k");
+  EXPECT_FALSE(GameData::IntValues().Contains("k"));
+  EXPECT_EQ(GameData::GetString("k"), "text");
+
+  GameData::SetInt("old", 1);
+  GameData::SetInt("new", 2);
+  EXPECT_TRUE(GameData::ChangeKey("old", "new"));
+  EXPECT_FALSE(GameData::HasKey("old"));
+  EXPECT_EQ(GameData::GetInt("new"), 2);
+  EXPECT_TRUE(GameData::ChangeKey("new", "renamed"));
+  EXPECT_EQ(GameData::GetInt("renamed"), 2);
+  EXPECT_TRUE(GameData::ChangeKey("renamed", "renamed"));  // onto itself: the value stays
+  EXPECT_EQ(GameData::GetInt("renamed", -1), 2);
+  EXPECT_FALSE(GameData::ChangeKey("missing", "x"));
+  EXPECT_FALSE(GameData::HasKey("x"));
+
+  std::string hashed = StringExtensions::GetStableHashString("player_money");
+  GameData::SetString(hashed, "iBMAAA==");
+  EXPECT_FALSE(GameData::HasKey("player_money"));
+}
+
+TEST_F(GameDataTest, EntriesEnumerateInInsertionOrderReusingFreedSlots) {
+  GameData::Load();
+  for (const char* k : {"a", "b", "c"}) GameData::SetInt(k, 1);
+  GameData::DeleteKey("b");
+  GameData::SetInt("d", 1);
+  GameData::SetInt("e", 1);
+  std::vector<std::string> keys;
+  for (const auto& e : GameData::Local().integers) keys.push_back(e.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "d", "c", "e"}));
+}
+
+TEST_F(GameDataTest, RecordsAndArraysAreStoredAsJsonText) {
+  GameData::Load();
+  GameData::Set("pair", Pair{3, "x"});
+  EXPECT_EQ(GameData::GetString("pair"), "{\"id\":3,\"name\":\"x\"}");
+  EXPECT_EQ(GameData::Get<Pair>("pair"), (Pair{3, "x"}));
+  EXPECT_EQ(GameData::Get<Pair>("absent", Pair{9, "d"}), (Pair{9, "d"}));
+
+  GameData::SetArray<std::string>("list", {"a", "b"});
+  EXPECT_EQ(GameData::GetString("list"), "{\"array\":[\"a\",\"b\"]}");
+  EXPECT_EQ(GameData::GetArray<std::string>("list"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(GameData::GetArray<int>("absent", {1}), (std::vector<int>{1}));
+
+  LogCapture log;
+  GameData::SetString("not_a_list", "plain text");
+  EXPECT_EQ(GameData::GetArray<int>("not_a_list", {4}), (std::vector<int>{4}));
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot get value of key not_a_list"), 1);
+  GameData::SetInt("int_only", 1);
+  EXPECT_EQ(GameData::GetArray<int>("int_only", {5}), (std::vector<int>{5}));
+}
+
+TEST_F(GameDataTest, FromBytesOfNothingIsTheLocalRecord) {
+  GameData::Load();
+  GameData::SetInt("kept", 3);
+  GameData fromNothing = GameData::FromBytes({});
+  EXPECT_EQ(fromNothing.FindInt("kept"), 3);
+
+  LogCapture log;
+  const std::uint8_t bad[] = {'{', 0xC3, 0x28, '}'};
+  GameData fromBad = GameData::FromBytes(bad);
+  EXPECT_EQ(fromBad, GameData());
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot read data from bytes"), 1);
+}
+
+TEST_F(GameDataTest, LoadingARecordReplacesMapsAndStore) {
+  GameData::Load();
+  GameData::SetInt("local", 1);
+  GameData cloud;
+  cloud.strings.push_back({"cloud", "yes"});
+  cloud.firstLaunch = 5;
+  cloud.lastSave = 6;
+  GameData::Load(cloud);
+  EXPECT_FALSE(GameData::HasKey("local"));
+  EXPECT_EQ(GameData::GetString("cloud"), "yes");
+  EXPECT_EQ(GameData::FirstLaunch(), 5);
+  EXPECT_EQ(GameData::FromJson(Stored()), cloud);
+}
+
+TEST_F(GameDataTest, DuplicateKeysInAStoredListKeepTheLastEntry) {
+  KeyValueStore::Instance().SetString(
+      GameData::FILE_NAME,
+      R"({"integers":[{"key":"k","value":1},{"key":"k","value":2}],"floats":[],"strings":[],"longs":[],"lastSave":2,"firstLaunch":1})");
+  LogCapture log;
+  GameData::Load();
+  EXPECT_EQ(GameData::GetInt("k"), 2);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "\"k\" twice"), 1);
+  EXPECT_EQ(GameData::FirstLaunch(), 1);
+}
+
+TEST_F(GameDataTest, NonFiniteFloatsAreStoredAsZero) {
+  GameData::Load();
+  GameData::SetFloat("nan", std::nanf(""));
+  LogCapture log;
+  GameData::Save();
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+  Restart();
+  GameData::Load();
+  EXPECT_EQ(GameData::GetFloat("nan", 7), 0.0f);
+}
+
+// Stored texts that are not a record: each loads as the empty record, logs, and stays in the
+// store under the backup key until something replaces it; the next save then succeeds.
+TEST_F(GameDataTest, UnreadableStoredTextIsKeptAndTheRecordStartsEmpty) {
+  const std::string valid =
+      R"({"integers":[{"key":"save_version","value":1}],"floats":[{"key":"f","value":0.5}],"strings":[],"longs":[{"key":"l","value":3}],"lastSave":2,"firstLaunch":1})";
+  const std::string cases[] = {
+      valid.substr(0, valid.size() / 2),                                             // truncated
+      "",                                                                            // empty
+      R"({"integers":[{"key":"a","value":"one"}]})",                                 // wrong type
+      R"({"integers":{"key":"a"}})",                                                 // list as record
+      R"({"integers":[{"key":"a","value":3000000000}]})",                            // beyond 32 bits
+      R"({"floats":[{"key":"a","value":1e39}]})",                                    // beyond float
+      R"({"longs":[{"key":"a","value":1e30}]})",                                     // beyond 64 bits
+      R"({"lastSave":18446744073709551615})",                                        // beyond 64 bits
+      "{\"strings\":[{\"key\":\"a\",\"value\":\"\xC3\x28\"}]}",                      // invalid UTF-8
+      "[1,2,3]",                                                                     // not a record
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    Restart();
+    KeyValueStore::Instance().SetString(GameData::FILE_NAME, text);
+    LogCapture log;
+    GameData record = GameData::Load();
+    EXPECT_EQ(record, GameData());
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot parse data json"), 1);
+    EXPECT_EQ(KeyValueStore::Instance().GetString(GameData::UNREADABLE_FILE_NAME), text);
+    GameData::SetInt("after", 1);
+    GameData::Save();
+    EXPECT_EQ(KeyValueStore::Instance().GetString(GameData::UNREADABLE_FILE_NAME), text);  // still kept
+    Restart();
+    EXPECT_EQ(GameData::Load().FindInt("after"), 1);
+  }
+}
+
+// Random byte mutations of a valid record never crash the reader; whatever it reads writes
+// back to a text that reads to the same record.
+TEST_F(GameDataTest, MutatedRecordsNeverCrashTheReader) {
+  GameData::Load();
+  GameData::SetInt("save_version", 1);
+  GameData::SetFloat("max_speed_reached", 187.25f);
+  GameData::SetString("929481820", "iBMAAA==");
+  GameData::SetLong("daily", 638000000000000000LL);
+  const std::string valid = GameData::ToJson();
+  std::mt19937 rng(12345);
+  LogCapture log;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = valid;
+    int edits = 1 + static_cast<int>(rng() % 4);
+    for (int e = 0; e < edits; ++e) {
+      std::size_t at = rng() % text.size();
+      switch (rng() % 3) {
+        case 0: text[at] = static_cast<char>(rng() & 0xFF); break;
+        case 1: text.erase(at, 1 + rng() % 8); break;
+        default: text.insert(at, 1, "{}[]\",:0-e9\\"[rng() % 12]); break;
+      }
+      if (text.empty()) text = "x";
+    }
+    GameData record = GameData::FromJson(text);
+    EXPECT_EQ(GameData::FromJson(GameData::ToJson(record)), record);
+    log.Clear();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// The stable hash that turns a stored value's name into its key. The rule is part of the
+// stored format (keys already on players' devices and in cloud saves depend on it), so it is
+// fixed bit for bit and never depends on the platform, the process or the run.
+//
+// Texts are hashed as UTF-16 code units: a UTF-8 text is decoded on the fly (a byte that
+// starts no valid sequence counts as U+FFFD), a character outside the basic plane counts as its
+// two surrogate units. Nothing is allocated except the text form's result.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class StringExtensions {
+ public:
+  /// The signed 32-bit hash of a UTF-8 text.
+  static std::int32_t GetStableHashCode(std::string_view text) {
+    Hasher h;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      char32_t cp = DecodeUtf8(text, i);
+      if (cp >= 0x10000) {
+        cp -= 0x10000;
+        if (!h.Feed(static_cast<char16_t>(0xD800 + (cp >> 10)))) break;
+        if (!h.Feed(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)))) break;
+      } else if (!h.Feed(static_cast<char16_t>(cp))) {
+        break;
+      }
+    }
+    return h.Result();
+  }
+
+  /// The same hash of a text given as UTF-16 code units.
+  static std::int32_t GetStableHashCode(std::u16string_view text) {
+    Hasher h;
+    for (char16_t unit : text)
+      if (!h.Feed(unit)) break;
+    return h.Result();
+  }
+
+  /// The decimal text of GetStableHashCode ("player_money" gives "929481820").
+  static std::string GetStableHashString(std::string_view text) {
+    return std::to_string(GetStableHashCode(text));
+  }
+  static std::string GetStableHashString(std::u16string_view text) {
+    return std::to_string(GetStableHashCode(text));
+  }
+
+ private:
+  // Even code units feed the first accumulator, odd ones the second; a zero unit ends the walk.
+  struct Hasher {
+    std::uint32_t h1 = 5381;
+    std::uint32_t h2 = 5381;
+    bool odd = false;
+    bool Feed(char16_t unit) {
+      if (unit == 0) return false;
+      std::uint32_t& h = odd ? h2 : h1;
+      h = (h * 33u) ^ static_cast<std::uint32_t>(unit);
+      odd = !odd;
+      return true;
+    }
+    std::int32_t Result() const { return static_cast<std::int32_t>(h1 + h2 * 1566083941u); }
+  };
+
+  // One code point from position i (advanced past it); malformed input gives U+FFFD and
+  // consumes one byte, as a lenient decoder does.
+  static char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char b0 = byte(i);
+    if (b0 < 0x80) {
+      ++i;
+      return b0;
+    }
+    int len = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+      len = 2, cp = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+      len = 3, cp = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+      len = 4, cp = b0 & 0x07, min = 0x10000;
+    } else {
+      ++i;
+      return 0xFFFD;
+    }
+    if (i + len > s.size()) {
+      ++i;
+      return 0xFFFD;
+    }
+    for (int k = 1; k < len; ++k) {
+      unsigned char b = byte(i + k);
+      if ((b & 0xC0) != 0x80) {
+        ++i;
+        return 0xFFFD;
+      }
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      ++i;
+      return 0xFFFD;
+    }
+    i += len;
+    return cp;
+  }
+};
