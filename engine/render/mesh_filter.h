@@ -1,0 +1,26 @@
+#pragma once
+// Holds the mesh of an object for its mesh renderer.
+#include <memory>
+
+#include "engine/object/component.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class MeshFilter final : public Component {
+ public:
+  Mesh* SharedMesh() const { return sharedMesh_; }
+  void SetSharedMesh(Mesh* mesh) { sharedMesh_ = mesh; }
+  /// This object's own copy of the shared mesh, made on first access ("<name> Instance") and
+  /// owned by the filter; deforming it leaves the asset and other objects alone. Null without a mesh.
+  Mesh* mesh();
+  void SetMesh(Mesh* mesh) { sharedMesh_ = mesh; }
+
+  void Describe(Fields& f) override;
+
+ private:
+  Mesh* sharedMesh_ = nullptr;
+  std::unique_ptr<Mesh> ownMesh_;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// What draws an object, headless: its materials, shadow settings and world bounds, and whether any
+// enabled camera sees it (set each frame by the render system, which also calls OnBecameVisible /
+// OnBecameInvisible on the object's behaviours when that changes).
+#include <memory>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/render/bounds.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Mesh;
+class World;
+
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
+class Renderer : public Component {
+ public:
+  Renderer();
+  ~Renderer() override;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  /// Slot 0 of the shared list, or null.
+  Material* SharedMaterial() const { return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0]; }
+  /// Sets slot 0 (making the list one long when it is empty).
+  void SetSharedMaterial(Material* material);
+  const std::vector<Material*>& SharedMaterials() const { return sharedMaterials_; }
+  void SetSharedMaterials(std::vector<Material*> materials) { sharedMaterials_ = std::move(materials); }
+  /// This renderer's own copy of slot 0, made on first access ("<name> (Instance)"); null when
+  /// the slot is empty. The renderer owns the copies it makes.
+  Material* material();
+  void SetMaterial(Material* material) { SetSharedMaterial(material); }
+  /// Own copies of every slot (each made on first access).
+  std::vector<Material*> materials();
+  void SetMaterials(std::vector<Material*> materials) { SetSharedMaterials(std::move(materials)); }
+  /// Whether the material is a copy this renderer made.
+  bool OwnsMaterial(const Material* material) const;
+
+  /// World-space box of the mesh under the object's transform; a point at the object without a mesh.
+  engine::Bounds bounds() const;
+  /// Seen by an enabled camera at the end of the last frame.
+  bool IsVisible() const { return isVisible_; }
+
+  void Describe(Fields& f) override;
+
+  ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+  bool receiveShadows = true;
+  int sortingOrder = 0;
+
+ protected:
+  /// The mesh whose bounds the renderer has, or null.
+  virtual const Mesh* BoundsMesh() const { return nullptr; }
+
+ private:
+  friend class RenderSystem;
+  bool enabled_ = true;
+  std::vector<Material*> sharedMaterials_;
+  std::vector<std::unique_ptr<Material>> ownMaterials_;
+  bool isVisible_ = false;
+  World* world_ = nullptr;  // the world whose render system lists it
+  int listIndex_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/render/texture2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/debug.h"
+#include "engine/reflect/fields.h"
+
+namespace engine {
+namespace {
+// Big enough for any texture the game paints; guards against absurd sizes in asset files.
+constexpr int kMaxSide = 16384;
+
+bool KnownFormat(TextureFormat f) {
+  switch (f) {
+    case TextureFormat::Alpha8:
+    case TextureFormat::RGB24:
+    case TextureFormat::RGBA32:
+    case TextureFormat::ARGB32:
+    case TextureFormat::RGBAFloat:
+      return true;
+  }
+  return false;
+}
+
+float Byte(float v) { return std::round(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f; }
+
+int Wrap(int v, int size, TextureWrapMode mode) {
+  if (mode == TextureWrapMode::Clamp) return std::clamp(v, 0, size - 1);
+  int r = v % size;
+  return r < 0 ? r + size : r;
+}
+}  // namespace
+
+Texture2D::Texture2D() : pixels_(1, Color::white) {}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/) {
+  if (!Reinitialize(width, height, format)) Reinitialize(1, 1, TextureFormat::RGBA32);
+}
+
+bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+    Debug::LogError("Texture2D {0}: bad size {1}x{2}", Name(), width, height);
+    return false;
+  }
+  if (!KnownFormat(format)) {
+    Debug::LogError("Texture2D {0}: unknown format {1}; RGBA32 is used", Name(), static_cast<int>(format));
+    format = TextureFormat::RGBA32;
+  }
+  width_ = width;
+  height_ = height;
+  format_ = format;
+  pixels_.assign(static_cast<size_t>(width) * height, Stored(Color::clear));
+  return true;
+}
+
+int Texture2D::Index(int x, int y) const {
+  return Wrap(y, height_, wrapMode) * width_ + Wrap(x, width_, wrapMode);
+}
+
+Color Texture2D::Stored(const Color& c) const {
+  switch (format_) {
+    case TextureFormat::Alpha8:
+      return Color(1, 1, 1, Byte(c.a));
+    case TextureFormat::RGB24:
+      return Color(Byte(c.r), Byte(c.g), Byte(c.b), 1);
+    case TextureFormat::RGBA32:
+    case TextureFormat::ARGB32:
+      return Color(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    case TextureFormat::RGBAFloat:
+      break;
+  }
+  return c;
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return pixels_[Index(x, y)]; }
+
+void Texture2D::SetPixel(int x, int y, const Color& color) { pixels_[Index(x, y)] = Stored(color); }
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  float tx = fx - x0, ty = fy - y0;
+  Color bottom = Color::LerpUnclamped(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+  Color top = Color::LerpUnclamped(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+  return Color::LerpUnclamped(bottom, top, ty);
+}
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width_ || y + h > height_) {
+    Debug::LogError("Texture2D {0}: block {1},{2} {3}x{4} lies outside the texture", Name(), x, y, w, h);
+    return {};
+  }
+  std::vector<Color> out;
+  out.reserve(static_cast<size_t>(w) * h);
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) out.push_back(pixels_[(y + j) * width_ + x + i]);
+  return out;
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& colors) { SetPixels(0, 0, width_, height_, colors); }
+
+void Texture2D::SetPixels(int x, int y, int w, int h, const std::vector<Color>& colors) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width_ || y + h > height_) {
+    Debug::LogError("Texture2D {0}: block {1},{2} {3}x{4} lies outside the texture", Name(), x, y, w, h);
+    return;
+  }
+  if (colors.size() != static_cast<size_t>(w) * h) {
+    Debug::LogError("Texture2D {0}: {1} pixels given for a block of {2}", Name(), colors.size(), w * h);
+    return;
+  }
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) pixels_[(y + j) * width_ + x + i] = Stored(colors[j * w + i]);
+}
+
+void Texture2D::Apply(bool, bool) { ++applyCount_; }
+
+void Texture2D::Describe(Fields& f) {
+  int w = width_, h = height_;
+  TextureFormat fmt = format_;
+  f("width", w);
+  f("height", h);
+  f("format", fmt);
+  f("wrapMode", wrapMode);
+  f("filterMode", filterMode);
+  if (f.IsWriting()) {
+    f("pixels", pixels_);
+    return;
+  }
+  if (w != width_ || h != height_ || fmt != format_) Reinitialize(w, h, fmt);
+  Color fill = Color::clear;
+  if (f.Has("fill")) {
+    f("fill", fill);
+    std::fill(pixels_.begin(), pixels_.end(), Stored(fill));
+  }
+  if (f.Has("pixels")) {
+    std::vector<Color> given;
+    f("pixels", given);
+    SetPixels(given);
+  }
+}
+
+}  // namespace engine
