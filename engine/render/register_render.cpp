@@ -1,0 +1,32 @@
+#include "engine/render/register_render.h"
+
+#include "engine/reflect/type_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture2d.h"
+
+namespace engine {
+
+void RegisterRenderTypes(TypeRegistry& r) {
+  // Assets: read as records from data/Resources/<name>.json.
+  r.Register<Texture2D>("Texture2D");
+  r.Register<Material>("Material");
+  r.Register<Mesh>("Mesh");
+  r.Register<QualitySettings>("QualitySettings");
+  // Components.
+  r.Register<MeshFilter>("MeshFilter");
+  r.Register<MeshRenderer>("MeshRenderer");
+  r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  r.Register<Camera>("Camera");
+  r.Register<Light>("Light");
+  r.Register<LensFlare>("LensFlare");
+}
+
+}  // namespace engine
