@@ -1,0 +1,163 @@
+#include "core/prefab_pool.h"
+
+#include <algorithm>
+
+#include "engine/assets/prefab.h"
+#include "engine/log/debug.h"
+#include "engine/object/game_object.h"
+#include "engine/runtime/time.h"
+#include "engine/runtime/world.h"
+
+using engine::GameObject;
+
+std::vector<PrefabPool::ToDelete> PrefabPool::toDelete;
+
+namespace {
+engine::Ref<PrefabPool> instance;
+
+bool IsLive(const PrefabPool* pool) { return pool && !pool->gameObject().IsDestroyRequested(); }
+
+GameObject* MakeCopy(PrefabPool::Template prefab, const engine::Vector3& position, const engine::Quaternion& rotation,
+                     engine::Transform* root) {
+  if (auto* p = dynamic_cast<const engine::Prefab*>(prefab)) return engine::Instantiate(*p, position, rotation, root);
+  if (auto* go = dynamic_cast<const GameObject*>(prefab)) return engine::Instantiate(*go, position, rotation, root);
+  engine::Debug::LogError("PrefabPool: {0} is neither a prefab nor an object", prefab->Name());
+  return nullptr;
+}
+}  // namespace
+
+PrefabPool* PrefabPool::Instance() {
+  PrefabPool* p = instance.Get();
+  return IsLive(p) ? p : nullptr;
+}
+
+PrefabPool* PrefabPool::Create() {
+  GameObject* go = GameObject::Create("PrefabPool");
+  auto& pool = go->AddComponent<PrefabPool>();
+  instance.Reset(&pool);
+  return &pool;
+}
+
+PrefabPool& PrefabPool::Live() {
+  PrefabPool* p = Instance();
+  return p ? *p : *Create();
+}
+
+void PrefabPool::Awake() {
+  PrefabPool* current = Instance();
+  if (current && current != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  instance.Reset(this);
+}
+
+void PrefabPool::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+const std::map<int, std::vector<PrefabPool::PooledObject>>& PrefabPool::Entries() {
+  static const std::map<int, std::vector<PooledObject>> none;
+  PrefabPool* p = Instance();
+  return p ? p->entries : none;
+}
+
+PrefabPool::PooledObject* PrefabPool::Find(int templateId, const GameObject& obj) {
+  auto it = entries.find(templateId);
+  if (it == entries.end()) return nullptr;
+  for (auto& pooled : it->second)
+    if (pooled.obj.Get() == &obj) return &pooled;
+  return nullptr;
+}
+
+GameObject* PrefabPool::GetObject(Template prefab) {
+  if (!prefab) return nullptr;
+  PrefabPool* p = Instance();
+  if (!p) return nullptr;
+  auto it = p->entries.find(prefab->GetInstanceID());
+  if (it == p->entries.end()) return nullptr;
+  for (auto& pooled : it->second) {
+    GameObject* go = pooled.obj.Get();
+    // Idle means given back; being inactive as well guards against a user reactivating it.
+    if (go && pooled.idle && !go->ActiveSelf()) return go;
+  }
+  return nullptr;
+}
+
+GameObject* PrefabPool::InstantiatePooledObj(Template prefab, const engine::Vector3& position,
+                                             const engine::Quaternion& rotation, engine::Transform* root) {
+  if (!prefab) {
+    engine::Debug::LogError("PrefabPool: cannot instantiate a missing template");
+    return nullptr;
+  }
+  PrefabPool& pool = Live();
+  const int id = prefab->GetInstanceID();
+  GameObject* obj = GetObject(prefab);
+  if (obj) {
+    pool.Find(id, *obj)->idle = false;
+    auto rec = std::find_if(toDelete.begin(), toDelete.end(), [&](const ToDelete& r) { return r.obj.Get() == obj; });
+    if (rec != toDelete.end()) toDelete.erase(rec);
+  } else {
+    obj = MakeCopy(prefab, position, rotation, root);
+    if (!obj) return nullptr;
+    pool.entries[id].push_back({engine::Ref<GameObject>(obj), false});
+  }
+  obj->transform().SetParent(root, true);
+  obj->transform().SetPositionAndRotation(position, rotation);
+  obj->SetActive(true);
+  return obj;
+}
+
+GameObject* PrefabPool::InstantiatePooledObj(Template prefab) {
+  return InstantiatePooledObj(prefab, engine::Vector3::zero, engine::Quaternion::identity, nullptr);
+}
+
+void PrefabPool::Return(PooledObject& pooled, float cacheTime) {
+  GameObject* obj = pooled.obj.Get();
+  if (pooled.idle) {
+    engine::Debug::LogWarning("PrefabPool: {0} is already back in the pool", obj->Name());
+    return;
+  }
+  pooled.idle = true;
+  obj->transform().SetParent(&transform(), true);
+  obj->SetActive(false);
+  toDelete.push_back({pooled.obj, engine::Time::realtimeSinceStartupAsDouble() + std::max(0.0f, cacheTime)});
+}
+
+void PrefabPool::Destroy(Template prefab, GameObject* obj, float cacheTime) {
+  if (!obj) return;
+  PrefabPool& pool = Live();
+  PooledObject* pooled = prefab ? pool.Find(prefab->GetInstanceID(), *obj) : nullptr;
+  if (pooled)
+    pool.Return(*pooled, cacheTime);
+  else
+    engine::Destroy(obj);
+}
+
+void PrefabPool::Destroy(GameObject* obj, float cacheTime) {
+  if (!obj) return;
+  PrefabPool& pool = Live();
+  for (auto& [id, list] : pool.entries)
+    for (auto& pooled : list)
+      if (pooled.obj.Get() == obj) {
+        pool.Return(pooled, cacheTime);
+        return;
+      }
+  engine::Destroy(obj);
+}
+
+void PrefabPool::Update() {
+  if (toDelete.empty()) return;
+  const double now = engine::Time::realtimeSinceStartupAsDouble();
+  for (std::size_t i = toDelete.size(); i-- > 0;) {
+    GameObject* obj = toDelete[i].obj.Get();
+    // A record whose instance went with an earlier scene (or world) has nothing left to do.
+    if (obj && toDelete[i].deleteTime > now) continue;
+    if (obj) {
+      for (auto& [id, list] : entries)
+        std::erase_if(list, [obj](const PooledObject& p) { return p.obj.Get() == obj; });
+      engine::Destroy(obj);
+    }
+    toDelete.erase(toDelete.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
