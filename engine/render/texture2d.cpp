@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 // Big enough for any texture the game paints; guards against absurd sizes in asset files.
 constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 4096LL * 4096LL;
 
 bool KnownFormat(TextureFormat f) {
   switch (f) {
@@ -39,7 +40,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
 }
 
 bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
+      static_cast<long long>(width) * height > kMaxPixels) {
     Debug::LogError("Texture2D {0}: bad size {1}x{2}", Name(), width, height);
     return false;
   }
