@@ -1,0 +1,9 @@
+#include "core/register_core.h"
+
+#include "core/game_pause.h"
+#include "core/global_events_behaviour.h"
+
+void RegisterCoreTypes(engine::TypeRegistry& registry) {
+  registry.Register<GlobalEventsBehaviour>("GlobalEventsBehaviour");
+  registry.Register<GamePause>("GamePause");
+}
