@@ -39,7 +39,7 @@ void Camera::SetPixelSize(int width, int height) {
 }
 
 float Camera::aspect() const {
-  return aspect_ > 0.0f ? aspect_ : static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_);
+  return aspect_ > 0.0f ? aspect_ : static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
@@ -72,11 +72,11 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
-  return Vector3(s.x / pixelWidth_, s.y / pixelHeight_, s.z);
+  return Vector3(s.x / pixelWidth(), s.y / pixelHeight(), s.z);
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
-  return Vector3(v.x * pixelWidth_, v.y * pixelHeight_, v.z);
+  return Vector3(v.x * pixelWidth(), v.y * pixelHeight(), v.z);
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
@@ -115,6 +115,7 @@ void Camera::Describe(Fields& f) {
   }
   f("clearFlags", clearFlags);
   f("backgroundColor", backgroundColor);
+  f("targetTexture", targetTexture);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/object/layer_mask.h"
 #include "engine/render/ray.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 
@@ -23,9 +24,9 @@ class Camera final : public Behaviour {
   static std::vector<Camera*> allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
-  /// Size of the virtual screen in pixels (1920 x 1080 unless set).
-  int pixelWidth() const { return pixelWidth_; }
-  int pixelHeight() const { return pixelHeight_; }
+  /// Size of the virtual screen in pixels (1920 x 1080 unless set), or of the target texture.
+  int pixelWidth() const { return targetTexture ? targetTexture->width() : pixelWidth_; }
+  int pixelHeight() const { return targetTexture ? targetTexture->height() : pixelHeight_; }
   /// A size below one pixel logs and is refused.
   void SetPixelSize(int width, int height);
   /// Width over height: the screen's, unless set.
@@ -50,6 +51,10 @@ class Camera final : public Behaviour {
   Ray ScreenPointToRay(const Vector3& position) const;
   Ray ViewportPointToRay(const Vector3& position) const;
 
+  /// Renders once now; headless this only counts (RenderCount) for code that waits on it.
+  void Render() { ++renderCount_; }
+  int RenderCount() const { return renderCount_; }
+
   void OnEnable() override;
   void OnDisable() override;
   void Describe(Fields& f) override;
@@ -65,6 +70,8 @@ class Camera final : public Behaviour {
   std::array<float, 32> layerCullDistances{};
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
+  /// Renders into this texture instead of the screen when set.
+  RenderTexture* targetTexture = nullptr;
 
  private:
   /// A point at x, y (-1..1 over the view) and distance z in front of the camera.
@@ -74,6 +81,7 @@ class Camera final : public Behaviour {
   int pixelHeight_ = 1080;
   float aspect_ = 0.0f;  // 0: from the screen
   bool listed_ = false;
+  int renderCount_ = 0;
 };
 
 }  // namespace engine

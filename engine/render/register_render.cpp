@@ -8,9 +8,13 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/projector.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
+#include "engine/render/trail_renderer.h"
 
 namespace engine {
 
@@ -19,14 +23,18 @@ void RegisterRenderTypes(TypeRegistry& r) {
   r.Register<Texture2D>("Texture2D");
   r.Register<Material>("Material");
   r.Register<Mesh>("Mesh");
+  r.Register<RenderTexture>("RenderTexture");
   r.Register<QualitySettings>("QualitySettings");
   // Components.
   r.Register<MeshFilter>("MeshFilter");
   r.Register<MeshRenderer>("MeshRenderer");
   r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  r.Register<SpriteRenderer>("SpriteRenderer");
+  r.Register<TrailRenderer>("TrailRenderer");
   r.Register<Camera>("Camera");
   r.Register<Light>("Light");
   r.Register<LensFlare>("LensFlare");
+  r.Register<Projector>("Projector");
 }
 
 }  // namespace engine
