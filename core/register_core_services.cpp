@@ -1,8 +1,23 @@
 #include "core/register_core_services.h"
 
+#include "core/audio_localizable_entity.h"
+#include "core/audio_localization_manager.h"
+#include "core/language_drop_down.h"
+#include "core/localization_settings.h"
+#include "core/localized_format_text.h"
 #include "core/prefab_pool.h"
+#include "core/text_localizable_entity.h"
+#include "core/text_localization_manager.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCoreServices(engine::TypeRegistry& registry) {
+  using namespace LocalizationWizard;
   registry.Register<PrefabPool>("PrefabPool");
+  registry.Register<LocalizationSettings>("LocalizationSettings");
+  registry.Register<TextLocalizationManager>("TextLocalizationManager");
+  registry.Register<AudioLocalizationManager>("AudioLocalizationManager");
+  registry.Register<TextLocalizableEntity>("TextLocalizableEntity");
+  registry.Register<AudioLocalizableEntity>("AudioLocalizableEntity");
+  registry.Register<LanguageDropDown>("LanguageDropDown");
+  registry.Register<LocalizedFormatText>("LocalizedFormatText");
 }

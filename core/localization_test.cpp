@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "core/i_localization_manager.h"
+#include "core/language_drop_down.h"
+#include "core/localization_settings.h"
+#include "core/localization_wizard_util.h"
+#include "core/localized_format_text.h"
+#include "core/register_core_services.h"
+#include "core/text_localizable_entity.h"
+#include "core/text_localization.h"
+#include "core/text_localization_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/register_audio.h"
+#include "engine/log/debug.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/world.h"
+#include "engine/store/key_value_store.h"
+#include "engine/testing/test_support.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/register_widgets.h"
+#include "engine/widgets/text.h"
+
+using namespace LocalizationWizard;
+using engine::GameObject;
+
+namespace {
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::RegisterAssetLoaders();
+    engine::RegisterAudioTypes(engine::TypeRegistry::Global());
+    engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
+    RegisterCoreServices(engine::TypeRegistry::Global());
+    engine::Application::SetDataPath(engine::testing::DataPath());
+    engine::Resources::UnloadAll();
+    engine::KeyValueStore::CloseInstance();
+    engine::KeyValueStore::SetDefaultFolder(store.Path());
+    DeviceLanguage::Set(SystemLanguage::English);
+  }
+  void TearDown() override {
+    engine::KeyValueStore::CloseInstance();
+    engine::KeyValueStore::SetDefaultFolder({});
+    engine::Application::SetDataPath(engine::testing::DataPath());
+    engine::Resources::UnloadAll();
+  }
+  static std::string Stored() {
+    return engine::KeyValueStore::Instance().GetString(LocalizationWizardUtil::LANGUAGE_PREF_TAG);
+  }
+  engine::testing::TempDir store;
+  engine::World world;
+};
+
+TEST_F(LocalizationTest, FirstStartTakesAnOfferedDeviceLanguageElseTheDefaultAndKeepsIt) {
+  struct Case {
+    SystemLanguage device;
+    SystemLanguage expected;
+  };
+  for (Case c : {Case{SystemLanguage::Russian, SystemLanguage::Russian}, Case{SystemLanguage::Thai, SystemLanguage::English}}) {
+    engine::KeyValueStore::Instance().DeleteAll();
+    DeviceLanguage::Set(c.device);
+    EXPECT_EQ(LocalizationSettings::UserLanguage(), c.expected);
+    EXPECT_EQ(Stored(), SystemLanguageName(c.expected));
+    DeviceLanguage::Set(SystemLanguage::German);  // a later change of the device does not matter
+    EXPECT_EQ(LocalizationSettings::UserLanguage(), c.expected);
+  }
+  engine::KeyValueStore::Instance().SetString(LocalizationWizardUtil::LANGUAGE_PREF_TAG, "German");
+  EXPECT_EQ(LocalizationSettings::UserLanguage(), SystemLanguage::German);
+}
+
+TEST_F(LocalizationTest, SwitchingTheLanguageReTextsEnabledLabelsAndMissingIdsFallBack) {
+  GameObject::Create("Localization")->AddComponent<TextLocalizationManager>();
+  GameObject* label = GameObject::Create("PlayLabel");
+  label->SetActive(false);
+  auto& text = label->AddComponent<engine::Text>();
+  label->AddComponent<TextLocalizableEntity>().ID = "play";
+  label->SetActive(true);
+  EXPECT_EQ(text.text, "Play");
+  EXPECT_EQ(TextLocalization::Localize("shop"), "Shop");
+
+  LocalizationSettings::SetUserLanguage(SystemLanguage::Russian);
+  EXPECT_EQ(Stored(), "Russian");
+  EXPECT_EQ(text.text, "Играть");
+  EXPECT_EQ(TextLocalization::Localize("shop"), "Магазин");
+
+  engine::LogCapture log;
+  EXPECT_EQ(TextLocalization::Localize("no_such_id"), "no_such_id");
+  EXPECT_EQ(log.Count("Cannot resolve id: no_such_id"), 1);
+  EXPECT_EQ(TextLocalization::Localize(""), "");
+  // An id is compared, never put into a query: quotes and brackets are just characters.
+  EXPECT_EQ(TextLocalization::Localize("x' or '1'='1"), "x' or '1'='1");
+  EXPECT_EQ(TextLocalization::Localize("a]["), "a][");
+}
+
+TEST_F(LocalizationTest, UnknownLanguageOrMalformedFileLeavesTheManagerWithoutDataAndTextsFallBack) {
+  engine::testing::TempDir data;
+  data.Write("Resources/Settings.json", R"({"LanguageStates": [{"name": "English", "language": "English"}]})");
+  data.Write("Resources/English/Data.xml", "<data><text id=\"play\">Play</text>");  // cut short
+  engine::Application::SetDataPath(data.Path());
+  engine::LogCapture log;
+  auto& manager = GameObject::Create("Localization")->AddComponent<TextLocalizationManager>();
+  EXPECT_FALSE(manager.IsAvailable());
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot parse language file English/Data"), 1);
+  EXPECT_EQ(TextLocalization::Localize("play"), "play");
+  EXPECT_EQ(manager.GetValue("play"), "play");
+  EXPECT_EQ(log.Count("LocalizationData has not been initialized!"), 1);
+
+  log.Clear();
+  LocalizationSettings::SetUserLanguage(SystemLanguage::German);  // no German file
+  EXPECT_FALSE(manager.IsAvailable());
+  EXPECT_EQ(TextLocalization::Localize("play"), "play");
+
+  engine::KeyValueStore::Instance().SetString(LocalizationWizardUtil::LANGUAGE_PREF_TAG, "Klingon");
+  EXPECT_EQ(LocalizationSettings::UserLanguage(), SystemLanguage::English);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "Unknown stored language"), 1);
+}
+
+TEST_F(LocalizationTest, FirstEntryOfAnIdWinsAndEditsStayInMemory) {
+  auto data = LocalizationData::Parse(R"(<data><text id="a">one</text><text id="a">two</text><text id="b">B</text></data>)",
+                                      "test");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->Find("a"), "one");
+  EXPECT_EQ(data->Keys(), (std::vector<std::string>{"a", "b"}));
+  data->Set("c", "C");
+  EXPECT_EQ(data->Keys().front(), "c");
+  EXPECT_FALSE(data->Remove("absent"));
+  EXPECT_TRUE(data->Remove("a"));
+  EXPECT_EQ(data->Find("a"), "two");
+  EXPECT_EQ(LocalizationData::Parse("<other/>", "test"), nullptr);
+}
+
+TEST_F(LocalizationTest, ResourceNameOfAnAssetPath) {
+  EXPECT_EQ(LocalizationWizardUtil::GetResourceName("Assets/LocalizationWizard/Resources/English/Data.xml"), "English/Data");
+  EXPECT_EQ(LocalizationWizardUtil::GetResourceName("Assets/Other/English/Data.xml"), "");
+}
+
+TEST_F(LocalizationTest, DropDownOffersTheLanguagesAndChoosingOneSwitches) {
+  GameObject::Create("Localization")->AddComponent<TextLocalizationManager>();
+  GameObject* go = GameObject::Create("Languages");
+  go->SetActive(false);
+  auto& dropdown = go->AddComponent<engine::Dropdown>();
+  go->AddComponent<LanguageDropDown>();
+  go->SetActive(true);
+  ASSERT_EQ(dropdown.options.size(), 2u);
+  EXPECT_EQ(dropdown.options[1].text, "Русский");
+  EXPECT_EQ(dropdown.Value(), 0);
+  dropdown.SetValue(1);
+  EXPECT_EQ(LocalizationSettings::UserLanguage(), SystemLanguage::Russian);
+  EXPECT_EQ(TextLocalization::Localize("play"), "Играть");
+}
+
+TEST_F(LocalizationTest, FormatTextPutsItsArgumentIntoTheLocalizedFormat) {
+  GameObject::Create("Localization")->AddComponent<TextLocalizationManager>();
+  GameObject* go = GameObject::Create("Reward");
+  go->SetActive(false);
+  auto& text = go->AddComponent<engine::Text>();
+  auto& format = go->AddComponent<LocalizedFormatText>();
+  format.formatId = "reward_format";
+  format.arg = "500";
+  go->SetActive(true);
+  EXPECT_EQ(text.text, "Reward: 500");
+}
+
+}  // namespace
