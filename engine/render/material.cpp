@@ -103,14 +103,14 @@ Vector4 Material::GetVector(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, Texture* texture) {
   if (auto* slot = FindIn(textures_, name))
-    slot->texture = texture;
+    slot->texture.Reset(texture);
   else
     textures_.emplace(std::string(name), TextureSlot{texture, {}, {1, 1}});
 }
 
 Texture* Material::GetTexture(std::string_view name) const {
   auto* slot = FindIn(textures_, name);
-  return slot ? slot->texture : nullptr;
+  return slot ? slot->texture.Get() : nullptr;
 }
 
 void Material::SetTextureOffset(std::string_view name, const Vector2& offset) {
@@ -176,7 +176,7 @@ void Material::Describe(Fields& f) {
     for (auto& [n, v] : floats_) fl.push_back({n, v});
     for (auto& [n, v] : colors_) co.push_back({n, v});
     for (auto& [n, v] : vectors_) ve.push_back({n, v});
-    for (auto& [n, s] : textures_) te.push_back({n, dynamic_cast<Texture2D*>(s.texture), s.offset, s.scale});
+    for (auto& [n, s] : textures_) te.push_back({n, dynamic_cast<Texture2D*>(s.texture.Get()), s.offset, s.scale});
   }
   f("floats", fl);
   f("colors", co);

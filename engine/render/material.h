@@ -17,6 +17,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector4.h"
+#include "engine/object/ref.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -84,7 +85,7 @@ class Material : public Asset {
 
  private:
   struct TextureSlot {
-    Texture* texture = nullptr;
+    Ref<Texture> texture;  // reads null once the texture is destroyed
     Vector2 offset;
     Vector2 scale{1, 1};
   };

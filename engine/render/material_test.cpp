@@ -92,5 +92,19 @@ TEST_F(MaterialTest, RendererWithoutMaterialsGivesNull) {
   EXPECT_TRUE(r.materials().empty());
 }
 
+TEST_F(MaterialTest, DestroyedMaterialsAndTexturesReadAsNull) {
+  auto paint = std::make_unique<Material>();
+  auto decal = std::make_unique<Texture2D>(2, 2);
+  paint->SetTexture("_DecalTex", decal.get());
+  auto& r = GameObject::Create("Car")->AddComponent<MeshRenderer>();
+  r.SetSharedMaterials({paint.get(), paint.get()});
+  decal.reset();
+  EXPECT_EQ(paint->GetTexture("_DecalTex"), nullptr);
+  paint.reset();
+  EXPECT_EQ(r.SharedMaterial(), nullptr);
+  EXPECT_EQ(r.material(), nullptr);
+  EXPECT_EQ(r.materials(), (std::vector<Material*>{nullptr, nullptr}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,18 +5,20 @@
 namespace engine {
 
 Mesh* MeshFilter::mesh() {
-  if (!sharedMesh_) return nullptr;
-  if (sharedMesh_ == ownMesh_.get()) return sharedMesh_;
-  auto copy = std::make_unique<Mesh>(*sharedMesh_);
-  copy->SetName(sharedMesh_->Name() + " Instance");
+  Mesh* shared = sharedMesh_.Get();
+  if (!shared || shared == ownMesh_.get()) return shared;
+  auto copy = std::make_unique<Mesh>(*shared);
+  copy->SetName(shared->Name() + " Instance");
   ownMesh_ = std::move(copy);
-  sharedMesh_ = ownMesh_.get();
-  return sharedMesh_;
+  sharedMesh_.Reset(ownMesh_.get());
+  return ownMesh_.get();
 }
 
 void MeshFilter::Describe(Fields& f) {
   Component::Describe(f);
-  f("mesh", sharedMesh_);
+  Mesh* shared = sharedMesh_.Get();
+  f("mesh", shared);
+  if (f.IsReading()) sharedMesh_.Reset(shared);
 }
 
 }  // namespace engine

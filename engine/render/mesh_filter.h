@@ -3,13 +3,15 @@
 #include <memory>
 
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
 
 class MeshFilter final : public Component {
  public:
-  Mesh* SharedMesh() const { return sharedMesh_; }
+  /// Null also once the mesh was destroyed.
+  Mesh* SharedMesh() const { return sharedMesh_.Get(); }
   void SetSharedMesh(Mesh* mesh) { sharedMesh_ = mesh; }
   /// This object's own copy of the shared mesh, made on first access ("<name> Instance") and
   /// owned by the filter; deforming it leaves the asset and other objects alone. Null without a mesh.
@@ -19,7 +21,7 @@ class MeshFilter final : public Component {
   void Describe(Fields& f) override;
 
  private:
-  Mesh* sharedMesh_ = nullptr;
+  Ref<Mesh> sharedMesh_;
   std::unique_ptr<Mesh> ownMesh_;
 };
 

@@ -20,6 +20,17 @@ Renderer::~Renderer() {
   if (auto* system = world_->FindSystem<RenderSystem>()) system->Remove(*this);
 }
 
+std::vector<Material*> Renderer::SharedMaterials() const {
+  std::vector<Material*> out;
+  out.reserve(sharedMaterials_.size());
+  for (auto& m : sharedMaterials_) out.push_back(m.Get());
+  return out;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
+  sharedMaterials_.assign(materials.begin(), materials.end());
+}
+
 void Renderer::SetSharedMaterial(Material* m) {
   if (sharedMaterials_.empty())
     sharedMaterials_.push_back(m);
@@ -31,26 +42,21 @@ bool Renderer::OwnsMaterial(const Material* m) const {
   return m && std::any_of(ownMaterials_.begin(), ownMaterials_.end(), [m](auto& own) { return own.get() == m; });
 }
 
-Material* Renderer::material() {
-  if (sharedMaterials_.empty() || !sharedMaterials_[0]) return nullptr;
-  Material*& slot = sharedMaterials_[0];
-  if (OwnsMaterial(slot)) return slot;
-  auto copy = std::make_unique<Material>(*slot);
-  copy->SetName(slot->Name() + " (Instance)");
-  slot = copy.get();
+Material* Renderer::OwnCopy(Ref<Material>& slot) {
+  Material* m = slot.Get();
+  if (!m || OwnsMaterial(m)) return m;
+  auto copy = std::make_unique<Material>(*m);
+  copy->SetName(m->Name() + " (Instance)");
+  slot.Reset(copy.get());
   ownMaterials_.push_back(std::move(copy));
-  return slot;
+  return slot.Get();
 }
 
+Material* Renderer::material() { return sharedMaterials_.empty() ? nullptr : OwnCopy(sharedMaterials_[0]); }
+
 std::vector<Material*> Renderer::materials() {
-  for (auto& slot : sharedMaterials_) {
-    if (!slot || OwnsMaterial(slot)) continue;
-    auto copy = std::make_unique<Material>(*slot);
-    copy->SetName(slot->Name() + " (Instance)");
-    slot = copy.get();
-    ownMaterials_.push_back(std::move(copy));
-  }
-  return sharedMaterials_;
+  for (auto& slot : sharedMaterials_) OwnCopy(slot);
+  return SharedMaterials();
 }
 
 engine::Bounds Renderer::bounds() const {
@@ -62,7 +68,9 @@ engine::Bounds Renderer::bounds() const {
 void Renderer::Describe(Fields& f) {
   Component::Describe(f);
   f("enabled", enabled_);
-  f("materials", sharedMaterials_);
+  std::vector<Material*> list = SharedMaterials();
+  f("materials", list);
+  if (f.IsReading()) SetSharedMaterials(list);
   f("shadowCastingMode", shadowCastingMode);
   f("receiveShadows", receiveShadows);
   f("sortingOrder", sortingOrder);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "engine/render/bounds.h"
 #include "engine/render/material.h"
 
@@ -24,19 +25,19 @@ class Renderer : public Component {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
-  /// Slot 0 of the shared list, or null.
-  Material* SharedMaterial() const { return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0]; }
+  /// Slot 0 of the shared list, or null. A slot whose material was destroyed reads null.
+  Material* SharedMaterial() const { return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0].Get(); }
   /// Sets slot 0 (making the list one long when it is empty).
   void SetSharedMaterial(Material* material);
-  const std::vector<Material*>& SharedMaterials() const { return sharedMaterials_; }
-  void SetSharedMaterials(std::vector<Material*> materials) { sharedMaterials_ = std::move(materials); }
+  std::vector<Material*> SharedMaterials() const;
+  void SetSharedMaterials(const std::vector<Material*>& materials);
   /// This renderer's own copy of slot 0, made on first access ("<name> (Instance)"); null when
   /// the slot is empty. The renderer owns the copies it makes.
   Material* material();
   void SetMaterial(Material* material) { SetSharedMaterial(material); }
   /// Own copies of every slot (each made on first access).
   std::vector<Material*> materials();
-  void SetMaterials(std::vector<Material*> materials) { SetSharedMaterials(std::move(materials)); }
+  void SetMaterials(const std::vector<Material*>& materials) { SetSharedMaterials(materials); }
   /// Whether the material is a copy this renderer made.
   bool OwnsMaterial(const Material* material) const;
 
@@ -56,9 +57,11 @@ class Renderer : public Component {
   virtual const Mesh* BoundsMesh() const { return nullptr; }
 
  private:
+  Material* OwnCopy(Ref<Material>& slot);
+
   friend class RenderSystem;
   bool enabled_ = true;
-  std::vector<Material*> sharedMaterials_;
+  std::vector<Ref<Material>> sharedMaterials_;
   std::vector<std::unique_ptr<Material>> ownMaterials_;
   bool isVisible_ = false;
   World* world_ = nullptr;  // the world whose render system lists it

@@ -7,7 +7,9 @@ namespace engine {
 
 void SkinnedMeshRenderer::Describe(Fields& f) {
   Renderer::Describe(f);
-  f("sharedMesh", sharedMesh_);
+  Mesh* shared = sharedMesh_.Get();
+  f("sharedMesh", shared);
+  if (f.IsReading()) sharedMesh_.Reset(shared);
   f("bones", bones);
   f("rootBone", rootBone);
 }

@@ -11,7 +11,7 @@ namespace engine {
 
 class SkinnedMeshRenderer final : public Renderer {
  public:
-  Mesh* SharedMesh() const { return sharedMesh_; }
+  Mesh* SharedMesh() const { return sharedMesh_.Get(); }
   void SetSharedMesh(Mesh* mesh) { sharedMesh_ = mesh; }
   const std::vector<Ref<Transform>>& Bones() const { return bones; }
   void SetBones(std::vector<Ref<Transform>> list) { bones = std::move(list); }
@@ -22,10 +22,10 @@ class SkinnedMeshRenderer final : public Renderer {
   Ref<Transform> rootBone;
 
  protected:
-  const Mesh* BoundsMesh() const override { return sharedMesh_; }
+  const Mesh* BoundsMesh() const override { return sharedMesh_.Get(); }
 
  private:
-  Mesh* sharedMesh_ = nullptr;
+  Ref<Mesh> sharedMesh_;
 };
 
 }  // namespace engine
