@@ -65,6 +65,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  std::size_t liveIndex_ = 0;   // place in the world's list of enabled behaviours
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set by the world when the object enters it
+  bool freeing_ = false;            // being freed by the world at this moment
 };
 
 }  // namespace engine

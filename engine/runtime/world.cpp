@@ -144,7 +144,19 @@ void World::ForEachLive(Fn&& fn) {
     Behaviour* b = live_[i];
     if (b && b->started_ && b->enabledCalled_) fn(*b);
   }
-  live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+  CompactLive();
+}
+
+void World::CompactLive() {
+  if (!liveHoles_) return;
+  size_t out = 0;
+  for (size_t i = 0; i < live_.size(); ++i)
+    if (Behaviour* b = live_[i]) {
+      b->liveIndex_ = out;
+      live_[out++] = b;
+    }
+  live_.resize(out);
+  liveHoles_ = false;
 }
 
 void World::RunPendingStarts() {
@@ -214,6 +226,7 @@ void World::RefreshActive(GameObject& go, bool parentActive) {
 
 void World::EnableBehaviour(Behaviour& b) {
   b.enabledCalled_ = true;
+  b.liveIndex_ = live_.size();
   live_.push_back(&b);
   if (!b.started_) pendingStart_.push_back(&b);
   b.OnEnable();
@@ -221,8 +234,10 @@ void World::EnableBehaviour(Behaviour& b) {
 
 void World::DisableBehaviour(Behaviour& b) {
   b.enabledCalled_ = false;
-  auto it = std::find(live_.begin(), live_.end(), &b);
-  if (it != live_.end()) *it = nullptr;
+  if (b.liveIndex_ < live_.size() && live_[b.liveIndex_] == &b) {
+    live_[b.liveIndex_] = nullptr;
+    liveHoles_ = true;
+  }
   StopAllRoutines(b);
   b.OnDisable();
 }
@@ -374,12 +389,9 @@ void World::DestroyObjectNow(GameObject& go) {
     t.parent_->RemoveChild(&t);
   else
     RemoveRoot(go);
-  std::vector<GameObject*> victims;
   for (auto& life : lives)
-    if (life->object) victims.push_back(static_cast<GameObject*>(life->object));
-  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
-    return std::find(victims.begin(), victims.end(), p.get()) != victims.end();
-  });
+    if (life->object) static_cast<GameObject*>(life->object)->freeing_ = true;
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->freeing_; });
 }
 
 void World::DestroyComponentNow(Component& c) {

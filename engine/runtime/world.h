@@ -162,6 +162,7 @@ class World {
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
   void RunPendingStarts();
+  void CompactLive();
   void RunFixedStep();
   void ResumeRoutines(WaitRequest::Kind phase);
   void Resume(detail::RoutineState& st);
@@ -184,6 +185,7 @@ class World {
   int nextSceneHandle_ = 1;
 
   std::vector<Behaviour*> live_;          // enabled behaviours of active objects, in enable order
+  bool liveHoles_ = false;                // live_ has entries of disabled behaviours (null)
   std::vector<Behaviour*> pendingStart_;
   std::vector<std::unique_ptr<detail::RoutineState>> routines_;
   int nextRoutineId_ = 1;
