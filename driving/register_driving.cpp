@@ -1,0 +1,14 @@
+#include "driving/register_driving.h"
+
+#include "driving/car_data.h"
+#include "driving/vexa_car_controller_v3.h"
+#include "driving/vexa_settings.h"
+#include "driving/vexa_wheel_collider.h"
+#include "engine/reflect/type_registry.h"
+
+void RegisterDrivingTypes(engine::TypeRegistry& r) {
+  r.Register<Vexa_Settings>("Vexa_Settings");
+  r.Register<CarData>("CarData");
+  r.Register<Vexa_CarControllerV3>("Vexa_CarControllerV3");
+  r.Register<Vexa_WheelCollider>("Vexa_WheelCollider");
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the driving folder's component and asset types by the names scene files use.
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterDrivingTypes(engine::TypeRegistry& registry);
