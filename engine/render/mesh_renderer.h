@@ -7,6 +7,7 @@ namespace engine {
 class MeshRenderer final : public Renderer {
  protected:
   const Mesh* BoundsMesh() const override;
+  bool HasGeometry() const override { return BoundsMesh() != nullptr; }
 };
 
 }  // namespace engine

@@ -85,7 +85,7 @@ void RenderSystem::UpdateVisibility() {
   for (Renderer* r : renderers_) {
     GameObject& go = r->gameObject();
     bool visible = false;
-    if (r->enabled_ && go.ActiveInHierarchy() && !r->IsDestroyRequested() && !views.empty()) {
+    if (r->enabled_ && go.ActiveInHierarchy() && !r->IsDestroyRequested() && !views.empty() && r->HasGeometry()) {
       Bounds b = r->bounds();
       for (auto& v : views)
         if (Sees(v, go.Layer(), b)) {

@@ -80,6 +80,12 @@ TEST_F(VisibilityTest, OnlyEnabledCamerasAndEnabledRenderersCount) {
   world_.Step();
   EXPECT_FALSE(r.IsVisible());
   EXPECT_EQ(Probe(r).becameInvisible, 2);
+  // Nothing to draw, nothing seen.
+  auto* bare = GameObject::Create("Bare");
+  bare->transform().SetPosition({0, 0, 10});
+  auto& empty = bare->AddComponent<MeshRenderer>();
+  world_.Step();
+  EXPECT_FALSE(empty.IsVisible());
   // A second camera looking the other way sees what the first cannot.
   auto* back = GameObject::Create("Back");
   back->transform().SetEulerAngles({0, 180, 0});

@@ -55,6 +55,8 @@ class Renderer : public Component {
  protected:
   /// The mesh whose bounds the renderer has, or null.
   virtual const Mesh* BoundsMesh() const { return nullptr; }
+  /// Whether there is anything to draw; a mesh renderer without a mesh is never visible.
+  virtual bool HasGeometry() const { return true; }
 
  private:
   Material* OwnCopy(Ref<Material>& slot);

@@ -23,6 +23,7 @@ class SkinnedMeshRenderer final : public Renderer {
 
  protected:
   const Mesh* BoundsMesh() const override { return sharedMesh_.Get(); }
+  bool HasGeometry() const override { return BoundsMesh() != nullptr; }
 
  private:
   Ref<Mesh> sharedMesh_;
