@@ -2,6 +2,8 @@
 
 #include "core/audio_localizable_entity.h"
 #include "core/audio_localization_manager.h"
+#include "core/global_audio_system.h"
+#include "core/global_audio_system_config.h"
 #include "core/language_drop_down.h"
 #include "core/localization_settings.h"
 #include "core/localized_format_text.h"
@@ -13,6 +15,8 @@
 void RegisterCoreServices(engine::TypeRegistry& registry) {
   using namespace LocalizationWizard;
   registry.Register<PrefabPool>("PrefabPool");
+  registry.Register<GlobalAudioSystem>("GlobalAudioSystem");
+  registry.Register<GlobalAudioSystemConfig>("GlobalAudioSystemConfig");
   registry.Register<LocalizationSettings>("LocalizationSettings");
   registry.Register<TextLocalizationManager>("TextLocalizationManager");
   registry.Register<AudioLocalizationManager>("AudioLocalizationManager");
