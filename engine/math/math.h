@@ -1,6 +1,9 @@
 #pragma once
 // The whole math module.
 #include "engine/math/animation_curve.h"
+#include "engine/math/bounds.h"
+#include "engine/math/plane.h"
+#include "engine/math/ray.h"
 #include "engine/math/color.h"
 #include "engine/math/color_utility.h"
 #include "engine/math/gradient.h"

@@ -9,7 +9,7 @@
 #include "engine/math/vector3.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/layer_mask.h"
-#include "engine/render/ray.h"
+#include "engine/math/ray.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {

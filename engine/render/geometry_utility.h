@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/math/matrix4x4.h"
-#include "engine/render/bounds.h"
-#include "engine/render/plane.h"
+#include "engine/math/bounds.h"
+#include "engine/math/plane.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/render/material.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 
 #include <algorithm>
 #include <cmath>
