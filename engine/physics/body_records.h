@@ -1,0 +1,95 @@
+#pragma once
+// Private to engine/physics: what the physics world keeps per body and per collider, and the
+// conversions between engine and Bullet math. Nothing outside this folder includes Bullet.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/collider_shape.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+namespace detail {
+
+struct BodyRecord;
+
+inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
+inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
+
+/// The user pointer of every Bullet object the world owns.
+struct ObjectInfo {
+  enum class Kind { Body, Static, Trigger };
+  Kind kind = Kind::Static;
+  /// The body itself (Body) or the body a trigger moves with; null for static colliders.
+  BodyRecord* body = nullptr;
+  /// Compound child index -> collider (Body), or the single collider.
+  std::vector<Collider*> colliders;
+  /// Bits of the colliders' layers, and the layers they collide with.
+  int group = 1;
+  int mask = -1;
+
+  Collider* ColliderAt(int index) const {
+    if (colliders.size() == 1) return colliders[0];
+    if (index >= 0 && static_cast<size_t>(index) < colliders.size()) return colliders[static_cast<size_t>(index)];
+    return colliders.empty() ? nullptr : colliders[0];
+  }
+};
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  BodyRecord* owner = nullptr;
+  bool trigger = false;
+  bool wheel = false;
+  int layer = 0;
+  // What was last built.
+  ColliderShape shape;
+  Vector3 scale;
+  Vector3 localPosition;  // in the owner's frame (origin at the owner object's origin)
+  Quaternion localRotation;
+  std::uint64_t version = ~0ull;
+  // Own Bullet object (static colliders and triggers).
+  std::unique_ptr<btCollisionObject> object;
+  std::unique_ptr<btCollisionShape> btShape;
+  std::unique_ptr<btTriangleMesh> mesh;
+  ObjectInfo info;
+  bool inWorld = false;
+};
+
+struct BodyRecord {
+  Rigidbody* rb = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+  std::vector<std::unique_ptr<btTriangleMesh>> childMeshes;
+  ObjectInfo info;
+  /// Attached solid colliders in compound order, and triggers that move with the body.
+  std::vector<ColliderRecord*> colliders;
+  std::vector<ColliderRecord*> triggers;
+  bool dirty = true;
+  bool inWorld = false;
+  std::uint64_t version = ~0ull;
+  // Settings as applied.
+  float mass = 1, drag = -1, angularDrag = -1, dampStep = 0;
+  bool useGravity = true, kinematic = false;
+  int constraints = -1;
+  Vector3 com;
+  Vector3 inertia{1, 1, 1};
+  // Velocities and centre of mass before the last step (relative contact velocities).
+  Vector3 preVelocity, preAngular, preCom;
+  // A kinematic MovePosition / MoveRotation target.
+  bool hasTargetPosition = false, hasTargetRotation = false;
+  Vector3 targetPosition;
+  Quaternion targetRotation;
+};
+
+}  // namespace detail
+}  // namespace engine

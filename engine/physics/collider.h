@@ -1,0 +1,43 @@
+#pragma once
+// Base of every collider: the shape an object presents to the physics world. Without a
+// Rigidbody in its parents a collider is static; with one it is part of that body.
+// Colliders join the world when enabled and leave it when disabled or destroyed.
+#include "engine/object/behaviour.h"
+#include "engine/physics/collider_shape.h"
+
+namespace engine {
+
+class PhysicMaterial;
+class Rigidbody;
+namespace detail {
+struct ColliderRecord;
+}
+
+class Collider : public Behaviour {
+ public:
+  /// A trigger reports overlaps (OnTriggerEnter/Stay/Exit) and never pushes anything.
+  bool isTrigger = false;
+  /// The surface; null uses PhysicMaterial::Default().
+  PhysicMaterial* sharedMaterial = nullptr;
+
+  /// The surface this collider uses (its shared material; never instanced).
+  PhysicMaterial* material() const { return sharedMaterial; }
+  /// The body this collider belongs to, or null for a static collider.
+  Rigidbody* attachedRigidbody() const;
+
+  /// The geometry in the collider's own space, after checking its settings (bad values are
+  /// logged once and replaced by the last good ones).
+  virtual ColliderShape Shape() = 0;
+
+  void Describe(Fields& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  /// The nearest enabled Rigidbody on this object or above.
+  Rigidbody* FindRigidbodyInParents() const;
+  detail::ColliderRecord* record_ = nullptr;
+};
+
+}  // namespace engine

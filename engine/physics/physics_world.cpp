@@ -1,0 +1,1151 @@
+#include "engine/physics/physics_world.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/assets/resources.h"
+#include "engine/log/debug.h"
+#include "engine/object/ref.h"
+#include "engine/physics/body_records.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physic_material.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_builder.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/runtime/world.h"
+
+namespace engine {
+
+using detail::BodyRecord;
+using detail::ColliderRecord;
+using detail::FromBt;
+using detail::ObjectInfo;
+using detail::ToBt;
+
+namespace {
+
+// Contacts closer than this count as touching (Bullet keeps points a little apart too).
+constexpr float kTouchDistance = 0.005f;
+// Rays and sweeps longer than this are cut (float precision).
+constexpr float kMaxQueryDistance = 100000.0f;
+
+ObjectInfo* InfoOf(const btCollisionObject* o) { return o ? static_cast<ObjectInfo*>(o->getUserPointer()) : nullptr; }
+
+bool HasBody(const ObjectInfo& i) { return i.body != nullptr; }
+bool IsDynamic(const ObjectInfo& i) { return i.kind == ObjectInfo::Kind::Body && i.body && !i.body->kinematic; }
+
+// The engine's pairing rules on top of the layer matrix: parts of one body never meet; a solid
+// contact needs a dynamic body; a trigger needs a body on either side.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    ObjectInfo* a = InfoOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    ObjectInfo* b = InfoOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return false;
+    if (a->body && a->body == b->body) return false;
+    if (!(a->group & b->mask) || !(b->group & a->mask)) return false;
+    bool trigger = a->kind == ObjectInfo::Kind::Trigger || b->kind == ObjectInfo::Kind::Trigger;
+    if (trigger) return HasBody(*a) || HasBody(*b);
+    return IsDynamic(*a) || IsDynamic(*b);
+  }
+};
+
+Collider* ColliderOf(const btCollisionObject* o, int index) {
+  ObjectInfo* i = InfoOf(o);
+  return i ? i->ColliderAt(index) : nullptr;
+}
+
+// Which objects a query may see.
+struct QueryFilter {
+  int mask = -1;
+  bool triggers = true;
+  const Rigidbody* ignore = nullptr;
+
+  bool Object(const btCollisionObject* o) const {
+    ObjectInfo* i = InfoOf(o);
+    if (!i || !(i->group & mask)) return false;
+    if (ignore && i->body && i->body->rb == ignore) return false;
+    if (!triggers && i->kind == ObjectInfo::Kind::Trigger) return false;
+    return true;
+  }
+  bool Accept(const Collider* c) const {
+    if (!c) return false;
+    if (!(mask & (1 << c->gameObject().Layer()))) return false;
+    if (!triggers && c->isTrigger) return false;
+    return true;
+  }
+};
+
+struct ClosestRay : btCollisionWorld::RayResultCallback {
+  QueryFilter filter;
+  btVector3 from, to;
+  btVector3 normal;
+  Collider* collider = nullptr;
+  int triangle = -1;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = ColliderOf(r.m_collisionObject, index);
+    if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    collider = c;
+    triangle = c && c->Shape().kind == ColliderShape::Kind::Mesh ? index : -1;
+    return r.m_hitFraction;
+  }
+};
+
+struct AllRays : btCollisionWorld::RayResultCallback {
+  QueryFilter filter;
+  struct Hit {
+    float fraction;
+    btVector3 normal;
+    int triangle;
+  };
+  std::map<Collider*, Hit> hits;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = ColliderOf(r.m_collisionObject, index);
+    if (!filter.Accept(c)) return m_closestHitFraction;
+    m_collisionObject = r.m_collisionObject;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    auto it = hits.find(c);
+    if (it == hits.end() || r.m_hitFraction < it->second.fraction)
+      hits[c] = {r.m_hitFraction, n, c->Shape().kind == ColliderShape::Kind::Mesh ? index : -1};
+    return m_closestHitFraction;  // keep going: every collider counts
+  }
+};
+
+struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
+  QueryFilter filter;
+  btVector3 point, normal;
+  Collider* collider = nullptr;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = ColliderOf(r.m_hitCollisionObject, index);
+    if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    point = r.m_hitPointLocal;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    collider = c;
+    return r.m_hitFraction;
+  }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  QueryFilter filter;
+  const btCollisionObject* probe = nullptr;
+  std::vector<Collider*> found;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0) return 0;
+    bool probeFirst = w0->getCollisionObject() == probe;
+    Collider* c = probeFirst ? ColliderOf(w1->getCollisionObject(), index1) : ColliderOf(w0->getCollisionObject(), index0);
+    if (filter.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+};
+
+// Surfaces combine as the two materials say.
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+  Collider* a = ColliderOf(w0->getCollisionObject(), index0);
+  Collider* b = ColliderOf(w1->getCollisionObject(), index1);
+  const PhysicMaterial& ma = a && a->sharedMaterial ? *a->sharedMaterial : PhysicMaterial::Default();
+  const PhysicMaterial& mb = b && b->sharedMaterial ? *b->sharedMaterial : PhysicMaterial::Default();
+  cp.m_combinedFriction = PhysicMaterial::Combine(ma.dynamicFriction, ma.frictionCombine, mb.dynamicFriction, mb.frictionCombine);
+  cp.m_combinedRestitution = PhysicMaterial::Combine(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine);
+  return true;
+}
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+struct PairKey {
+  int a, b;
+  bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+};
+
+// A touching pair in A's view (A has the lower instance id).
+struct PairState {
+  Ref<Collider> a, b;
+  bool trigger = false;
+  std::vector<ContactPoint> points;  // normals point from B towards A
+  Vector3 impulse;                   // on A
+  Vector3 relativeVelocity;          // of B relative to A
+};
+
+enum class Phase { Enter, Stay, Exit };
+
+struct ContactEvent {
+  Phase phase;
+  PairKey key;
+  PairState pair;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  World& world;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter;
+  int masks[32];
+  int steps = 0;
+  bool structureChanged = false;
+  std::vector<std::unique_ptr<BodyRecord>> bodies;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders;
+  std::vector<WheelCollider*> wheels;
+  std::map<PairKey, PairState> pairs;
+  std::unordered_map<const Rigidbody*, int> grounded;
+
+  explicit Impl(World& w) : world(w) {
+    for (int& m : masks) m = -1;
+    dynamics.setGravity(btVector3(0, -9.81f, 0));
+    dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+    dynamics.setForceUpdateAllAabbs(false);
+    gContactAddedCallback = &CombineMaterials;
+  }
+
+  ~Impl() {
+    for (auto& b : bodies)
+      if (b->inWorld) dynamics.removeRigidBody(b->body.get());
+    for (auto& c : colliders)
+      if (c->inWorld) dynamics.removeCollisionObject(c->object.get());
+  }
+
+  int LayerBit(int layer) const { return 1 << std::clamp(layer, 0, 31); }
+  int MaskOf(int layer) const { return masks[std::clamp(layer, 0, 31)]; }
+
+  // --- membership ---
+
+  ColliderRecord* RecordOf(Collider& c) { return c.record_; }
+
+  BodyRecord* OwnerFor(Collider& c) {
+    Rigidbody* rb = c.FindRigidbodyInParents();
+    return rb ? rb->record_ : nullptr;
+  }
+
+  void Attach(ColliderRecord& cr, BodyRecord* owner) {
+    cr.owner = owner;
+    cr.version = ~0ull;
+    if (cr.wheel) return;
+    if (owner && !cr.trigger) {
+      owner->colliders.push_back(&cr);
+      owner->dirty = true;
+    } else {
+      if (owner) owner->triggers.push_back(&cr);
+      BuildOwnObject(cr);
+    }
+  }
+
+  void Detach(ColliderRecord& cr) {
+    if (cr.owner) {
+      std::erase(cr.owner->colliders, &cr);
+      std::erase(cr.owner->triggers, &cr);
+      cr.owner->dirty = true;
+    }
+    RemoveOwnObject(cr);
+    cr.owner = nullptr;
+  }
+
+  void RemoveOwnObject(ColliderRecord& cr) {
+    if (cr.inWorld) dynamics.removeCollisionObject(cr.object.get());
+    cr.inWorld = false;
+    cr.object.reset();
+    cr.btShape.reset();
+    cr.mesh.reset();
+  }
+
+  // --- shapes and poses ---
+
+  // The collider's pose in its owner's frame (the owner object's origin and axes).
+  void LocalPose(const Collider& c, const BodyRecord& owner, Vector3& pos, Quaternion& rot) {
+    const Transform& ct = c.transform();
+    const Transform& bt = owner.rb->transform();
+    if (&ct == &bt) {
+      pos = Vector3::zero;
+      rot = Quaternion::identity;
+      return;
+    }
+    Quaternion inv = Quaternion::Inverse(bt.Rotation());
+    pos = inv * (ct.Position() - bt.Position());
+    rot = Quaternion::Normalize(inv * ct.Rotation());
+  }
+
+  // The object's pose of a body (its origin, not its centre of mass).
+  static void ObjectPose(const BodyRecord& r, Vector3& pos, Quaternion& rot) {
+    const btTransform& t = r.body->getWorldTransform();
+    rot = FromBt(t.getRotation());
+    pos = FromBt(t.getOrigin()) - rot * r.com;
+  }
+
+  btTransform OwnObjectTransform(ColliderRecord& cr) {
+    const Transform& t = cr.collider->transform();
+    Vector3 center = Vector3::Scale(cr.shape.center, cr.scale);
+    if (cr.owner && cr.owner->body) {
+      Vector3 op;
+      Quaternion orot;
+      ObjectPose(*cr.owner, op, orot);
+      Quaternion rot = orot * cr.localRotation;
+      return btTransform(ToBt(rot), ToBt(op + orot * cr.localPosition + rot * center));
+    }
+    Quaternion rot = t.Rotation();
+    return btTransform(ToBt(rot), ToBt(t.Position() + rot * center));
+  }
+
+  void BuildOwnObject(ColliderRecord& cr) {
+    RemoveOwnObject(cr);
+    Collider& c = *cr.collider;
+    cr.shape = c.Shape();
+    cr.scale = c.transform().LossyScale();
+    cr.layer = c.gameObject().Layer();
+    if (cr.owner) LocalPose(c, *cr.owner, cr.localPosition, cr.localRotation);
+    cr.version = c.transform().Version();
+    cr.btShape = detail::BuildShape(cr.shape, cr.scale, cr.mesh, c.Name());
+    if (!cr.btShape) return;
+    cr.object = std::make_unique<btCollisionObject>();
+    cr.object->setCollisionShape(cr.btShape.get());
+    cr.info.kind = cr.trigger ? ObjectInfo::Kind::Trigger : ObjectInfo::Kind::Static;
+    cr.info.body = cr.owner;
+    cr.info.colliders = {&c};
+    cr.info.group = LayerBit(cr.layer);
+    cr.info.mask = MaskOf(cr.layer);
+    cr.object->setUserPointer(&cr.info);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (cr.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (cr.owner) {
+      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      cr.object->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+      flags |= btCollisionObject::CF_STATIC_OBJECT;
+    }
+    cr.object->setCollisionFlags(flags);
+    cr.object->setWorldTransform(OwnObjectTransform(cr));
+    dynamics.addCollisionObject(cr.object.get(), 1, -1);
+    cr.inWorld = true;
+  }
+
+  // Whether an attached collider differs from what the body was built with (and records it).
+  bool RefreshAttached(ColliderRecord& cr, const BodyRecord& owner) {
+    Collider& c = *cr.collider;
+    std::uint64_t v = c.transform().Version();
+    ColliderShape s = c.Shape();
+    int layer = c.gameObject().Layer();
+    bool changed = !(s == cr.shape) || layer != cr.layer;
+    if (v != cr.version || changed) {
+      Vector3 scale = c.transform().LossyScale();
+      Vector3 pos;
+      Quaternion rot;
+      LocalPose(c, owner, pos, rot);
+      auto same = [](const Vector3& a, const Vector3& b) {
+        return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f && std::fabs(a.z - b.z) < 1e-5f;
+      };
+      if (!same(scale, cr.scale) || !same(pos, cr.localPosition) || Quaternion::Dot(rot, cr.localRotation) < 0.9999999f)
+        changed = true;
+      if (changed) {
+        cr.scale = scale;
+        cr.localPosition = pos;
+        cr.localRotation = rot;
+      }
+      cr.version = v;
+    }
+    cr.shape = s;
+    cr.layer = layer;
+    return changed;
+  }
+
+  // --- bodies ---
+
+  bool ValidateSettings(Rigidbody& rb, BodyRecord& r) {
+    if (!(std::isfinite(rb.mass) && rb.mass > 0)) {
+      Debug::LogError("Rigidbody on {0}: mass {1} must be above 0, kept {2}", rb.Name(), rb.mass, r.mass);
+      rb.mass = r.mass;
+    }
+    if (!(std::isfinite(rb.drag) && rb.drag >= 0)) {
+      Debug::LogError("Rigidbody on {0}: drag {1} must be 0 or more, using 0", rb.Name(), rb.drag);
+      rb.drag = 0;
+    }
+    if (!(std::isfinite(rb.angularDrag) && rb.angularDrag >= 0)) {
+      Debug::LogError("Rigidbody on {0}: angular drag {1} must be 0 or more, using 0", rb.Name(), rb.angularDrag);
+      rb.angularDrag = 0;
+    }
+    if (!(rb.maxAngularVelocity >= 0)) {
+      Debug::LogError("Rigidbody on {0}: max angular velocity {1} must be 0 or more, using 7", rb.Name(),
+                      rb.maxAngularVelocity);
+      rb.maxAngularVelocity = 7;
+    }
+    return rb.mass != r.mass || rb.isKinematic != r.kinematic || rb.useGravity != r.useGravity ||
+           static_cast<int>(rb.constraints) != r.constraints;
+  }
+
+  // Mass shares by volume, and the centre of mass, over the colliders that made a shape.
+  void ComputeMassProperties(BodyRecord& r, const std::vector<ColliderRecord*>& list, std::vector<float>& childMass) {
+    Rigidbody& rb = *r.rb;
+    float total = 0;
+    std::vector<float> vol;
+    for (auto* cr : list) {
+      vol.push_back(detail::ShapeVolume(cr->shape, cr->scale));
+      total += vol.back();
+    }
+    childMass.assign(list.size(), 0.0f);
+    Vector3 com;
+    for (size_t i = 0; i < list.size(); ++i) {
+      float share = total > 0 ? vol[i] / total : 1.0f / static_cast<float>(list.size());
+      childMass[i] = rb.mass * share;
+      auto* cr = list[i];
+      com += (cr->localPosition + cr->localRotation * Vector3::Scale(cr->shape.center, cr->scale)) * share;
+    }
+    r.com = rb.centerOfMassSet_ ? rb.centerOfMass_ : com;
+  }
+
+  Vector3 ComputeInertia(BodyRecord& r, const std::vector<ColliderRecord*>& list, const std::vector<float>& childMass) {
+    Rigidbody& rb = *r.rb;
+    if (rb.inertiaSet_) return rb.inertiaTensor_;
+    Vector3 inertia;
+    for (size_t i = 0; i < list.size(); ++i) {
+      auto* cr = list[i];
+      btCollisionShape* shape = r.compound->getChildShape(static_cast<int>(i));
+      btVector3 local(0, 0, 0);
+      if (shape->isConvex()) shape->calculateLocalInertia(childMass[i], local);
+      Vector3 axes[3] = {cr->localRotation * Vector3::right, cr->localRotation * Vector3::up,
+                         cr->localRotation * Vector3::forward};
+      Vector3 d = cr->localPosition + cr->localRotation * Vector3::Scale(cr->shape.center, cr->scale) - r.com;
+      float m = childMass[i];
+      for (int k = 0; k < 3; ++k) {
+        float ik = local[k];
+        inertia.x += axes[k].x * axes[k].x * ik;
+        inertia.y += axes[k].y * axes[k].y * ik;
+        inertia.z += axes[k].z * axes[k].z * ik;
+      }
+      inertia += Vector3(m * (d.y * d.y + d.z * d.z), m * (d.x * d.x + d.z * d.z), m * (d.x * d.x + d.y * d.y));
+    }
+    // A body with no solid colliders spins like a 1 m ball.
+    float fallback = 0.1f * rb.mass;
+    if (inertia.x <= 0) inertia.x = fallback;
+    if (inertia.y <= 0) inertia.y = fallback;
+    if (inertia.z <= 0) inertia.z = fallback;
+    return inertia;
+  }
+
+  void RebuildBody(BodyRecord& r) {
+    Rigidbody& rb = *r.rb;
+    btRigidBody& body = *r.body;
+    btVector3 vel = body.getLinearVelocity(), ang = body.getAngularVelocity();
+    if (r.inWorld) dynamics.removeRigidBody(&body);
+    r.inWorld = false;
+    if (!(std::isfinite(rb.mass) && rb.mass > 0)) rb.mass = r.mass;
+
+    for (auto* cr : r.colliders) RefreshAttached(*cr, r);
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btTriangleMesh>> meshes;
+    std::vector<ColliderRecord*> built;
+    for (auto* cr : r.colliders) {
+      std::unique_ptr<btTriangleMesh> mesh;
+      auto shape = detail::BuildShape(cr->shape, cr->scale, mesh, cr->collider->Name());
+      if (!shape) continue;
+      shapes.push_back(std::move(shape));
+      if (mesh) meshes.push_back(std::move(mesh));
+      built.push_back(cr);
+    }
+    std::vector<float> childMass;
+    ComputeMassProperties(r, built, childMass);
+
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(built.size()));
+    r.info.colliders.clear();
+    int group = 0, mask = 0;
+    for (size_t i = 0; i < built.size(); ++i) {
+      auto* cr = built[i];
+      Vector3 p = cr->localPosition + cr->localRotation * Vector3::Scale(cr->shape.center, cr->scale) - r.com;
+      compound->addChildShape(btTransform(ToBt(cr->localRotation), ToBt(p)), shapes[i].get());
+      r.info.colliders.push_back(cr->collider);
+      group |= LayerBit(cr->layer);
+      mask |= MaskOf(cr->layer);
+    }
+    if (built.empty()) {
+      group = LayerBit(rb.gameObject().Layer());
+      mask = MaskOf(rb.gameObject().Layer());
+    }
+    body.setCollisionShape(compound.get());
+    r.compound = std::move(compound);
+    r.childShapes = std::move(shapes);
+    r.childMeshes = std::move(meshes);
+    r.inertia = ComputeInertia(r, built, childMass);
+    r.info.kind = ObjectInfo::Kind::Body;
+    r.info.body = &r;
+    r.info.group = group;
+    r.info.mask = mask;
+
+    r.mass = rb.mass;
+    r.kinematic = rb.isKinematic;
+    r.useGravity = rb.useGravity;
+    r.constraints = static_cast<int>(rb.constraints);
+
+    int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (r.kinematic) {
+      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      body.setCollisionFlags(flags);
+      body.setMassProps(0, btVector3(0, 0, 0));
+      body.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      flags &= ~btCollisionObject::CF_KINEMATIC_OBJECT;
+      body.setCollisionFlags(flags);
+      body.setMassProps(r.mass, ToBt(r.inertia));
+      body.forceActivationState(ACTIVE_TAG);
+    }
+    int bflags = body.getFlags();
+    body.setFlags(r.useGravity ? bflags & ~BT_DISABLE_WORLD_GRAVITY : bflags | BT_DISABLE_WORLD_GRAVITY);
+    auto freeze = [&](RigidbodyConstraints f) { return HasFlag(rb.constraints, f) ? 0.0f : 1.0f; };
+    body.setLinearFactor(btVector3(freeze(RigidbodyConstraints::FreezePositionX),
+                                   freeze(RigidbodyConstraints::FreezePositionY),
+                                   freeze(RigidbodyConstraints::FreezePositionZ)));
+    body.setAngularFactor(btVector3(freeze(RigidbodyConstraints::FreezeRotationX),
+                                    freeze(RigidbodyConstraints::FreezeRotationY),
+                                    freeze(RigidbodyConstraints::FreezeRotationZ)));
+    SetBodyPoseFromTransform(r);
+    body.updateInertiaTensor();
+    dynamics.addRigidBody(&body, 1, -1);
+    if (!r.useGravity) body.setGravity(btVector3(0, 0, 0));
+    r.inWorld = true;
+    if (!r.kinematic) {
+      body.setLinearVelocity(vel);
+      body.setAngularVelocity(ang);
+    }
+    r.dirty = false;
+    for (auto* cr : r.triggers) MoveOwnObject(*cr);
+  }
+
+  void SetBodyPoseFromTransform(BodyRecord& r) {
+    const Transform& t = r.rb->transform();
+    Quaternion rot = t.Rotation();
+    btTransform bt(ToBt(rot), ToBt(t.Position() + rot * r.com));
+    r.body->setCenterOfMassTransform(bt);
+    r.version = t.Version();
+  }
+
+  void ApplyDamping(BodyRecord& r, float dt) {
+    Rigidbody& rb = *r.rb;
+    if (rb.drag == r.drag && rb.angularDrag == r.angularDrag && dt == r.dampStep) return;
+    r.drag = rb.drag;
+    r.angularDrag = rb.angularDrag;
+    r.dampStep = dt;
+    // Bullet scales velocity by (1 - d)^dt; the engine's drag scales it by (1 - drag * dt).
+    auto convert = [dt](float drag) {
+      float keep = std::max(0.0f, 1.0f - drag * dt);
+      return dt > 0 ? 1.0f - std::pow(keep, 1.0f / dt) : 0.0f;
+    };
+    r.body->setDamping(convert(r.drag), convert(r.angularDrag));
+  }
+
+  void MoveOwnObject(ColliderRecord& cr) {
+    if (!cr.object) return;
+    cr.object->setWorldTransform(OwnObjectTransform(cr));
+    if (cr.inWorld) dynamics.updateSingleAabb(cr.object.get());
+  }
+
+  // Settings, shapes and transform moves since the last step reach Bullet.
+  void Sync(float dt) {
+    structureChanged = false;
+    for (auto& rp : bodies) {
+      BodyRecord& r = *rp;
+      Rigidbody& rb = *r.rb;
+      if (ValidateSettings(rb, r)) r.dirty = true;
+      if (!r.dirty)
+        for (auto* cr : r.colliders)
+          if (RefreshAttached(*cr, r)) r.dirty = true;
+      if (r.dirty) {
+        RebuildBody(r);
+      } else if (rb.transform().Version() != r.version) {
+        SetBodyPoseFromTransform(r);
+        r.body->activate(true);
+        for (auto* cr : r.triggers) MoveOwnObject(*cr);
+        dynamics.updateSingleAabb(r.body.get());
+      }
+      if (dt > 0) ApplyDamping(r, dt);
+    }
+    for (auto& cp : colliders) {
+      ColliderRecord& cr = *cp;
+      if (cr.wheel) {
+        cr.collider->Shape();  // validates
+        continue;
+      }
+      if (cr.owner && !cr.trigger) continue;
+      Collider& c = *cr.collider;
+      std::uint64_t v = c.transform().Version();
+      ColliderShape s = c.Shape();
+      bool rebuild = !(s == cr.shape) || c.gameObject().Layer() != cr.layer;
+      if (!rebuild && v != cr.version) {
+        Vector3 scale = c.transform().LossyScale();
+        if (!(ColliderShape::Same(scale, cr.scale))) rebuild = true;
+        if (cr.owner) {
+          Vector3 p;
+          Quaternion q;
+          LocalPose(c, *cr.owner, p, q);
+          cr.localPosition = p;
+          cr.localRotation = q;
+        }
+        cr.version = v;
+        if (!rebuild) MoveOwnObject(cr);
+      }
+      if (rebuild) BuildOwnObject(cr);
+    }
+  }
+
+  void ApplyTargets() {
+    for (auto& rp : bodies) {
+      BodyRecord& r = *rp;
+      if (!r.hasTargetPosition && !r.hasTargetRotation) continue;
+      btTransform t = r.body->getWorldTransform();
+      Quaternion rot = r.hasTargetRotation ? r.targetRotation : FromBt(t.getRotation());
+      Vector3 origin = r.hasTargetPosition ? r.targetPosition : FromBt(t.getOrigin()) - FromBt(t.getRotation()) * r.com;
+      btTransform target(ToBt(rot), ToBt(origin + rot * r.com));
+      if (r.kinematic)
+        r.body->setWorldTransform(target);  // Bullet derives the velocity that gets it there
+      else
+        r.body->setCenterOfMassTransform(target);
+      r.body->activate(true);
+      r.hasTargetPosition = r.hasTargetRotation = false;
+    }
+  }
+
+  void RunWheels(float dt, PhysicsWorld& self) {
+    if (wheels.empty()) return;
+    grounded.clear();
+    auto list = wheels;
+    for (WheelCollider* w : list) {
+      w->Probe(self);
+      if (w->isGrounded())
+        if (Rigidbody* rb = w->attachedRigidbody()) ++grounded[rb];
+    }
+    for (WheelCollider* w : list) {
+      Rigidbody* rb = w->attachedRigidbody();
+      auto it = rb ? grounded.find(rb) : grounded.end();
+      w->ApplyForces(dt, it == grounded.end() ? 1 : it->second);
+    }
+  }
+
+  void WriteBack() {
+    for (auto& rp : bodies) {
+      BodyRecord& r = *rp;
+      if (!r.inWorld) continue;
+      btRigidBody& body = *r.body;
+      if (!r.kinematic) {
+        float maxAng = r.rb->maxAngularVelocity;
+        btVector3 w = body.getAngularVelocity();
+        float len = w.length();
+        if (len > maxAng && len > 0) body.setAngularVelocity(w * (maxAng / len));
+      }
+      if (!body.isActive() && !r.kinematic) continue;
+      Vector3 pos;
+      Quaternion rot;
+      ObjectPose(r, pos, rot);
+      r.rb->transform().SetPositionAndRotation(pos, rot);
+    }
+    // Versions after every write: a body under a moved parent is not a teleport.
+    for (auto& rp : bodies) {
+      rp->version = rp->rb->transform().Version();
+      for (auto* cr : rp->triggers) MoveOwnObject(*cr);
+    }
+  }
+
+  // --- contacts ---
+
+  Vector3 PreStepPointVelocity(const ObjectInfo* info, const Vector3& p) {
+    if (!info || info->kind != ObjectInfo::Kind::Body || !info->body) return Vector3::zero;
+    const BodyRecord& r = *info->body;
+    return r.preVelocity + Vector3::Cross(r.preAngular, p - r.preCom);
+  }
+
+  std::map<PairKey, PairState> GatherContacts() {
+    std::map<PairKey, PairState> now;
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      int points = m->getNumContacts();
+      if (points == 0) continue;
+      const ObjectInfo* i0 = InfoOf(m->getBody0());
+      const ObjectInfo* i1 = InfoOf(m->getBody1());
+      if (!i0 || !i1) continue;
+      for (int k = 0; k < points; ++k) {
+        const btManifoldPoint& pt = m->getContactPoint(k);
+        Collider* c0 = i0->ColliderAt(pt.m_index0);
+        Collider* c1 = i1->ColliderAt(pt.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        bool trigger = c0->isTrigger || c1->isTrigger;
+        if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+        bool swap = c1->GetInstanceID() < c0->GetInstanceID();
+        Collider* a = swap ? c1 : c0;
+        Collider* b = swap ? c0 : c1;
+        PairKey key{a->GetInstanceID(), b->GetInstanceID()};
+        auto [it, fresh] = now.try_emplace(key);
+        PairState& ps = it->second;
+        Vector3 p = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+        // Bullet's normal points from body 1 towards body 0.
+        Vector3 normalOnA = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+        if (fresh) {
+          ps.a = a;
+          ps.b = b;
+          ps.trigger = trigger;
+          const ObjectInfo* ia = swap ? i1 : i0;
+          const ObjectInfo* ib = swap ? i0 : i1;
+          ps.relativeVelocity = PreStepPointVelocity(ib, p) - PreStepPointVelocity(ia, p);
+        }
+        if (!trigger) {
+          ps.points.push_back({p, normalOnA, pt.getDistance(), a, b});
+          ps.impulse += normalOnA * pt.getAppliedImpulse();
+        }
+      }
+    }
+    return now;
+  }
+
+  static std::vector<Ref<Behaviour>> Receivers(Collider& c) {
+    std::vector<Ref<Behaviour>> out;
+    GameObject* objects[2] = {&c.gameObject(), nullptr};
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
+      objects[1] = &rb->gameObject();
+    for (GameObject* go : objects) {
+      if (!go || !go->ActiveInHierarchy()) continue;
+      for (auto& comp : go->Components())
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->IsDestroyRequested()) out.emplace_back(b);
+    }
+    return out;
+  }
+
+  static void Deliver(Collider& self, Collider& other, const ContactEvent& e, bool selfIsA) {
+    auto receivers = Receivers(self);
+    if (e.pair.trigger) {
+      for (auto& r : receivers) {
+        if (!r || !r->gameObject().ActiveInHierarchy() || !other.Life()->object) continue;
+        switch (e.phase) {
+          case Phase::Enter: r->OnTriggerEnter(other); break;
+          case Phase::Stay: r->OnTriggerStay(other); break;
+          case Phase::Exit: r->OnTriggerExit(other); break;
+        }
+      }
+      return;
+    }
+    float sign = selfIsA ? 1.0f : -1.0f;
+    std::vector<ContactPoint> points = e.pair.points;
+    for (auto& p : points) {
+      p.normal = p.normal * sign;
+      p.thisCollider = &self;
+      p.otherCollider = &other;
+    }
+    Collision collision(&other, &self, std::move(points), e.pair.impulse * sign, e.pair.relativeVelocity * sign);
+    for (auto& r : receivers) {
+      if (!r || !r->gameObject().ActiveInHierarchy()) continue;
+      switch (e.phase) {
+        case Phase::Enter: r->OnCollisionEnter(collision); break;
+        case Phase::Stay: r->OnCollisionStay(collision); break;
+        case Phase::Exit: r->OnCollisionExit(collision); break;
+      }
+    }
+  }
+
+  void Dispatch(const std::vector<ContactEvent>& events) {
+    for (const ContactEvent& e : events) {
+      // A handler may have ended the pair (disabled or destroyed a collider) already.
+      if (e.phase != Phase::Exit && !pairs.contains(e.key)) continue;
+      Collider* a = e.pair.a.Get();
+      Collider* b = e.pair.b.Get();
+      if (!a || !b) continue;
+      Deliver(*a, *b, e, true);
+      if (e.phase != Phase::Exit && !pairs.contains(e.key)) continue;
+      if (!e.pair.a || !e.pair.b) continue;
+      Deliver(*b, *a, e, false);
+    }
+  }
+
+  void ReportContacts() {
+    auto now = GatherContacts();
+    std::vector<ContactEvent> events;
+    for (auto& [key, ps] : now) events.push_back({pairs.contains(key) ? Phase::Stay : Phase::Enter, key, ps});
+    for (auto& [key, ps] : pairs)
+      if (!now.contains(key)) events.push_back({Phase::Exit, key, ps});
+    pairs = std::move(now);
+    Dispatch(events);
+  }
+
+  void EndPairsOf(Collider& c) {
+    int id = c.GetInstanceID();
+    std::vector<ContactEvent> events;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+      if (it->first.a == id || it->first.b == id) {
+        ContactEvent e{Phase::Exit, it->first, it->second};
+        e.pair.points.clear();
+        e.pair.impulse = Vector3::zero;
+        events.push_back(std::move(e));
+        it = pairs.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    Dispatch(events);
+  }
+
+  QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers, const Rigidbody* ignore, bool global) const {
+    QueryFilter f;
+    f.mask = layerMask;
+    f.triggers = triggers == QueryTriggerInteraction::Collide || (triggers == QueryTriggerInteraction::UseGlobal && global);
+    f.ignore = ignore;
+    return f;
+  }
+
+  void BeforeQuery() {
+    if (structureChanged) Sync(0);
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {
+  if (auto* settings = Resources::Load<PhysicsSettings>("PhysicsSettings")) {
+    settings->ApplyLayerNames();
+    settings->CollisionMasks(impl_->masks);
+    SetGravity(settings->gravity);
+    queriesHitTriggers = settings->queriesHitTriggers;
+  }
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::FixedStep(float step) {
+  Impl& m = *impl_;
+  if (!(step > 0)) return;
+  m.Sync(step);
+  m.ApplyTargets();
+  m.RunWheels(step, *this);
+  for (auto& r : m.bodies) {
+    btRigidBody& b = *r->body;
+    r->preVelocity = FromBt(b.getLinearVelocity());
+    r->preAngular = FromBt(b.getAngularVelocity());
+    r->preCom = FromBt(b.getCenterOfMassPosition());
+  }
+  m.dynamics.stepSimulation(step, 1, step);
+  ++m.steps;
+  m.WriteBack();
+  m.ReportContacts();
+}
+
+Vector3 PhysicsWorld::Gravity() const { return FromBt(impl_->dynamics.getGravity()); }
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+  if (!Finite(gravity)) {
+    Debug::LogError("Physics gravity ({0}, {1}, {2}) is not finite; ignored", gravity.x, gravity.y, gravity.z);
+    return;
+  }
+  impl_->dynamics.setGravity(ToBt(gravity));
+  for (auto& r : impl_->bodies)
+    if (r->inWorld && !r->useGravity) r->body->setGravity(btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
+    Debug::LogError("IgnoreLayerCollision: layers {0} and {1} must be between 0 and 31", layer1, layer2);
+    return;
+  }
+  int* masks = impl_->masks;
+  if (ignore) {
+    masks[layer1] &= ~(1 << layer2);
+    masks[layer2] &= ~(1 << layer1);
+  } else {
+    masks[layer1] |= 1 << layer2;
+    masks[layer2] |= 1 << layer1;
+  }
+  // Rebuild so that cached pairs follow the new matrix.
+  for (auto& r : impl_->bodies) r->dirty = true;
+  for (auto& c : impl_->colliders) c->layer = -1;
+  impl_->structureChanged = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+  if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
+  return (impl_->masks[layer1] & (1 << layer2)) == 0;
+}
+
+int PhysicsWorld::CollisionMask(int layer) const { return impl_->MaskOf(layer); }
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers, const Rigidbody* ignore) {
+  Impl& m = *impl_;
+  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
+    Debug::LogError("Physics.Raycast: origin or direction is not finite; no hit");
+    return false;
+  }
+  Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero || maxDistance <= 0) return false;
+  m.BeforeQuery();
+  float length = std::min(maxDistance, kMaxQueryDistance);
+  ClosestRay cb;
+  cb.filter = m.Filter(layerMask, triggers, ignore, queriesHitTriggers);
+  cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  m.dynamics.rayTest(from, to, cb);
+  if (!cb.collider) return false;
+  if (hit) {
+    hit->collider = cb.collider;
+    hit->distance = cb.m_closestHitFraction * length;
+    hit->point = origin + dir * hit->distance;
+    hit->normal = FromBt(cb.normal).normalized();
+    hit->triangleIndex = cb.triangle;
+  }
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction triggers) {
+  Impl& m = *impl_;
+  std::vector<RaycastHit> out;
+  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
+    Debug::LogError("Physics.RaycastAll: origin or direction is not finite; no hit");
+    return out;
+  }
+  Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero || maxDistance <= 0) return out;
+  m.BeforeQuery();
+  float length = std::min(maxDistance, kMaxQueryDistance);
+  AllRays cb;
+  cb.filter = m.Filter(layerMask, triggers, nullptr, queriesHitTriggers);
+  cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  m.dynamics.rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+  for (auto& [c, h] : cb.hits) {
+    RaycastHit r;
+    r.collider = c;
+    r.distance = h.fraction * length;
+    r.point = origin + dir * r.distance;
+    r.normal = FromBt(h.normal).normalized();
+    r.triangleIndex = h.triangle;
+    out.push_back(r);
+  }
+  std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance
+                                    : a.collider->GetInstanceID() < b.collider->GetInstanceID();
+  });
+  return out;
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  Impl& m = *impl_;
+  if (!Finite(origin) || !Finite(direction) || !(radius > 0) || std::isnan(maxDistance)) {
+    Debug::LogError("Physics.SphereCast: bad origin, direction or radius {0}; no hit", radius);
+    return false;
+  }
+  Vector3 dir = direction.normalized();
+  if (dir == Vector3::zero || maxDistance <= 0) return false;
+  m.BeforeQuery();
+  float length = std::min(maxDistance, kMaxQueryDistance);
+  btSphereShape sphere(radius);
+  ClosestSweep cb;
+  cb.filter = m.Filter(layerMask, triggers, nullptr, queriesHitTriggers);
+  btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+  btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  m.dynamics.convexSweepTest(&sphere, from, to, cb);
+  if (!cb.collider) return false;
+  if (hit) {
+    hit->collider = cb.collider;
+    hit->distance = cb.m_closestHitFraction * length;
+    hit->point = FromBt(cb.point);
+    hit->normal = FromBt(cb.normal).normalized();
+    hit->triangleIndex = -1;
+  }
+  return true;
+}
+
+namespace {
+std::vector<Collider*> Overlap(btDiscreteDynamicsWorld& dynamics, btCollisionShape& shape, const btTransform& pose,
+                               const QueryFilter& filter) {
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(pose);
+  OverlapCollector cb;
+  cb.filter = filter;
+  cb.probe = &probe;
+  dynamics.contactTest(&probe, cb);
+  std::sort(cb.found.begin(), cb.found.end(),
+            [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  return cb.found;
+}
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+  if (!Finite(position) || !(radius > 0)) {
+    Debug::LogError("Physics.OverlapSphere: bad position or radius {0}; nothing found", radius);
+    return {};
+  }
+  impl_->BeforeQuery();
+  btSphereShape sphere(radius);
+  return Overlap(impl_->dynamics, sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)),
+                 impl_->Filter(layerMask, triggers, nullptr, queriesHitTriggers));
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& orientation, int layerMask,
+                                                QueryTriggerInteraction triggers) {
+  if (!Finite(center) || !Finite(halfExtents) || halfExtents.x < 0 || halfExtents.y < 0 || halfExtents.z < 0) {
+    Debug::LogError("Physics.OverlapBox: bad centre or half extents; nothing found");
+    return {};
+  }
+  impl_->BeforeQuery();
+  btBoxShape box(ToBt(halfExtents));
+  box.setMargin(std::min(0.04f, 0.2f * std::min({halfExtents.x, halfExtents.y, halfExtents.z})));
+  return Overlap(impl_->dynamics, box, btTransform(ToBt(Quaternion::Normalize(orientation)), ToBt(center)),
+                 impl_->Filter(layerMask, triggers, nullptr, queriesHitTriggers));
+}
+
+void PhysicsWorld::CollectStaticGeometry(std::vector<Vector3>& vertices, std::vector<int>& triangles,
+                                         int layerMask) const {
+  for (auto& cp : impl_->colliders) {
+    const ColliderRecord& cr = *cp;
+    if (cr.owner || cr.trigger || cr.wheel) continue;
+    Collider& c = *cr.collider;
+    if (!(layerMask & (1 << c.gameObject().Layer()))) continue;
+    const Transform& t = c.transform();
+    ColliderShape s = c.Shape();
+    if (s.kind == ColliderShape::Kind::Box) {
+      int base = static_cast<int>(vertices.size());
+      Vector3 half = s.size * 0.5f;
+      for (int i = 0; i < 8; ++i) {
+        Vector3 local(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+        vertices.push_back(t.TransformPoint(s.center + local));
+      }
+      Vector3 mid = t.TransformPoint(s.center);
+      // Two triangles per face; the winding is fixed by the face's outward direction.
+      static const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+      for (auto& f : faces) {
+        int q[4] = {base + f[0], base + f[1], base + f[2], base + f[3]};
+        const Vector3& v0 = vertices[static_cast<size_t>(q[0])];
+        const Vector3& v1 = vertices[static_cast<size_t>(q[1])];
+        const Vector3& v2 = vertices[static_cast<size_t>(q[2])];
+        Vector3 faceMid = (v0 + vertices[static_cast<size_t>(q[2])]) * 0.5f;
+        bool outward = Vector3::Dot(Vector3::Cross(v1 - v0, v2 - v0), faceMid - mid) >= 0;
+        if (outward) {
+          triangles.insert(triangles.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+        } else {
+          triangles.insert(triangles.end(), {q[0], q[2], q[1], q[0], q[3], q[2]});
+        }
+      }
+    } else if (s.kind == ColliderShape::Kind::Mesh && s.vertices && s.triangles) {
+      int base = static_cast<int>(vertices.size());
+      for (const Vector3& v : *s.vertices) vertices.push_back(t.TransformPoint(v));
+      int n = static_cast<int>(s.vertices->size());
+      const auto& tri = *s.triangles;
+      for (size_t i = 0; i + 2 < tri.size(); i += 3) {
+        if (tri[i] < 0 || tri[i] >= n || tri[i + 1] < 0 || tri[i + 1] >= n || tri[i + 2] < 0 || tri[i + 2] >= n)
+          continue;
+        triangles.insert(triangles.end(), {base + tri[i], base + tri[i + 1], base + tri[i + 2]});
+      }
+    }
+  }
+}
+
+void PhysicsWorld::SyncTransforms() { impl_->Sync(0); }
+
+int PhysicsWorld::StepCount() const { return impl_->steps; }
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  Impl& m = *impl_;
+  if (collider.record_) return;
+  auto rec = std::make_unique<ColliderRecord>();
+  ColliderRecord& cr = *rec;
+  cr.collider = &collider;
+  collider.record_ = &cr;
+  cr.shape = collider.Shape();
+  cr.wheel = cr.shape.kind == ColliderShape::Kind::Wheel;
+  cr.trigger = collider.isTrigger && !cr.wheel;
+  cr.layer = collider.gameObject().Layer();
+  m.colliders.push_back(std::move(rec));
+  if (cr.wheel) m.wheels.push_back(static_cast<WheelCollider*>(&collider));
+  m.Attach(cr, m.OwnerFor(collider));
+  m.structureChanged = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  Impl& m = *impl_;
+  ColliderRecord* cr = collider.record_;
+  if (!cr) return;
+  m.Detach(*cr);
+  if (cr->wheel) std::erase(m.wheels, static_cast<WheelCollider*>(&collider));
+  collider.record_ = nullptr;
+  std::erase_if(m.colliders, [cr](const std::unique_ptr<ColliderRecord>& p) { return p.get() == cr; });
+  m.structureChanged = true;
+  m.EndPairsOf(collider);
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
+  Impl& m = *impl_;
+  if (rb.record_) return;
+  auto rec = std::make_unique<BodyRecord>();
+  BodyRecord& r = *rec;
+  r.rb = &rb;
+  r.mass = std::isfinite(rb.mass) && rb.mass > 0 ? rb.mass : 1.0f;
+  r.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(r.mass, nullptr, r.compound.get(), btVector3(1, 1, 1));
+  r.body = std::make_unique<btRigidBody>(info);
+  r.body->setUserPointer(&r.info);
+  r.info.kind = ObjectInfo::Kind::Body;
+  r.info.body = &r;
+  r.body->setLinearVelocity(ToBt(rb.velocity_));
+  r.body->setAngularVelocity(ToBt(rb.angularVelocity_));
+  rb.record_ = &r;
+  m.bodies.push_back(std::move(rec));
+  // Colliders below that now belong to this body move over.
+  for (auto& cp : m.colliders) {
+    ColliderRecord& cr = *cp;
+    if (cr.owner == &r) continue;
+    if (m.OwnerFor(*cr.collider) == &r) {
+      m.Detach(cr);
+      m.Attach(cr, &r);
+    }
+  }
+  m.RebuildBody(r);
+  m.structureChanged = true;
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
+  Impl& m = *impl_;
+  BodyRecord* r = rb.record_;
+  if (!r) return;
+  rb.velocity_ = FromBt(r->body->getLinearVelocity());
+  rb.angularVelocity_ = FromBt(r->body->getAngularVelocity());
+  if (r->inWorld) m.dynamics.removeRigidBody(r->body.get());
+  r->inWorld = false;
+  rb.record_ = nullptr;
+  std::vector<ColliderRecord*> moved = r->colliders;
+  moved.insert(moved.end(), r->triggers.begin(), r->triggers.end());
+  for (auto& cp : m.colliders)
+    if (cp->wheel && cp->owner == r) moved.push_back(cp.get());
+  for (ColliderRecord* cr : moved) {
+    m.Detach(*cr);
+    cr->owner = nullptr;
+  }
+  std::erase_if(m.bodies, [r](const std::unique_ptr<BodyRecord>& p) { return p.get() == r; });
+  for (ColliderRecord* cr : moved) m.Attach(*cr, m.OwnerFor(*cr->collider));
+  m.structureChanged = true;
+}
+
+}  // namespace engine

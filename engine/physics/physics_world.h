@@ -1,0 +1,76 @@
+#pragma once
+// The physics of one world: a Bullet dynamics world stepped once per fixed step (after the
+// behaviours' FixedUpdate), then body poses written back to transforms and contacts reported.
+// Runs are deterministic: the same insertions and the same steps give the same poses.
+// Get it with world.GetSystem<PhysicsWorld>(); the Physics facade uses the current world's.
+#include <memory>
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/query_trigger_interaction.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/runtime/world_system.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+class World;
+
+class PhysicsWorld : public WorldSystem {
+ public:
+  /// Reads PhysicsSettings from the resources when present (layer names, collision matrix, gravity).
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld() override;
+
+  void FixedStep(float step) override;
+
+  Vector3 Gravity() const;
+  void SetGravity(const Vector3& gravity);
+  /// Whether queries with QueryTriggerInteraction::UseGlobal report triggers.
+  bool queriesHitTriggers = true;
+
+  /// Layer collision matrix (symmetric).
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+  /// The layers that collide with this one.
+  int CollisionMask(int layer) const;
+
+  // Queries see transforms as of the last step or SyncTransforms(); colliders added since are seen.
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
+               QueryTriggerInteraction triggers, const Rigidbody* ignore = nullptr);
+  /// Every collider the ray meets (the nearest hit on each), nearest first.
+  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers);
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                  int layerMask, QueryTriggerInteraction triggers);
+  std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                       QueryTriggerInteraction triggers);
+  std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                    int layerMask, QueryTriggerInteraction triggers);
+
+  /// World-space triangles of the static, non-trigger box and mesh colliders on the masked layers
+  /// (for navigation baking). Appends; indices refer to `vertices`. Each triangle is wound so that
+  /// (v1 - v0) x (v2 - v0) points out of the solid.
+  void CollectStaticGeometry(std::vector<Vector3>& vertices, std::vector<int>& triangles, int layerMask) const;
+
+  /// Applies transform moves and setting changes to the bodies now (done before every step).
+  void SyncTransforms();
+  /// Fixed steps simulated so far.
+  int StepCount() const;
+
+  // Membership, called by the components from OnEnable / OnDisable.
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddRigidbody(Rigidbody& body);
+  void RemoveRigidbody(Rigidbody& body);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/physics/physics_world.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/log/debug.h"
+#include "engine/object/layer_mask.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_test_scene.h"
+
+namespace engine {
+namespace {
+
+using testing::DynamicBox;
+using testing::Ground;
+
+class PhysicsWorldTest : public testing::PhysicsTest {};
+
+TEST_F(PhysicsWorldTest, BoxFallsAndRestsOnGround) {
+  World world;
+  Ground();
+  Rigidbody& rb = DynamicBox({0, 5, 0});
+  world.StepSeconds(4);
+  EXPECT_NEAR(rb.transform().Position().y, 0.5f, 0.01f);
+  EXPECT_LT(rb.Velocity().magnitude(), 0.01f);
+  EXPECT_NEAR(Physics::gravity().y, -9.81f, 1e-6f);
+  EXPECT_GT(world.GetSystem<PhysicsWorld>().StepCount(), 190);
+}
+
+TEST_F(PhysicsWorldTest, SettingsNameLayersFromData) {
+  World world;
+  world.GetSystem<PhysicsWorld>();
+  EXPECT_EQ(LayerMask::NameToLayer("Car"), 8);
+  EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+}
+
+TEST_F(PhysicsWorldTest, IgnoredLayersPassThrough) {
+  World world;
+  BoxCollider& ground = Ground();
+  ground.gameObject().SetLayer(8);
+  Rigidbody& a = DynamicBox({0, 2, 0});
+  Rigidbody& b = DynamicBox({3, 2, 0});
+  b.gameObject().SetLayer(9);
+  Physics::IgnoreLayerCollision(8, 9);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+  world.StepSeconds(1.5f);
+  EXPECT_NEAR(a.transform().Position().y, 0.5f, 0.01f);
+  EXPECT_LT(b.transform().Position().y, -2.0f);
+}
+
+TEST_F(PhysicsWorldTest, ForceModesChangeVelocityAsDocumented) {
+  struct Case {
+    ForceMode mode;
+    float expected;  // velocity after one step for a force of 10 on a 2 kg body
+  } cases[] = {{ForceMode::Force, 10.0f / 2 * 0.02f},
+               {ForceMode::Acceleration, 10.0f * 0.02f},
+               {ForceMode::Impulse, 10.0f / 2},
+               {ForceMode::VelocityChange, 10.0f}};
+  for (const Case& c : cases) {
+    World world;
+    Rigidbody& rb = DynamicBox({0, 0, 0}, {1, 1, 1}, 2);
+    rb.useGravity = false;
+    world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
+    rb.AddForce({10, 0, 0}, c.mode);
+    world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
+    EXPECT_NEAR(rb.Velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(PhysicsWorldTest, TorqueAtPositionAndPointVelocity) {
+  World world;
+  Rigidbody& rb = DynamicBox({0, 0, 0}, {1, 1, 1}, 6);  // inertia 1 about each axis
+  rb.useGravity = false;
+  EXPECT_NEAR(rb.InertiaTensor().y, 1.0f, 1e-4f);
+  rb.AddTorque({0, 2, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb.AngularVelocity().y, 2.0f, 1e-4f);
+  // A point 1 m along +x moves with w x r = (0, 2, 0) x (1, 0, 0) = (0, 0, -2).
+  Vector3 v = rb.GetPointVelocity({1, 0, 0});
+  EXPECT_NEAR(v.z, -2.0f, 1e-4f);
+  rb.SetAngularVelocity({0, 100, 0});
+  EXPECT_NEAR(rb.AngularVelocity().magnitude(), rb.maxAngularVelocity, 1e-4f);
+  rb.SetAngularVelocity(Vector3::zero);
+  rb.AddForceAtPosition({0, 0, 6}, {1, 0, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb.Velocity().z, 1.0f, 1e-4f);
+  EXPECT_NEAR(rb.AngularVelocity().y, -6.0f, 1e-3f);  // r x F = (1,0,0) x (0,0,6) = (0,-6,0)
+}
+
+TEST_F(PhysicsWorldTest, CenterOfMassComesFromCollidersAndOriginStaysPut) {
+  World world;
+  GameObject* go = GameObject::Create("Two boxes");
+  for (float x : {0.0f, 2.0f}) {
+    GameObject* part = GameObject::Create("part");
+    part->transform().SetParent(&go->transform(), false);
+    part->transform().SetLocalPosition({x, 0, 0});
+    part->AddComponent<BoxCollider>();
+  }
+  auto& rb = go->AddComponent<Rigidbody>();
+  rb.useGravity = false;
+  EXPECT_NEAR(rb.CenterOfMass().x, 1.0f, 1e-5f);
+  rb.SetCenterOfMass({0, 0, 0});
+  rb.SetAngularVelocity({0, 1, 0});
+  world.StepSeconds(0.5f);
+  // Spinning about its own origin, the object's origin does not move.
+  EXPECT_NEAR(go->transform().Position().magnitude(), 0.0f, 1e-4f);
+  EXPECT_GT(Quaternion::Angle(Quaternion::identity, go->transform().Rotation()), 20.0f);
+}
+
+TEST_F(PhysicsWorldTest, MovedTransformTeleportsBodyAndKeepsVelocity) {
+  World world;
+  Rigidbody& rb = DynamicBox({0, 0, 0});
+  rb.useGravity = false;
+  rb.SetVelocity({1, 0, 0});
+  world.StepFrames(3);
+  rb.transform().SetPosition({50, 10, 0});
+  world.StepFrames(3);
+  EXPECT_NEAR(rb.transform().Position().x, 50.0f + 0.06f, 0.021f);
+  EXPECT_NEAR(rb.transform().Position().y, 10.0f, 1e-4f);
+  EXPECT_NEAR(rb.Velocity().x, 1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, KinematicBodyFollowsMovePositionAndPushes) {
+  World world;
+  Ground();
+  Rigidbody& pusher = DynamicBox({-3, 0.5f, 0}, {1, 1, 1});
+  pusher.isKinematic = true;
+  Rigidbody& box = DynamicBox({0, 0.5f, 0});
+  for (int i = 0; i < 100; ++i) {
+    pusher.MovePosition(pusher.Position() + Vector3(0.05f, 0, 0));
+    world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
+  }
+  EXPECT_NEAR(pusher.transform().Position().x, 2.0f, 1e-3f);
+  EXPECT_GT(box.transform().Position().x, 2.4f);
+}
+
+TEST_F(PhysicsWorldTest, SleepAndWake) {
+  World world;
+  Ground();
+  Rigidbody& rb = DynamicBox({0, 0.5f, 0});
+  world.StepSeconds(4);
+  EXPECT_TRUE(rb.IsSleeping());
+  rb.WakeUp();
+  EXPECT_FALSE(rb.IsSleeping());
+  rb.AddForce({0, 0, 1}, ForceMode::VelocityChange);
+  world.StepFrames(2);
+  EXPECT_GT(rb.transform().Position().z, 0.0f);
+}
+
+TEST_F(PhysicsWorldTest, BadInputIsLoggedOnceAndIgnored) {
+  World world;
+  Ground();
+  LogCapture log;
+  Rigidbody& rb = DynamicBox({0, 3, 0}, {1, 1, 1}, 5);
+  auto& sphere = rb.gameObject().AddComponent<SphereCollider>();
+  rb.mass = 0;
+  sphere.radius = -1;
+  rb.AddForce({NAN, 0, 0});
+  world.StepFrames(10);
+  EXPECT_EQ(rb.mass, 5.0f);
+  EXPECT_EQ(sphere.radius, 0.5f);
+  EXPECT_EQ(log.Count(LogType::Error, "mass 0 must be above 0"), 1);
+  EXPECT_EQ(log.Count(LogType::Error, "radius -1 must be above 0"), 1);
+  EXPECT_EQ(log.Count(LogType::Error, "AddForce"), 1);
+  EXPECT_TRUE(std::isfinite(rb.transform().Position().x));
+  rb.mass = -3;
+  world.StepFrames(2);
+  EXPECT_EQ(rb.mass, 5.0f);
+  EXPECT_EQ(log.Count(LogType::Error, "mass -3 must be above 0"), 1);
+}
+
+TEST_F(PhysicsWorldTest, DisabledRigidbodyLeavesCollidersStatic) {
+  World world;
+  Rigidbody& rb = DynamicBox({0, 5, 0});
+  auto* box = rb.GetComponent<BoxCollider>();
+  EXPECT_EQ(box->attachedRigidbody(), &rb);
+  rb.SetEnabled(false);
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  world.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(rb.transform().Position().y, 5.0f);
+  rb.SetEnabled(true);
+  world.StepSeconds(0.5f);
+  EXPECT_LT(rb.transform().Position().y, 4.0f);
+}
+
+TEST_F(PhysicsWorldTest, SameSceneTwiceGivesIdenticalPoses) {
+  auto run = [] {
+    World world;
+    Ground();
+    std::vector<Rigidbody*> boxes;
+    for (int i = 0; i < 12; ++i)
+      boxes.push_back(&DynamicBox({0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.1f * static_cast<float>(i % 2)}));
+    world.StepSeconds(5);
+    std::vector<float> out;
+    for (auto* b : boxes) {
+      Vector3 p = b->transform().Position();
+      Quaternion q = b->transform().Rotation();
+      out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+    }
+    return out;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace engine

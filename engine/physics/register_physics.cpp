@@ -1,0 +1,27 @@
+#include "engine/physics/register_physics.h"
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physic_material.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/reflect/type_registry.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& r) {
+  r.Register<Collider>("Collider");
+  r.Register<BoxCollider>("BoxCollider");
+  r.Register<SphereCollider>("SphereCollider");
+  r.Register<CapsuleCollider>("CapsuleCollider");
+  r.Register<MeshCollider>("MeshCollider");
+  r.Register<WheelCollider>("WheelCollider");
+  r.Register<Rigidbody>("Rigidbody");
+  r.Register<PhysicMaterial>("PhysicMaterial");
+  r.Register<PhysicsSettings>("PhysicsSettings");
+}
+
+}  // namespace engine

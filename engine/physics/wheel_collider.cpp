@@ -1,0 +1,196 @@
+#include "engine/physics/wheel_collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/debug.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/reflect/fields.h"
+
+namespace engine {
+namespace {
+// Below this speed slips are measured against it, so that a car at rest has finite slips.
+constexpr float kSlipSpeedFloor = 1.0f;
+
+float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+// The mass a push at `point` along `dir` meets (translation and rotation of the body).
+float EffectiveMass(const Rigidbody& rb, const Vector3& point, const Vector3& dir) {
+  Quaternion rot = rb.Rotation();
+  Quaternion inv = Quaternion::Inverse(rot);
+  Vector3 r = point - rb.WorldCenterOfMass();
+  Vector3 rxd = inv * Vector3::Cross(r, dir);
+  Vector3 inertia = rb.InertiaTensor();
+  Vector3 w(rxd.x / inertia.x, rxd.y / inertia.y, rxd.z / inertia.z);
+  float angular = Vector3::Dot(Vector3::Cross(rot * w, r), dir);
+  float denom = 1.0f / rb.mass + std::max(0.0f, angular);
+  return 1.0f / denom;
+}
+}  // namespace
+
+ColliderShape WheelCollider::Shape() {
+  if (!(std::isfinite(radius) && radius > 0)) {
+    Debug::LogError("WheelCollider on {0}: radius {1} must be above 0, using {2}", Name(), radius, goodRadius_);
+    radius = goodRadius_;
+  }
+  if (!(std::isfinite(suspensionDistance) && suspensionDistance > 0)) {
+    float fixed = std::isfinite(suspensionDistance) && suspensionDistance <= 0 ? 0.01f : goodSuspension_;
+    Debug::LogError("WheelCollider on {0}: suspension distance {1} must be above 0, using {2}", Name(),
+                    suspensionDistance, fixed);
+    suspensionDistance = fixed;
+  }
+  if (!(std::isfinite(mass) && mass > 0)) {
+    Debug::LogError("WheelCollider on {0}: mass {1} must be above 0, using {2}", Name(), mass, goodMass_);
+    mass = goodMass_;
+  }
+  if (!(suspensionSpring.spring >= 0) || !(suspensionSpring.damper >= 0)) {
+    Debug::LogError("WheelCollider on {0}: suspension spring {1} and damper {2} must be 0 or more; negative parts set to 0",
+                    Name(), suspensionSpring.spring, suspensionSpring.damper);
+    if (!(suspensionSpring.spring >= 0)) suspensionSpring.spring = 0;
+    if (!(suspensionSpring.damper >= 0)) suspensionSpring.damper = 0;
+  }
+  suspensionSpring.targetPosition = Mathf::Clamp01(suspensionSpring.targetPosition);
+  goodRadius_ = radius;
+  goodSuspension_ = suspensionDistance;
+  goodMass_ = mass;
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Wheel;
+  s.center = center;
+  s.radius = radius;
+  return s;
+}
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+  hit = grounded_ ? hit_ : WheelHit{};
+  return grounded_;
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+  const Transform& t = transform();
+  position = t.TransformPoint(center) - t.Up() * extension_;
+  rotation = t.Rotation() * Quaternion::AngleAxis(steerAngle, Vector3::up) * Quaternion::AngleAxis(camber, Vector3::forward) *
+             Quaternion::AngleAxis(spinAngle_, Vector3::right);
+}
+
+void WheelCollider::Probe(PhysicsWorld& world) {
+  const Transform& t = transform();
+  Vector3 up = t.Up();
+  Vector3 mount = t.TransformPoint(center);
+  float reach = suspensionDistance + radius;
+  Rigidbody* rb = attachedRigidbody();
+  RaycastHit h;
+  grounded_ = world.Raycast(mount, -up, &h, reach, world.CollisionMask(gameObject().Layer()),
+                            QueryTriggerInteraction::Ignore, rb);
+  if (!grounded_) {
+    extension_ = suspensionDistance;
+    hit_ = {};
+    return;
+  }
+  extension_ = std::clamp(h.distance - radius, 0.0f, suspensionDistance);
+  hit_ = {};
+  hit_.collider = h.collider;
+  hit_.point = h.point;
+  hit_.normal = h.normal;
+}
+
+void WheelCollider::Spin(float dt) {
+  float inertia = 0.5f * mass * radius * radius;
+  angularVelocity_ += (motorTorque - wheelDampingRate * angularVelocity_) * dt / inertia;
+  float brake = std::max(0.0f, brakeTorque) * dt / inertia;
+  angularVelocity_ = std::fabs(angularVelocity_) <= brake ? 0.0f : angularVelocity_ - Sign(angularVelocity_) * brake;
+  spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
+}
+
+void WheelCollider::ApplyForces(float dt, int sharing) {
+  Rigidbody* rb = attachedRigidbody();
+  if (!std::isfinite(motorTorque) || !std::isfinite(brakeTorque) || !std::isfinite(steerAngle)) {
+    Debug::LogError("WheelCollider on {0}: motor {1}, brake {2} or steer {3} is not finite; set to 0", Name(),
+                    motorTorque, brakeTorque, steerAngle);
+    if (!std::isfinite(motorTorque)) motorTorque = 0;
+    if (!std::isfinite(brakeTorque)) brakeTorque = 0;
+    if (!std::isfinite(steerAngle)) steerAngle = 0;
+  }
+  if (!grounded_ || !rb || rb->isKinematic) {
+    Spin(dt);
+    return;
+  }
+  // A resting car stays asleep until someone drives it.
+  if (rb->IsSleeping() && motorTorque == 0) {
+    angularVelocity_ = 0;
+    return;
+  }
+  const Transform& t = transform();
+  Vector3 up = t.Up();
+  Vector3 mount = t.TransformPoint(center);
+  Rigidbody* groundBody = hit_.collider ? hit_.collider->attachedRigidbody() : nullptr;
+  auto groundVelocity = [&](const Vector3& p) { return groundBody ? groundBody->GetPointVelocity(p) : Vector3::zero; };
+
+  // Suspension: the spring pulls the wheel to its rest point; the damper resists compression speed.
+  float restExtension = suspensionSpring.targetPosition * suspensionDistance;
+  float compressionSpeed = -Vector3::Dot(rb->GetPointVelocity(mount) - groundVelocity(mount), up);
+  float load = suspensionSpring.spring * (restExtension - extension_) + suspensionSpring.damper * compressionSpeed;
+  load = std::max(0.0f, load);
+
+  Quaternion steer = Quaternion::AngleAxis(steerAngle, up);
+  Vector3 n = hit_.normal;
+  Vector3 forward = Vector3::ProjectOnPlane(steer * t.Forward(), n).normalized();
+  if (forward == Vector3::zero) forward = Vector3::ProjectOnPlane(t.Up(), n).normalized();
+  Vector3 side = Vector3::Cross(n, forward).normalized();
+  Vector3 point = mount - up * (extension_ + radius) + up * forceAppPointDistance;
+
+  Vector3 v = rb->GetPointVelocity(hit_.point) - groundVelocity(hit_.point);
+  float vf = Vector3::Dot(v, forward);
+  float vs = Vector3::Dot(v, side);
+  float share = static_cast<float>(std::max(1, sharing));
+  float inertia = 0.5f * mass * radius * radius;
+
+  // Spin from the motor and the bearing losses, then the tyre: its force is what the curve
+  // gives at this slip, but never more than what makes the tyre roll without slip this step.
+  angularVelocity_ += (motorTorque - wheelDampingRate * angularVelocity_) * dt / inertia;
+  float slipSpeed = angularVelocity_ * radius - vf;
+  float forwardSlip = -slipSpeed / std::max(std::fabs(vf), kSlipSpeedFloor);
+  float massForward = EffectiveMass(*rb, hit_.point, forward) / share;
+  float grip = load * forwardFriction.Evaluate(forwardSlip);
+  float stick = std::fabs(slipSpeed) / (dt * (radius * radius / inertia + 1.0f / massForward));
+  float fForward = Sign(slipSpeed) * std::min(grip, stick);
+  if (slipSpeed == 0) fForward = 0;
+  angularVelocity_ -= fForward * radius * dt / inertia;
+  float brake = std::max(0.0f, brakeTorque) * dt / inertia;
+  angularVelocity_ = std::fabs(angularVelocity_) <= brake ? 0.0f : angularVelocity_ - Sign(angularVelocity_) * brake;
+  spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
+
+  float sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), kSlipSpeedFloor));
+  float massSide = EffectiveMass(*rb, hit_.point, side) / share;
+  float sideGrip = load * sidewaysFriction.Evaluate(sidewaysSlip);
+  float sideStick = std::fabs(vs) * massSide / dt;
+  float fSide = -Sign(vs) * std::min(sideGrip, sideStick);
+  if (vs == 0) fSide = 0;
+
+  Vector3 force = up * load + forward * fForward + side * fSide;
+  rb->AddForceAtPosition(force, point);
+  if (groundBody && !groundBody->isKinematic) groundBody->AddForceAtPosition(-force, hit_.point);
+
+  hit_.forwardDir = forward;
+  hit_.sidewaysDir = side;
+  hit_.force = load;
+  hit_.forwardSlip = forwardSlip;
+  hit_.sidewaysSlip = sidewaysSlip;
+}
+
+void WheelCollider::Describe(Fields& f) {
+  Collider::Describe(f);
+  f("center", center);
+  f("radius", radius);
+  f("mass", mass);
+  f("wheelDampingRate", wheelDampingRate);
+  f("suspensionDistance", suspensionDistance);
+  f("forceAppPointDistance", forceAppPointDistance);
+  f("suspensionSpring", suspensionSpring);
+  f("forwardFriction", forwardFriction);
+  f("sidewaysFriction", sidewaysFriction);
+  f("camber", camber);
+}
+
+}  // namespace engine
