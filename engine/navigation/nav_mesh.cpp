@@ -1,0 +1,34 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include "engine/navigation/nav_mesh_system.h"
+#include "engine/runtime/world.h"
+
+namespace engine {
+
+namespace {
+NavMeshSystem& System() { return World::Current().GetSystem<NavMeshSystem>(); }
+}  // namespace
+
+bool NavMesh::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
+                   const NavMeshBuildSettings& settings) {
+  return System().Bake(vertices, triangles, {}, settings);
+}
+
+bool NavMesh::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
+                   const std::vector<int>& triangleAreas, const NavMeshBuildSettings& settings) {
+  return System().Bake(vertices, triangles, triangleAreas, settings);
+}
+
+bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
+  return System().SamplePosition(source, hit, maxDistance, areaMask);
+}
+
+bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
+  return System().CalculatePath(source, target, areaMask, path);
+}
+
+bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int areaMask) {
+  return System().Raycast(source, target, hit, areaMask);
+}
+
+}  // namespace engine

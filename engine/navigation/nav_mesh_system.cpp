@@ -1,0 +1,605 @@
+#include "engine/navigation/nav_mesh_system.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/log/debug.h"
+#include "engine/math/mathf.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/nav_mesh_system_impl.h"
+#include "engine/navigation/navigation_settings.h"
+#include "engine/object/transform.h"
+#include "engine/runtime/world.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxAgents = 1024;
+constexpr float kMaxAgentRadius = 2.0f;
+constexpr int kQueryNodes = 4096;
+constexpr int kMaxPathPolys = 1024;
+constexpr int kMaxCorners = 256;
+// Requests per tile-cache batch: a batch may touch at most 64 tiles.
+constexpr int kObstacleBatch = 4;
+// How far from the mesh points are still taken as on it (agents, destinations, path ends).
+constexpr float kPlaceExtents[3] = {2.0f, 4.0f, 2.0f};
+
+inline const float* F(const Vector3& v) { return &v.x; }
+inline Vector3 V(const float* f) { return Vector3(f[0], f[1], f[2]); }
+
+bool IsPending(unsigned char state) {
+  return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- system
+
+NavMeshSystem::NavMeshSystem(World& world) : impl_(std::make_unique<Impl>(world)) {}
+
+NavMeshSystem::~NavMeshSystem() {
+  for (auto* a : impl_->agents) {
+    a->system_ = nullptr;
+    a->crowdIndex_ = -1;
+  }
+  for (auto* o : impl_->obstacles) {
+    o->system_ = nullptr;
+    o->carveRefs_.clear();
+  }
+}
+
+bool NavMeshSystem::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
+                         const std::vector<int>& triangleAreas, const NavMeshBuildSettings& settings) {
+  NavMeshBuildSettings s = settings.Validated();
+  auto mesh = nav::BuildTiledNavMesh(vertices, triangles, triangleAreas, s);
+  bool ok = mesh != nullptr;
+  impl_->settings = s;
+  impl_->SetMesh(std::move(mesh));
+  return ok;
+}
+
+void NavMeshSystem::Clear() { impl_->SetMesh(nullptr); }
+
+bool NavMeshSystem::HasNavMesh() const { return impl_->mesh != nullptr; }
+
+const NavMeshBuildSettings& NavMeshSystem::BuildSettings() const { return impl_->settings; }
+
+int NavMeshSystem::TileCount() const {
+  if (!impl_->mesh) return 0;
+  const dtNavMesh& nm = *impl_->mesh->navMesh;
+  int n = 0;
+  for (int i = 0; i < nm.getMaxTiles(); ++i)
+    if (const dtMeshTile* t = nm.getTile(i); t && t->header) ++n;
+  return n;
+}
+
+int NavMeshSystem::PolygonCount() const {
+  if (!impl_->mesh) return 0;
+  const dtNavMesh& nm = *impl_->mesh->navMesh;
+  int n = 0;
+  for (int i = 0; i < nm.getMaxTiles(); ++i)
+    if (const dtMeshTile* t = nm.getTile(i); t && t->header) n += t->header->polyCount;
+  return n;
+}
+
+void NavMeshSystem::SceneLoaded(SceneData&) { BakeFromPhysics(); }
+
+bool NavMeshSystem::BakeFromPhysics() { return false; }
+
+void NavMeshSystem::UpdateObstacles() { impl_->UpdateObstacles(); }
+
+void NavMeshSystem::PreUpdate(float deltaTime) {
+  Impl& m = *impl_;
+  if (!m.mesh) return;
+  m.UpdateObstacles();
+  for (auto* a : m.agents) m.Follow(*a);
+  if (deltaTime > 0) m.crowd->update(deltaTime, nullptr);
+  for (auto* a : m.agents) m.Publish(*a, deltaTime);
+}
+
+void NavMeshSystem::AddAgent(NavMeshAgent& agent) {
+  if (std::find(impl_->agents.begin(), impl_->agents.end(), &agent) != impl_->agents.end()) return;
+  impl_->agents.push_back(&agent);
+  agent.system_ = this;
+  agent.written_ = false;
+  agent.hasPath_ = false;
+  agent.hasDestination_ = false;
+  if (impl_->mesh) impl_->Place(agent, agent.transform().Position() - Vector3::up * agent.baseOffset);
+}
+
+void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
+  impl_->RemoveFromCrowd(agent);
+  auto& v = impl_->agents;
+  v.erase(std::remove(v.begin(), v.end(), &agent), v.end());
+  agent.system_ = nullptr;
+  agent.hasPath_ = false;
+  agent.hasDestination_ = false;
+  agent.velocity_ = agent.desiredVelocity_ = Vector3::zero;
+}
+
+void NavMeshSystem::AddObstacle(NavMeshObstacle& obstacle) {
+  auto& v = impl_->obstacles;
+  if (std::find(v.begin(), v.end(), &obstacle) == v.end()) v.push_back(&obstacle);
+  obstacle.system_ = this;
+}
+
+void NavMeshSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
+  auto& v = impl_->obstacles;
+  v.erase(std::remove(v.begin(), v.end(), &obstacle), v.end());
+  obstacle.system_ = nullptr;
+  if (!obstacle.carveRefs_.empty() && impl_->mesh) {
+    for (auto ref : obstacle.carveRefs_) impl_->mesh->tileCache->removeObstacle(ref);
+    obstacle.carveRefs_.clear();
+    impl_->UpdateObstacles();
+  }
+  obstacle.carveRefs_.clear();
+}
+
+// ---------------------------------------------------------------- queries
+
+bool NavMeshSystem::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const {
+  hit = NavMeshHit{};
+  const Impl& m = *impl_;
+  if (!m.mesh || !(maxDistance > 0) || !std::isfinite(source.x + source.y + source.z)) return false;
+  float ext[3] = {maxDistance, maxDistance, maxDistance};
+  dtPolyRef ref = 0;
+  Vector3 nearest;
+  if (!m.FindNearest(source, ext, m.Filter(areaMask), ref, nearest)) return false;
+  float d = Vector3::Distance(source, nearest);
+  if (d > maxDistance) return false;
+  unsigned char area = 0;
+  m.mesh->navMesh->getPolyArea(ref, &area);
+  hit.position = nearest;
+  hit.normal = Vector3::up;
+  hit.distance = d;
+  hit.mask = 1 << area;
+  hit.hit = true;
+  return true;
+}
+
+bool NavMeshSystem::CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) const {
+  path.corners.clear();
+  path.status = NavMeshPathStatus::PathInvalid;
+  const Impl& m = *impl_;
+  if (!m.mesh) return false;
+  dtQueryFilter filter = m.Filter(areaMask);
+  dtPolyRef startRef = 0, endRef = 0;
+  Vector3 start, end;
+  if (!m.FindNearest(source, kPlaceExtents, filter, startRef, start) ||
+      !m.FindNearest(target, kPlaceExtents, filter, endRef, end))
+    return false;
+  std::vector<dtPolyRef> polys(kMaxPathPolys);
+  int npolys = 0;
+  dtStatus st = m.query->findPath(startRef, endRef, F(start), F(end), &filter, polys.data(), &npolys, kMaxPathPolys);
+  if (dtStatusFailed(st) || npolys == 0) return false;
+  bool partial = polys[npolys - 1] != endRef;
+  Vector3 goal = end;
+  if (partial) m.query->closestPointOnPoly(polys[npolys - 1], F(end), &goal.x, nullptr);
+  std::vector<float> corners(kMaxCorners * 3);
+  int ncorners = 0;
+  m.query->findStraightPath(F(start), F(goal), polys.data(), npolys, corners.data(), nullptr, nullptr, &ncorners,
+                            kMaxCorners);
+  for (int i = 0; i < ncorners; ++i) path.corners.push_back(V(&corners[i * 3]));
+  path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+  return true;
+}
+
+bool NavMeshSystem::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int areaMask) const {
+  hit = NavMeshHit{};
+  const Impl& m = *impl_;
+  if (!m.mesh) return false;
+  dtQueryFilter filter = m.Filter(areaMask);
+  dtPolyRef startRef = 0;
+  Vector3 start;
+  if (!m.FindNearest(source, kPlaceExtents, filter, startRef, start)) return false;
+  float t = 0;
+  Vector3 normal;
+  dtPolyRef polys[kMaxPathPolys];
+  int npolys = 0;
+  if (dtStatusFailed(m.query->raycast(startRef, F(start), F(target), &filter, &t, &normal.x, polys, &npolys,
+                                      kMaxPathPolys)) ||
+      npolys == 0)
+    return false;
+  bool blocked = t <= 1.0f;
+  Vector3 end = blocked ? Vector3::Lerp(start, target, t) : target;
+  // The ray runs in the plane; put the end back on the surface of the polygon it ended in.
+  float h = end.y;
+  if (dtStatusSucceed(m.query->getPolyHeight(polys[npolys - 1], F(end), &h))) end.y = h;
+  unsigned char area = 0;
+  m.mesh->navMesh->getPolyArea(polys[npolys - 1], &area);
+  hit.position = end;
+  hit.normal = blocked ? normal : Vector3::zero;
+  hit.distance = Vector3::Distance(start, end);
+  hit.mask = 1 << area;
+  hit.hit = blocked;
+  return blocked;
+}
+
+// ---------------------------------------------------------------- impl
+
+void NavMeshSystem::Impl::SetMesh(std::unique_ptr<nav::TiledNavMesh> newMesh) {
+  for (auto* a : agents) a->crowdIndex_ = -1;
+  for (auto* o : obstacles) o->carveRefs_.clear();
+  crowd.reset();
+  query.reset();
+  mesh = std::move(newMesh);
+  filterMasks.clear();
+  if (!mesh) {
+    for (auto* a : agents) {
+      a->hasPath_ = false;
+      a->velocity_ = a->desiredVelocity_ = Vector3::zero;
+    }
+    return;
+  }
+  query.reset(dtAllocNavMeshQuery());
+  query->init(mesh->navMesh.get(), kQueryNodes);
+  crowd.reset(dtAllocCrowd());
+  crowd->init(kMaxAgents, kMaxAgentRadius, mesh->navMesh.get());
+  // Avoidance quality levels, low to high.
+  const unsigned char divs[4] = {5, 5, 7, 7}, rings[4] = {2, 2, 2, 3}, depth[4] = {1, 2, 2, 3};
+  for (int i = 0; i < 4; ++i) {
+    dtObstacleAvoidanceParams p = *crowd->getObstacleAvoidanceParams(0);
+    p.velBias = 0.5f;
+    p.adaptiveDivs = divs[i];
+    p.adaptiveRings = rings[i];
+    p.adaptiveDepth = depth[i];
+    crowd->setObstacleAvoidanceParams(i, &p);
+  }
+  filterMasks.push_back(-1);
+  crowd->getEditableFilter(0)->setIncludeFlags(0xffff);
+  // Carve the new mesh, then put every agent on it again, keeping destinations.
+  UpdateObstacles();
+  for (auto* a : agents) {
+    bool had = a->hasDestination_;
+    Vector3 dest = a->destination_;
+    a->hasPath_ = false;
+    a->written_ = false;
+    if (Place(*a, a->transform().Position() - Vector3::up * a->baseOffset) && had) RequestDestination(*a, dest);
+  }
+}
+
+dtQueryFilter NavMeshSystem::Impl::Filter(int areaMask) const {
+  dtQueryFilter f;
+  f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+  f.setExcludeFlags(0);
+  return f;
+}
+
+int NavMeshSystem::Impl::FilterSlot(int areaMask) {
+  int mask = areaMask & 0xffff;
+  if (mask == 0xffff) return 0;
+  for (size_t i = 0; i < filterMasks.size(); ++i)
+    if ((filterMasks[i] & 0xffff) == mask) return static_cast<int>(i);
+  if (filterMasks.size() >= DT_CROWD_MAX_QUERY_FILTER_TYPE) {
+    if (!filterSlotsWarned)
+      Debug::LogWarning("NavMeshAgent: more than {0} different area masks; extra masks walk every area",
+                        DT_CROWD_MAX_QUERY_FILTER_TYPE);
+    filterSlotsWarned = true;
+    return 0;
+  }
+  int slot = static_cast<int>(filterMasks.size());
+  filterMasks.push_back(mask);
+  crowd->getEditableFilter(slot)->setIncludeFlags(static_cast<unsigned short>(mask));
+  return slot;
+}
+
+bool NavMeshSystem::Impl::FindNearest(const Vector3& p, const float* halfExtents, const dtQueryFilter& filter,
+                                      dtPolyRef& ref, Vector3& nearest) const {
+  ref = 0;
+  if (!query || !std::isfinite(p.x + p.y + p.z)) return false;
+  float out[3];
+  if (dtStatusFailed(query->findNearestPoly(F(p), halfExtents, &filter, &ref, out)) || ref == 0) return false;
+  nearest = V(out);
+  return true;
+}
+
+const dtCrowdAgent* NavMeshSystem::Impl::CrowdAgent(const NavMeshAgent& agent) const {
+  if (!crowd || agent.crowdIndex_ < 0) return nullptr;
+  return crowd->getAgent(agent.crowdIndex_);
+}
+
+dtCrowdAgentParams NavMeshSystem::Impl::ParamsOf(NavMeshAgent& a) {
+  dtCrowdAgentParams p{};
+  p.radius = Mathf::Clamp(std::isfinite(a.radius) ? a.radius : 0.5f, 0.01f, kMaxAgentRadius);
+  p.height = std::isfinite(a.height) && a.height > 0.01f ? a.height : 0.01f;
+  p.maxAcceleration = std::isfinite(a.acceleration) && a.acceleration > 0 ? a.acceleration : 0;
+  p.maxSpeed = a.stopped_ || a.arrived_ || !std::isfinite(a.speed) || a.speed < 0 ? 0 : a.speed;
+  p.collisionQueryRange = std::max(p.radius * 12.0f, 1.0f);
+  p.pathOptimizationRange = std::max(p.radius * 30.0f, 5.0f);
+  p.separationWeight = 2.0f;
+  int quality = static_cast<int>(a.obstacleAvoidanceType);
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+  if (quality > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  p.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(quality - 1, 0, 3));
+  p.queryFilterType = static_cast<unsigned char>(FilterSlot(a.areaMask));
+  p.userData = &a;
+  return p;
+}
+
+bool NavMeshSystem::Impl::Place(NavMeshAgent& a, const Vector3& position) {
+  if (!mesh) return false;
+  dtCrowdAgentParams params = ParamsOf(a);
+  dtPolyRef ref = 0;
+  Vector3 nearest;
+  if (!FindNearest(position, kPlaceExtents, *crowd->getFilter(params.queryFilterType), ref, nearest)) {
+    if (!a.warnedOffMesh_)
+      Debug::LogWarning("NavMeshAgent '{0}': no navigation mesh near ({1}, {2}, {3})", a.Name(), position.x,
+                        position.y, position.z);
+    a.warnedOffMesh_ = true;
+    RemoveFromCrowd(a);
+    return false;
+  }
+  if (a.crowdIndex_ < 0) {
+    a.crowdIndex_ = crowd->addAgent(F(nearest), &params);
+    if (a.crowdIndex_ < 0) {
+      Debug::LogWarning("NavMeshAgent '{0}': the crowd is full ({1} agents)", a.Name(), kMaxAgents);
+      return false;
+    }
+    return true;
+  }
+  // Already in the crowd: start over from the new point (what addAgent does), keeping the slot.
+  dtCrowdAgent* ag = crowd->getEditableAgent(a.crowdIndex_);
+  ag->corridor.reset(ref, F(nearest));
+  ag->boundary.reset();
+  ag->partial = false;
+  ag->topologyOptTime = 0;
+  ag->targetReplanTime = 0;
+  ag->nneis = 0;
+  dtVset(ag->dvel, 0, 0, 0);
+  dtVset(ag->nvel, 0, 0, 0);
+  dtVset(ag->vel, 0, 0, 0);
+  dtVcopy(ag->npos, F(nearest));
+  ag->desiredSpeed = 0;
+  ag->state = DT_CROWDAGENT_STATE_WALKING;
+  ag->targetState = DT_CROWDAGENT_TARGET_NONE;
+  ag->ncorners = 0;
+  return true;
+}
+
+void NavMeshSystem::Impl::RemoveFromCrowd(NavMeshAgent& a) {
+  if (crowd && a.crowdIndex_ >= 0) crowd->removeAgent(a.crowdIndex_);
+  a.crowdIndex_ = -1;
+}
+
+bool NavMeshSystem::Impl::RequestDestination(NavMeshAgent& a, const Vector3& target) {
+  const dtCrowdAgent* ag = CrowdAgent(a);
+  if (!ag) return false;
+  const dtQueryFilter& filter = *crowd->getFilter(ag->params.queryFilterType);
+  dtPolyRef ref = 0;
+  Vector3 nearest;
+  if (!FindNearest(target, kPlaceExtents, filter, ref, nearest)) return false;
+  dtCrowdAgent* edit = crowd->getEditableAgent(a.crowdIndex_);
+  if (a.hasDestination_ && ref == ag->targetRef && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+      ag->corridor.getLastPoly() == ref) {
+    // Same polygon as the planned one (a destination set every frame): slide the end of the path.
+    edit->corridor.moveTargetPosition(F(nearest), query.get(), &filter);
+    dtVcopy(edit->targetPos, F(nearest));
+  } else if (!crowd->requestMoveTarget(a.crowdIndex_, ref, F(nearest))) {
+    return false;
+  }
+  a.hasDestination_ = true;
+  a.destination_ = nearest;
+  a.arrived_ = false;
+  return true;
+}
+
+void NavMeshSystem::Impl::Follow(NavMeshAgent& a) {
+  if (a.updatePosition) {
+    Vector3 p = a.transform().Position();
+    bool moved = !a.written_ || Vector3::SqrMagnitude(p - a.lastWritten_) > 1e-8f;
+    if (moved) {
+      Vector3 base = p - Vector3::up * a.baseOffset;
+      const dtCrowdAgent* ag = CrowdAgent(a);
+      bool followed = false;
+      if (ag && ag->state == DT_CROWDAGENT_STATE_WALKING && ag->corridor.getPathCount() > 0) {
+        // A small move by the owner: slide over the surface so the path is kept.
+        dtCrowdAgent* edit = crowd->getEditableAgent(a.crowdIndex_);
+        const dtQueryFilter* filter = crowd->getFilter(ag->params.queryFilterType);
+        if (edit->corridor.movePosition(F(base), query.get(), filter)) {
+          const float* np = edit->corridor.getPos();
+          float dx = np[0] - base.x, dz = np[2] - base.z;
+          if (dx * dx + dz * dz < 0.05f * 0.05f && std::fabs(np[1] - base.y) < kPlaceExtents[1]) {
+            dtVcopy(edit->npos, np);
+            followed = true;
+          }
+        }
+      }
+      if (!followed) {
+        bool had = a.hasDestination_;
+        Vector3 dest = a.destination_;
+        if (Place(a, base)) {
+          a.hasPath_ = false;
+          if (had) RequestDestination(a, dest);
+        }
+      }
+      a.lastWritten_ = p;
+      a.written_ = true;
+    }
+  }
+  if (a.crowdIndex_ >= 0) {
+    dtCrowdAgentParams params = ParamsOf(a);
+    crowd->updateAgentParameters(a.crowdIndex_, &params);
+  }
+}
+
+void NavMeshSystem::Impl::Publish(NavMeshAgent& a, float deltaTime) {
+  const dtCrowdAgent* ag = CrowdAgent(a);
+  if (!ag) {
+    a.velocity_ = a.desiredVelocity_ = Vector3::zero;
+    return;
+  }
+  a.velocity_ = V(ag->vel);
+  a.desiredVelocity_ = V(ag->nvel);
+  if (a.hasDestination_) {
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID) a.hasPath_ = true;
+    if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) a.hasPath_ = false;
+  }
+  if (ag->state == DT_CROWDAGENT_STATE_INVALID) return;
+  Transform& t = a.transform();
+  if (a.updatePosition) {
+    t.SetPosition(V(ag->npos) + Vector3::up * a.baseOffset);
+    a.lastWritten_ = t.Position();
+    a.written_ = true;
+  }
+  if (a.updateRotation && deltaTime > 0) {
+    Vector3 flat(ag->vel[0], 0, ag->vel[2]);
+    if (flat.sqrMagnitude() > 1e-4f)
+      t.SetRotation(Quaternion::RotateTowards(t.Rotation(), Quaternion::LookRotation(flat), a.angularSpeed * deltaTime));
+  }
+  a.arrived_ = a.hasPath_ && a.stoppingDistance > 0 && !IsPending(ag->targetState) &&
+               RemainingDistance(a) <= a.stoppingDistance;
+}
+
+bool NavMeshSystem::Impl::Pending(const NavMeshAgent& a) const {
+  const dtCrowdAgent* ag = CrowdAgent(a);
+  return ag && a.hasDestination_ && IsPending(ag->targetState);
+}
+
+float NavMeshSystem::Impl::RemainingDistance(const NavMeshAgent& a) const {
+  const dtCrowdAgent* ag = CrowdAgent(a);
+  if (!ag || ag->state == DT_CROWDAGENT_STATE_INVALID) return std::numeric_limits<float>::infinity();
+  if (!a.hasDestination_ || ag->corridor.getPathCount() == 0) return 0;
+  float corners[kMaxCorners * 3];
+  int n = 0;
+  query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(),
+                          corners, nullptr, nullptr, &n, kMaxCorners);
+  float d = 0;
+  Vector3 prev = V(ag->npos);
+  for (int i = 0; i < n; ++i) {
+    Vector3 c = V(&corners[i * 3]);
+    d += Vector3::Distance(prev, c);
+    prev = c;
+  }
+  // Still planning, or the path stops short: what is left is at least the straight line.
+  d += Vector3::Distance(V(ag->corridor.getTarget()), a.destination_);
+  return d;
+}
+
+void NavMeshSystem::Impl::MoveSimulated(NavMeshAgent& a, const Vector3& position) {
+  const dtCrowdAgent* ag = CrowdAgent(a);
+  if (!ag || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->corridor.getPathCount() == 0) return;
+  dtCrowdAgent* edit = crowd->getEditableAgent(a.crowdIndex_);
+  if (edit->corridor.movePosition(F(position), query.get(), crowd->getFilter(ag->params.queryFilterType)))
+    dtVcopy(edit->npos, edit->corridor.getPos());
+}
+
+// ---------------------------------------------------------------- carving
+
+namespace {
+
+struct CarveShape {
+  NavMeshObstacleShape kind;
+  Vector3 position;  // world centre of the shape
+  Vector3 extents;   // box: half size; capsule: (radius, height, radius)
+  float yaw;         // radians
+};
+
+CarveShape ShapeOf(const NavMeshObstacle& o) {
+  const Transform& t = o.transform();
+  Vector3 s = t.LossyScale();
+  s = Vector3(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
+  CarveShape c;
+  c.kind = o.shape;
+  c.position = t.TransformPoint(o.center);
+  Vector3 f = t.Forward();
+  c.yaw = std::atan2(f.x, f.z);
+  if (o.shape == NavMeshObstacleShape::Box) {
+    c.extents = Vector3(std::fabs(o.size.x) * s.x, std::fabs(o.size.y) * s.y, std::fabs(o.size.z) * s.z) * 0.5f;
+  } else {
+    float r = std::fabs(o.radius) * std::max(s.x, s.z);
+    c.extents = Vector3(r, std::max(std::fabs(o.height) * s.y, 2 * r), r);
+  }
+  return c;
+}
+
+}  // namespace
+
+void NavMeshSystem::Impl::UpdateObstacles() {
+  if (!mesh) return;
+  dtTileCache& tc = *mesh->tileCache;
+  const float radius = settings.agentRadius, height = settings.agentHeight;
+  const float tileWorld = settings.tileSize * settings.cellSize;
+  int queued = 0;
+  auto flush = [&] {
+    bool upToDate = false;
+    // One tile per call; bounded in case the library never reports done.
+    for (int i = 0; i < 4096 && !upToDate; ++i) tc.update(0, mesh->navMesh.get(), &upToDate);
+    queued = 0;
+  };
+  auto request = [&] {
+    if (++queued >= kObstacleBatch) flush();
+  };
+  for (auto* o : obstacles) {
+    bool want = o->carving && o->IsActiveAndEnabled();
+    CarveShape shape = ShapeOf(*o);
+    if (!o->carveRefs_.empty()) {
+      float reach = std::max(o->carvedExtents_.x, o->carvedExtents_.z);
+      float turned = std::fabs(Mathf::DeltaAngle(shape.yaw * Mathf::Rad2Deg, o->carvedYaw_ * Mathf::Rad2Deg)) * Mathf::Deg2Rad;
+      bool changed = shape.kind != o->carvedShape_ ||
+                     Vector3::Distance(shape.position, o->carvedPosition_) > o->carvingMoveThreshold ||
+                     Vector3::Distance(shape.extents, o->carvedExtents_) > 1e-3f ||
+                     (shape.kind == NavMeshObstacleShape::Box && turned * reach > o->carvingMoveThreshold);
+      if (want && !changed) continue;
+      for (auto ref : o->carveRefs_) {
+        tc.removeObstacle(ref);
+        request();
+      }
+      o->carveRefs_.clear();
+    }
+    if (!want) continue;
+    o->carvedShape_ = shape.kind;
+    o->carvedPosition_ = shape.position;
+    o->carvedExtents_ = shape.extents;
+    o->carvedYaw_ = shape.yaw;
+    // Widened by the agents' radius, and reaching an agent's height below so that the floor
+    // under an obstacle that floats a little (a car body) is cut too.
+    bool full = false;
+    auto add = [&](dtStatus st, dtObstacleRef ref) {
+      if (dtStatusFailed(st)) {
+        full = true;
+        return;
+      }
+      o->carveRefs_.push_back(ref);
+      request();
+    };
+    if (shape.kind == NavMeshObstacleShape::Box) {
+      float hx = shape.extents.x + radius, hz = shape.extents.z + radius;
+      // Pieces whose bounding square (the library's test) fits in one tile width.
+      int nx = std::clamp(static_cast<int>(std::ceil(2.83f * hx / tileWorld)), 1, 8);
+      int nz = std::clamp(static_cast<int>(std::ceil(2.83f * hz / tileWorld)), 1, 8);
+      float px = hx / nx, pz = hz / nz;
+      float c = std::cos(shape.yaw), sn = std::sin(shape.yaw);
+      for (int i = 0; i < nx && !full; ++i) {
+        for (int j = 0; j < nz && !full; ++j) {
+          float lx = (2 * i + 1 - nx) * px, lz = (2 * j + 1 - nz) * pz;
+          float centre[3] = {shape.position.x + lx * c + lz * sn, shape.position.y - height * 0.5f,
+                             shape.position.z - lx * sn + lz * c};
+          float half[3] = {px, shape.extents.y + height * 0.5f, pz};
+          dtObstacleRef ref = 0;
+          dtStatus st = tc.addBoxObstacle(centre, half, shape.yaw, &ref);
+          add(st, ref);
+        }
+      }
+    } else {
+      float bottom[3] = {shape.position.x, shape.position.y - shape.extents.y * 0.5f - height, shape.position.z};
+      dtObstacleRef ref = 0;
+      dtStatus st = tc.addObstacle(bottom, shape.extents.x + radius, shape.extents.y + height, &ref);
+      add(st, ref);
+    }
+    if (full) {
+      if (!obstaclesWarned)
+        Debug::LogWarning("NavMeshObstacle '{0}': too many carving obstacles (at most {1} pieces)", o->Name(),
+                          mesh->maxObstacles);
+      obstaclesWarned = true;
+    }
+  }
+  flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Internal to engine/navigation (includes Detour): the state behind NavMeshSystem, shared with
+// the agent and obstacle components of this folder.
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/navigation/nav_mesh_system.h"
+#include "engine/navigation/tiled_nav_mesh.h"
+
+namespace engine {
+
+class World;
+
+namespace nav {
+struct QueryDeleter {
+  void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+};
+struct CrowdDeleter {
+  void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
+};
+}  // namespace nav
+
+struct NavMeshSystem::Impl {
+  explicit Impl(World& w) : world(w) {}
+
+  World& world;
+  NavMeshBuildSettings settings;
+  // Declared before what refers to it, so it goes last.
+  std::unique_ptr<nav::TiledNavMesh> mesh;
+  std::unique_ptr<dtNavMeshQuery, nav::QueryDeleter> query;
+  std::unique_ptr<dtCrowd, nav::CrowdDeleter> crowd;
+  /// The area mask of each crowd filter slot; slot 0 admits every area.
+  std::vector<int> filterMasks;
+  bool filterSlotsWarned = false;
+  bool obstaclesWarned = false;
+  std::vector<NavMeshAgent*> agents;
+  std::vector<NavMeshObstacle*> obstacles;
+
+  void SetMesh(std::unique_ptr<nav::TiledNavMesh> mesh);
+  dtQueryFilter Filter(int areaMask) const;
+  int FilterSlot(int areaMask);
+  /// The nearest polygon and point within the half extents; false when none.
+  bool FindNearest(const Vector3& p, const float* halfExtents, const dtQueryFilter& filter, dtPolyRef& ref,
+                   Vector3& nearest) const;
+
+  const dtCrowdAgent* CrowdAgent(const NavMeshAgent& agent) const;
+  dtCrowdAgentParams ParamsOf(NavMeshAgent& agent);
+  /// Puts the agent on the mesh at the point nearest position (adding it to the crowd when it is not in it);
+  /// false when no mesh point is near.
+  bool Place(NavMeshAgent& agent, const Vector3& position);
+  void RemoveFromCrowd(NavMeshAgent& agent);
+  /// Sends the agent's crowd entry to its destination; false when the destination is off the mesh.
+  bool RequestDestination(NavMeshAgent& agent, const Vector3& target);
+  void Follow(NavMeshAgent& agent);
+  void Publish(NavMeshAgent& agent, float deltaTime);
+  bool Pending(const NavMeshAgent& agent) const;
+  float RemainingDistance(const NavMeshAgent& agent) const;
+  void MoveSimulated(NavMeshAgent& agent, const Vector3& position);
+
+  void UpdateObstacles();
+};
+
+}  // namespace engine
