@@ -273,6 +273,7 @@ GameObject* ObjectBuilder::BuildPrefabInstance(const Json& spec, Transform* pare
   }
   ObjectBuilder inner(world_, scene_, prefab->file());
   inner.depth_ = depth_ + 1;
+  inner.ctx_.loadAsset = ctx_.loadAsset;
   GameObject* go = inner.Build(prefab->root(), parent, "/root");
   if (!go) {
     ctx_.errors += inner.Errors();

@@ -36,6 +36,10 @@ class ObjectBuilder {
   /// Runs Awake and OnEnable of the built roots, in order.
   void Activate();
   int Errors() const { return ctx_.errors; }
+  /// How asset fields find their assets (default: Resources by name).
+  void SetAssetLoader(std::function<Object*(std::type_index, std::string_view)> loader) {
+    ctx_.loadAsset = std::move(loader);
+  }
   const std::vector<GameObject*>& Roots() const { return roots_; }
 
  private:

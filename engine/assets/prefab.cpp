@@ -1,6 +1,7 @@
 #include "engine/assets/prefab.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/assets/object_builder.h"
@@ -34,11 +35,20 @@ std::unique_ptr<Prefab> Prefab::FromJson(const Json& root, std::string file) {
 }
 
 namespace {
+// Assets of a clone are the original's own objects (also those made at run time, which have no
+// file): the spec names them by instance id and the builder looks them up here.
+using AssetTable = std::map<std::string, Object*>;
+
 GameObject* BuildAndActivate(const Json& spec, const std::string& file, Transform* parent, const Vector3* position,
-                             const Quaternion* rotation) {
+                             const Quaternion* rotation, const AssetTable* assets = nullptr) {
   World& world = World::Current();
   SceneData& scene = parent ? *parent->gameObject().scene() : world.ActiveScene();
   ObjectBuilder builder(world, scene, file);
+  if (assets)
+    builder.SetAssetLoader([assets](std::type_index type, std::string_view name) -> Object* {
+      if (auto it = assets->find(std::string(name)); it != assets->end()) return it->second;
+      return LoadAssetByDefault(type, name);
+    });
   // Built as a root so that nothing wakes up before the tree is complete.
   GameObject* go = builder.Build(spec, nullptr, "/root");
   if (!go) return nullptr;
@@ -69,25 +79,35 @@ GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Qua
   return BuildAndActivate(prefab.root(), prefab.file(), parent, &position, &rotation);
 }
 
-GameObject* Instantiate(const GameObject& original, Transform* parent) {
+namespace {
+Json WriteClone(const GameObject& original, AssetTable& assets) {
   auto& src = const_cast<GameObject&>(original);
   WriteContext ctx;
   ctx.pathOf = [&src](const Object* o) { return ReferencePathOf(o, &src, true); };
-  Json spec = WriteObjectSpec(src, ctx);
-  if (parent) return BuildAndActivate(spec, "clone of " + original.Name(), parent, nullptr, nullptr);
+  ctx.assetName = [&assets](const Object* o) {
+    std::string key = "#" + std::to_string(o->GetInstanceID());
+    assets[key] = const_cast<Object*>(o);
+    return key;
+  };
+  return WriteObjectSpec(src, ctx);
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  AssetTable assets;
+  Json spec = WriteClone(original, assets);
+  if (parent) return BuildAndActivate(spec, "clone of " + original.Name(), parent, nullptr, nullptr, &assets);
   // Without a parent the clone starts from the original's world pose.
   Vector3 p = original.transform().Position();
   Quaternion q = original.transform().Rotation();
-  return BuildAndActivate(spec, "clone of " + original.Name(), nullptr, &p, &q);
+  return BuildAndActivate(spec, "clone of " + original.Name(), nullptr, &p, &q, &assets);
 }
 
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-  auto& src = const_cast<GameObject&>(original);
-  WriteContext ctx;
-  ctx.pathOf = [&src](const Object* o) { return ReferencePathOf(o, &src, true); };
-  Json spec = WriteObjectSpec(src, ctx);
-  return BuildAndActivate(spec, "clone of " + original.Name(), parent, &position, &rotation);
+  AssetTable assets;
+  Json spec = WriteClone(original, assets);
+  return BuildAndActivate(spec, "clone of " + original.Name(), parent, &position, &rotation, &assets);
 }
 
 }  // namespace engine

@@ -175,6 +175,12 @@ TEST_F(SceneFilesTest, PrefabInstancesAndClonesKeepTheirInnerReferences) {
   EXPECT_EQ(c->tint, p->tint);
   EXPECT_TRUE(clone->transform().Position() == Vector3(0, 1, 0));
 
+  // An asset made at run time (no file) is shared by the clone as well.
+  auto madeTint = std::make_unique<Tint>();
+  p->tint = madeTint.get();
+  GameObject* clone2 = Instantiate(*box, Vector3(0, 2, 0), Quaternion::identity);
+  EXPECT_EQ(clone2->GetComponent<Part>()->tint, madeTint.get());
+
   Prefab* prefab = Resources::Load<Prefab>("Box");
   ASSERT_NE(prefab, nullptr);
   GameObject* made = Instantiate(*prefab, Vector3(2, 0, 0), Quaternion::identity);

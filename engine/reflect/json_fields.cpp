@@ -338,7 +338,7 @@ void JsonWriter::Reference(const char* name, ReferenceSlot& slot) {
 
 void JsonWriter::Asset(const char* name, AssetSlot& slot) {
   if (slot.current)
-    Put(name) = slot.current->Name();
+    Put(name) = context_.assetName ? context_.assetName(slot.current) : slot.current->Name();
   else
     Put(name) = nullptr;
 }

@@ -39,6 +39,8 @@ struct ReadContext {
 struct WriteContext {
   /// The reference text of an object ("Car/Body" or "Car/Body:WheelCollider"); empty for none.
   std::function<std::string(const Object*)> pathOf;
+  /// The text of an asset field; unset: the asset's name.
+  std::function<std::string(const Object*)> assetName;
 };
 
 /// The process-wide asset loader that readers use when their context sets none (installed by
