@@ -4,6 +4,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/ray.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/query_trigger_interaction.h"
 #include "engine/physics/raycast_hit.h"
@@ -32,6 +33,15 @@ class Physics {
   static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo,
                       float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    return Raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+  }
+  static bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    return Raycast(ray.origin, ray.direction, hitInfo, maxDistance, layerMask, triggers);
+  }
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

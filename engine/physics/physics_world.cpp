@@ -568,6 +568,15 @@ struct PhysicsWorld::Impl {
   // Settings, shapes and transform moves since the last step reach Bullet.
   void Sync(float dt) {
     structureChanged = false;
+    // A collider that became or stopped being a trigger moves between its body and its own object.
+    for (auto& cp : colliders) {
+      ColliderRecord& cr = *cp;
+      if (cr.wheel || cr.collider->isTrigger == cr.trigger) continue;
+      BodyRecord* owner = cr.owner;
+      Detach(cr);
+      cr.trigger = cr.collider->isTrigger;
+      Attach(cr, owner);
+    }
     for (auto& rp : bodies) {
       BodyRecord& r = *rp;
       Rigidbody& rb = *r.rb;
@@ -1021,8 +1030,8 @@ void PhysicsWorld::CollectStaticGeometry(std::vector<Vector3>& vertices, std::ve
                                          int layerMask) const {
   for (auto& cp : impl_->colliders) {
     const ColliderRecord& cr = *cp;
-    if (cr.owner || cr.trigger || cr.wheel) continue;
     Collider& c = *cr.collider;
+    if (cr.owner || cr.wheel || c.isTrigger) continue;
     if (!(layerMask & (1 << c.gameObject().Layer()))) continue;
     const Transform& t = c.transform();
     ColliderShape s = c.Shape();

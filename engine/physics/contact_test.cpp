@@ -1,0 +1,208 @@
+// Trigger and collision reports after each step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/collision.h"
+#include "engine/physics/physic_material.h"
+#include "engine/physics/physics_test_scene.h"
+
+namespace engine {
+namespace {
+
+using testing::DynamicBox;
+using testing::Ground;
+
+class ContactTest : public testing::PhysicsTest {};
+
+class Recorder : public Behaviour {
+ public:
+  int triggerEnter = 0, triggerStay = 0, triggerExit = 0;
+  int collisionEnter = 0, collisionStay = 0, collisionExit = 0;
+  Collider* lastOther = nullptr;
+  Collision enter;
+  Vector3 lastFixedVelocity;
+  bool destroyOtherOnEnter = false;
+
+  void FixedUpdate() override {
+    if (auto* rb = GetComponent<Rigidbody>()) lastFixedVelocity = rb->Velocity();
+  }
+  void OnTriggerEnter(Collider& other) override {
+    ++triggerEnter;
+    lastOther = &other;
+  }
+  void OnTriggerStay(Collider&) override { ++triggerStay; }
+  void OnTriggerExit(Collider& other) override {
+    ++triggerExit;
+    lastOther = &other;
+  }
+  void OnCollisionEnter(const Collision& c) override {
+    ++collisionEnter;
+    enter = c;
+    if (destroyOtherOnEnter) engine::Destroy(c.gameObject());
+  }
+  void OnCollisionStay(const Collision&) override { ++collisionStay; }
+  void OnCollisionExit(const Collision&) override { ++collisionExit; }
+};
+
+BoxCollider& Zone(const Vector3& at, float size = 2) {
+  GameObject* go = GameObject::Create("Zone");
+  go->transform().SetPosition(at);
+  auto& box = go->AddComponent<BoxCollider>();
+  box.size = {size, size, size};
+  box.isTrigger = true;
+  return box;
+}
+
+TEST_F(ContactTest, BodyPassingThroughATriggerEntersAndLeavesOnce) {
+  World world;
+  BoxCollider& zone = Zone({0, 5, 0});
+  auto& zoneLog = zone.gameObject().AddComponent<Recorder>();
+  Rigidbody& box = DynamicBox({0, 9, 0}, {0.5f, 0.5f, 0.5f});
+  auto& boxLog = box.gameObject().AddComponent<Recorder>();
+  world.StepSeconds(2);
+  EXPECT_LT(box.transform().Position().y, 0.0f);
+  for (Recorder* r : {&zoneLog, &boxLog}) {
+    EXPECT_EQ(r->triggerEnter, 1);
+    EXPECT_EQ(r->triggerExit, 1);
+    EXPECT_GT(r->triggerStay, 3);
+    EXPECT_EQ(r->collisionEnter, 0);
+  }
+  EXPECT_EQ(zoneLog.lastOther, box.GetComponent<BoxCollider>());
+  EXPECT_EQ(boxLog.lastOther, &zone);
+}
+
+TEST_F(ContactTest, LeavingAZoneByDestructionOrDisablingReportsExit) {
+  enum class End { DestroyBody, DestroyZone, DisableZone, DeactivateBody };
+  for (End end : {End::DestroyBody, End::DestroyZone, End::DisableZone, End::DeactivateBody}) {
+    World world;
+    BoxCollider& zone = Zone({0, 0, 0}, 4);
+    auto& zoneLog = zone.gameObject().AddComponent<Recorder>();
+    Rigidbody& box = DynamicBox({0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    box.useGravity = false;
+    auto& boxLog = box.gameObject().AddComponent<Recorder>();
+    world.StepFrames(5);
+    ASSERT_EQ(zoneLog.triggerEnter, 1);
+    ASSERT_EQ(boxLog.triggerEnter, 1);
+    Ref<Recorder> zoneRef(zoneLog), boxRef(boxLog);
+    switch (end) {
+      case End::DestroyBody: engine::Destroy(&box.gameObject()); break;
+      case End::DestroyZone: engine::Destroy(&zone.gameObject()); break;
+      case End::DisableZone: zone.SetEnabled(false); break;
+      case End::DeactivateBody: box.gameObject().SetActive(false); break;
+    }
+    world.StepFrames(5);
+    bool bodyGone = end == End::DestroyBody || end == End::DeactivateBody;
+    // The side that went away hears nothing; the other hears one exit.
+    Recorder* stays = bodyGone ? zoneRef.Get() : boxRef.Get();
+    ASSERT_NE(stays, nullptr);
+    EXPECT_EQ(stays->triggerExit, 1) << static_cast<int>(end);
+    EXPECT_EQ(stays->triggerEnter, 1) << static_cast<int>(end);
+    if (end == End::DisableZone) {
+      EXPECT_EQ(zoneLog.triggerExit, 1);  // its object is still active
+    }
+  }
+}
+
+TEST_F(ContactTest, CollisionReportsImpactSpeedNormalAndImpulse) {
+  World world;
+  BoxCollider& ground = Ground();
+  auto& groundLog = ground.gameObject().AddComponent<Recorder>();
+  Rigidbody& ball = DynamicBox({0, 5, 0});
+  auto& ballLog = ball.gameObject().AddComponent<Recorder>();
+  world.StepSeconds(3);
+  ASSERT_EQ(ballLog.collisionEnter, 1);
+  EXPECT_EQ(groundLog.collisionEnter, 1);
+  EXPECT_GT(ballLog.collisionStay, 10);
+  const Collision& c = ballLog.enter;
+  // Impact speed as the body had it before the step of contact (~9 m/s from 4.5 m).
+  float speed = ballLog.lastFixedVelocity.magnitude();
+  (void)speed;
+  EXPECT_EQ(c.collider(), &ground);
+  EXPECT_EQ(c.gameObject(), &ground.gameObject());
+  EXPECT_EQ(c.rigidbody(), nullptr);
+  ASSERT_GT(c.contactCount(), 0);
+  EXPECT_NEAR(c.GetContact(0).normal.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(c.GetContact(0).point.y, 0.0f, 0.15f);  // first contact is a step deep
+  EXPECT_GT(c.impulse().y, 0.0f);
+  EXPECT_NEAR(groundLog.enter.GetContact(0).normal.y, -1.0f, 1e-3f);
+  EXPECT_EQ(groundLog.enter.rigidbody(), &ball);
+  EXPECT_NEAR(c.relativeVelocity().magnitude(), groundLog.enter.relativeVelocity().magnitude(), 1e-5f);
+  EXPECT_GT(c.relativeVelocity().y, 0.0f);  // the ground comes up at the ball
+}
+
+TEST_F(ContactTest, RelativeSpeedMatchesTheSpeedBeforeImpact) {
+  World world;
+  Ground();
+  Rigidbody& ball = DynamicBox({0, 5, 0});
+  struct Watch : Recorder {
+    float before = 0, reported = 0;
+    void FixedUpdate() override { before = GetComponent<Rigidbody>()->Velocity().magnitude(); }
+    void OnCollisionEnter(const Collision& c) override {
+      if (reported == 0) reported = c.relativeVelocity().magnitude();
+    }
+  };
+  auto& watch = ball.gameObject().AddComponent<Watch>();
+  world.StepSeconds(2);
+  ASSERT_GT(watch.reported, 5.0f);
+  float expected = std::sqrt(2 * 9.81f * 4.5f);
+  EXPECT_NEAR(watch.reported, expected, expected * 0.01f + 9.81f * 0.02f);
+  EXPECT_LT(ball.Velocity().magnitude(), 0.1f);
+}
+
+TEST_F(ContactTest, BouncinessFollowsTheMaterials) {
+  World world;
+  PhysicMaterial bouncy;
+  bouncy.bounciness = 0.8f;
+  bouncy.bounceCombine = PhysicMaterialCombine::Maximum;
+  BoxCollider& ground = Ground();
+  (void)ground;
+  Rigidbody& ball = DynamicBox({0, 3, 0});
+  ball.GetComponent<BoxCollider>()->sharedMaterial = &bouncy;
+  float highest = 0;
+  bool landed = false;
+  for (int i = 0; i < 150; ++i) {
+    world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
+    float y = ball.transform().Position().y;
+    if (ball.Velocity().y > 0.5f) landed = true;
+    if (landed) highest = std::max(highest, y);
+  }
+  EXPECT_TRUE(landed);
+  EXPECT_GT(highest, 1.5f);
+}
+
+TEST_F(ContactTest, HandlerMayDestroyTheOtherObject) {
+  World world;
+  Rigidbody& a = DynamicBox({0, 0.5f, 0});
+  a.isKinematic = true;
+  Rigidbody& b = DynamicBox({0, 3, 0});
+  auto& aLog = a.gameObject().AddComponent<Recorder>();
+  aLog.destroyOtherOnEnter = true;
+  Ref<Rigidbody> bRef(b);
+  world.StepSeconds(2);
+  EXPECT_FALSE(bRef);
+  EXPECT_GE(aLog.collisionEnter, 1);
+  EXPECT_EQ(aLog.collisionExit, 1);  // the box that was destroyed
+}
+
+TEST_F(ContactTest, ChildColliderReportsToItsBodyObject) {
+  World world;
+  Ground();
+  GameObject* car = GameObject::Create("Car");
+  car->transform().SetPosition({0, 2, 0});
+  auto& rb = car->AddComponent<Rigidbody>();
+  (void)rb;
+  auto& carLog = car->AddComponent<Recorder>();
+  GameObject* bumper = GameObject::Create("Bumper");
+  bumper->transform().SetParent(&car->transform(), false);
+  auto& bumperBox = bumper->AddComponent<BoxCollider>();
+  auto& bumperLog = bumper->AddComponent<Recorder>();
+  world.StepSeconds(2);
+  EXPECT_EQ(carLog.collisionEnter, 1);
+  EXPECT_EQ(bumperLog.collisionEnter, 1);
+  EXPECT_EQ(carLog.enter.thisCollider(), &bumperBox);
+}
+
+}  // namespace
+}  // namespace engine
