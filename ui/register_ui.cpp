@@ -1,0 +1,50 @@
+#include "ui/register_ui.h"
+
+#include "engine/reflect/type_registry.h"
+#include "ui/auto_scroll_rect.h"
+#include "ui/canvas_object.h"
+#include "ui/drop_down_toggle.h"
+#include "ui/emit_renderer.h"
+#include "ui/image_fill_gradient.h"
+#include "ui/millis_text.h"
+#include "ui/more_games_scroll_rect.h"
+#include "ui/move_to_position_ui.h"
+#include "ui/multi_image_button.h"
+#include "ui/praise_texts.h"
+#include "ui/rect_transform_copy.h"
+#include "ui/slider_fill_gradient.h"
+#include "ui/slider_text.h"
+#include "ui/slider_timer.h"
+#include "ui/text_blinker.h"
+#include "ui/timer_button.h"
+#include "ui/timer_text.h"
+#include "ui/toggle_group_selection.h"
+#include "ui/toggle_image.h"
+#include "ui/toggle_scaler.h"
+#include "ui/toggle_text.h"
+#include "ui/url_linker.h"
+
+void RegisterUiTypes(engine::TypeRegistry& r) {
+  r.Register<MillisText>("MillisText");
+  r.Register<TimerText>("TimerText");
+  r.Register<TimerButton>("TimerButton");
+  r.Register<TextBlinker>("TextBlinker");
+  r.Register<PraiseTexts>("PraiseTexts");
+  r.Register<URLLinker>("URLLinker");
+  r.Register<MoreGamesScrollRect>("MoreGamesScrollRect");
+  r.Register<SliderText>("SliderText");
+  r.Register<SliderTimer>("SliderTimer");
+  r.Register<SliderFillGradient>("SliderFillGradient");
+  r.Register<ImageFillGradient>("ImageFillGradient");
+  r.Register<ToggleGroupSelection>("ToggleGroupSelection");
+  r.Register<ToggleScaler>("ToggleScaler");
+  r.Register<ToggleImage>("ToggleImage");
+  r.Register<ToggleText>("ToggleText");
+  r.Register<DropDownToggle>("DropDownToggle");
+  r.Register<MultiImageButton>("MultiImageButton");
+  r.Register<CanvasObject>("CanvasObject");
+  r.Register<MoveToPositionUI>("MoveToPositionUI");
+  r.Register<AutoScrollRect>("AutoScrollRect");
+  r.Register<RectTransformCopy>("RectTransformCopy");
+  r.Register<EmitRenderer>("EmitRenderer");
+}
