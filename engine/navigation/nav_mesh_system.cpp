@@ -12,7 +12,9 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_system_impl.h"
 #include "engine/navigation/navigation_settings.h"
+#include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/world.h"
 
 namespace engine {
@@ -56,6 +58,7 @@ NavMeshSystem::~NavMeshSystem() {
 
 bool NavMeshSystem::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
                          const std::vector<int>& triangleAreas, const NavMeshBuildSettings& settings) {
+  impl_->fromPhysics = false;
   NavMeshBuildSettings s = settings.Validated();
   auto mesh = nav::BuildTiledNavMesh(vertices, triangles, triangleAreas, s);
   bool ok = mesh != nullptr;
@@ -90,7 +93,20 @@ int NavMeshSystem::PolygonCount() const {
 
 void NavMeshSystem::SceneLoaded(SceneData&) { BakeFromPhysics(); }
 
-bool NavMeshSystem::BakeFromPhysics() { return false; }
+bool NavMeshSystem::BakeFromPhysics() {
+  PhysicsWorld* physics = impl_->world.FindSystem<PhysicsWorld>();
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  if (physics) physics->CollectStaticGeometry(vertices, triangles, LayerMask::Everything);
+  if (triangles.empty()) {
+    // A scene without static geometry: drop a mesh baked from an earlier scene, keep one baked by code.
+    if (impl_->fromPhysics) Clear();
+    return false;
+  }
+  bool ok = Bake(vertices, triangles, {}, NavigationSettings::Load());
+  impl_->fromPhysics = true;
+  return ok;
+}
 
 void NavMeshSystem::UpdateObstacles() { impl_->UpdateObstacles(); }
 

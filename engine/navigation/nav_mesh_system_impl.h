@@ -34,6 +34,8 @@ struct NavMeshSystem::Impl {
   std::unique_ptr<dtCrowd, nav::CrowdDeleter> crowd;
   /// The area mask of each crowd filter slot; slot 0 admits every area.
   std::vector<int> filterMasks;
+  /// The mesh came from the physics world's static geometry (a scene load).
+  bool fromPhysics = false;
   bool filterSlotsWarned = false;
   bool obstaclesWarned = false;
   std::vector<NavMeshAgent*> agents;

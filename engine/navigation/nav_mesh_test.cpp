@@ -11,6 +11,7 @@
 #include "engine/navigation/navigation_settings.h"
 #include "engine/navigation/register_navigation.h"
 #include "engine/navigation/test_geometry.h"
+#include "engine/physics/box_collider.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
@@ -182,6 +183,32 @@ TEST_F(NavMeshTest, BadGeometryIsSkippedNotFatal) {
   NavMeshPath path;
   EXPECT_FALSE(NavMesh::CalculatePath(Vector3(1, 0, 1), Vector3(2, 0, 2), NavMesh::AllAreas, path));
   EXPECT_FALSE(NavMesh::Raycast(Vector3(1, 0, 1), Vector3(2, 0, 2), hit, NavMesh::AllAreas));
+}
+
+TEST_F(NavMeshTest, SceneLoadBakesTheStaticColliders) {
+  RegisterAssetLoaders();
+  Application::SetDataPath(testing::DataPath());
+  World world;
+  auto& sys = world.GetSystem<NavMeshSystem>();
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform().SetPosition(Vector3(20, -0.5f, 20));
+  ground->AddComponent<BoxCollider>().size = Vector3(40, 1, 40);
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform().SetPosition(Vector3(20, 1.5f, 20));
+  wall->AddComponent<BoxCollider>().size = Vector3(20, 3, 2);
+  world.NotifySceneLoaded(world.ActiveScene());
+  ASSERT_TRUE(sys.HasNavMesh());
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(20, 0, 10), Vector3(20, 0, 30), NavMesh::AllAreas, path));
+  EXPECT_GE(path.corners.size(), 4u);
+  EXPECT_NEAR(path.corners.front().y, 0, 0.2f);
+
+  // The next scene has no static geometry: the old mesh goes.
+  Destroy(ground);
+  Destroy(wall);
+  world.Step();
+  world.NotifySceneLoaded(world.ActiveScene());
+  EXPECT_FALSE(sys.HasNavMesh());
 }
 
 TEST_F(NavMeshTest, ShippedSettingsLoad) {
