@@ -80,6 +80,10 @@ TEST_F(GameDataTest, EveryKindRoundTripsThroughTheStore) {
   EXPECT_EQ(GameData::GetLong("l"), INT64_MIN);
   EXPECT_EQ(GameData::GetString("s"), "quote \" slash \\ line\n ünï 🚗");
   EXPECT_EQ(GameData::FromBytes(GameData::Serialize()), written);
+  // Length in UTF-16 units: "ü" and "ï" take two bytes and one unit, the car four bytes and two.
+  std::string text = GameData::ToJson();
+  EXPECT_EQ(GameData::SaveFileLength(), static_cast<int>(text.size()) - 4);
+  EXPECT_TRUE(GameData::HasLocalSave());
 }
 
 TEST_F(GameDataTest, SavesStampFirstLaunchOnceAndLastSaveEveryTime) {
