@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 // Below this speed slips are measured against it, so that a car at rest has finite slips.
-constexpr float kSlipSpeedFloor = 1.0f;
+constexpr float kSlipSpeedFloor = 0.1f;
 
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
@@ -146,19 +146,35 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   float share = static_cast<float>(std::max(1, sharing));
   float inertia = 0.5f * mass * radius * radius;
 
-  // Spin from the motor and the bearing losses, then the tyre: its force is what the curve
-  // gives at this slip, but never more than what makes the tyre roll without slip this step.
+  // Spin from the motor and the bearing losses, then the brake; a brake that stops the wheel
+  // holds it with what torque it has left.
   angularVelocity_ += (motorTorque - wheelDampingRate * angularVelocity_) * dt / inertia;
+  float brakeStep = std::max(0.0f, brakeTorque) * dt / inertia;
+  float holding = 0;  // brake torque left to hold a stopped wheel
+  if (std::fabs(angularVelocity_) <= brakeStep) {
+    holding = std::max(0.0f, brakeTorque) - std::fabs(angularVelocity_) * inertia / dt;
+    angularVelocity_ = 0;
+  } else {
+    angularVelocity_ -= Sign(angularVelocity_) * brakeStep;
+  }
+  // The tyre: its force is what the curve gives at this slip, but never more than what makes
+  // the tyre roll without slip this step (a held wheel does not give way).
   float slipSpeed = angularVelocity_ * radius - vf;
   float forwardSlip = -slipSpeed / std::max(std::fabs(vf), kSlipSpeedFloor);
   float massForward = EffectiveMass(*rb, hit_.point, forward) / share;
   float grip = load * forwardFriction.Evaluate(forwardSlip);
-  float stick = std::fabs(slipSpeed) / (dt * (radius * radius / inertia + 1.0f / massForward));
-  float fForward = Sign(slipSpeed) * std::min(grip, stick);
-  if (slipSpeed == 0) fForward = 0;
-  angularVelocity_ -= fForward * radius * dt / inertia;
-  float brake = std::max(0.0f, brakeTorque) * dt / inertia;
-  angularVelocity_ = std::fabs(angularVelocity_) <= brake ? 0.0f : angularVelocity_ - Sign(angularVelocity_) * brake;
+  bool held = angularVelocity_ == 0 && holding > 0;
+  float wheelTerm = held ? 0.0f : radius * radius / inertia;
+  float stick = std::fabs(slipSpeed) / (dt * (wheelTerm + 1.0f / massForward));
+  float fForward = slipSpeed == 0 ? 0.0f : Sign(slipSpeed) * std::min(grip, stick);
+  float tyreTorque = fForward * radius;
+  if (held) {
+    // Only what the brake cannot hold turns the wheel.
+    if (std::fabs(tyreTorque) > holding)
+      angularVelocity_ -= (tyreTorque - Sign(tyreTorque) * holding) * dt / inertia;
+  } else {
+    angularVelocity_ -= tyreTorque * dt / inertia;
+  }
   spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
 
   float sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), kSlipSpeedFloor));
