@@ -2,6 +2,7 @@
 
 #include "engine/log/format.h"
 #include "engine/runtime/time.h"
+#include "ui/active_children.h"
 
 void SliderTimer::StartTimer(float length) {
   seconds = length;
@@ -17,7 +18,7 @@ void SliderTimer::StopTimer() {
 
 void SliderTimer::OnEnable() {
   timer = 0;
-  slider = GetComponentInChildren<engine::Slider>();
+  slider = ActiveComponentBelow<engine::Slider>(*this);
 }
 
 void SliderTimer::Update() {

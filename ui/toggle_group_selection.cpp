@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_data.h"
+#include "ui/active_children.h"
 
 int ToggleGroupSelection::Clamp(int index) const {
   int last = static_cast<int>(toggles.size()) - 1;
@@ -14,7 +15,7 @@ int ToggleGroupSelection::SelectedToggle() const { return Clamp(GameData::GetInt
 void ToggleGroupSelection::SetSelectedToggle(int index) { GameData::SetInt(prefsTag, Clamp(index)); }
 
 void ToggleGroupSelection::Awake() {
-  toggles = GetComponentsInChildren<engine::Toggle>();
+  toggles = ActiveComponentsBelow<engine::Toggle>(*this);
   // Listeners start from "off" without the toggles changing.
   for (auto* t : toggles) t->onValueChanged.Invoke(false);
 }
