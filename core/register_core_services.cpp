@@ -7,7 +7,11 @@
 #include "core/language_drop_down.h"
 #include "core/localization_settings.h"
 #include "core/localized_format_text.h"
+#include "core/player_blueprints.h"
+#include "core/player_coins.h"
 #include "core/prefab_pool.h"
+#include "core/shop_behaviour.h"
+#include "core/gui_group.h"
 #include "core/text_localizable_entity.h"
 #include "core/text_localization_manager.h"
 #include "engine/reflect/type_registry.h"
@@ -17,6 +21,11 @@ void RegisterCoreServices(engine::TypeRegistry& registry) {
   registry.Register<PrefabPool>("PrefabPool");
   registry.Register<GlobalAudioSystem>("GlobalAudioSystem");
   registry.Register<GlobalAudioSystemConfig>("GlobalAudioSystemConfig");
+  registry.Register<PlayerCoins>("PlayerCoins");
+  registry.Register<PlayerBlueprints>("PlayerBlueprints");
+  registry.Register<ShopBehaviour>("ShopBehaviour");
+  // Panels sit below the audio facade in the tree of folders; give them its interface channel.
+  GUIGroup::SetSoundPlayer(&GlobalAudioSystem::PlayGuiSound);
   registry.Register<LocalizationSettings>("LocalizationSettings");
   registry.Register<TextLocalizationManager>("TextLocalizationManager");
   registry.Register<AudioLocalizationManager>("AudioLocalizationManager");
