@@ -138,6 +138,54 @@ TEST_F(NavMeshAgentTest, ReroutesWhenAnObstacleIsAddedAcrossItsPath) {
   EXPECT_EQ(path.corners.size(), 2u);
 }
 
+TEST_F(NavMeshAgentTest, SteersAroundANonCarvingObstacle) {
+  World world;
+  BakeFloor();
+  GameObject* post = GameObject::Create("Post");
+  post->transform().SetPosition(Vector3(20, 1, 20));
+  auto& obstacle = post->AddComponent<NavMeshObstacle>();
+  obstacle.radius = 1;
+  auto& agent = MakeAgent(Vector3(20, 0, 5));
+  ASSERT_TRUE(agent.SetDestination(Vector3(20, 0, 35)));
+  float nearest = 100;
+  for (int frame = 0; frame < 60 * 15; ++frame) {
+    world.Step();
+    Vector3 p = agent.transform().Position();
+    nearest = std::min(nearest, Vector3::Distance(Vector3(p.x, 0, p.z), Vector3(20, 0, 20)));
+  }
+  EXPECT_TRUE(obstacle.IsAvoided());
+  EXPECT_FALSE(obstacle.IsCarved());
+  EXPECT_GT(nearest, 1.2f);  // obstacle radius 1 + agent radius 0.5, less a little overlap
+  EXPECT_LT(Vector3::Distance(agent.transform().Position(), Vector3(20, 0, 35)), 0.3f);
+}
+
+TEST_F(NavMeshAgentTest, AMovingObstacleCarvesOnlyOnceItStandsStill) {
+  World world;
+  BakeFloor();
+  auto& car = MakeBox(Vector3(10, 0.8f, 10), Vector3(2, 1.5f, 4.5f));
+  world.Step();
+  EXPECT_TRUE(car.IsCarved());  // a new obstacle counts as standing
+  for (int i = 0; i < 20; ++i) {
+    car.transform().Translate(Vector3(0, 0, 0.2f), Space::World);
+    world.Step();
+  }
+  EXPECT_FALSE(car.IsCarved());
+  EXPECT_TRUE(car.IsAvoided());
+  world.StepSeconds(0.3f);
+  EXPECT_FALSE(car.IsCarved());
+  world.StepSeconds(0.3f);
+  EXPECT_TRUE(car.IsCarved());
+  EXPECT_FALSE(car.IsAvoided());
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition(car.transform().Position() - Vector3(0, 0.8f, 0), hit, 0.5f, NavMesh::AllAreas));
+  // Without carveOnlyStationary the hole follows the car.
+  car.carveOnlyStationary = false;
+  car.transform().Translate(Vector3(5, 0, 0), Space::World);
+  world.Step();
+  EXPECT_TRUE(car.IsCarved());
+  EXPECT_FALSE(NavMesh::SamplePosition(car.transform().Position() - Vector3(0, 0.8f, 0), hit, 0.5f, NavMesh::AllAreas));
+}
+
 TEST_F(NavMeshAgentTest, OffTheMeshItReportsSoAndNeverCrashes) {
   LogCapture log;
   World world;

@@ -19,6 +19,8 @@ void NavMeshObstacle::Describe(Fields& f) {
   f("height", height);
   f("carving", carving);
   f("carvingMoveThreshold", carvingMoveThreshold);
+  f("carvingTimeToStationary", carvingTimeToStationary);
+  f("carveOnlyStationary", carveOnlyStationary);
 }
 
 void NavMeshObstacle::OnEnable() { World::Current().GetSystem<NavMeshSystem>().AddObstacle(*this); }

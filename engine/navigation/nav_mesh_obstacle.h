@@ -1,7 +1,9 @@
 #pragma once
 // A shape that agents must go around. When carving it cuts a hole, widened by the agents' radius,
 // into the navigation mesh, so paths are planned around it; the hole follows the object once it
-// has moved more than carvingMoveThreshold. A non-carving obstacle leaves the mesh alone.
+// has moved more than carvingMoveThreshold (with carveOnlyStationary, once it has stood still for
+// carvingTimeToStationary). An obstacle that does not carve (or is moving) leaves the mesh alone
+// and is steered around by the agents' avoidance instead.
 #include <cstdint>
 #include <vector>
 
@@ -25,16 +27,22 @@ class NavMeshObstacle : public Behaviour {
   float radius = 0.5f;
   float height = 2.0f;
   bool carving = false;
-  /// Metres the object moves before the hole is cut again.
+  /// Metres the object moves before the hole is cut again (and before it counts as moving).
   float carvingMoveThreshold = 0.1f;
+  /// Seconds the object must stand still before it carves, when carveOnlyStationary is set.
+  float carvingTimeToStationary = 0.5f;
+  /// Carve only while standing still; a moving obstacle is avoided like an agent.
+  bool carveOnlyStationary = true;
 
   ~NavMeshObstacle() override;
   void Describe(Fields& f) override;
   void OnEnable() override;
   void OnDisable() override;
 
-  /// The hole is in the mesh (or queued to be cut).
+  /// The hole is in the mesh.
   bool IsCarved() const { return !carveRefs_.empty(); }
+  /// The obstacle takes part in the agents' avoidance (not carving, or moving).
+  bool IsAvoided() const { return !proxies_.empty(); }
 
  private:
   friend class NavMeshSystem;
@@ -46,6 +54,14 @@ class NavMeshObstacle : public Behaviour {
   Vector3 carvedPosition_;
   Vector3 carvedExtents_;
   float carvedYaw_ = 0;
+  // Where it last stood still, and for how long.
+  bool tracked_ = false;
+  Vector3 stillPosition_;
+  float stillYaw_ = 0;
+  float stillTime_ = 0;
+  // Crowd entries that stand for the shape in the agents' avoidance.
+  std::vector<int> proxies_;
+  std::vector<Vector3> proxyPositions_;
 };
 
 }  // namespace engine

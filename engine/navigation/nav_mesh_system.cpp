@@ -53,6 +53,7 @@ NavMeshSystem::~NavMeshSystem() {
   for (auto* o : impl_->obstacles) {
     o->system_ = nullptr;
     o->carveRefs_.clear();
+    o->proxies_.clear();
   }
 }
 
@@ -108,12 +109,12 @@ bool NavMeshSystem::BakeFromPhysics() {
   return ok;
 }
 
-void NavMeshSystem::UpdateObstacles() { impl_->UpdateObstacles(); }
+void NavMeshSystem::UpdateObstacles() { impl_->UpdateObstacles(0); }
 
 void NavMeshSystem::PreUpdate(float deltaTime) {
   Impl& m = *impl_;
   if (!m.mesh) return;
-  m.UpdateObstacles();
+  m.UpdateObstacles(deltaTime);
   for (auto* a : m.agents) m.Follow(*a);
   if (deltaTime > 0) m.crowd->update(deltaTime, nullptr);
   for (auto* a : m.agents) m.Publish(*a, deltaTime);
@@ -143,16 +144,18 @@ void NavMeshSystem::AddObstacle(NavMeshObstacle& obstacle) {
   auto& v = impl_->obstacles;
   if (std::find(v.begin(), v.end(), &obstacle) == v.end()) v.push_back(&obstacle);
   obstacle.system_ = this;
+  obstacle.tracked_ = false;
 }
 
 void NavMeshSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
   auto& v = impl_->obstacles;
   v.erase(std::remove(v.begin(), v.end(), &obstacle), v.end());
   obstacle.system_ = nullptr;
+  impl_->RemoveProxies(obstacle);
   if (!obstacle.carveRefs_.empty() && impl_->mesh) {
     for (auto ref : obstacle.carveRefs_) impl_->mesh->tileCache->removeObstacle(ref);
     obstacle.carveRefs_.clear();
-    impl_->UpdateObstacles();
+    impl_->UpdateObstacles(0);
   }
   obstacle.carveRefs_.clear();
 }
@@ -241,7 +244,11 @@ bool NavMeshSystem::Raycast(const Vector3& source, const Vector3& target, NavMes
 
 void NavMeshSystem::Impl::SetMesh(std::unique_ptr<nav::TiledNavMesh> newMesh) {
   for (auto* a : agents) a->crowdIndex_ = -1;
-  for (auto* o : obstacles) o->carveRefs_.clear();
+  for (auto* o : obstacles) {
+    o->carveRefs_.clear();
+    o->proxies_.clear();
+    o->proxyPositions_.clear();
+  }
   crowd.reset();
   query.reset();
   mesh = std::move(newMesh);
@@ -270,7 +277,7 @@ void NavMeshSystem::Impl::SetMesh(std::unique_ptr<nav::TiledNavMesh> newMesh) {
   filterMasks.push_back(-1);
   crowd->getEditableFilter(0)->setIncludeFlags(0xffff);
   // Carve the new mesh, then put every agent on it again, keeping destinations.
-  UpdateObstacles();
+  UpdateObstacles(0);
   for (auto* a : agents) {
     bool had = a->hasDestination_;
     Vector3 dest = a->destination_;
@@ -536,7 +543,7 @@ CarveShape ShapeOf(const NavMeshObstacle& o) {
 
 }  // namespace
 
-void NavMeshSystem::Impl::UpdateObstacles() {
+void NavMeshSystem::Impl::UpdateObstacles(float deltaTime) {
   if (!mesh) return;
   dtTileCache& tc = *mesh->tileCache;
   const float radius = settings.agentRadius, height = settings.agentHeight;
@@ -552,8 +559,27 @@ void NavMeshSystem::Impl::UpdateObstacles() {
     if (++queued >= kObstacleBatch) flush();
   };
   for (auto* o : obstacles) {
-    bool want = o->carving && o->IsActiveAndEnabled();
+    bool active = o->IsActiveAndEnabled();
     CarveShape shape = ShapeOf(*o);
+    float reachNow = std::max(shape.extents.x, shape.extents.z);
+    float swung = std::fabs(Mathf::DeltaAngle(shape.yaw * Mathf::Rad2Deg, o->stillYaw_ * Mathf::Rad2Deg)) * Mathf::Deg2Rad;
+    if (!o->tracked_) {
+      // A new obstacle counts as standing still.
+      o->tracked_ = true;
+      o->stillPosition_ = shape.position;
+      o->stillYaw_ = shape.yaw;
+      o->stillTime_ = o->carvingTimeToStationary;
+    } else if (Vector3::Distance(shape.position, o->stillPosition_) > o->carvingMoveThreshold ||
+               swung * reachNow > o->carvingMoveThreshold) {
+      o->stillPosition_ = shape.position;
+      o->stillYaw_ = shape.yaw;
+      o->stillTime_ = 0;
+    } else {
+      o->stillTime_ += deltaTime;
+    }
+    bool still = !o->carveOnlyStationary || o->stillTime_ >= o->carvingTimeToStationary;
+    bool want = active && o->carving && still;
+    SyncProxies(*o, active && !want, deltaTime);
     if (!o->carveRefs_.empty()) {
       float reach = std::max(o->carvedExtents_.x, o->carvedExtents_.z);
       float turned = std::fabs(Mathf::DeltaAngle(shape.yaw * Mathf::Rad2Deg, o->carvedYaw_ * Mathf::Rad2Deg)) * Mathf::Deg2Rad;
@@ -616,6 +642,73 @@ void NavMeshSystem::Impl::UpdateObstacles() {
     }
   }
   flush();
+}
+
+void NavMeshSystem::Impl::RemoveProxies(NavMeshObstacle& o) {
+  if (crowd)
+    for (int idx : o.proxies_) crowd->removeAgent(idx);
+  o.proxies_.clear();
+  o.proxyPositions_.clear();
+}
+
+void NavMeshSystem::Impl::SyncProxies(NavMeshObstacle& o, bool want, float deltaTime) {
+  if (!want || !crowd) {
+    RemoveProxies(o);
+    return;
+  }
+  // The footprint as a row of circles along its long side.
+  CarveShape shape = ShapeOf(o);
+  std::vector<Vector3> centres;
+  float r = shape.extents.x;
+  float bottom = shape.position.y - (shape.kind == NavMeshObstacleShape::Box ? shape.extents.y : shape.extents.y * 0.5f);
+  if (shape.kind == NavMeshObstacleShape::Box) {
+    bool alongX = shape.extents.x >= shape.extents.z;
+    float lng = alongX ? shape.extents.x : shape.extents.z, shrt = alongX ? shape.extents.z : shape.extents.x;
+    int n = std::clamp(static_cast<int>(std::ceil(lng / std::max(shrt, 0.05f))), 1, 8);
+    r = std::max(shrt, lng / n);
+    float c = std::cos(shape.yaw), sn = std::sin(shape.yaw);
+    for (int i = 0; i < n; ++i) {
+      float off = (2 * i + 1 - n) * lng / n;
+      float lx = alongX ? off : 0, lz = alongX ? 0 : off;
+      centres.push_back(Vector3(shape.position.x + lx * c + lz * sn, bottom, shape.position.z - lx * sn + lz * c));
+    }
+  } else {
+    centres.push_back(Vector3(shape.position.x, bottom, shape.position.z));
+  }
+  r = Mathf::Clamp(r, 0.05f, kMaxAgentRadius);
+  if (o.proxies_.size() != centres.size()) RemoveProxies(o);
+  dtCrowdAgentParams p{};
+  p.radius = r;
+  p.height = std::max(shape.extents.y * 2, 0.1f);
+  p.collisionQueryRange = r * 2;
+  p.pathOptimizationRange = 1;
+  p.queryFilterType = 0;
+  for (size_t i = 0; i < centres.size(); ++i) {
+    dtPolyRef ref = 0;
+    Vector3 nearest;
+    bool on = FindNearest(centres[i], kPlaceExtents, *crowd->getFilter(0), ref, nearest);
+    if (i >= o.proxies_.size()) {
+      int idx = on ? crowd->addAgent(F(nearest), &p) : -1;
+      if (idx < 0) {
+        RemoveProxies(o);  // off the mesh or no room: nothing to avoid
+        return;
+      }
+      o.proxies_.push_back(idx);
+      o.proxyPositions_.push_back(nearest);
+      continue;
+    }
+    dtCrowdAgent* ag = crowd->getEditableAgent(o.proxies_[i]);
+    crowd->updateAgentParameters(o.proxies_[i], &p);
+    if (!on) continue;
+    Vector3 v = deltaTime > 0 ? (nearest - o.proxyPositions_[i]) / deltaTime : Vector3::zero;
+    ag->corridor.reset(ref, F(nearest));
+    dtVcopy(ag->npos, F(nearest));
+    dtVcopy(ag->vel, F(v));
+    dtVcopy(ag->nvel, F(v));
+    dtVcopy(ag->dvel, F(v));
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
+    o.proxyPositions_[i] = nearest;
+  }
 }
 
 }  // namespace engine

@@ -62,7 +62,10 @@ struct NavMeshSystem::Impl {
   float RemainingDistance(const NavMeshAgent& agent) const;
   void MoveSimulated(NavMeshAgent& agent, const Vector3& position);
 
-  void UpdateObstacles();
+  /// Carving and avoidance of every obstacle; deltaTime tells how long obstacles stood still.
+  void UpdateObstacles(float deltaTime);
+  void SyncProxies(NavMeshObstacle& obstacle, bool want, float deltaTime);
+  void RemoveProxies(NavMeshObstacle& obstacle);
 };
 
 }  // namespace engine
