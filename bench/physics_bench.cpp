@@ -1,0 +1,101 @@
+// One fixed step of 100 driving four-wheel cars on a ground mesh, and 1,000 ray casts
+// into that scene. Target: the 100-car step under 1 ms on one core.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/runtime/world.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// A 1 km square of 100 x 100 cells (20,000 triangles), wound to face up.
+void GroundMesh() {
+  std::vector<Vector3> v;
+  std::vector<int> t;
+  const int n = 100;
+  const float cell = 10, start = -500;
+  for (int z = 0; z <= n; ++z)
+    for (int x = 0; x <= n; ++x) v.emplace_back(start + x * cell, 0.0f, start + z * cell);
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < n; ++x) {
+      int a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
+      t.insert(t.end(), {a, c, d, a, d, b});
+    }
+  GameObject::Create("Ground")->AddComponent<engine::MeshCollider>().SetMesh(std::move(v), std::move(t));
+}
+
+std::vector<engine::WheelCollider*> Car(const Vector3& at, int index) {
+  GameObject* go = GameObject::Create("Car " + std::to_string(index));
+  go->transform().SetPosition(at);
+  auto& box = go->AddComponent<engine::BoxCollider>();
+  box.size = {2, 0.5f, 4};
+  box.center = {0, 0.5f, 0};
+  auto& rb = go->AddComponent<engine::Rigidbody>();
+  rb.mass = 1000;
+  rb.SetCenterOfMass({0, 0.2f, 0});
+  const Vector3 corners[4] = {{-0.8f, 0.3f, 1.3f}, {0.8f, 0.3f, 1.3f}, {-0.8f, 0.3f, -1.3f}, {0.8f, 0.3f, -1.3f}};
+  std::vector<engine::WheelCollider*> wheels;
+  for (const Vector3& c : corners) {
+    GameObject* w = GameObject::Create("Wheel");
+    w->transform().SetParent(&go->transform(), false);
+    w->transform().SetLocalPosition(c);
+    auto& wc = w->AddComponent<engine::WheelCollider>();
+    wc.radius = 0.35f;
+    wc.suspensionDistance = 0.3f;
+    wc.suspensionSpring = {35000, 4500, 0.5f};
+    wheels.push_back(&wc);
+  }
+  return wheels;
+}
+
+void Scene(engine::World& world) {
+  GroundMesh();
+  int i = 0;
+  for (int row = 0; row < 10; ++row)
+    for (int col = 0; col < 10; ++col, ++i) {
+      auto wheels = Car({col * 12.0f - 60, 0.6f, row * 12.0f - 60}, i);
+      for (int k = 2; k < 4; ++k) wheels[k]->motorTorque = 150;
+      wheels[0]->steerAngle = wheels[1]->steerAngle = 10;
+    }
+  world.StepSeconds(1);  // settled and driving
+}
+
+void BM_Step100Cars(benchmark::State& state) {
+  engine::World world;
+  Scene(world);
+  auto& physics = world.GetSystem<engine::PhysicsWorld>();
+  for (auto _ : state) physics.FixedStep(0.02f);
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_Step100Cars)->Unit(benchmark::kMicrosecond);
+
+void BM_Raycast1000(benchmark::State& state) {
+  engine::World world;
+  Scene(world);
+  std::vector<Vector3> origins;
+  for (int i = 0; i < 1000; ++i) origins.emplace_back((i % 40) * 3.0f - 60, 20.0f, (i / 40) * 5.0f - 60);
+  int hits = 0;
+  for (auto _ : state) {
+    for (const Vector3& o : origins) {
+      engine::RaycastHit hit;
+      hits += engine::Physics::Raycast(o, Vector3::down, hit, 50) ? 1 : 0;
+    }
+  }
+  benchmark::DoNotOptimize(hits);
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Raycast1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
