@@ -27,7 +27,8 @@ inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y()
 
 /// The user pointer of every Bullet object the world owns.
 struct ObjectInfo {
-  enum class Kind { Body, Static, Trigger };
+  /// Wheel: a sensor sphere at a wheel that only meets triggers.
+  enum class Kind { Body, Static, Trigger, Wheel };
   Kind kind = Kind::Static;
   /// The body itself (Body) or the body a trigger moves with; null for static colliders.
   BodyRecord* body = nullptr;
@@ -71,7 +72,7 @@ struct BodyRecord {
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::vector<std::unique_ptr<btTriangleMesh>> childMeshes;
   ObjectInfo info;
-  /// Attached solid colliders in compound order, and triggers that move with the body.
+  /// Attached solid colliders in compound order, and triggers and wheels that move with the body.
   std::vector<ColliderRecord*> colliders;
   std::vector<ColliderRecord*> triggers;
   bool dirty = true;

@@ -49,6 +49,8 @@ struct PairFilter : btOverlapFilterCallback {
     if (!a || !b) return false;
     if (a->body && a->body == b->body) return false;
     if (!(a->group & b->mask) || !(b->group & a->mask)) return false;
+    if (a->kind == ObjectInfo::Kind::Wheel || b->kind == ObjectInfo::Kind::Wheel)
+      return a->kind == ObjectInfo::Kind::Trigger || b->kind == ObjectInfo::Kind::Trigger;
     bool trigger = a->kind == ObjectInfo::Kind::Trigger || b->kind == ObjectInfo::Kind::Trigger;
     if (trigger) return HasBody(*a) || HasBody(*b);
     return IsDynamic(*a) || IsDynamic(*b);
@@ -68,7 +70,7 @@ struct QueryFilter {
 
   bool Object(const btCollisionObject* o) const {
     ObjectInfo* i = InfoOf(o);
-    if (!i || !(i->group & mask)) return false;
+    if (!i || i->kind == ObjectInfo::Kind::Wheel || !(i->group & mask)) return false;
     if (ignore && i->body && i->body->rb == ignore) return false;
     if (!triggers && i->kind == ObjectInfo::Kind::Trigger) return false;
     return true;
@@ -251,8 +253,8 @@ struct PhysicsWorld::Impl {
   void Attach(ColliderRecord& cr, BodyRecord* owner) {
     cr.owner = owner;
     cr.version = ~0ull;
-    if (cr.wheel) return;
-    if (owner && !cr.trigger) {
+    if (cr.wheel && !owner) return;
+    if (owner && !cr.trigger && !cr.wheel) {
       owner->colliders.push_back(&cr);
       owner->dirty = true;
     } else {
@@ -304,6 +306,12 @@ struct PhysicsWorld::Impl {
 
   btTransform OwnObjectTransform(ColliderRecord& cr) {
     const Transform& t = cr.collider->transform();
+    if (cr.wheel) {
+      Vector3 p;
+      Quaternion q;
+      static_cast<WheelCollider*>(cr.collider)->GetWorldPose(p, q);
+      return btTransform(ToBt(t.Rotation()), ToBt(p));
+    }
     Vector3 center = Vector3::Scale(cr.shape.center, cr.scale);
     if (cr.owner && cr.owner->body) {
       Vector3 op;
@@ -324,18 +332,26 @@ struct PhysicsWorld::Impl {
     cr.layer = c.gameObject().Layer();
     if (cr.owner) LocalPose(c, *cr.owner, cr.localPosition, cr.localRotation);
     cr.version = c.transform().Version();
-    cr.btShape = detail::BuildShape(cr.shape, cr.scale, cr.mesh, c.Name());
+    if (cr.wheel) {
+      Vector3 a = cr.scale;
+      cr.btShape = std::make_unique<btSphereShape>(cr.shape.radius *
+                                                   std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)}));
+    } else {
+      cr.btShape = detail::BuildShape(cr.shape, cr.scale, cr.mesh, c.Name());
+    }
     if (!cr.btShape) return;
     cr.object = std::make_unique<btCollisionObject>();
     cr.object->setCollisionShape(cr.btShape.get());
-    cr.info.kind = cr.trigger ? ObjectInfo::Kind::Trigger : ObjectInfo::Kind::Static;
+    cr.info.kind = cr.wheel     ? ObjectInfo::Kind::Wheel
+                   : cr.trigger ? ObjectInfo::Kind::Trigger
+                                : ObjectInfo::Kind::Static;
     cr.info.body = cr.owner;
     cr.info.colliders = {&c};
     cr.info.group = LayerBit(cr.layer);
     cr.info.mask = MaskOf(cr.layer);
     cr.object->setUserPointer(&cr.info);
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    if (cr.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (cr.trigger || cr.wheel) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (cr.owner) {
       flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
       cr.object->setActivationState(DISABLE_DEACTIVATION);
@@ -597,7 +613,8 @@ struct PhysicsWorld::Impl {
     for (auto& cp : colliders) {
       ColliderRecord& cr = *cp;
       if (cr.wheel) {
-        cr.collider->Shape();  // validates
+        ColliderShape s = cr.collider->Shape();  // validates
+        if (cr.owner && !(s == cr.shape)) BuildOwnObject(cr);
         continue;
       }
       if (cr.owner && !cr.trigger) continue;
@@ -1146,8 +1163,6 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
   rb.record_ = nullptr;
   std::vector<ColliderRecord*> moved = r->colliders;
   moved.insert(moved.end(), r->triggers.begin(), r->triggers.end());
-  for (auto& cp : m.colliders)
-    if (cp->wheel && cp->owner == r) moved.push_back(cp.get());
   for (ColliderRecord* cr : moved) {
     m.Detach(*cr);
     cr->owner = nullptr;

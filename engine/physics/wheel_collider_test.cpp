@@ -118,6 +118,40 @@ TEST_F(WheelColliderTest, WheelsNeverHitTheirOwnCarAndFollowTheirLayer) {
   EXPECT_EQ(hit.collider->gameObject().Layer(), 9);
 }
 
+TEST_F(WheelColliderTest, TriggersSeeWheelsAndCanTellThemApart) {
+  struct Gate : Behaviour {
+    int bodies = 0, wheels = 0;
+    void OnTriggerEnter(Collider& other) override {
+      if (dynamic_cast<WheelCollider*>(&other))
+        ++wheels;
+      else
+        ++bodies;
+    }
+  };
+  World world;
+  GroundMesh();
+  GameObject* gate = GameObject::Create("Gate");
+  gate->transform().SetPosition({0, 1, 8});
+  auto& zone = gate->AddComponent<BoxCollider>();
+  zone.size = {6, 2, 1};
+  zone.isTrigger = true;
+  auto& log = gate->AddComponent<Gate>();
+  Car car = MakeCar({0, 0.6f, 0});
+  world.StepSeconds(1);
+  car.Drive(400, 0, 0);
+  world.StepSeconds(5);
+  ASSERT_GT(car.body->transform().Position().z, 15.0f);
+  EXPECT_EQ(log.bodies, 1);
+  EXPECT_EQ(log.wheels, 4);
+  // Wheels are not solid: rays pass them.
+  RaycastHit hit;
+  Vector3 p;
+  Quaternion q;
+  car.wheels[0]->GetWorldPose(p, q);
+  ASSERT_TRUE(world.GetSystem<PhysicsWorld>().Raycast(p + Vector3(0, 0, 0.1f) + Vector3::right * 2, Vector3::left, &hit, 2.05f, -1,
+                                                       QueryTriggerInteraction::Collide) == false);
+}
+
 TEST_F(WheelColliderTest, TenSecondDriveIsRepeatable) {
   auto drive = [] {
     World world;
