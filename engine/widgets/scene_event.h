@@ -36,6 +36,9 @@ struct PersistentCall {
 
 namespace detail {
 template <class T>
+concept IsComplete = requires { sizeof(T); };
+
+template <class T>
 MessageArg ToMessageArg(const T& value) {
   using U = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, int> || std::is_same_v<U, float> ||
@@ -43,9 +46,14 @@ MessageArg ToMessageArg(const T& value) {
     return MessageArg(value);
   else if constexpr (std::is_enum_v<U>)
     return MessageArg(static_cast<int>(value));
-  else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<U>>>)
-    return MessageArg(static_cast<Object*>(const_cast<std::remove_cv_t<std::remove_pointer_t<U>>*>(value)));
-  else
+  else if constexpr (std::is_pointer_v<U>) {
+    using P = std::remove_cv_t<std::remove_pointer_t<U>>;
+    static_assert(IsComplete<P>, "a scene event raised with a pointer needs its class defined there: include its header");
+    if constexpr (std::is_base_of_v<Object, P>)
+      return MessageArg(static_cast<Object*>(const_cast<P*>(value)));
+    else
+      return MessageArg{};
+  } else
     return MessageArg{};
 }
 void VisitPersistentCalls(Fields& f, const char* name, std::vector<PersistentCall>& calls);
