@@ -1,9 +1,12 @@
 #include "driving/register_driving.h"
 
 #include "driving/car_data.h"
+#include "driving/electric_engine_sound.h"
+#include "driving/petrol_engine_sound.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_settings.h"
 #include "driving/vexa_wheel_collider.h"
+#include "engine/audio/audio_source.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
@@ -11,4 +14,6 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<CarData>("CarData");
   r.Register<Vexa_CarControllerV3>("Vexa_CarControllerV3");
   r.Register<Vexa_WheelCollider>("Vexa_WheelCollider");
+  r.Register<PetrolEngineSound>("PetrolEngineSound");
+  r.Register<ElectricEngineSound>("ElectricEngineSound");
 }

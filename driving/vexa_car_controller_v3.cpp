@@ -116,7 +116,8 @@ void Vexa_CarControllerV3::Awake() {
     rigid->maxAngularVelocity = VexaSettings().maxAngularVelocity;
   else
     Debug::LogError("Car {0} has no Rigidbody; it cannot drive", Name());
-  allWheelColliders = GetComponentsInChildren<Vexa_WheelCollider>();
+  // The wheels below are still being woken when a car is made from a file: take them all.
+  allWheelColliders = GetComponentsInChildren<Vexa_WheelCollider>(true);
   const std::pair<engine::Ref<Vexa_WheelCollider>*, engine::Ref<engine::Transform>*> wheels[] = {
       {&FrontLeftWheelCollider, &FrontLeftWheelTransform},
       {&FrontRightWheelCollider, &FrontRightWheelTransform},

@@ -30,6 +30,8 @@ class Vexa_WheelCollider : public engine::Behaviour {
   bool IsGrounded = false;
   float wheelSlipAmountForward = 0;
   float wheelSlipAmountSideways = 0;
+  float orgForwardStiffness = 1;
+  float orgSidewaysStiffness = 1;
 
   /// Signed slips of the last ground contact (0 in the air).
   float ForwardSlip() const { return forwardSlip_; }
@@ -54,6 +56,8 @@ class Vexa_WheelCollider : public engine::Behaviour {
   void Describe(engine::Fields& f) override;
   void Awake() override;
   void OnEnable() override;
+  /// Draws the wheel model where the physics wheel is.
+  void Update() override;
   void FixedUpdate() override;
 
  private:

@@ -1,0 +1,69 @@
+#pragma once
+// Set-up shared by the driving tests: registration, the shipped data folder, and a four-wheeled
+// test car made from data/prefabs/VexaTestCar.json with controller fields overridden.
+#include <gtest/gtest.h>
+
+#include "driving/register_driving.h"
+#include "driving/vexa_car_controller_v3.h"
+#include "driving/vexa_wheel_collider.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/register_audio.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/register_physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/reflect/json.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/world.h"
+#include "engine/testing/test_support.h"
+
+class DrivingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::RegisterAssetLoaders();
+    engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+    engine::RegisterAudioTypes(engine::TypeRegistry::Global());
+    RegisterDrivingTypes(engine::TypeRegistry::Global());
+    engine::Application::SetDataPath(engine::testing::DataPath());
+    engine::Resources::UnloadAll();
+    // One fixed step per frame, so a frame is one physics step and one Update.
+    world.settings().frameTime = world.settings().fixedDeltaTime;
+  }
+  void TearDown() override { engine::Resources::UnloadAll(); }
+
+  /// The test car at position with the controller fields of `controller` set before it wakes.
+  /// Without gravity it keeps any velocity a test gives it.
+  Vexa_CarControllerV3& MakeCar(const engine::Json& controller = engine::Json::object(), bool gravity = false,
+                                const engine::Vector3& position = {0, 0.45f, 0}) {
+    const auto file = engine::testing::DataPath() / "prefabs" / "VexaTestCar.json";
+    auto base = engine::Prefab::FromFile(file);
+    EXPECT_NE(base, nullptr);
+    engine::Json json = base->root();
+    for (auto& c : json["components"]) {
+      if (c["type"] == "Vexa_CarControllerV3") c.update(controller);
+      if (c["type"] == "Rigidbody") c["useGravity"] = gravity;
+    }
+    prefabs_.push_back(engine::Prefab::FromJson(json, file.string()));
+    engine::GameObject* go = engine::Instantiate(*prefabs_.back(), position, engine::Quaternion::identity);
+    return *go->GetComponent<Vexa_CarControllerV3>();
+  }
+
+  /// A static floor whose top is at y = 0.
+  static void Ground() {
+    engine::GameObject* go = engine::GameObject::Create("Ground");
+    go->transform().SetPosition({0, -0.5f, 0});
+    go->AddComponent<engine::BoxCollider>().size = {400, 1, 400};
+  }
+
+  /// Sets the body's velocity along the car's forward axis, in km/h.
+  static void SetSpeed(Vexa_CarControllerV3& car, float kmh) {
+    car.rigid->SetVelocity(car.transform().Forward() * (kmh / 3.6f));
+  }
+
+  engine::World world;
+
+ private:
+  std::vector<std::unique_ptr<engine::Prefab>> prefabs_;
+};
