@@ -35,7 +35,7 @@ void NavMeshAgent::Describe(Fields& f) {
   f("updateRotation", updateRotation);
 }
 
-void NavMeshAgent::OnEnable() { World::Current().GetSystem<NavMeshSystem>().AddAgent(*this); }
+void NavMeshAgent::OnEnable() { gameObject().world().GetSystem<NavMeshSystem>().AddAgent(*this); }
 
 void NavMeshAgent::OnDisable() {
   if (system_) system_->RemoveAgent(*this);

@@ -11,6 +11,8 @@
 #include "engine/navigation/register_navigation.h"
 #include "engine/navigation/test_geometry.h"
 #include "engine/object/transform.h"
+#include "engine/reflect/json.h"
+#include "engine/reflect/json_fields.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
 
@@ -266,6 +268,28 @@ TEST_F(NavMeshAgentTest, StopsAtTheStoppingDistanceAndWhenStopped) {
   agent.SetIsStopped(false);
   world.StepSeconds(3);
   EXPECT_GT(Vector3::Distance(before, agent.transform().Position()), 5.0f);
+}
+
+TEST_F(NavMeshAgentTest, ComponentsReadTheirSceneFields) {
+  World world;
+  ASSERT_NE(TypeRegistry::Global().Find("NavMeshAgent"), nullptr);
+  ASSERT_NE(TypeRegistry::Global().Find("NavMeshObstacle"), nullptr);
+  auto& agent = MakeAgent(Vector3(0, 0, 0));
+  ReadContext ctx;
+  EXPECT_TRUE(ReadRecord(ParseJson(R"({"speed": 2.5, "stoppingDistance": 1, "obstacleAvoidanceType": 0,
+      "areaMask": 5, "updatePosition": false, "baseOffset": 0.5})"), agent, ctx));
+  EXPECT_FLOAT_EQ(agent.speed, 2.5f);
+  EXPECT_EQ(agent.obstacleAvoidanceType, ObstacleAvoidanceType::NoObstacleAvoidance);
+  EXPECT_EQ(agent.areaMask, 5);
+  EXPECT_FALSE(agent.updatePosition);
+  auto& obstacle = MakeBox(Vector3(0, 0, 0), Vector3(1, 1, 1));
+  EXPECT_TRUE(ReadRecord(ParseJson(R"({"shape": 0, "radius": 0.25, "height": 1.8, "center": {"x": 0, "y": 0.9, "z": 0},
+      "carving": false})"), obstacle, ctx));
+  EXPECT_EQ(obstacle.shape, NavMeshObstacleShape::Capsule);
+  EXPECT_FLOAT_EQ(obstacle.center.y, 0.9f);
+  EXPECT_FALSE(obstacle.carving);
+  WriteContext out;
+  EXPECT_EQ(WriteRecord(agent, out)["speed"], 2.5);
 }
 
 // Eight agents crossing each other: the same run twice gives the same positions.

@@ -23,7 +23,7 @@ void NavMeshObstacle::Describe(Fields& f) {
   f("carveOnlyStationary", carveOnlyStationary);
 }
 
-void NavMeshObstacle::OnEnable() { World::Current().GetSystem<NavMeshSystem>().AddObstacle(*this); }
+void NavMeshObstacle::OnEnable() { gameObject().world().GetSystem<NavMeshSystem>().AddObstacle(*this); }
 
 void NavMeshObstacle::OnDisable() {
   if (system_) system_->RemoveObstacle(*this);

@@ -488,16 +488,26 @@ float NavMeshSystem::Impl::RemainingDistance(const NavMeshAgent& a) const {
   const dtCrowdAgent* ag = CrowdAgent(a);
   if (!ag || ag->state == DT_CROWDAGENT_STATE_INVALID) return std::numeric_limits<float>::infinity();
   if (!a.hasDestination_ || ag->corridor.getPathCount() == 0) return 0;
-  float corners[kMaxCorners * 3];
-  int n = 0;
-  query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(),
-                          corners, nullptr, nullptr, &n, kMaxCorners);
-  float d = 0;
   Vector3 prev = V(ag->npos);
-  for (int i = 0; i < n; ++i) {
-    Vector3 c = V(&corners[i * 3]);
-    d += Vector3::Distance(prev, c);
-    prev = c;
+  float d = 0;
+  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
+      (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
+    // The crowd's own look-ahead already reaches the end of the path.
+    for (int i = 0; i < ag->ncorners; ++i) {
+      Vector3 c = V(&ag->cornerVerts[i * 3]);
+      d += Vector3::Distance(prev, c);
+      prev = c;
+    }
+  } else {
+    float corners[kMaxCorners * 3];
+    int n = 0;
+    query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(),
+                            corners, nullptr, nullptr, &n, kMaxCorners);
+    for (int i = 0; i < n; ++i) {
+      Vector3 c = V(&corners[i * 3]);
+      d += Vector3::Distance(prev, c);
+      prev = c;
+    }
   }
   // Still planning, or the path stops short: what is left is at least the straight line.
   d += Vector3::Distance(V(ag->corridor.getTarget()), a.destination_);
