@@ -247,6 +247,24 @@ TEST_F(NavMeshAgentTest, FollowsAnOwnerThatMovesTheObject) {
   EXPECT_LT(Vector3::Distance(agent.NextPosition(), Vector3(10, 0, 30)), 0.01f);
 }
 
+TEST_F(NavMeshAgentTest, ChasesADestinationSetEveryFrame) {
+  World world;
+  BakeFloor();
+  auto& agent = MakeAgent(Vector3(5, 0, 5));
+  agent.speed = 5;
+  Vector3 target(30, 0, 5);
+  int pendingFrames = 0;
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    target = Vector3(30, 0, 5 + frame / 60.0f * 2);  // 2 m/s along z
+    ASSERT_TRUE(agent.SetDestination(target));
+    world.Step();
+    pendingFrames += agent.PathPending();
+  }
+  EXPECT_LT(pendingFrames, 10);  // the path is kept and stretched, not planned anew each frame
+  EXPECT_TRUE(agent.HasPath());
+  EXPECT_LT(Vector3::Distance(agent.transform().Position(), target), 1.0f);
+}
+
 TEST_F(NavMeshAgentTest, StopsAtTheStoppingDistanceAndWhenStopped) {
   World world;
   BakeFloor();

@@ -398,14 +398,20 @@ bool NavMeshSystem::Impl::RequestDestination(NavMeshAgent& a, const Vector3& tar
   Vector3 nearest;
   if (!FindNearest(target, kPlaceExtents, filter, ref, nearest)) return false;
   dtCrowdAgent* edit = crowd->getEditableAgent(a.crowdIndex_);
-  if (a.hasDestination_ && ref == ag->targetRef && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-      ag->corridor.getLastPoly() == ref) {
-    // Same polygon as the planned one (a destination set every frame): slide the end of the path.
-    edit->corridor.moveTargetPosition(F(nearest), query.get(), &filter);
-    dtVcopy(edit->targetPos, F(nearest));
-  } else if (!crowd->requestMoveTarget(a.crowdIndex_, ref, F(nearest))) {
-    return false;
+  bool slid = false;
+  if (a.hasDestination_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0 &&
+      dtVdist(ag->targetPos, F(nearest)) < 2.0f) {
+    // A destination that moved a little (one set every frame, a chased target): slide the end of
+    // the planned path over the surface instead of planning again.
+    if (edit->corridor.moveTargetPosition(F(nearest), query.get(), &filter) &&
+        dtVdist2D(edit->corridor.getTarget(), F(nearest)) < 0.05f) {
+      dtVcopy(edit->targetPos, edit->corridor.getTarget());
+      edit->targetRef = edit->corridor.getLastPoly();
+      nearest = V(edit->corridor.getTarget());
+      slid = true;
+    }
   }
+  if (!slid && !crowd->requestMoveTarget(a.crowdIndex_, ref, F(nearest))) return false;
   a.hasDestination_ = true;
   a.destination_ = nearest;
   a.arrived_ = false;
