@@ -1,6 +1,12 @@
 #include "core/register_core_services.h"
 
 #include "core/audio_localizable_entity.h"
+#include "core/collider_event_trigger.h"
+#include "core/collider_trigger.h"
+#include "core/object_events.h"
+#include "core/timed_events.h"
+#include "core/timed_object_disabler.h"
+#include "core/trigger_events.h"
 #include "core/audio_localization_manager.h"
 #include "core/global_audio_system.h"
 #include "core/global_audio_system_config.h"
@@ -24,6 +30,12 @@ void RegisterCoreServices(engine::TypeRegistry& registry) {
   registry.Register<PlayerCoins>("PlayerCoins");
   registry.Register<PlayerBlueprints>("PlayerBlueprints");
   registry.Register<ShopBehaviour>("ShopBehaviour");
+  registry.Register<TZ::Global::ColliderTrigger>("ColliderTrigger");
+  registry.Register<ColliderEventTrigger>("ColliderEventTrigger");
+  registry.Register<TriggerEvents>("TriggerEvents");
+  registry.Register<ObjectEvents>("ObjectEvents");
+  registry.Register<TimedEvents>("TimedEvents");
+  registry.Register<TimedObjectDisabler>("TimedObjectDisabler");
   // Panels sit below the audio facade in the tree of folders; give them its interface channel.
   GUIGroup::SetSoundPlayer(&GlobalAudioSystem::PlayGuiSound);
   registry.Register<LocalizationSettings>("LocalizationSettings");
