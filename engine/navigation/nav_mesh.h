@@ -30,7 +30,7 @@ class NavMesh {
   /// The path between two points on the mesh; true when a complete or partial path was found.
   static bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path);
   /// Walks the mesh surface from source towards target; true when an edge stops it first
-  /// (the hit holds where), false when target is reached.
+  /// (the hit holds where), false when target is reached or source is off the mesh (hit.hit false).
   static bool Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int areaMask);
 };
 

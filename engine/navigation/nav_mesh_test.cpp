@@ -7,6 +7,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_system.h"
 #include "engine/navigation/navigation_settings.h"
 #include "engine/navigation/register_navigation.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
+#include "engine/object/transform.h"
 #include "engine/runtime/world.h"
 #include "engine/testing/test_support.h"
 
@@ -87,24 +89,34 @@ TEST_F(NavMeshTest, CalculatePathGoesAroundTheWall) {
   EXPECT_TRUE(path.corners.empty());
 }
 
-TEST_F(NavMeshTest, PathIntoAnAreaNotAdmittedIsPartial) {
+TEST_F(NavMeshTest, AreaMasksAndUnreachableTargets) {
   World world;
-  // Two floors side by side: area 0 (x 0..20) and area 1 (x 20..40).
+  // Area 0 over x 0..20, area 1 over x 20..40, and an island of area 0 beyond a gap.
   nav_test::Geometry g;
   g.AddFloor(0, 0, 20, 20, 0);
   g.AddFloor(20, 0, 40, 20, 1);
+  g.AddFloor(45, 0, 60, 20, 0);
   ASSERT_TRUE(NavMesh::Bake(g.vertices, g.triangles, g.areas, NavMeshBuildSettings{}));
-  NavMeshPath path;
-  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(5, 0, 10), Vector3(35, 0, 10), NavMesh::AllAreas, path));
-  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
   NavMeshHit hit;
   ASSERT_TRUE(NavMesh::SamplePosition(Vector3(35, 0, 10), hit, 1, NavMesh::AllAreas));
   EXPECT_EQ(hit.mask, 1 << 1);
-  // Area 0 only: the target itself is not found.
-  EXPECT_FALSE(NavMesh::CalculatePath(Vector3(5, 0, 10), Vector3(35, 0, 10), 1 << 0, path));
-  // Target just over the border: found from its own area, the path stops at the border.
-  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(5, 0, 10), Vector3(21, 0, 10), NavMesh::AllAreas, path));
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(5, 0, 10), Vector3(35, 0, 10), NavMesh::AllAreas, path));
   EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  // Area 0 only: the target is not on an admitted polygon.
+  EXPECT_FALSE(NavMesh::CalculatePath(Vector3(5, 0, 10), Vector3(35, 0, 10), 1 << 0, path));
+  // The island is on the mesh but out of reach: the path ends at the nearest reachable point.
+  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(5, 0, 10), Vector3(55, 0, 10), NavMesh::AllAreas, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+  EXPECT_NEAR(path.corners.back().x, 40 - 0.5f, 0.3f);
+  // An agent sent there walks to that point and reports the path partial.
+  GameObject* go = GameObject::Create("Walker");
+  go->transform().SetPosition(Vector3(5, 0, 10));
+  auto& agent = go->AddComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent.SetDestination(Vector3(55, 0, 10)));
+  world.StepSeconds(1);
+  EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::PathPartial);
+  EXPECT_GT(agent.RemainingDistance(), 15);  // at least the straight line to the real target
 }
 
 TEST_F(NavMeshTest, RaycastStopsAtTheMeshEdge) {
