@@ -13,6 +13,7 @@
 #include "engine/physics/body_records.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/rigidbody.h"
@@ -206,6 +207,18 @@ struct ContactEvent {
 
 }  // namespace
 
+struct JointRecord {
+  Joint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  BodyRecord* a = nullptr;
+  BodyRecord* b = nullptr;  // null: the world
+  Vector3 comA, comB;
+  // The joint's set-up as built; any change rebuilds.
+  Vector3 anchor, axis, connectedAnchor;
+  Quaternion frame;
+  bool autoConfigure = true, enableCollision = false;
+};
+
 struct PhysicsWorld::Impl {
   World& world;
   btDefaultCollisionConfiguration config;
@@ -222,6 +235,7 @@ struct PhysicsWorld::Impl {
   std::vector<WheelCollider*> wheels;
   std::map<PairKey, PairState> pairs;
   std::unordered_map<const Rigidbody*, int> grounded;
+  std::vector<std::unique_ptr<JointRecord>> joints;
 
   explicit Impl(World& w) : world(w) {
     for (int& m : masks) m = -1;
@@ -232,6 +246,7 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
+    for (auto& j : joints) DropConstraint(*j);
     for (auto& b : bodies)
       if (b->inWorld) dynamics.removeRigidBody(b->body.get());
     for (auto& c : colliders)
@@ -637,6 +652,7 @@ struct PhysicsWorld::Impl {
       }
       if (rebuild) BuildOwnObject(cr);
     }
+    SyncJoints(dt);
   }
 
   void ApplyTargets() {
@@ -830,6 +846,101 @@ struct PhysicsWorld::Impl {
       }
     }
     Dispatch(events);
+  }
+
+  // --- joints ---
+
+  void DropConstraint(JointRecord& j) {
+    if (!j.constraint) return;
+    dynamics.removeConstraint(j.constraint.get());
+    j.constraint.reset();
+    j.joint->constraint_ = nullptr;
+    j.a = j.b = nullptr;
+  }
+
+  void BuildConstraint(JointRecord& j, float dt) {
+    Joint& joint = *j.joint;
+    Rigidbody* self = joint.GetComponent<Rigidbody>();
+    Rigidbody* other = joint.connectedBody.Get();
+    if (!self || !self->record_ || !self->record_->inWorld) return;
+    if (other && (!other->record_ || !other->record_->inWorld)) return;
+    if (other == self) {
+      Debug::LogError("Joint on {0}: a body cannot be joined to itself", joint.Name());
+      joint.connectedBody.Reset();
+      return;
+    }
+    BodyRecord& a = *self->record_;
+    BodyRecord* b = other ? other->record_ : nullptr;
+    Vector3 pa;
+    Quaternion qa;
+    ObjectPose(a, pa, qa);
+    Vector3 anchor = Vector3::Scale(joint.anchor, self->transform().LossyScale());
+    Quaternion frameRot = Quaternion::Normalize(joint.FrameRotation());
+    Vector3 worldAnchor = pa + qa * anchor;
+    Quaternion worldRot = qa * frameRot;
+    btTransform frameA(ToBt(frameRot), ToBt(anchor - a.com));
+    btTransform frameB;
+    if (b) {
+      Vector3 pb;
+      Quaternion qb;
+      ObjectPose(*b, pb, qb);
+      Quaternion inv = Quaternion::Inverse(qb);
+      Vector3 local = joint.autoConfigureConnectedAnchor
+                          ? inv * (worldAnchor - pb)
+                          : Vector3::Scale(joint.connectedAnchor, other->transform().LossyScale());
+      if (joint.autoConfigureConnectedAnchor) joint.connectedAnchor = local;
+      frameB = btTransform(ToBt(Quaternion::Normalize(inv * worldRot)), ToBt(local - b->com));
+    } else {
+      Vector3 at = joint.autoConfigureConnectedAnchor ? worldAnchor : joint.connectedAnchor;
+      if (joint.autoConfigureConnectedAnchor) joint.connectedAnchor = at;
+      frameB = btTransform(ToBt(worldRot), ToBt(at));
+    }
+    btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
+    j.constraint = joint.CreateConstraint(*a.body, bodyB, frameA, frameB);
+    if (!j.constraint) return;
+    joint.ApplySettings(*j.constraint, dt);
+    dynamics.addConstraint(j.constraint.get(), !joint.enableCollision);
+    joint.constraint_ = j.constraint.get();
+    j.a = &a;
+    j.b = b;
+    j.comA = a.com;
+    j.comB = b ? b->com : Vector3::zero;
+    j.anchor = joint.anchor;
+    j.axis = joint.axis;
+    j.frame = joint.FrameRotation();
+    j.autoConfigure = joint.autoConfigureConnectedAnchor;
+    j.connectedAnchor = joint.connectedAnchor;
+    j.enableCollision = joint.enableCollision;
+    a.body->activate(true);
+    if (b) b->body->activate(true);
+  }
+
+  void SyncJoints(float dt) {
+    for (auto& jp : joints) {
+      JointRecord& j = *jp;
+      Joint& joint = *j.joint;
+      Rigidbody* other = joint.connectedBody.Get();
+      BodyRecord* wantB = other ? other->record_ : nullptr;
+      Rigidbody* self = joint.GetComponent<Rigidbody>();
+      BodyRecord* wantA = self ? self->record_ : nullptr;
+      if (j.constraint &&
+          (j.a != wantA || j.b != wantB || !ColliderShape::Same(j.comA, j.a->com) ||
+           (j.b && !ColliderShape::Same(j.comB, j.b->com)) || !ColliderShape::Same(j.anchor, joint.anchor) ||
+           !ColliderShape::Same(j.axis, joint.axis) || Quaternion::Dot(j.frame, joint.FrameRotation()) < 0.999999f ||
+           j.autoConfigure != joint.autoConfigureConnectedAnchor || j.enableCollision != joint.enableCollision ||
+           (!joint.autoConfigureConnectedAnchor && !ColliderShape::Same(j.connectedAnchor, joint.connectedAnchor))))
+        DropConstraint(j);
+      if (!j.constraint) BuildConstraint(j, dt > 0 ? dt : 0.02f);
+      if (j.constraint && dt > 0 && joint.ApplySettings(*j.constraint, dt)) {
+        j.a->body->activate(true);
+        if (j.b) j.b->body->activate(true);
+      }
+    }
+  }
+
+  void DropJointsOf(BodyRecord& r) {
+    for (auto& j : joints)
+      if (j->a == &r || j->b == &r) DropConstraint(*j);
   }
 
   QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers, const Rigidbody* ignore, bool global) const {
@@ -1156,6 +1267,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
   Impl& m = *impl_;
   BodyRecord* r = rb.record_;
   if (!r) return;
+  m.DropJointsOf(*r);
   rb.velocity_ = FromBt(r->body->getLinearVelocity());
   rb.angularVelocity_ = FromBt(r->body->getAngularVelocity());
   if (r->inWorld) m.dynamics.removeRigidBody(r->body.get());
@@ -1170,6 +1282,27 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
   std::erase_if(m.bodies, [r](const std::unique_ptr<BodyRecord>& p) { return p.get() == r; });
   for (ColliderRecord* cr : moved) m.Attach(*cr, m.OwnerFor(*cr->collider));
   m.structureChanged = true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void PhysicsWorld::AddJoint(Joint& joint) {
+  Impl& m = *impl_;
+  for (auto& j : m.joints)
+    if (j->joint == &joint) return;
+  auto rec = std::make_unique<JointRecord>();
+  rec->joint = &joint;
+  m.joints.push_back(std::move(rec));
+  m.structureChanged = true;  // made at the next step, once its settings are in
+}
+
+void PhysicsWorld::RemoveJoint(Joint& joint) {
+  Impl& m = *impl_;
+  for (auto& j : m.joints)
+    if (j->joint == &joint) m.DropConstraint(*j);
+  std::erase_if(m.joints, [&](const std::unique_ptr<JointRecord>& j) { return j->joint == &joint; });
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class Joint;
 class Rigidbody;
 class WheelCollider;
 class World;
@@ -66,6 +67,8 @@ class PhysicsWorld : public WorldSystem {
   void RemoveCollider(Collider& collider);
   void AddRigidbody(Rigidbody& body);
   void RemoveRigidbody(Rigidbody& body);
+  void AddJoint(Joint& joint);
+  void RemoveJoint(Joint& joint);
 
   struct Impl;
 

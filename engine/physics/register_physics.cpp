@@ -2,6 +2,9 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/configurable_joint.h"
+#include "engine/physics/fixed_joint.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_settings.h"
@@ -20,6 +23,10 @@ void RegisterPhysicsTypes(TypeRegistry& r) {
   r.Register<MeshCollider>("MeshCollider");
   r.Register<WheelCollider>("WheelCollider");
   r.Register<Rigidbody>("Rigidbody");
+  r.Register<Joint>("Joint");
+  r.Register<FixedJoint>("FixedJoint");
+  r.Register<HingeJoint>("HingeJoint");
+  r.Register<ConfigurableJoint>("ConfigurableJoint");
   r.Register<PhysicMaterial>("PhysicMaterial");
   r.Register<PhysicsSettings>("PhysicsSettings");
 }

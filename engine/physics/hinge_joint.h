@@ -1,0 +1,31 @@
+#pragma once
+// A door or a lid: turns about `axis` through `anchor`, within limits, optionally driven by a motor.
+#include "engine/physics/joint.h"
+#include "engine/physics/joint_limits.h"
+
+namespace engine {
+
+class HingeJoint : public Joint {
+ public:
+  bool useLimits = false;
+  JointLimits limits;
+  bool useMotor = false;
+  JointMotor motor;
+
+  /// Degrees from the pose the joint was made in.
+  float angle() const;
+  /// Degrees per second about the axis.
+  float velocity() const;
+
+  void Describe(Fields& f) override;
+  Quaternion FrameRotation() const override;
+  std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
+                                                      const btTransform& frameB) override;
+  bool ApplySettings(btTypedConstraint& constraint, float step) override;
+
+ private:
+  float applied_[7] = {};
+  bool everApplied_ = false;
+};
+
+}  // namespace engine
