@@ -1,0 +1,71 @@
+#include "services/ads_shower.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_data.h"
+#include "core/player_coins.h"
+#include "core/register_core_services.h"
+#include "core/shop_behaviour.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/register_audio.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/world.h"
+#include "engine/store/key_value_store.h"
+#include "engine/testing/test_support.h"
+#include "services/local_ad_network.h"
+#include "services/register_services.h"
+
+namespace {
+
+class AdsShowerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::RegisterAssetLoaders();
+    engine::RegisterAudioTypes(engine::TypeRegistry::Global());
+    RegisterCoreServices(engine::TypeRegistry::Global());
+    RegisterServices(engine::TypeRegistry::Global());
+    engine::Application::SetDataPath(engine::testing::DataPath());
+    engine::Resources::UnloadAll();
+    engine::KeyValueStore::SetDefaultFolder(dir.Path());
+    engine::KeyValueStore::CloseInstance();
+    GameData::Unload();
+    GameData::Load();
+  }
+  void TearDown() override {
+    LocalAdNetwork::SetNextResult(RewardedVideoResult::Completed);
+    GameData::Unload();
+    engine::KeyValueStore::CloseInstance();
+    engine::KeyValueStore::SetDefaultFolder({});
+  }
+  engine::testing::TempDir dir;
+  engine::World world;
+};
+
+TEST_F(AdsShowerTest, RewardOnlyWhenTheVideoCompletes) {
+  for (auto [result, rewarded] : {std::pair{RewardedVideoResult::Skipped, false},
+                                  std::pair{RewardedVideoResult::Failed, false},
+                                  std::pair{RewardedVideoResult::Completed, true}}) {
+    LocalAdNetwork::SetNextResult(result);
+    bool paid = false;
+    AdsShower::ShowRewardedAd(AdsType::USE_ORDER, [&] { paid = true; });
+    EXPECT_FALSE(paid);  // the video has not ended yet
+    world.Step();
+    EXPECT_EQ(paid, rewarded);
+  }
+}
+
+TEST_F(AdsShowerTest, ShopOfferPaysCoinsAfterAWatchedVideo) {
+  auto& shop = engine::GameObject::Create("Shop")->AddComponent<ShopBehaviour>();
+  LocalAdNetwork::SetNextResult(RewardedVideoResult::Skipped);
+  shop.ShowCoinsRewardedAd(300);
+  world.Step();
+  EXPECT_EQ(PlayerCoins::Coins(), 5000);
+  LocalAdNetwork::SetNextResult(RewardedVideoResult::Completed);
+  shop.ShowCoinsRewardedAd(300);
+  world.Step();
+  EXPECT_EQ(PlayerCoins::Coins(), 5300);
+  EXPECT_TRUE(GameData::HasLocalSave());
+}
+
+}  // namespace
