@@ -5,6 +5,8 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <cstring>
 
@@ -130,6 +132,90 @@ bool PrepareInput(const std::vector<Vector3>& vertices, const std::vector<int>& 
   return true;
 }
 
+struct LayerBlob {
+  unsigned char* data = nullptr;
+  int size = 0;
+};
+
+// Voxelises one tile (its border included) into compressed tile-cache layers; returns the
+// number of layers that failed.
+int RasterizeTile(rcContext& ctx, const Input& in, const rcConfig& cfg, int tx, int ty, const std::vector<int>& bucket,
+                  CopyCompressor& compressor, std::vector<LayerBlob>& out) {
+  if (bucket.empty()) return 0;
+  const float tcs = cfg.tileSize * cfg.cs;
+  const float border = cfg.borderSize * cfg.cs;
+  rcConfig tcfg = cfg;
+  tcfg.bmin[0] = cfg.bmin[0] + tx * tcs - border;
+  tcfg.bmin[2] = cfg.bmin[2] + ty * tcs - border;
+  tcfg.bmax[0] = cfg.bmin[0] + (tx + 1) * tcs + border;
+  tcfg.bmax[2] = cfg.bmin[2] + (ty + 1) * tcs + border;
+
+  std::vector<int> tileTris;
+  std::vector<unsigned char> tileAreas(bucket.size(), 0);
+  tileTris.reserve(bucket.size() * 3);
+  for (int t : bucket) tileTris.insert(tileTris.end(), &in.tris[static_cast<size_t>(t) * 3], &in.tris[static_cast<size_t>(t) * 3] + 3);
+  const int nv = static_cast<int>(in.verts.size() / 3);
+  const int nt = static_cast<int>(bucket.size());
+  rcMarkWalkableTriangles(&ctx, tcfg.walkableSlopeAngle, in.verts.data(), nv, tileTris.data(), nt, tileAreas.data());
+  for (int i = 0; i < nt; ++i)
+    if (tileAreas[static_cast<size_t>(i)] != RC_NULL_AREA) tileAreas[static_cast<size_t>(i)] = in.areas[static_cast<size_t>(bucket[static_cast<size_t>(i)])];
+
+  int failedLayers = 0;
+  rcHeightfield* solid = rcAllocHeightfield();
+  rcCompactHeightfield* chf = nullptr;
+  rcHeightfieldLayerSet* lset = nullptr;
+  bool ok = solid && rcCreateHeightfield(&ctx, *solid, tcfg.width, tcfg.height, tcfg.bmin, tcfg.bmax, tcfg.cs, tcfg.ch) &&
+            rcRasterizeTriangles(&ctx, in.verts.data(), nv, tileTris.data(), tileAreas.data(), nt, *solid,
+                                 tcfg.walkableClimb);
+  if (ok) {
+    rcFilterLowHangingWalkableObstacles(&ctx, tcfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, tcfg.walkableHeight, *solid);
+    chf = rcAllocCompactHeightfield();
+    ok = chf && rcBuildCompactHeightfield(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid, *chf) &&
+         rcErodeWalkableArea(&ctx, tcfg.walkableRadius, *chf);
+  }
+  if (ok) {
+    lset = rcAllocHeightfieldLayerSet();
+    ok = lset && rcBuildHeightfieldLayers(&ctx, *chf, tcfg.borderSize, tcfg.walkableHeight, *lset);
+  }
+  if (ok) {
+    for (int i = 0; i < std::min(lset->nlayers, kMaxLayersPerTile); ++i) {
+      const rcHeightfieldLayer& layer = lset->layers[i];
+      dtTileCacheLayerHeader header{};
+      header.magic = DT_TILECACHE_MAGIC;
+      header.version = DT_TILECACHE_VERSION;
+      header.tx = tx;
+      header.ty = ty;
+      header.tlayer = i;
+      dtVcopy(header.bmin, layer.bmin);
+      dtVcopy(header.bmax, layer.bmax);
+      header.width = static_cast<unsigned char>(layer.width);
+      header.height = static_cast<unsigned char>(layer.height);
+      header.minx = static_cast<unsigned char>(layer.minx);
+      header.maxx = static_cast<unsigned char>(layer.maxx);
+      header.miny = static_cast<unsigned char>(layer.miny);
+      header.maxy = static_cast<unsigned char>(layer.maxy);
+      header.hmin = static_cast<unsigned short>(layer.hmin);
+      header.hmax = static_cast<unsigned short>(layer.hmax);
+      LayerBlob blob;
+      if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &blob.data,
+                                               &blob.size))) {
+        dtFree(blob.data);
+        ++failedLayers;
+        continue;
+      }
+      out.push_back(blob);
+    }
+  } else {
+    ++failedLayers;
+  }
+  rcFreeHeightfieldLayerSet(lset);
+  rcFreeCompactHeightfield(chf);
+  rcFreeHeightField(solid);
+  return failedLayers;
+}
+
 }  // namespace
 
 std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vertices,
@@ -232,83 +318,34 @@ std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vert
       for (int x = x0; x <= x1; ++x) buckets[static_cast<size_t>(y * tw + x)].push_back(t);
   }
 
-  rcContext ctx(false);
-  std::vector<int> tileTris;
-  std::vector<unsigned char> tileAreas;
+  // Tiles are voxelised independently, on several threads; they enter the cache in tile order,
+  // so the mesh is the same whatever the thread count.
+  std::vector<std::vector<LayerBlob>> blobs(static_cast<size_t>(tw * th));
+  std::vector<int> failed(static_cast<size_t>(tw * th), 0);
+  std::atomic<int> next{0};
+  auto work = [&] {
+    rcContext ctx(false);
+    for (int i = next++; i < tw * th; i = next++)
+      failed[static_cast<size_t>(i)] = RasterizeTile(ctx, in, cfg, i % tw, i / tw, buckets[static_cast<size_t>(i)],
+                                                     mesh->compressor, blobs[static_cast<size_t>(i)]);
+  };
+  int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  threads = std::min(threads, std::max(1, tw * th / 4));
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+
   int failedLayers = 0;
-  for (int ty = 0; ty < th; ++ty) {
-    for (int tx = 0; tx < tw; ++tx) {
-      const auto& bucket = buckets[static_cast<size_t>(ty * tw + tx)];
-      if (bucket.empty()) continue;
-      rcConfig tcfg = cfg;
-      tcfg.bmin[0] = cfg.bmin[0] + tx * tcs - border;
-      tcfg.bmin[2] = cfg.bmin[2] + ty * tcs - border;
-      tcfg.bmax[0] = cfg.bmin[0] + (tx + 1) * tcs + border;
-      tcfg.bmax[2] = cfg.bmin[2] + (ty + 1) * tcs + border;
-
-      tileTris.clear();
-      tileAreas.assign(bucket.size(), 0);
-      for (int t : bucket) tileTris.insert(tileTris.end(), &in.tris[t * 3], &in.tris[t * 3] + 3);
-      const int nv = static_cast<int>(in.verts.size() / 3);
-      const int nt = static_cast<int>(bucket.size());
-      rcMarkWalkableTriangles(&ctx, tcfg.walkableSlopeAngle, in.verts.data(), nv, tileTris.data(), nt, tileAreas.data());
-      for (int i = 0; i < nt; ++i)
-        if (tileAreas[i] != RC_NULL_AREA) tileAreas[i] = in.areas[bucket[i]];
-
-      rcHeightfield* solid = rcAllocHeightfield();
-      rcCompactHeightfield* chf = nullptr;
-      rcHeightfieldLayerSet* lset = nullptr;
-      bool ok = solid && rcCreateHeightfield(&ctx, *solid, tcfg.width, tcfg.height, tcfg.bmin, tcfg.bmax, tcfg.cs, tcfg.ch) &&
-                rcRasterizeTriangles(&ctx, in.verts.data(), nv, tileTris.data(), tileAreas.data(), nt, *solid,
-                                     tcfg.walkableClimb);
-      if (ok) {
-        rcFilterLowHangingWalkableObstacles(&ctx, tcfg.walkableClimb, *solid);
-        rcFilterLedgeSpans(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid);
-        rcFilterWalkableLowHeightSpans(&ctx, tcfg.walkableHeight, *solid);
-        chf = rcAllocCompactHeightfield();
-        ok = chf && rcBuildCompactHeightfield(&ctx, tcfg.walkableHeight, tcfg.walkableClimb, *solid, *chf) &&
-             rcErodeWalkableArea(&ctx, tcfg.walkableRadius, *chf);
-      }
-      if (ok) {
-        lset = rcAllocHeightfieldLayerSet();
-        ok = lset && rcBuildHeightfieldLayers(&ctx, *chf, tcfg.borderSize, tcfg.walkableHeight, *lset);
-      }
-      if (ok) {
-        for (int i = 0; i < std::min(lset->nlayers, kMaxLayersPerTile); ++i) {
-          const rcHeightfieldLayer& layer = lset->layers[i];
-          dtTileCacheLayerHeader header{};
-          header.magic = DT_TILECACHE_MAGIC;
-          header.version = DT_TILECACHE_VERSION;
-          header.tx = tx;
-          header.ty = ty;
-          header.tlayer = i;
-          dtVcopy(header.bmin, layer.bmin);
-          dtVcopy(header.bmax, layer.bmax);
-          header.width = static_cast<unsigned char>(layer.width);
-          header.height = static_cast<unsigned char>(layer.height);
-          header.minx = static_cast<unsigned char>(layer.minx);
-          header.maxx = static_cast<unsigned char>(layer.maxx);
-          header.miny = static_cast<unsigned char>(layer.miny);
-          header.maxy = static_cast<unsigned char>(layer.maxy);
-          header.hmin = static_cast<unsigned short>(layer.hmin);
-          header.hmax = static_cast<unsigned short>(layer.hmax);
-          unsigned char* data = nullptr;
-          int dataSize = 0;
-          if (dtStatusFailed(dtBuildTileCacheLayer(&mesh->compressor, &header, layer.heights, layer.areas, layer.cons,
-                                                   &data, &dataSize)) ||
-              dtStatusFailed(mesh->tileCache->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-            dtFree(data);
-            ++failedLayers;
-          }
-        }
-      } else {
+  for (int i = 0; i < tw * th; ++i) {
+    failedLayers += failed[static_cast<size_t>(i)];
+    for (LayerBlob& blob : blobs[static_cast<size_t>(i)]) {
+      if (dtStatusFailed(mesh->tileCache->addTile(blob.data, blob.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+        dtFree(blob.data);
         ++failedLayers;
       }
-      rcFreeHeightfieldLayerSet(lset);
-      rcFreeCompactHeightfield(chf);
-      rcFreeHeightField(solid);
-      mesh->tileCache->buildNavMeshTilesAt(tx, ty, mesh->navMesh.get());
     }
+    if (!blobs[static_cast<size_t>(i)].empty()) mesh->tileCache->buildNavMeshTilesAt(i % tw, i / tw, mesh->navMesh.get());
   }
   if (failedLayers) Debug::LogWarning("Navigation bake: {0} tile layers could not be built", failedLayers);
   return mesh;
