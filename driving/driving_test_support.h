@@ -42,7 +42,7 @@ class DrivingTest : public ::testing::Test {
     EXPECT_NE(base, nullptr);
     engine::Json json = base->root();
     for (auto& c : json["components"]) {
-      if (c["type"] == "Vexa_CarControllerV3") c.update(controller);
+      if (c["type"] == "Vexa_CarControllerV3" && controller.is_object()) c.update(controller);
       if (c["type"] == "Rigidbody") c["useGravity"] = gravity;
     }
     prefabs_.push_back(engine::Prefab::FromJson(json, file.string()));

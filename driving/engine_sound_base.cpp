@@ -1,10 +1,13 @@
 #include "driving/engine_sound_base.h"
 
+#include "core/global_audio_system.h"
+#include "core/global_audio_system_config.h"
 #include "driving/vexa_create_audio_source.h"
 #include "driving/vexa_settings.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/mathf.h"
+#include "engine/object/transform.h"
 #include "engine/reflect/fields.h"
 #include "engine/runtime/time.h"
 
@@ -52,7 +55,8 @@ engine::Routine EngineSoundBase::PlayClip(engine::AudioClip* clip, float wait, f
     co_await engine::Wait::NextFrame();
     co_return;
   }
-  Vexa_CreateAudioSource::NewAudioSource(gameObject(), clip->Name(), 5, 50, volume, clip, false, true, true);
+  GlobalAudioSystem::PlayClipAtPoint(clip, transform().Position(), volume, GlobalAudioSystemConfig::CAR_SOUND_GROUP(),
+                                     &transform(), 0);
   co_await engine::Wait::Seconds(clip->length * wait);
 }
 

@@ -1,13 +1,15 @@
 // The controller's engine, clutch, gearbox, rev limiter, turbo and nitrous (physics step), and
 // its engine start, stop and gear-change sequences.
+#include "core/global_audio_system.h"
+#include "core/global_audio_system_config.h"
 #include "driving/engine_sound_base.h"
 #include "driving/vexa_car_controller_v3.h"
-#include "driving/vexa_create_audio_source.h"
 #include "driving/vexa_wheel_collider.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
+#include "engine/object/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/time.h"
 
@@ -119,9 +121,8 @@ engine::Routine Vexa_CarControllerV3::ChangeGearRoutine(int gear) {
   if (!s.gearShiftingClips.empty()) {
     engine::AudioClip* clip =
         s.gearShiftingClips[engine::Random::Range(0, static_cast<int>(s.gearShiftingClips.size()))];
-    if (clip)
-      Vexa_CreateAudioSource::NewAudioSource(gameObject(), "Gear Shifting AudioSource", 5, 10,
-                                             s.maxGearShiftingSoundVolume, clip, false, true, true);
+    GlobalAudioSystem::PlayClipAtPoint(clip, transform().Position(), s.maxGearShiftingSoundVolume,
+                                       GlobalAudioSystemConfig::CAR_SOUND_GROUP(), &transform(), 0);
   }
   co_await engine::Wait::Seconds(gearShiftingDelay);
   if (gear == -1) {

@@ -1,5 +1,7 @@
 #include "driving/vexa_create_audio_source.h"
 
+#include "core/global_audio_system.h"
+#include "core/global_audio_system_config.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
@@ -15,8 +17,7 @@ engine::AudioSource& Vexa_CreateAudioSource::NewAudioSource(GameObject& parent, 
                                                             engine::AudioMixerGroup* group) {
   GameObject* go = GameObject::Create(name);
   go->transform().SetParent(&parent.transform(), false);
-  auto& source = go->AddComponent<engine::AudioSource>();
-  source.outputAudioMixerGroup = group;
+  auto& source = *GlobalAudioSystem::CreateAudioSource(*go, group ? group : GlobalAudioSystemConfig::CAR_SOUND_GROUP());
   source.minDistance = minDistance;
   source.maxDistance = maxDistance;
   source.volume = volume;
