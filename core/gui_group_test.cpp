@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/back_button.h"
+#include "core/global_audio_system.h"
+#include "core/register_core_services.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/register_audio.h"
+#include "engine/runtime/application.h"
+#include "engine/store/key_value_store.h"
+#include "engine/testing/test_support.h"
 #include "core/button_click_propection.h"
 #include "core/infinite_timed_popup.h"
 #include "core/register_core_ui.h"
@@ -106,6 +114,35 @@ TEST_F(GUIGroupTest, VisibilityEdgeCases) {
   instant.SetVisibleInsant(true);
   EXPECT_TRUE(instant.IsShown());
   EXPECT_FLOAT_EQ(Alpha(instant), 1.0f);
+}
+
+TEST_F(GUIGroupTest, ShowAndHidePlayTheirClipsOnTheInterfaceChannel) {
+  engine::testing::TempDir store;
+  engine::RegisterAssetLoaders();
+  engine::RegisterAudioTypes(engine::TypeRegistry::Global());
+  RegisterCoreServices(engine::TypeRegistry::Global());
+  engine::Application::SetDataPath(engine::testing::DataPath());
+  engine::Resources::UnloadAll();
+  engine::KeyValueStore::CloseInstance();
+  engine::KeyValueStore::SetDefaultFolder(store.Path());
+  {
+    World world;
+    auto click = engine::AudioClip::Create("click", 4410, 1, 44100);
+    GUIGroup& p = Panel("Shop", 0.1f);
+    p.showClip = p.hideClip = click.get();
+    p.volume = 0.5f;
+    p.Show();
+    auto* source = GlobalAudioSystem::Instance()->guiSource.Get();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->OneShots().size(), 1u);
+    p.SetVisible(true);  // already shown: no sound, no restart
+    EXPECT_EQ(source->OneShots().size(), 1u);
+    p.Hide();
+    EXPECT_EQ(source->OneShots().size(), 2u);
+  }
+  engine::KeyValueStore::CloseInstance();
+  engine::KeyValueStore::SetDefaultFolder({});
+  engine::Resources::UnloadAll();
 }
 
 TEST_F(GUIGroupTest, BackKeyClicksOnlyTheTopBackButton) {
