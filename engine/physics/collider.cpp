@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
 #include "engine/physics/body_records.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_world.h"
@@ -20,6 +22,27 @@ Rigidbody* Collider::FindRigidbodyInParents() const {
     for (auto* rb : t->gameObject().GetComponents<Rigidbody>())
       if (rb->IsActiveAndEnabled() && !rb->IsDestroyRequested()) return rb;
   return nullptr;
+}
+
+Bounds Collider::bounds() const {
+  const detail::ColliderRecord* cr = record_;
+  btVector3 lo, hi;
+  if (cr && cr->object) {
+    cr->object->getCollisionShape()->getAabb(cr->object->getWorldTransform(), lo, hi);
+  } else if (cr && cr->owner && cr->owner->body) {
+    const detail::BodyRecord& body = *cr->owner;
+    const auto& list = body.info.colliders;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return Bounds(transform().Position(), Vector3::zero);
+    int i = static_cast<int>(it - list.begin());
+    btTransform t = body.body->getWorldTransform() * body.compound->getChildTransform(i);
+    body.compound->getChildShape(i)->getAabb(t, lo, hi);
+  } else {
+    return Bounds(transform().Position(), Vector3::zero);
+  }
+  Bounds b;
+  b.SetMinMax(detail::FromBt(lo), detail::FromBt(hi));
+  return b;
 }
 
 void Collider::Describe(Fields& f) {

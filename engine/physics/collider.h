@@ -2,6 +2,7 @@
 // Base of every collider: the shape an object presents to the physics world. Without a
 // Rigidbody in its parents a collider is static; with one it is part of that body.
 // Colliders join the world when enabled and leave it when disabled or destroyed.
+#include "engine/math/bounds.h"
 #include "engine/object/behaviour.h"
 #include "engine/physics/collider_shape.h"
 
@@ -24,6 +25,9 @@ class Collider : public Behaviour {
   PhysicMaterial* material() const { return sharedMaterial; }
   /// The body this collider belongs to, or null for a static collider.
   Rigidbody* attachedRigidbody() const;
+  /// The world-space box around the collider as of the last step; empty (at the object)
+  /// while the collider is not in the world.
+  Bounds bounds() const;
 
   /// The geometry in the collider's own space, after checking its settings (bad values are
   /// logged once and replaced by the last good ones).

@@ -122,6 +122,23 @@ TEST_F(PhysicsQueryTest, CompoundChildIsTheHitCollider) {
   EXPECT_EQ(hit.collider, &hull);
 }
 
+TEST_F(PhysicsQueryTest, ColliderBoundsInWorldSpace) {
+  World world;
+  BoxCollider& crate = Crate(0);
+  crate.transform().SetLocalScale({2, 1, 1});
+  Rigidbody& body = DynamicBox({5, 10, 0}, {1, 2, 1});
+  world.GetSystem<PhysicsWorld>().SyncTransforms();
+  Bounds b = crate.bounds();
+  EXPECT_NEAR(b.center.y, 2.5f, 1e-4f);
+  EXPECT_NEAR(b.extents.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(b.extents.y, 0.5f, 1e-4f);
+  Bounds bb = body.GetComponent<BoxCollider>()->bounds();
+  EXPECT_NEAR(bb.center.x, 5.0f, 1e-4f);
+  EXPECT_NEAR(bb.extents.y, 1.0f, 1e-4f);
+  crate.SetEnabled(false);
+  EXPECT_NEAR(crate.bounds().extents.magnitude(), 0.0f, 1e-6f);
+}
+
 TEST_F(PhysicsQueryTest, MeshColliderHitsFromAboveWithTriangleIndex) {
   World world;
   MeshCollider& mesh = GroundMesh(1.0f, 10);
