@@ -6,6 +6,8 @@
 #include "core/localization_wizard_util.h"
 #include "core/localized_format_text.h"
 #include "core/register_core_services.h"
+#include "core/scriptable_language_rooms.h"
+#include "engine/math/random.h"
 #include "core/text_localizable_entity.h"
 #include "core/text_localization.h"
 #include "core/text_localization_manager.h"
@@ -160,6 +162,54 @@ TEST_F(LocalizationTest, FormatTextPutsItsArgumentIntoTheLocalizedFormat) {
   format.arg = "500";
   go->SetActive(true);
   EXPECT_EQ(text.text, "Reward: 500");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationTest, RoomLanguageIsChosenOnceAndKeptApartFromTheGameLanguage) {
+  ScriptableLanguageRooms rooms;
+  rooms.LanguageStates = {{"English", RoomLanguage::English, nullptr}, {"Hindi", RoomLanguage::Hindi, nullptr}};
+  DeviceLanguage::Set(SystemLanguage::Russian);  // not in the rooms' list
+  EXPECT_EQ(rooms.OnlineLanguage(), RoomLanguage::English);
+  EXPECT_EQ(engine::KeyValueStore::Instance().GetString(ScriptableLanguageRooms::ONLINE_LANGUAGE_PREF_TAG), "English");
+  rooms.SetOnlineLanguage(RoomLanguage::Hindi);
+  EXPECT_EQ(rooms.OnlineLanguage(), RoomLanguage::Hindi);
+  EXPECT_EQ(rooms.IndexOf(RoomLanguage::Hindi), 1);
+  EXPECT_EQ(rooms.IndexOf(RoomLanguage::Urdu), -1);
+  EXPECT_EQ(RoomLanguageFromName("Hugarian"), RoomLanguage::Hungarian);
+  EXPECT_EQ(RoomLanguageName(RoomLanguage::Malaysia), "Malaysia");
+  rooms.Adding();
+  ASSERT_EQ(rooms.LanguageStates.size(), 2u);
+  EXPECT_EQ(rooms.LanguageStates[1].language, RoomLanguage::Russian);
+}
+
+// Language files come from outside: cut or damaged text never crashes, and what parses writes
+// back to a file that parses to the same entries.
+TEST_F(LocalizationTest, DamagedLanguageFilesNeverCrashAndWhatParsesRoundTrips) {
+  const auto* english = engine::Resources::Load<engine::TextAsset>("English/Data");
+  ASSERT_NE(english, nullptr);
+  engine::Random::Generator rng(99);
+  engine::LogCapture log;
+  for (int i = 0; i < 300; ++i) {
+    std::string text = english->text;
+    int edits = rng.Range(1, 6);
+    for (int e = 0; e < edits; ++e) {
+      std::size_t at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(text.size())));
+      switch (rng.Range(0, 3)) {
+        case 0: text.erase(at, static_cast<std::size_t>(rng.Range(1, 40))); break;
+        case 1: text.insert(at, 1, "<>&'\"\0x"[rng.Range(0, 7)]); break;
+        default: text.resize(at); break;
+      }
+    }
+    auto data = LocalizationData::Parse(text, "fuzz");
+    if (!data) continue;
+    auto again = LocalizationData::Parse(data->ToXml(), "fuzz again");
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->Keys(), data->Keys());
+    for (auto& k : data->Keys()) ASSERT_EQ(again->Find(k), data->Find(k));
+  }
 }
 
 }  // namespace

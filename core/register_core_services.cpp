@@ -16,6 +16,7 @@
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "core/prefab_pool.h"
+#include "core/scriptable_language_rooms.h"
 #include "core/shop_behaviour.h"
 #include "core/gui_group.h"
 #include "core/text_localizable_entity.h"
@@ -45,4 +46,5 @@ void RegisterCoreServices(engine::TypeRegistry& registry) {
   registry.Register<AudioLocalizableEntity>("AudioLocalizableEntity");
   registry.Register<LanguageDropDown>("LanguageDropDown");
   registry.Register<LocalizedFormatText>("LocalizedFormatText");
+  registry.Register<ScriptableLanguageRooms>("ScriptableLanguageRooms");
 }
