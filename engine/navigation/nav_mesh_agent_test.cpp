@@ -247,6 +247,34 @@ TEST_F(NavMeshAgentTest, FollowsAnOwnerThatMovesTheObject) {
   EXPECT_LT(Vector3::Distance(agent.NextPosition(), Vector3(10, 0, 30)), 0.01f);
 }
 
+TEST_F(NavMeshAgentTest, AnAgentOnAChildThatItsOwnerPlacesEveryFrame) {
+  World world;
+  BakeFloor();
+  GameObject* car = GameObject::Create("Car");
+  car->transform().SetPosition(Vector3(5, 0.3f, 5));
+  GameObject* nav = GameObject::Create("Navigator");
+  nav->transform().SetParent(&car->transform(), false);
+  auto& agent = nav->AddComponent<NavMeshAgent>();
+  agent.speed = 1;
+  agent.radius = 1;
+  agent.angularSpeed = 1000;
+  ASSERT_TRUE(agent.IsOnNavMesh());
+  ASSERT_TRUE(agent.SetDestination(Vector3(35, 0, 35)));
+  for (int frame = 0; frame < 300; ++frame) {
+    // The car drives on its own (along +x); the controller puts the navigator back at its nose.
+    car->transform().Translate(Vector3(0.05f, 0, 0), Space::World);
+    nav->transform().SetLocalPosition(Vector3(0, 0, 1));
+    world.Step();
+    Vector3 expected = car->transform().TransformPoint(Vector3(0, 0, 1));
+    ASSERT_LT(Vector3::Distance(nav->transform().Position(), expected), 0.35f) << frame;  // its own step and the floor height
+  }
+  EXPECT_TRUE(agent.IsOnNavMesh());
+  EXPECT_TRUE(agent.HasPath());
+  // Still steering for the destination from wherever the car took it.
+  Vector3 toGoal = (Vector3(35, 0, 35) - nav->transform().Position()).normalized();
+  EXPECT_GT(Vector3::Dot(agent.DesiredVelocity().normalized(), toGoal), 0.9f);
+}
+
 TEST_F(NavMeshAgentTest, ChasesADestinationSetEveryFrame) {
   World world;
   BakeFloor();
