@@ -50,6 +50,8 @@ struct ColliderRecord {
   BodyRecord* owner = nullptr;
   bool trigger = false;
   bool wheel = false;
+  /// The transform's parent when the owner was found; a new parent means a new owner search.
+  const void* parent = nullptr;
   int layer = 0;
   // What was last built.
   ColliderShape shape;

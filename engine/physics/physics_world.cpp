@@ -267,6 +267,7 @@ struct PhysicsWorld::Impl {
 
   void Attach(ColliderRecord& cr, BodyRecord* owner) {
     cr.owner = owner;
+    cr.parent = cr.collider->transform().Parent();
     cr.version = ~0ull;
     if (cr.wheel && !owner) return;
     if (owner && !cr.trigger && !cr.wheel) {
@@ -599,13 +600,16 @@ struct PhysicsWorld::Impl {
   // Settings, shapes and transform moves since the last step reach Bullet.
   void Sync(float dt) {
     structureChanged = false;
-    // A collider that became or stopped being a trigger moves between its body and its own object.
+    // A collider that became or stopped being a trigger moves between its body and its own
+    // object; one moved to another parent may belong to another body now.
     for (auto& cp : colliders) {
       ColliderRecord& cr = *cp;
-      if (cr.wheel || cr.collider->isTrigger == cr.trigger) continue;
-      BodyRecord* owner = cr.owner;
+      bool flipped = !cr.wheel && cr.collider->isTrigger != cr.trigger;
+      bool moved = cr.collider->transform().Parent() != cr.parent;
+      if (!flipped && !moved) continue;
+      BodyRecord* owner = moved ? OwnerFor(*cr.collider) : cr.owner;
       Detach(cr);
-      cr.trigger = cr.collider->isTrigger;
+      cr.trigger = !cr.wheel && cr.collider->isTrigger;
       Attach(cr, owner);
     }
     for (auto& rp : bodies) {

@@ -182,6 +182,24 @@ TEST_F(PhysicsWorldTest, DisabledRigidbodyLeavesCollidersStatic) {
   EXPECT_LT(rb.transform().Position().y, 4.0f);
 }
 
+TEST_F(PhysicsWorldTest, ColliderMovedUnderABodyJoinsIt) {
+  World world;
+  Rigidbody& rb = DynamicBox({0, 5, 0});
+  rb.useGravity = false;
+  GameObject* part = GameObject::Create("Part");
+  part->transform().SetPosition({2, 5, 0});
+  auto& box = part->AddComponent<BoxCollider>();
+  world.StepFrames(2);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  part->transform().SetParent(&rb.transform());
+  world.StepFrames(2);
+  EXPECT_EQ(box.attachedRigidbody(), &rb);
+  EXPECT_NEAR(rb.CenterOfMass().x, 1.0f, 1e-4f);
+  part->transform().SetParent(nullptr);
+  world.StepFrames(2);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsWorldTest, SameSceneTwiceGivesIdenticalPoses) {
   auto run = [] {
     World world;
