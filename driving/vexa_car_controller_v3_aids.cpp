@@ -1,9 +1,8 @@
 // The controller's driving aids (steering helper, stability check, drift), the reset of a car on
-// its side or roof, and the set-up tool that builds wheel physics from the wheel models.
+// its side or roof.
 #include "core/utilities.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_wheel_collider.h"
-#include "engine/log/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physics.h"
@@ -93,15 +92,4 @@ void Vexa_CarControllerV3::ResetCar(bool addForce) {
     rigid->AddForce(push, engine::ForceMode::VelocityChange);
   }
   resetTime = 0;
-}
-
-void Vexa_CarControllerV3::RefreshWheelColliders() {
-  if (!FrontLeftWheelTransform) {
-    engine::Debug::LogError(
-        "You haven't choose your Wheel Models. Please select all of your Wheel Models before creating Wheel Colliders. "
-        "Script needs to know their sizes and positions, aye?");
-    return;
-  }
-  // Building wheel physics from models needs renderer bounds and the physics wheel; not part of this build.
-  engine::Debug::LogWarning("RefreshWheelColliders is a set-up tool; car {0} keeps its wheels", Name());
 }
