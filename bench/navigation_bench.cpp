@@ -50,11 +50,12 @@ void BM_BakeCity(benchmark::State& state) {
 }
 BENCHMARK(BM_BakeCity)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One frame (1/60 s) of the world with N agents walking the city; with carving parked cars
-// when the second argument is set.
+// One frame (1/60 s) of the world with N agents walking the city, and M cars that carve while
+// parked or, with the third argument, drive along the streets (then agents avoid them instead).
 void BM_CrowdFrame(benchmark::State& state) {
   const int agentsWanted = static_cast<int>(state.range(0));
-  const int parked = static_cast<int>(state.range(1));
+  const int cars = static_cast<int>(state.range(1));
+  const bool driving = state.range(2) != 0;
   auto city = City();
   engine::World world;
   engine::NavMesh::Bake(city.vertices, city.triangles, engine::NavMeshBuildSettings{});
@@ -69,9 +70,13 @@ void BM_CrowdFrame(benchmark::State& state) {
     agent.SetDestination(StreetPoint(rng));
     agents.push_back(&agent);
   }
-  for (int i = 0; i < parked; ++i) {
-    auto* go = engine::GameObject::Create("Parked");
-    go->transform().SetPosition(StreetPoint(rng) + Vector3(0, 0.8f, 0));
+  std::vector<engine::Transform*> carTransforms;
+  for (int i = 0; i < cars; ++i) {
+    auto* go = engine::GameObject::Create("Car");
+    Vector3 p = StreetPoint(rng);
+    if (static_cast<int>(p.x) % static_cast<int>(kPitch) < kStreet) std::swap(p.x, p.z);  // on a street along x
+    go->transform().SetPosition(p + Vector3(0, 0.8f, 0));
+    carTransforms.push_back(&go->transform());
     auto& o = go->AddComponent<engine::NavMeshObstacle>();
     o.shape = engine::NavMeshObstacleShape::Box;
     o.size = Vector3(2, 1.5f, 4.5f);
@@ -80,6 +85,12 @@ void BM_CrowdFrame(benchmark::State& state) {
   world.StepFrames(60);  // plans settle
   long arrivals = 0;
   for (auto _ : state) {
+    if (driving)
+      for (auto* t : carTransforms) {
+        Vector3 p = t->Position() + Vector3(8.0f / 60, 0, 0);  // 8 m/s along x, wrapping round the city
+        if (p.x > kCity - 2) p.x = 2;
+        t->SetPosition(p);
+      }
     world.Step();
     for (auto* a : agents) {
       if (!a->PathPending() && a->HasPath() && a->RemainingDistance() < 0.5f) {
@@ -93,7 +104,7 @@ void BM_CrowdFrame(benchmark::State& state) {
   state.counters["onMesh"] = onMesh;
   state.counters["arrivals"] = static_cast<double>(arrivals);
 }
-BENCHMARK(BM_CrowdFrame)->Args({80, 0})->Args({80, 40})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrame)->Args({80, 0, 0})->Args({80, 40, 0})->Args({80, 40, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
