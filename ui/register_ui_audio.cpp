@@ -1,0 +1,10 @@
+#include "ui/register_ui_audio.h"
+
+#include "engine/reflect/type_registry.h"
+#include "ui/button_audio.h"
+#include "ui/toggle_audio.h"
+
+void RegisterUiAudioTypes(engine::TypeRegistry& registry) {
+  registry.Register<ButtonAudio>("ButtonAudio");
+  registry.Register<ToggleAudio>("ToggleAudio");
+}
