@@ -1,21 +1,18 @@
 #include "engine/assets/prefab.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/assets/object_builder.h"
 #include "engine/log/debug.h"
+#include "engine/runtime/file_text.h"
 #include "engine/runtime/world.h"
 
 namespace engine {
 
 std::unique_ptr<Prefab> Prefab::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  Json json = ParseJson(ss.str());
+  auto text = ReadFileText(file);
+  if (!text) return nullptr;
+  Json json = ParseJson(*text);
   if (json.is_discarded()) {
     Debug::LogError("{0}: malformed JSON; the prefab is not loaded", file.string());
     return nullptr;

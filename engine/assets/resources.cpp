@@ -1,15 +1,14 @@
 #include "engine/assets/resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/assets/prefab.h"
 #include "engine/log/debug.h"
 #include "engine/reflect/json_fields.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/file_text.h"
 
 namespace engine {
 namespace {
@@ -25,11 +24,9 @@ Cache& C() {
 }
 
 bool ReadFile(const std::filesystem::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  auto text = ReadFileText(p);
+  if (!text) return false;
+  out = std::move(*text);
   return true;
 }
 

@@ -1,11 +1,10 @@
 #include "engine/assets/scene_manager.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/object_builder.h"
 #include "engine/log/debug.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/file_text.h"
 #include "engine/runtime/world.h"
 
 namespace engine {
@@ -24,11 +23,9 @@ BuildList& Build() {
 }
 
 bool ReadText(const std::filesystem::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  auto text = ReadFileText(p);
+  if (!text) return false;
+  out = std::move(*text);
   return true;
 }
 
