@@ -49,6 +49,16 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
   return Current().SphereCast(origin, radius, direction, &hitInfo, maxDistance, layerMask, triggers);
 }
 
+bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+                          RaycastHit& hitInfo, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  return Current().CapsuleCast(point1, point2, radius, direction, &hitInfo, maxDistance, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point1, const Vector3& point2, float radius,
+                                               int layerMask, QueryTriggerInteraction triggers) {
+  return Current().OverlapCapsule(point1, point2, radius, layerMask, triggers);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
   return Current().OverlapSphere(position, radius, layerMask, triggers);

@@ -83,6 +83,24 @@ TEST_F(PhysicsQueryTest, RaycastAllLinecastAndSphereCast) {
   EXPECT_NEAR(hit.distance, 9.5f, 0.02f);
 }
 
+TEST_F(PhysicsQueryTest, CapsuleSweepsAndOverlaps) {
+  World world;
+  BoxCollider& ground = Ground();
+  BoxCollider& wall = Crate(0, false, 3);  // x 2.5 .. 3.5, y 2 .. 3
+  RaycastHit hit;
+  // A standing capsule (feet at y 1.5, head at 3.5) walking along +x meets the wall at x 2.5.
+  ASSERT_TRUE(Physics::CapsuleCast({0, 2, 0}, {0, 3, 0}, 0.5f, Vector3::right, hit, 10));
+  EXPECT_EQ(hit.collider, &wall);
+  EXPECT_NEAR(hit.distance, 2.0f, 0.02f);
+  EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+  ASSERT_TRUE(Physics::CapsuleCast({0, 2, 0}, {0, 3, 0}, 0.5f, Vector3::down, hit, 10));
+  EXPECT_EQ(hit.collider, &ground);
+  EXPECT_NEAR(hit.distance, 1.5f, 0.02f);
+  auto touching = Physics::OverlapCapsule({2, 2.5f, 0}, {4, 2.5f, 0}, 0.2f);
+  ASSERT_EQ(touching.size(), 1u);
+  EXPECT_EQ(touching[0], &wall);
+}
+
 TEST_F(PhysicsQueryTest, OverlapsFindTheRightColliders) {
   World world;
   Ground();

@@ -1088,23 +1088,30 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   return out;
 }
 
-bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
-                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+namespace {
+// A capsule's shape and pose from the centres of its end spheres.
+btCapsuleShape CapsuleBetween(const Vector3& p1, const Vector3& p2, float radius, btTransform& pose) {
+  Vector3 axis = p2 - p1;
+  float length = axis.magnitude();
+  Quaternion rot = length > 1e-6f ? Quaternion::FromToRotation(Vector3::up, axis / length) : Quaternion::identity;
+  pose = btTransform(ToBt(rot), ToBt((p1 + p2) * 0.5f));
+  return btCapsuleShape(radius, length);
+}
+}  // namespace
+
+bool PhysicsWorld::Sweep(btConvexShape& shape, const Quaternion& rotation, const Vector3& origin,
+                         const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
+                         QueryTriggerInteraction triggers, const Rigidbody* ignore) {
   Impl& m = *impl_;
-  if (!Finite(origin) || !Finite(direction) || !(radius > 0) || std::isnan(maxDistance)) {
-    Debug::LogError("Physics.SphereCast: bad origin, direction or radius {0}; no hit", radius);
-    return false;
-  }
   Vector3 dir = direction.normalized();
   if (dir == Vector3::zero || maxDistance <= 0) return false;
   m.BeforeQuery();
   float length = std::min(maxDistance, kMaxQueryDistance);
-  btSphereShape sphere(radius);
   ClosestSweep cb;
-  cb.filter = m.Filter(layerMask, triggers, nullptr, queriesHitTriggers);
-  btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-  btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-  m.dynamics.convexSweepTest(&sphere, from, to, cb);
+  cb.filter = m.Filter(layerMask, triggers, ignore, queriesHitTriggers);
+  btTransform from(ToBt(rotation), ToBt(origin));
+  btTransform to(ToBt(rotation), ToBt(origin + dir * length));
+  m.dynamics.convexSweepTest(&shape, from, to, cb);
   if (!cb.collider) return false;
   if (hit) {
     hit->collider = cb.collider;
@@ -1114,6 +1121,29 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     hit->triangleIndex = -1;
   }
   return true;
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  if (!Finite(origin) || !Finite(direction) || !(radius > 0) || std::isnan(maxDistance)) {
+    Debug::LogError("Physics.SphereCast: bad origin, direction or radius {0}; no hit", radius);
+    return false;
+  }
+  btSphereShape sphere(radius);
+  return Sweep(sphere, Quaternion::identity, origin, direction, hit, maxDistance, layerMask, triggers, nullptr);
+}
+
+bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+                               RaycastHit* hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                               const Rigidbody* ignore) {
+  if (!Finite(point1) || !Finite(point2) || !Finite(direction) || !(radius > 0) || std::isnan(maxDistance)) {
+    Debug::LogError("Physics.CapsuleCast: bad points, direction or radius {0}; no hit", radius);
+    return false;
+  }
+  btTransform pose;
+  btCapsuleShape capsule = CapsuleBetween(point1, point2, radius, pose);
+  return Sweep(capsule, FromBt(pose.getRotation()), FromBt(pose.getOrigin()), direction, hit, maxDistance, layerMask,
+               triggers, ignore);
 }
 
 namespace {
@@ -1142,6 +1172,18 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, floa
   btSphereShape sphere(radius);
   return Overlap(impl_->dynamics, sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)),
                  impl_->Filter(layerMask, triggers, nullptr, queriesHitTriggers));
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCapsule(const Vector3& point1, const Vector3& point2, float radius,
+                                                    int layerMask, QueryTriggerInteraction triggers) {
+  if (!Finite(point1) || !Finite(point2) || !(radius > 0)) {
+    Debug::LogError("Physics.OverlapCapsule: bad points or radius {0}; nothing found", radius);
+    return {};
+  }
+  impl_->BeforeQuery();
+  btTransform pose;
+  btCapsuleShape capsule = CapsuleBetween(point1, point2, radius, pose);
+  return Overlap(impl_->dynamics, capsule, pose, impl_->Filter(layerMask, triggers, nullptr, queriesHitTriggers));
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,

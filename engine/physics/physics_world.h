@@ -12,6 +12,8 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/runtime/world_system.h"
 
+class btConvexShape;
+
 namespace engine {
 
 class Collider;
@@ -47,6 +49,12 @@ class PhysicsWorld : public WorldSystem {
                                      QueryTriggerInteraction triggers);
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit, float maxDistance,
                   int layerMask, QueryTriggerInteraction triggers);
+  /// A capsule between the centres of its end spheres, swept along direction (character moves).
+  bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+                   RaycastHit* hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                   const Rigidbody* ignore = nullptr);
+  std::vector<Collider*> OverlapCapsule(const Vector3& point1, const Vector3& point2, float radius, int layerMask,
+                                        QueryTriggerInteraction triggers);
   std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,
                                        QueryTriggerInteraction triggers);
   std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
@@ -73,6 +81,9 @@ class PhysicsWorld : public WorldSystem {
   struct Impl;
 
  private:
+  bool Sweep(btConvexShape& shape, const Quaternion& rotation, const Vector3& origin, const Vector3& direction,
+             RaycastHit* hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+             const Rigidbody* ignore);
   std::unique_ptr<Impl> impl_;
 };
 
