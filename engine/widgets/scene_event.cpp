@@ -114,6 +114,8 @@ struct CallRecord {
 };
 }  // namespace
 
+void LogReentrantInvoke() { Debug::LogError("Scene event raised from its own calls too deeply; the raise is ignored"); }
+
 void VisitPersistentCalls(Fields& f, const char* name, std::vector<PersistentCall>& calls) {
   std::size_t n = calls.size();
   if (!f.BeginList(name, n)) return;

@@ -56,6 +56,7 @@ MessageArg ToMessageArg(const T& value) {
   } else
     return MessageArg{};
 }
+void LogReentrantInvoke();
 void VisitPersistentCalls(Fields& f, const char* name, std::vector<PersistentCall>& calls);
 }  // namespace detail
 
@@ -80,6 +81,17 @@ class SceneEvent {
 
   /// Persistent calls first (in file order), then run-time listeners (in order of adding).
   void Invoke(Args... args) const {
+    // A call may raise this same event again (a toggle turned off by its group from its own
+    // listener), but a chain that never ends (a button whose click clicks itself) is cut off.
+    if (depth_ >= kMaxDepth) {
+      detail::LogReentrantInvoke();
+      return;
+    }
+    ++depth_;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{depth_};
     if (!calls_.empty()) {
       MessageArg arg;
       if constexpr (sizeof...(Args) == 1) arg = (detail::ToMessageArg(args), ...);
@@ -99,6 +111,8 @@ class SceneEvent {
  private:
   std::vector<PersistentCall> calls_;
   Event<Args...> listeners_;
+  static constexpr int kMaxDepth = 16;
+  mutable int depth_ = 0;
 };
 
 template <class... Args>

@@ -150,6 +150,22 @@ TEST_F(WidgetsTest, SceneWiredEventsReachTheirHandlers) {
   EXPECT_NE(text.find("\"int\":7"), std::string::npos);
 }
 
+TEST_F(WidgetsTest, MalformedSceneEventBindingsAreLoggedNotFatal) {
+  World world;
+  auto file = dir_.Write("scenes/bad.json", R"({"objects":[
+    {"name":"Buy","components":[{"type":"Button","onClick":[5, {"target":3}, {"method":"Show"},
+        {"target":"Nowhere","method":"Show"}, {"target":"Buy","method":"Click","int":"x"}]}]},
+    {"name":"Sell","components":[{"type":"Button","onClick":{"target":"Buy"}}]}]})");
+  LogCapture log;
+  ASSERT_NE(SceneManager::LoadSceneFile(file), nullptr);
+  EXPECT_GT(log.Count(LogType::Error) + log.Count(LogType::Warning), 0);
+  auto* buy = GameObject::Find("Buy")->GetComponent<Button>();
+  EXPECT_TRUE(buy->Click());  // every bad call logs and is skipped
+  EXPECT_TRUE(log.Contains("has no target"));
+  EXPECT_TRUE(log.Contains("raised from its own calls too deeply"));
+  EXPECT_TRUE(GameObject::Find("Sell")->GetComponent<Button>()->Click());
+}
+
 TEST_F(WidgetsTest, WidgetsAreDrivenByPathOnlyWhenReachableAndInteractable) {
   World world;
   GameObject* canvas = GameObject::Create("Canvas");
