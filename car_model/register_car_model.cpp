@@ -3,8 +3,14 @@
 #include "car_model/body_kit_entity.h"
 #include "car_model/car_material_settings.h"
 #include "car_model/car_settings.h"
+#include "car_model/car_markers.h"
+#include "car_model/car_number.h"
+#include "car_model/car_number_text.h"
 #include "car_model/car_state_holder.h"
+#include "car_model/renderer_holder.h"
 #include "car_model/tuning_config.h"
+#include "car_model/tuning_controller.h"
+#include "car_model/wheel_scale.h"
 #include "car_model/wheels_config.h"
 #include "engine/reflect/type_registry.h"
 
@@ -15,4 +21,13 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<BodyKitEntity>("BodyKitEntity");
   r.Register<CarMaterialSettings>("CarMaterialSettings");
   r.Register<CarStateHolder>("CarStateHolder");
+  r.Register<TuningController>("TuningController");
+  r.Register<CarChasisRenderer>("CarChasisRenderer");
+  r.Register<CarToneRenderer>("CarToneRenderer");
+  r.Register<CarWheelRenderer>("CarWheelRenderer");
+  r.Register<CarNumber>("CarNumber");
+  r.Register<CarNumberText>("CarNumberText");
+  r.Register<CarWheel>("CarWheel");
+  r.Register<RaycastPoint>("RaycastPoint");
+  r.Register<WheelScale>("WheelScale");
 }

@@ -1,0 +1,399 @@
+#include "car_model/tuning_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "car_model/car_model_test_support.h"
+#include "car_model/car_number.h"
+#include "car_model/car_settings.h"
+#include "car_model/renderer_holder.h"
+#include "car_model/wheel_scale.h"
+#include "core/register_core.h"
+#include "driving/register_driving.h"
+#include "driving/vexa_car_controller_v3.h"
+#include "driving/vexa_wheel_collider.h"
+#include "engine/assets/prefab.h"
+#include "engine/audio/register_audio.h"
+#include "engine/log/debug.h"
+#include "engine/math/random.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/physics/register_physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/world.h"
+#include "ui/string_extensions.h"
+
+namespace {
+
+class TuningControllerTest : public CarModelTest {
+ protected:
+  void SetUp() override {
+    CarModelTest::SetUp();
+    engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+    engine::RegisterAudioTypes(engine::TypeRegistry::Global());
+    RegisterCoreTypes(engine::TypeRegistry::Global());
+    RegisterDrivingTypes(engine::TypeRegistry::Global());
+    GameData::Load();
+  }
+
+  // A car of the catalogue as a spawner makes it: from its entry, then initialised.
+  TuningController* Spawn(const std::string& id, bool load = true) {
+    const CarState* entry = CarSettings::FindCarById(id);
+    EXPECT_NE(entry, nullptr) << id;
+    if (!entry) return nullptr;
+    engine::GameObject* car = entry->InstantiateGameModel({}, {}, nullptr);
+    EXPECT_NE(car, nullptr) << id;
+    if (!car) return nullptr;
+    auto* tuning = car->GetComponent<TuningController>();
+    EXPECT_NE(tuning, nullptr);
+    tuning->Initialize();
+    if (load) tuning->Load();
+    return tuning;
+  }
+  static engine::Transform& Find(TuningController& t, const char* path) {
+    engine::Transform* found = t.transform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return *found;
+  }
+  static engine::Material* BodyMaterial(TuningController& t) {
+    return Find(t, "Chassis/Body").gameObject().GetComponent<engine::Renderer>()->SharedMaterial();
+  }
+
+  engine::World world_;
+};
+
+TEST_F(TuningControllerTest, FirstLoadStoresTheDefaultAndTheSecondReadsIt) {
+  TuningController* car = Spawn("car_priora");
+  ASSERT_NE(car, nullptr);
+  const std::string key = StringExtensions::GetStableHashString("car_priora");
+  ASSERT_TRUE(GameData::HasKey(key));
+  EXPECT_EQ(GameData::GetString(key), car->config->DefaultState().Serialize());
+  EXPECT_EQ(GameData::GetString(StringExtensions::GetStableHashString("car_priora_unlocked")),
+            "{\"array\":[{\"category\":\"wheel\",\"parts\":[0]}]}");
+
+  car->SetPistonsTear(2);
+  car->SetCarNumber("DRIVO 1");
+  car->Save();
+  TuningController* again = Spawn("car_priora");
+  EXPECT_EQ(again->currentState.pistonsTear, 2);
+  EXPECT_EQ(again->savedState.carNumber, "DRIVO 1");
+}
+
+TEST_F(TuningControllerTest, UnlockedPartsAreStoredUnderTheCarsUnlockedKey) {
+  TuningController* car = Spawn("car_sedan");
+  ASSERT_NE(car, nullptr);
+  const PerformanceConfig& money = car->config->pistonConfigs[2];
+  ASSERT_EQ(money.primaryLock, LockType::MONEY);
+  EXPECT_FALSE(car->IsConfigUnlocked(money));
+  car->Unlock(money);
+  car->Unlock(money);  // listed once
+  car->Unlock(car->config->turboConfigs[1]);
+  car->Unlock(car->config->chasisMaterialConfigs[1]);  // body materials are never recorded
+  EXPECT_TRUE(car->IsConfigUnlocked(money));
+  car->Save();
+  const std::string stored = GameData::GetString(StringExtensions::GetStableHashString("car_sedan_unlocked"));
+  EXPECT_EQ(stored,
+            "{\"array\":[{\"category\":\"wheel\",\"parts\":[0]},{\"category\":\"pistons\",\"parts\":[2]},"
+            "{\"category\":\"turbo\",\"parts\":[1]}]}");
+  EXPECT_FALSE(car->IsConfigUnlocked(car->config->chasisMaterialConfigs[1]));
+
+  TuningController* again = Spawn("car_sedan");
+  EXPECT_TRUE(again->IsConfigUnlocked(money));
+  PerformanceConfig secondary = money;
+  secondary.secondaryLock = LockType::MISSION;
+  secondary.missionId = "race_circuit_1";
+  EXPECT_FALSE(again->IsConfigUnlocked(secondary));
+  GameData::SetInt("race_circuit_1_completed", 1);
+  EXPECT_TRUE(again->IsConfigUnlocked(secondary));
+}
+
+struct Expected {
+  const char* car;
+  int tear;
+  float maxspeed, engineTorque, brakeTorque, mass, gearShiftingDelay;
+  int totalGears;
+  bool useTurbo, useExhaustFlame;
+};
+
+TEST_F(TuningControllerTest, PerformanceFollowsTheChosenParts) {
+  // Stock plus the options at the tier, summed over the ten parts (see the shipped configs).
+  const Expected cases[] = {
+      // priora: speed 170 + (4+6+2+2)*2; torque 1600 + (120+100+60+80+70+150)*2; brakes 1800 + 300*2.
+      {"car_priora", 2, 198, 2760, 2400, 1100 - 80, 0.25f, 6, true, true},
+      {"car_priora", 0, 170, 1600, 1800, 1100, 0.35f, 5, false, false},
+      // sport: torque scale 1.5: 2800 + 580*1.5*4; speed 240 + 14*4.
+      {"car_sport", 4, 296, 6280, 4200, 1250 - 160, 0.15f, 7, true, true},
+      // hatch has no turbo: torque scale 0.8, 1400 + (120+100+60+80+70)*0.8*1; speed 160 + 14.
+      {"car_hatch", 1, 174, 1744, 1900, 950 - 40, 0.30f, 5, false, false},
+  };
+  for (const Expected& e : cases) {
+    TuningController* car = Spawn(e.car);
+    ASSERT_NE(car, nullptr);
+    TuningState state = car->currentState;
+    for (int* tier : {&state.pistonsTear, &state.cylindersTear, &state.clutchTear, &state.gearBoxTear,
+                      &state.exhaustTear, &state.fuelSystemTear, &state.airSystemTear, &state.turboTear,
+                      &state.brakesTear, &state.weightReduction})
+      *tier = e.tear;
+    car->ApplyState(state);
+    car->ApplyState(state);  // applying twice changes nothing
+    Vexa_CarControllerV3& c = *car->Controller();
+    SCOPED_TRACE(std::string(e.car) + " tier " + std::to_string(e.tear));
+    EXPECT_FLOAT_EQ(c.maxspeed, e.maxspeed);
+    EXPECT_FLOAT_EQ(c.engineTorque, e.engineTorque);
+    EXPECT_FLOAT_EQ(c.brakeTorque, e.brakeTorque);
+    EXPECT_FLOAT_EQ(c.GetComponent<engine::Rigidbody>()->mass, e.mass);
+    EXPECT_FLOAT_EQ(c.gearShiftingDelay, e.gearShiftingDelay);
+    EXPECT_EQ(c.totalGears, e.totalGears);
+    EXPECT_EQ(c.useTurbo, e.useTurbo);
+    EXPECT_EQ(c.useExhaustFlame, e.useExhaustFlame);
+    if (std::string(e.car) == "car_hatch") {
+      EXPECT_EQ(car->currentState.turboTear, 0);  // switch off: untouched
+    }
+  }
+}
+
+TEST_F(TuningControllerTest, SwitchedOffPartAddsNothingAndRevertRestoresSavedValues) {
+  TuningController* car = Spawn("car_priora");
+  ASSERT_NE(car, nullptr);
+  car->SetPistonsTear(3);
+  car->SetExhaustTear(3);
+  car->RecalculateControllerValues();
+  EXPECT_FLOAT_EQ(car->Controller()->maxspeed, 170 + 12 + 6);
+  car->config->pistons = false;
+  car->RecalculateControllerValues();
+  EXPECT_FLOAT_EQ(car->Controller()->maxspeed, 170 + 6);
+  car->config->pistons = true;
+  car->Revert();
+  EXPECT_EQ(car->currentState.pistonsTear, 0);
+  EXPECT_FLOAT_EQ(car->Controller()->maxspeed, 170);
+  car->SetPistonsTear(99);
+  EXPECT_EQ(car->currentState.pistonsTear, 4);
+  car->SetPistonsTear(-3);
+  EXPECT_EQ(car->currentState.pistonsTear, 0);
+}
+
+TEST_F(TuningControllerTest, LooksShowOnTheCar) {
+  TuningController* car = Spawn("car_sedan");
+  ASSERT_NE(car, nullptr);
+  const engine::Color red(1, 0, 0, 1);
+  car->SetChasisColor(red);
+  EXPECT_EQ(BodyMaterial(*car)->GetColor("_MaskColor"), red);
+  // The roof's body slot shows the same material; the template material stays untouched.
+  auto* roof = Find(*car, "Chassis/Roof").gameObject().GetComponent<engine::Renderer>();
+  EXPECT_EQ(roof->SharedMaterials()[1], BodyMaterial(*car));
+  EXPECT_NE(engine::Resources::Load<engine::Material>("Materials/car_body_gloss")->GetColor("_MaskColor"), red);
+
+  car->SetChasisMaterial(1);  // matte: colourable, finish from its settings
+  EXPECT_EQ(BodyMaterial(*car)->shader()->Name(), "TZ_Car_Shader_Spec");
+  EXPECT_FLOAT_EQ(BodyMaterial(*car)->GetFloat("_Glossiness"), 0.2f);
+  EXPECT_EQ(BodyMaterial(*car)->GetColor("_MaskColor"), red);
+  car->SetChasisMaterial(2);  // chrome: not colourable
+  const engine::Color chrome = BodyMaterial(*car)->GetColor("_MaskColor");
+  car->SetChasisColor(engine::Color(0, 0, 1, 1));
+  EXPECT_EQ(car->currentState.chasisColor, engine::Color(0, 0, 1, 1));
+  EXPECT_EQ(BodyMaterial(*car)->GetColor("_MaskColor"), chrome);
+
+  car->SetWheel(1);
+  engine::Transform& fl = Find(*car, "Models/FL");
+  ASSERT_EQ(fl.ChildCount(), 1);
+  EXPECT_NE(fl.GetChild(0)->gameObject().Name().find("wheel_sport"), std::string::npos);
+  EXPECT_EQ(car->WheelScales().size(), 4u);
+  car->SetWheelColor(engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(car->WheelMaterial()->GetColor("_RedColor"), engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(fl.GetChild(0)->gameObject().GetComponent<engine::Renderer>()->SharedMaterial(), car->WheelMaterial());
+  car->SetWheel(9);
+  EXPECT_EQ(car->currentState.wheel, 2);
+  ASSERT_EQ(fl.ChildCount(), 1);
+  EXPECT_NE(fl.GetChild(0)->gameObject().Name().find("wheel_offroad"), std::string::npos);
+
+  car->SetFrontClirrens(0.5f);
+  car->SetRearClirrens(1.4f);
+  auto wheel = [&](const char* path) { return Find(*car, path).gameObject().GetComponent<engine::WheelCollider>(); };
+  EXPECT_FLOAT_EQ(wheel("Wheel Colliders/FL")->suspensionDistance, 0.275f);
+  EXPECT_FLOAT_EQ(wheel("Wheel Colliders/RR")->suspensionDistance, 0.5f);
+  EXPECT_EQ(car->currentState.rearClirrens, 1.0f);
+  car->SetFrontCamber(0);
+  car->SetRearCamber(1);
+  auto camber = [&](const char* path) {
+    return Find(*car, path).gameObject().GetComponent<Vexa_WheelCollider>()->camber;
+  };
+  EXPECT_FLOAT_EQ(camber("Wheel Colliders/FR"), -5);
+  EXPECT_FLOAT_EQ(camber("Wheel Colliders/RL"), 2);
+
+  car->SetGlassColor(engine::Color(0.2f, 0.3f, 0.4f, 0));
+  EXPECT_FLOAT_EQ(car->WindowMaterial()->color().a, 0.1f);
+  car->SetGlassColor(engine::Color(0.2f, 0.3f, 0.4f, 1));
+  EXPECT_FLOAT_EQ(car->WindowMaterial()->color().a, 1.0f);
+  EXPECT_EQ(roof->SharedMaterials()[0], car->WindowMaterial());
+
+  std::string shown;
+  Find(*car, "Chassis/Plate").gameObject().GetComponent<CarNumber>()->onNumberUpdate.AddListener(
+      [&](std::string text) { shown = std::move(text); });
+  car->SetCarNumber("X 777 XX");
+  EXPECT_EQ(shown, "X 777 XX");
+}
+
+TEST_F(TuningControllerTest, BodyKitsMountUnderTheChassis) {
+  TuningController* car = Spawn("car_patrol");
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->MountedSpoiler(), nullptr);  // option 0 is "none"
+  car->SetChasisColor(engine::Color(0, 0, 1, 1));
+  car->SetSpoiler(2);
+  ASSERT_NE(car->MountedSpoiler(), nullptr);
+  EXPECT_EQ(car->MountedSpoiler()->transform().Parent(), &Find(*car, "Chassis"));
+  EXPECT_EQ(car->MountedSpoiler()->transform().LocalPosition(), engine::Vector3(0, 0.6f, -2));
+  auto* spoilerRenderer = car->MountedSpoiler()->GetComponent<engine::Renderer>();
+  EXPECT_EQ(spoilerRenderer->SharedMaterial()->GetColor("_MaskColor"), engine::Color(0, 0, 1, 1));
+  car->SetSpoiler(0);
+  EXPECT_EQ(car->MountedSpoiler(), nullptr);
+
+  car->SetPoliceFlasher(1);
+  car->SetMainStroboscope(1);
+  car->SetRearStroboscope(5);
+  EXPECT_NE(car->MountedPoliceFlasher(), nullptr);
+  EXPECT_NE(car->MountedMainStroboscope(), nullptr);
+  EXPECT_EQ(car->currentState.rearStroboscope, 1);
+
+  car->SetSubwoofer(2);
+  ASSERT_TRUE(car->HaveSubwoofer());
+  EXPECT_FALSE(car->MountedSubwoofer()->ActiveSelf());  // trunk closed, not always shown
+  car->SetSubwooferColor(engine::Color(1, 0, 1, 1));
+  EXPECT_EQ(car->MountedSubwoofer()->GetComponent<engine::Renderer>()->material()->GetColor("_EmissionColor"),
+            engine::Color(1, 0, 1, 1));
+  EXPECT_EQ(car->MountedSubwoofer()->GetComponent<engine::Renderer>()->shadowCastingMode,
+            engine::ShadowCastingMode::On);
+}
+
+TEST_F(TuningControllerTest, RearWheelsOfASpecialSizeAreLarger) {
+  TuningController* car = Spawn("car_coupe");
+  ASSERT_NE(car, nullptr);
+  float front = Find(*car, "Models/FL").GetChild(0)->LocalScale().x;
+  float rear = Find(*car, "Models/RR").GetChild(0)->LocalScale().x;
+  EXPECT_FLOAT_EQ(rear, front * 1.1f);
+}
+
+TEST_F(TuningControllerTest, RimSizeScalesTheRimVerticesOnly) {
+  TuningController* car = Spawn("car_priora");
+  ASSERT_NE(car, nullptr);
+  ASSERT_FALSE(car->WheelScales().empty());
+  WheelScale* scaler = car->WheelScales()[0];
+  ASSERT_EQ(scaler->RimVertices().size(), 8u);  // the rim ring, not the tyre
+  car->SetWheelDiscSize(0, 1.4f);
+  EXPECT_EQ(car->currentState.wheelDiscSizes[0], 1.0f);
+  EXPECT_FLOAT_EQ(scaler->scaleForce, 1.2f);
+  const auto& v = scaler->wheel->mesh()->Vertices();
+  EXPECT_NEAR(std::hypot(v[0].y, v[0].z), 0.24f, 1e-5f);
+  EXPECT_NEAR(std::hypot(v[8].y, v[8].z), 0.33f, 1e-5f);
+  scaler->Init(0.1f, 5);  // only the first call counts
+  EXPECT_FLOAT_EQ(scaler->maxForce, 1.2f);
+  car->SetWheelDiscSize(0, std::nanf(""));
+  EXPECT_EQ(car->currentState.wheelDiscSizes[0], 0.0f);
+}
+
+TEST_F(TuningControllerTest, UnreadableStoredTuningShowsTheDefaultAndKeepsTheText) {
+  const std::string key = StringExtensions::GetStableHashString("car_sport");
+  GameData::SetString(key, "{broken");
+  engine::LogCapture log;
+  TuningController* car = Spawn("car_sport");
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot parse tuning config {broken"), 1);
+  EXPECT_EQ(car->currentState.Serialize(), car->config->DefaultState().Serialize());
+  EXPECT_EQ(GameData::GetString(key), "{broken");
+  car->SetSpoiler(1);
+  car->Save();
+  EXPECT_EQ(TuningController::GetTuningState("car_sport")->spoiler, 1);
+  TuningController::ClearTuningState("car_sport");
+  EXPECT_FALSE(GameData::HasKey(key));
+  EXPECT_TRUE(GameData::HasKey(car->PartsPrefsTag()));
+  EXPECT_EQ(TuningController::GetTuningState(static_cast<const CarState*>(nullptr))->Serialize(),
+            TuningState().Serialize());
+}
+
+TEST_F(TuningControllerTest, BadConfigurationsLogAndFallBack) {
+  TuningController* car = Spawn("car_priora");
+  ASSERT_NE(car, nullptr);
+  car->config->spoilerConfigs.clear();  // an enabled feature without options
+  engine::LogCapture log;
+  car->SetSpoiler(2);
+  EXPECT_EQ(car->currentState.spoiler, 0);
+  EXPECT_EQ(car->MountedSpoiler(), nullptr);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "no spoiler options"), 1);
+  car->SetDoors(5);
+  EXPECT_EQ(car->currentState.door, 2);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "door option 5"), 1);
+  TuningState foreign = car->currentState;
+  foreign.chasisMaterial = -4;
+  foreign.subwoofer = 1000;
+  car->ApplyState(foreign);
+  EXPECT_EQ(car->currentState.chasisMaterial, 0);
+  EXPECT_EQ(car->currentState.subwoofer, 2);
+
+  engine::GameObject* bare = engine::GameObject::Create("bare car");
+  auto& tuning = bare->AddComponent<TuningController>();
+  tuning.carId = "bare";
+  tuning.Initialize();
+  tuning.Load();
+  tuning.ApplyRandomState(3, true, true);
+  EXPECT_TRUE(log.Contains("has no tuning config"));
+}
+
+TEST_F(TuningControllerTest, RandomTuningStaysWithinEachOptionList) {
+  for (const char* id : {"car_priora", "car_patrol", "car_sport"}) {
+    auto* config = engine::Resources::Load<TuningConfig>(std::string("Tuning/") + id);
+    ASSERT_NE(config, nullptr);
+    const auto within = [](int index, std::size_t count) { return index >= 0 && index < static_cast<int>(count); };
+    for (int seed = 0; seed < 40; ++seed) {
+      engine::Random::InitState(seed);
+      TuningState s = config->GenerateRandomState(seed % 9 - 1, seed % 2 == 0, seed % 3 == 0);
+      SCOPED_TRACE(std::string(id) + " seed " + std::to_string(seed));
+      EXPECT_TRUE(within(s.chasisMaterial, config->chasisMaterialConfigs.size()));
+      EXPECT_TRUE(within(s.wheel, config->wheelConfigs().size()));
+      EXPECT_TRUE(within(s.spoiler, config->spoilerConfigs.size()));
+      EXPECT_TRUE(within(s.policeFlasher, config->policeFlasherConfigs.size()));
+      EXPECT_TRUE(within(s.rearStroboscope, config->rearStroboscopeConfigs.size()));
+      EXPECT_TRUE(within(s.pistonsTear, config->pistonConfigs.size()));
+      EXPECT_TRUE(within(s.weightReduction, config->weightReductionConfigs.size()));
+      for (float f : {s.frontClirrens, s.rearClirrens, s.frontCamber, s.rearCamber, s.glassColor.a, s.chasisColor.r})
+        EXPECT_TRUE(f >= 0 && f <= 1) << f;
+      EXPECT_EQ(s.frontClirrens, s.rearClirrens);
+      EXPECT_EQ(s.wheelDiscSizes.size(), config->wheelConfigs().size());
+      EXPECT_EQ(s.subwoofer, config->defaultSubwoofer);
+      EXPECT_EQ(s.chasisColor.a, 1);
+    }
+    EXPECT_EQ(config->GenerateRandomState(7).gearBoxTear, static_cast<int>(config->gearBoxConfigs.size()) - 1);
+    EXPECT_EQ(config->GenerateRandomState(-1).gearBoxTear, 0);
+  }
+}
+
+TEST_F(TuningControllerTest, DefaultStateAndRating) {
+  auto* config = engine::Resources::Load<TuningConfig>("Tuning/car_priora");
+  ASSERT_NE(config, nullptr);
+  config->defaultSpoiler = 2;
+  TuningState s = config->DefaultState();
+  EXPECT_EQ(s.spoiler, 2);
+  EXPECT_FLOAT_EQ(s.frontClirrens, (0.2f - 0.05f) / 0.45f);
+  EXPECT_FLOAT_EQ(s.frontCamber, 5.0f / 7.0f);
+  EXPECT_EQ(s.textDecals.maxAmount, 5);
+  EXPECT_EQ(s.imageDecals.maxAmount, 25);
+  EXPECT_EQ(config->pistonConfigs[0].configName(), "STOCK");
+  EXPECT_EQ(config->pistonConfigs[2].configName(), "TIER 2");
+  EXPECT_TRUE(config->chasisMaterialConfigs[0].LockedAlways());
+  EXPECT_EQ(config->chasisMaterialConfigs[1].Price(), 2500);  // from its settings asset
+  BodyKitConfig empty;
+  empty.SetPrice(99);
+  EXPECT_EQ(empty.Price(), 0);
+  EXPECT_EQ(empty.model(), nullptr);
+  EXPECT_EQ(TuningConfig::CalculateRating(2000, 2000, 200, 0.25f, 1000), 430);
+  EXPECT_EQ(TuningConfig().wheelConfigs().size(), 0u);
+  EXPECT_TRUE(TuningConfig().CreateDiscSizes().empty());
+
+  TuningController* car = Spawn("car_priora");
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(TuningConfig::CalculateRating(*car->Controller(), 1100),
+            TuningConfig::CalculateRating(1600, 1800, 170, car->Controller()->gearShiftingDelay, 1100));
+}
+
+}  // namespace
