@@ -78,6 +78,30 @@ TEST_F(GUIGroupTest, FadesInAndOutThroughItsAlphaOverTheFadeDurationInRealTime) 
   EXPECT_EQ(p.CurrentStage(), GUIGroup::Stage::NONE);
 }
 
+TEST_F(GUIGroupTest, TravelsFromItsShowRectangleToItsOriginPose) {
+  World world;
+  GameObject* from = GameObject::Create("CoinsIcon");
+  auto& fromRect = from->AddComponent<engine::RectTransform>();
+  fromRect.sizeDelta = {10, 10};
+  GameObject* go = GameObject::Create("Reward");
+  go->transform().SetPosition({100, 40, 0});
+  auto& rect = go->AddComponent<engine::RectTransform>();
+  rect.sizeDelta = {200, 100};
+  go->AddComponent<CanvasGroup>();
+  auto& p = go->AddComponent<GUIGroup>();
+  p.fadeDuration = 0.5f;
+  p.showFrom = &fromRect;
+  p.Show();
+  world.StepFrames(16);  // the travel samples the clock before it moves: t = 15/30
+  EXPECT_NEAR(go->transform().Position().x, 50, 0.5f);
+  EXPECT_NEAR(rect.sizeDelta.x, 105, 0.5f);
+  world.StepFrames(20);
+  EXPECT_NEAR(go->transform().Position().x, 100, 1e-3);
+  EXPECT_NEAR(go->transform().Position().y, 40, 1e-3);
+  EXPECT_NEAR(rect.sizeDelta.y, 100, 1e-3);
+  EXPECT_EQ(p.CurrentStage(), GUIGroup::Stage::SHOWN);
+}
+
 TEST_F(GUIGroupTest, VisibilityEdgeCases) {
   World world;
   GUIGroup& p = Panel("Dialog", 0.1f);
