@@ -85,7 +85,8 @@ NavMeshPathStatus NavMeshAgent::PathStatus() const {
   if (!system_) return NavMeshPathStatus::PathInvalid;
   const dtCrowdAgent* ag = system_->impl().CrowdAgent(*this);
   if (!ag || !hasDestination_ || ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::PathInvalid;
-  if (PathPending()) return NavMeshPathStatus::PathPartial;
+  // No verdict until the plan is done.
+  if (PathPending()) return NavMeshPathStatus::PathComplete;
   const float* end = ag->corridor.getTarget();
   float dx = end[0] - ag->targetPos[0], dy = end[1] - ag->targetPos[1], dz = end[2] - ag->targetPos[2];
   return dx * dx + dy * dy + dz * dz > 1e-4f ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;

@@ -73,6 +73,8 @@ class NavMeshAgent : public Behaviour {
   bool PathPending() const;
   /// The agent has a planned path (kept after arrival until ResetPath or a new destination).
   bool HasPath() const { return hasPath_; }
+  /// Partial once a planned path ends short of the destination; invalid without a destination or
+  /// when planning failed; complete otherwise (also while planning).
   NavMeshPathStatus PathStatus() const;
   /// Metres along the path to the destination; 0 without a path, infinity off the mesh.
   float RemainingDistance() const;
