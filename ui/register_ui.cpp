@@ -6,6 +6,7 @@
 #include "ui/drop_down_toggle.h"
 #include "ui/emit_renderer.h"
 #include "ui/image_fill_gradient.h"
+#include "ui/image_switcher.h"
 #include "ui/millis_text.h"
 #include "ui/more_games_scroll_rect.h"
 #include "ui/move_to_position_ui.h"
@@ -36,6 +37,7 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<SliderTimer>("SliderTimer");
   r.Register<SliderFillGradient>("SliderFillGradient");
   r.Register<ImageFillGradient>("ImageFillGradient");
+  r.Register<ImageSwitcher>("ImageSwitcher");
   r.Register<ToggleGroupSelection>("ToggleGroupSelection");
   r.Register<ToggleScaler>("ToggleScaler");
   r.Register<ToggleImage>("ToggleImage");
