@@ -4,7 +4,9 @@
 #include "driving/electric_engine_sound.h"
 #include "driving/petrol_engine_sound.h"
 #include "driving/vexa_car_controller_v3.h"
+#include "driving/vexa_ground_materials.h"
 #include "driving/vexa_settings.h"
+#include "driving/vexa_skidmarks.h"
 #include "driving/vexa_wheel_collider.h"
 #include "engine/audio/audio_source.h"
 #include "engine/reflect/type_registry.h"
@@ -12,6 +14,8 @@
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_Settings>("Vexa_Settings");
   r.Register<CarData>("CarData");
+  r.Register<Vexa_GroundMaterials>("Vexa_GroundMaterials");
+  r.Register<Vexa_Skidmarks>("Vexa_Skidmarks");
   r.Register<Vexa_CarControllerV3>("Vexa_CarControllerV3");
   r.Register<Vexa_WheelCollider>("Vexa_WheelCollider");
   r.Register<PetrolEngineSound>("PetrolEngineSound");

@@ -1,15 +1,27 @@
 #include "driving/vexa_wheel_collider.h"
 
+#include "core/global_audio_system.h"
+#include "core/global_audio_system_config.h"
 #include "driving/vexa_car_controller_v3.h"
+#include "driving/vexa_skidmarks.h"
+#include "engine/audio/audio_source.h"
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
+#include "engine/math/random.h"
 #include "engine/object/transform.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/reflect/fields.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/time.h"
 
 using engine::Mathf;
+using engine::Vector3;
 using engine::WheelFrictionCurve;
+
+engine::Ref<Vexa_GroundMaterials> Vexa_WheelCollider::GroundMaterials;
+std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*> Vexa_WheelCollider::FrictionMaterials;
 
 namespace {
 struct FrictionPreset {
@@ -36,15 +48,39 @@ const FrictionPreset* PresetFor(Vexa_Settings::BehaviorType type) {
   }
   return nullptr;
 }
+}  // namespace
 
-WheelFrictionCurve SetFrictionCurves(WheelFrictionCurve curve, const float (&v)[4]) {
-  curve.extremumSlip = v[0];
-  curve.extremumValue = v[1];
-  curve.asymptoteSlip = v[2];
-  curve.asymptoteValue = v[3];
+WheelFrictionCurve Vexa_WheelCollider::SetFrictionCurves(WheelFrictionCurve curve, float extremumSlip,
+                                                         float extremumValue, float asymptoteSlip,
+                                                         float asymptoteValue) {
+  curve.extremumSlip = extremumSlip;
+  curve.extremumValue = extremumValue;
+  curve.asymptoteSlip = asymptoteSlip;
+  curve.asymptoteValue = asymptoteValue;
   return curve;
 }
-}  // namespace
+
+void Vexa_WheelCollider::LoadGroundData() {
+  if (GroundMaterials) return;
+  FrictionMaterials.clear();
+  GroundMaterials = Vexa_GroundMaterials::Instance();
+  if (!GroundMaterials) return;
+  for (const GroundMaterialFrictions& f : GroundMaterials->frictions) FrictionMaterials.emplace(f.groundMaterial, &f);
+  FrictionMaterials.emplace(GroundMaterials->waterFriction.groundMaterial, &GroundMaterials->waterFriction);
+}
+
+const GroundMaterialFrictions* Vexa_WheelCollider::GetFrictionMaterial(const engine::WheelHit& hit) {
+  if (!hit.collider) return nullptr;
+  if (GroundMaterials && hit.point.y < GroundMaterials->waterLevel) return &GroundMaterials->waterFriction;
+  const engine::PhysicMaterial* material = hit.collider->sharedMaterial;
+  if (!material) return nullptr;
+  auto it = FrictionMaterials.find(material);
+  return it == FrictionMaterials.end() ? nullptr : it->second;
+}
+
+bool Vexa_WheelCollider::IsUnderWater() const { return GroundMaterials && GroundHit.point.y < GroundMaterials->waterLevel; }
+
+bool Vexa_WheelCollider::IsRendererVisible() const { return !wheelRenderer || wheelRenderer->IsVisible(); }
 
 float Vexa_WheelCollider::Rpm() const { return wheelCollider ? wheelCollider->rpm() : 0.0f; }
 float Vexa_WheelCollider::SteerAngle() const { return wheelCollider ? wheelCollider->steerAngle : steerAngle_; }
@@ -52,10 +88,16 @@ float Vexa_WheelCollider::BrakeTorque() const { return wheelCollider ? wheelColl
 
 bool Vexa_WheelCollider::OverTorque() const { return carController && carController->OverTorque(); }
 
+bool Vexa_WheelCollider::IsFrontWheel() const {
+  return carController &&
+         (carController->FrontLeftWheelCollider.Get() == this || carController->FrontRightWheelCollider.Get() == this);
+}
+
 void Vexa_WheelCollider::ApplyMotorTorque(float torque) {
   if (!carController) return;
   const Vexa_CarControllerV3& car = *carController;
-  if (car.TCS) torque -= Mathf::InverseLerp(car.TCSThreshold, 1, Mathf::Abs(sidewaysSlip_)) * torque * car.TCSStrength;
+  if (car.TCS)
+    torque -= Mathf::InverseLerp(car.TCSThreshold, 1, Mathf::Abs(GroundHit.sidewaysSlip)) * torque * car.TCSStrength;
   if (OverTorque()) torque = 0;
   const float dir = static_cast<float>(car.direction);
   const float curve = car.GetCurrentTorque(wheelRPMToSpeed * dir) * dir;
@@ -65,7 +107,7 @@ void Vexa_WheelCollider::ApplyMotorTorque(float torque) {
 
 void Vexa_WheelCollider::ApplyBrakeTorque(float brake) {
   if (carController && carController->ABS && carController->handbrakeInput <= 0.1f) {
-    if (Mathf::Abs(forwardSlip_) * Mathf::Clamp01(brake) >= carController->ABSThreshold) {
+    if (Mathf::Abs(GroundHit.forwardSlip) * Mathf::Clamp01(brake) >= carController->ABSThreshold) {
       carController->ABSAct = true;
       brake = 0;
     } else {
@@ -85,7 +127,7 @@ void Vexa_WheelCollider::ApplySteering() {
   const Vexa_CarControllerV3& car = *carController;
   float a = car.steerAngle * car._steerInput;
   if (car.applyCounterSteering && car.currentGear != 0)
-    a = car.steerAngle * (car._steerInput + sidewaysSlip_ * COUNTER_STEERING_MULT);
+    a = car.steerAngle * (car._steerInput + GroundHit.sidewaysSlip * COUNTER_STEERING_MULT);
   steerAngle_ = Mathf::Clamp(a, -car.steerAngle, car.steerAngle);
   if (wheelCollider) wheelCollider->steerAngle = steerAngle_;
 }
@@ -93,12 +135,32 @@ void Vexa_WheelCollider::ApplySteering() {
 void Vexa_WheelCollider::Describe(engine::Fields& f) {
   Behaviour::Describe(f);
   f("wheelModel", wheelModel);
+  f("supportModel", supportModel);
   f("camber", camber);
+  f("minForwardStiffness", minForwardStiffness);
+  f("maxForwardStiffness", maxForwardStiffness);
+  f("minSidewaysStiffness", minSidewaysStiffness);
+  f("maxSidewaysStiffness", maxSidewaysStiffness);
 }
 
 void Vexa_WheelCollider::Awake() {
+  LoadGroundData();
   if (!wheelCollider) wheelCollider = GetComponent<engine::WheelCollider>();
-  if (!wheelCollider) engine::Debug::LogWarning("Wheel {0} has no physics wheel; it only records its requests", Name());
+  if (wheelCollider) {
+    forwardFrictionCurve = wheelCollider->forwardFriction;
+    sidewaysFrictionCurve = wheelCollider->sidewaysFriction;
+  } else {
+    engine::Debug::LogWarning("Wheel {0} has no physics wheel; it only records its requests", Name());
+  }
+  if (supportModel && wheelModel) supportModel->SetParent(wheelModel->Parent());
+}
+
+void Vexa_WheelCollider::Start() {
+  auto* source = GlobalAudioSystem::CreateAudioSource(gameObject(), GlobalAudioSystemConfig::FX_GROUP());
+  source->volume = 0;
+  source->pitch = 0;
+  source->playOnAwake = false;
+  audioSource = source;
 }
 
 void Vexa_WheelCollider::OnEnable() {
@@ -106,12 +168,12 @@ void Vexa_WheelCollider::OnEnable() {
   rigid = carController && carController->rigid ? carController->rigid : GetComponentInParent<engine::Rigidbody>();
   if (!wheelCollider || !carController) return;
   if (rigid) wheelCollider->mass = rigid->mass / 15;
-  const FrictionPreset* preset = PresetFor(carController->behaviorType);
-  if (preset) {
-    wheelCollider->forwardFriction = SetFrictionCurves(wheelCollider->forwardFriction, preset->forward);
-    wheelCollider->sidewaysFriction = SetFrictionCurves(wheelCollider->sidewaysFriction, preset->sideways);
+  if (const FrictionPreset* p = PresetFor(carController->behaviorType)) {
+    forwardFrictionCurve = SetFrictionCurves(forwardFrictionCurve, p->forward[0], p->forward[1], p->forward[2], p->forward[3]);
+    sidewaysFrictionCurve =
+        SetFrictionCurves(sidewaysFrictionCurve, p->sideways[0], p->sideways[1], p->sideways[2], p->sideways[3]);
     wheelCollider->forceAppPointDistance =
-        Mathf::Clamp(wheelCollider->forceAppPointDistance, preset->minForcePoint, preset->maxForcePoint);
+        Mathf::Clamp(wheelCollider->forceAppPointDistance, p->minForcePoint, p->maxForcePoint);
   }
   if (carController->behaviorType == Vexa_Settings::BehaviorType::Drift &&
       carController->_wheelTypeChoise == Vexa_CarControllerV3::WheelType::FWD) {
@@ -119,27 +181,110 @@ void Vexa_WheelCollider::OnEnable() {
                        " was FWD. You have to use RWD, AWD, or BIASED to rear wheels");
     carController->_wheelTypeChoise = Vexa_CarControllerV3::WheelType::RWD;
   }
-  orgForwardStiffness = wheelCollider->forwardFriction.stiffness;
-  orgSidewaysStiffness = wheelCollider->sidewaysFriction.stiffness;
+  orgForwardStiffness = forwardFrictionCurve.stiffness;
+  orgSidewaysStiffness = sidewaysFrictionCurve.stiffness;
+  wheelCollider->forwardFriction = forwardFrictionCurve;
+  wheelCollider->sidewaysFriction = sidewaysFrictionCurve;
 }
 
 void Vexa_WheelCollider::Update() {
-  if (!wheelCollider || !wheelModel || !carController || !carController->IsActiveAndEnabled()) return;
-  engine::Vector3 position;
-  engine::Quaternion rotation;
-  wheelCollider->GetWorldPose(position, rotation);
-  wheelModel->SetPositionAndRotation(position, rotation);
+  const float bodySpeed = rigid ? rigid->Velocity().magnitude() * 3.6f : 0.0f;
+  speedDot = Mathf::InverseLerp(0, MAX_SPEED_FOR_FRICTIONS, bodySpeed);
+  if (!wheelCollider || !carController || !carController->IsActiveAndEnabled()) return;
+  if ((!wheelRenderer || !wheelRenderer->Enabled()) && wheelModel)
+    wheelRenderer = wheelModel->GetComponentInChildren<engine::Renderer>();
+  if (!IsRendererVisible()) return;
+  if (!wheelModel) {
+    engine::Debug::LogWarning(Name() + " wheel of the " + carController->Name() +
+                              " is missing wheel model. This wheel is disabled");
+    SetEnabled(false);
+    return;
+  }
+  wheelCollider->GetWorldPose(wheelPos, wheelRot);
+  const engine::Transform& car = carController->transform();
+  const Vector3 d = engine::Quaternion::Euler(car.Up() * wheelCollider->steerAngle) * car.Forward();
+  const float c = wheelModel->LocalPosition().x < 0 ? camber : -camber;
+  wheelModel->SetPositionAndRotation(wheelPos, engine::Quaternion::Euler(d * c) * wheelRot);
+  if (supportModel) {
+    supportModel->SetPosition(wheelPos);
+    supportModel->SetRotation(car.Rotation() * engine::Quaternion::Euler(0, wheelCollider->steerAngle, 0));
+  }
 }
 
 void Vexa_WheelCollider::FixedUpdate() {
   if (!carController || !carController->IsActiveAndEnabled() || !wheelCollider) return;
-  engine::WheelHit hit;
-  IsGrounded = wheelCollider->GetGroundHit(hit);
-  forwardSlip_ = hit.forwardSlip;
-  sidewaysSlip_ = hit.sidewaysSlip;
-  hasGroundNormal_ = hit.normal != engine::Vector3::zero;
+  IsGrounded = wheelCollider->GetGroundHit(GroundHit);
   const float scale = rigid ? rigid->transform().LossyScale().y : 1.0f;
   wheelRPMToSpeed = wheelCollider->rpm() * wheelCollider->radius / 2.9f * scale;
-  wheelSlipAmountSideways = Mathf::Abs(sidewaysSlip_);
-  wheelSlipAmountForward = Mathf::Abs(forwardSlip_);
+  wheelSlipAmountSideways = Mathf::Abs(GroundHit.sidewaysSlip);
+  wheelSlipAmountForward = Mathf::Abs(GroundHit.forwardSlip);
+  const float total = wheelSlipAmountForward + wheelSlipAmountSideways;
+  const float speed = carController->speed;
+  if (speed <= 15 || speed >= 25)
+    slipDot = Mathf::InverseLerp(START_SLIP_VALUE, MAX_SLIP_VALUE, total) * Mathf::InverseLerp(0, 10, speed);
+  else
+    slipDot = Mathf::InverseLerp(0.45f, 2, total);
+  Frictions();
+  Skidmarks();
+  TyreSound();
+}
+
+void Vexa_WheelCollider::Frictions() {
+  if (!IsGrounded) {
+    audioClip = nullptr;
+    return;
+  }
+  targetFriction = GetFrictionMaterial(GroundHit);
+  if (!targetFriction && GroundMaterials) targetFriction = GroundMaterials->DefaultFriction();
+  if (!targetFriction) return;  // no surfaces at all: the wheel keeps its own grip
+  targetMaterial = targetFriction->groundMaterial;
+  if (targetMaterial != currentMaterial || currentFriction != targetFriction) {
+    currentFriction = targetFriction;
+    currentMaterial = targetMaterial;
+  }
+  const float downForce = carController->speed * carController->downForce * DOWN_FORCE_MUTIPLIER;
+  forwardFrictionCurve.stiffness = currentFriction->forwardStiffness + downForce;
+  sidewaysFrictionCurve.stiffness = currentFriction->sidewaysStiffness + downForce;
+  wheelCollider->forwardFriction = forwardFrictionCurve;
+  wheelCollider->sidewaysFriction = sidewaysFrictionCurve;
+  wheelCollider->wheelDampingRate = currentFriction->damp;
+  audioClip = currentFriction->groundSound;
+  if (carController->behaviorType == Vexa_Settings::BehaviorType::Drift) DriftGrip();
+}
+
+void Vexa_WheelCollider::DriftGrip() {
+  const float side = rigid ? carController->transform().InverseTransformDirection(rigid->Velocity()).x : 0.0f;
+  const float s = side * side / 100;
+  const bool front = IsFrontWheel();
+  forwardFrictionCurve.extremumValue = Mathf::Clamp(1 - s, front ? 0.1f : 0.75f, maxForwardStiffness);
+  forwardFrictionCurve.asymptoteValue = Mathf::Clamp(0.75f - 0.5f * s, front ? 0.1f : 0.75f, minForwardStiffness);
+  sidewaysFrictionCurve.extremumValue = Mathf::Clamp(1 - s, front ? 0.5f : 0.45f, maxSidewaysStiffness);
+  sidewaysFrictionCurve.asymptoteValue = Mathf::Clamp(0.75f - 0.5f * s, front ? 0.5f : 0.45f, minSidewaysStiffness);
+}
+
+void Vexa_WheelCollider::Skidmarks() {
+  Vexa_Skidmarks* marks = carController->VexaSettings().dontUseSkidmarks ? nullptr : Vexa_Skidmarks::Instance();
+  const Vector3 velocity = rigid ? rigid->Velocity() : Vector3::zero;
+  if (marks && IsGrounded && slipDot > 0 && velocity.magnitude() > 1) {
+    lastSkidmark = marks->AddSkidMark(GroundHit.point + velocity * (2 * engine::Time::deltaTime()), GroundHit.normal,
+                                      slipDot, lastSkidmark);
+  } else {
+    lastSkidmark = -1;  // the next mark starts a new strip
+  }
+}
+
+void Vexa_WheelCollider::TyreSound() {
+  if (!audioSource) return;
+  engine::AudioSource& a = *audioSource;
+  if (a.clip != audioClip) a.clip = audioClip;
+  const float k = engine::Time::deltaTime() * 5;
+  if (IsGrounded && currentFriction && currentFriction->playAlways && IsUnderWater()) {
+    a.volume = Mathf::Lerp(a.volume, speedDot, k);
+    a.pitch = Mathf::Lerp(1.2f, 0.8f, speedDot) + engine::Random::Range(-0.03f, 0.03f);
+  } else if (GroundMaterials) {
+    a.volume = Mathf::Lerp(a.volume, GroundMaterials->skipAudioVolume.Evaluate(slipDot), k);
+    a.pitch = GroundMaterials->skidAudioPitch.Evaluate(slipDot);
+  }
+  if (a.volume > 0.05f && !a.isPlaying() && a.clip) a.Play();
+  if (a.volume < 0.05f && a.isPlaying()) a.Stop();
 }
