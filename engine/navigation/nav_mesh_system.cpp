@@ -472,7 +472,9 @@ void NavMeshSystem::Impl::Publish(NavMeshAgent& a, float deltaTime) {
   if (ag->state == DT_CROWDAGENT_STATE_INVALID) return;
   Transform& t = a.transform();
   if (a.updatePosition) {
-    t.SetPosition(V(ag->npos) + Vector3::up * a.baseOffset);
+    // Only real moves are written: a transform change reads as a teleport to physics.
+    Vector3 p = V(ag->npos) + Vector3::up * a.baseOffset;
+    if (Vector3::SqrMagnitude(p - t.Position()) > 1e-12f) t.SetPosition(p);
     a.lastWritten_ = t.Position();
     a.written_ = true;
   }

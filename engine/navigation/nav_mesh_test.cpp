@@ -186,6 +186,14 @@ TEST_F(NavMeshTest, BadGeometryIsSkippedNotFatal) {
   NavMeshHit hit;
   EXPECT_TRUE(NavMesh::SamplePosition(Vector3(10, 0, 10), hit, 1, NavMesh::AllAreas));
 
+  // Too large for the tile grid (a stray far vertex): refused with an error, not a crash.
+  log.Clear();
+  nav_test::Geometry far;
+  far.AddFloor(0, 0, 20, 20);
+  far.AddFloor(1e20f, 0, 1e20f + 1, 1);
+  EXPECT_FALSE(NavMesh::Bake(far.vertices, far.triangles, NavMeshBuildSettings{}));
+  EXPECT_EQ(log.Count(LogType::Error, "too many tiles"), 1);
+
   // Nothing usable: no mesh, queries answer "nothing".
   log.Clear();
   EXPECT_FALSE(NavMesh::Bake({}, {}, NavMeshBuildSettings{}));

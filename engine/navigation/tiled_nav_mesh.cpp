@@ -250,13 +250,21 @@ std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vert
   dtVcopy(cfg.bmin, in.bmin);
   dtVcopy(cfg.bmax, in.bmax);
 
+  // Counted in floats first: far-flung vertices must not overflow the grid size.
+  const float tileWorld = cfg.tileSize * cfg.cs;
+  const float tilesWide = (cfg.bmax[0] - cfg.bmin[0]) / tileWorld, tilesDeep = (cfg.bmax[2] - cfg.bmin[2]) / tileWorld;
+  if (!(tilesWide * tilesDeep * kExpectedLayersPerTile < 16384.0f)) {
+    Debug::LogError("Navigation bake: {0} x {1} m needs too many tiles; raise cellSize or tileSize",
+                    cfg.bmax[0] - cfg.bmin[0], cfg.bmax[2] - cfg.bmin[2]);
+    return nullptr;
+  }
   int gw = 0, gh = 0;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gw, &gh);
   const int tw = std::max(1, (gw + cfg.tileSize - 1) / cfg.tileSize);
   const int th = std::max(1, (gh + cfg.tileSize - 1) / cfg.tileSize);
   const int tileBits = Log2(NextPow2(tw * th * kExpectedLayersPerTile));
   if (tileBits > 14) {
-    Debug::LogError("Navigation bake: {0} x {1} tiles is too many; raise cellSize or tileSize", tw, th);
+    Debug::LogError("Navigation bake: {0} x {1} tiles are too many; raise cellSize or tileSize", tw, th);
     return nullptr;
   }
   const int polyBits = 22 - tileBits;
