@@ -1290,6 +1290,8 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   btRigidBody::btRigidBodyConstructionInfo info(r.mass, nullptr, r.compound.get(), btVector3(1, 1, 1));
   r.body = std::make_unique<btRigidBody>(info);
   r.body->setUserPointer(&r.info);
+  // Sleep only when nearly still (Bullet's defaults would stop a car rolling at walking pace).
+  r.body->setSleepingThresholds(0.1f, 0.1f);
   r.info.kind = ObjectInfo::Kind::Body;
   r.info.body = &r;
   r.body->setLinearVelocity(ToBt(rb.velocity_));

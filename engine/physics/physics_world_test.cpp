@@ -144,6 +144,13 @@ TEST_F(PhysicsWorldTest, SleepAndWake) {
   rb.AddForce({0, 0, 1}, ForceMode::VelocityChange);
   world.StepFrames(2);
   EXPECT_GT(rb.transform().Position().z, 0.0f);
+  // A slow body drifting on keeps going.
+  Rigidbody& drifter = DynamicBox({0, 20, 0});
+  drifter.useGravity = false;
+  drifter.SetVelocity({0.3f, 0, 0});
+  world.StepSeconds(5);
+  EXPECT_FALSE(drifter.IsSleeping());
+  EXPECT_NEAR(drifter.transform().Position().x, 1.5f, 0.02f);
 }
 
 TEST_F(PhysicsWorldTest, BadInputIsLoggedOnceAndIgnored) {
