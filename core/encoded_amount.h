@@ -11,5 +11,5 @@ class EncodedAmount {
   static std::string Encode(std::int32_t amount);
   /// The amount in the first four decoded bytes; none when the text is not Base64 of at least
   /// four bytes.
-  static std::optional<std::int32_t> Decode(std::string_view text);
+  [[nodiscard]] static std::optional<std::int32_t> Decode(std::string_view text);
 };

@@ -20,7 +20,7 @@ class LocalizationData {
   ~LocalizationData();
   /// Parses a file's text; null, with the error "Cannot parse language file {0}: {1}", when the
   /// text is not XML with a "data" document element.
-  static std::unique_ptr<LocalizationData> Parse(std::string_view xml, std::string_view source);
+  [[nodiscard]] static std::unique_ptr<LocalizationData> Parse(std::string_view xml, std::string_view source);
   /// A declaration and an empty "data" element.
   static std::unique_ptr<LocalizationData> Empty();
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/audio_localizable_entity.h"
+#include "core/audio_localization_manager.h"
 #include "core/i_localization_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "core/language_drop_down.h"
 #include "core/localization_settings.h"
 #include "core/localization_wizard_util.h"
@@ -210,6 +214,35 @@ TEST_F(LocalizationTest, DamagedLanguageFilesNeverCrashAndWhatParsesRoundTrips) 
     ASSERT_EQ(again->Keys(), data->Keys());
     for (auto& k : data->Keys()) ASSERT_EQ(again->Find(k), data->Find(k));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationTest, SoundSourceTakesTheClipOfItsLanguage) {
+  engine::testing::TempDir data;
+  data.Write("Resources/Settings.json", R"({"LanguageStates": [{"name": "English", "language": "English"},
+                                                               {"name": "Русский", "language": "Russian"}]})");
+  data.Write("Resources/English/Voice.xml", R"(<data><text id="greeting">voice/hello_en</text></data>)");
+  data.Write("Resources/Russian/Voice.xml", R"(<data><text id="greeting">voice/hello_ru</text></data>)");
+  data.Write("audio/voice/hello_en.json", R"({"length": 1.0})");
+  data.Write("audio/voice/hello_ru.json", R"({"length": 1.4})");
+  engine::Application::SetDataPath(data.Path());
+  GameObject* managers = GameObject::Create("Localization");
+  managers->SetActive(false);
+  managers->AddComponent<AudioLocalizationManager>().fileName = "Voice";
+  managers->SetActive(true);
+  GameObject* speaker = GameObject::Create("Speaker");
+  speaker->SetActive(false);
+  auto& source = speaker->AddComponent<engine::AudioSource>();
+  speaker->AddComponent<AudioLocalizableEntity>().ID = "greeting";
+  speaker->SetActive(true);
+  ASSERT_NE(source.clip, nullptr);
+  EXPECT_EQ(source.clip->Name(), "voice/hello_en");
+  EXPECT_TRUE(source.isPlaying());  // plays on awake
+  LocalizationSettings::SetUserLanguage(SystemLanguage::Russian);
+  EXPECT_EQ(source.clip->Name(), "voice/hello_ru");
 }
 
 }  // namespace
