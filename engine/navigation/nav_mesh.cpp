@@ -7,6 +7,11 @@ namespace engine {
 
 namespace {
 NavMeshSystem& System() { return World::Current().GetSystem<NavMeshSystem>(); }
+NavMeshSystem& Baked() {
+  NavMeshSystem& s = System();
+  s.EnsureBaked();
+  return s;
+}
 }  // namespace
 
 bool NavMesh::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
@@ -20,15 +25,15 @@ bool NavMesh::Bake(const std::vector<Vector3>& vertices, const std::vector<int>&
 }
 
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
-  return System().SamplePosition(source, hit, maxDistance, areaMask);
+  return Baked().SamplePosition(source, hit, maxDistance, areaMask);
 }
 
 bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
-  return System().CalculatePath(source, target, areaMask, path);
+  return Baked().CalculatePath(source, target, areaMask, path);
 }
 
 bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int areaMask) {
-  return System().Raycast(source, target, hit, areaMask);
+  return Baked().Raycast(source, target, hit, areaMask);
 }
 
 }  // namespace engine

@@ -60,6 +60,7 @@ NavMeshSystem::~NavMeshSystem() {
 bool NavMeshSystem::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
                          const std::vector<int>& triangleAreas, const NavMeshBuildSettings& settings) {
   impl_->fromPhysics = false;
+  impl_->lateBake = false;
   NavMeshBuildSettings s = settings.Validated();
   auto mesh = nav::BuildTiledNavMesh(vertices, triangles, triangleAreas, s);
   bool ok = mesh != nullptr;
@@ -94,7 +95,14 @@ int NavMeshSystem::PolygonCount() const {
 
 void NavMeshSystem::SceneLoaded(SceneData&) { BakeFromPhysics(); }
 
+void NavMeshSystem::EnsureBaked() {
+  if (!impl_->lateBake) return;
+  impl_->lateBake = false;
+  BakeFromPhysics();
+}
+
 bool NavMeshSystem::BakeFromPhysics() {
+  impl_->lateBake = false;
   PhysicsWorld* physics = impl_->world.FindSystem<PhysicsWorld>();
   std::vector<Vector3> vertices;
   std::vector<int> triangles;
@@ -112,6 +120,7 @@ bool NavMeshSystem::BakeFromPhysics() {
 void NavMeshSystem::UpdateObstacles() { impl_->UpdateObstacles(0); }
 
 void NavMeshSystem::PreUpdate(float deltaTime) {
+  EnsureBaked();
   Impl& m = *impl_;
   if (!m.mesh) return;
   m.UpdateObstacles(deltaTime);

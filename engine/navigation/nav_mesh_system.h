@@ -2,7 +2,8 @@
 // The world's navigation: a tiled navigation mesh (a tile cache, so obstacles can carve at run
 // time), the crowd that moves every NavMeshAgent, and the queries behind NavMesh. Every frame,
 // before the behaviours' Update, it applies obstacle changes and steps the crowd. When a scene
-// has loaded it rebakes from the static geometry of the physics world.
+// has loaded it rebakes from the static geometry of the physics world; a system first used after
+// that (agents spawned later) bakes from it at its first frame or query.
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ class NavMeshSystem : public WorldSystem {
             const std::vector<int>& triangleAreas, const NavMeshBuildSettings& settings);
   /// Rebakes from the physics world's static geometry with the shipped settings.
   bool BakeFromPhysics();
+  /// Bakes from the physics world once when nothing has baked yet (see above).
+  void EnsureBaked();
   /// Drops the mesh; agents go off it.
   void Clear();
   bool HasNavMesh() const;

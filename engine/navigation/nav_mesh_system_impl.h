@@ -36,6 +36,8 @@ struct NavMeshSystem::Impl {
   std::vector<int> filterMasks;
   /// The mesh came from the physics world's static geometry (a scene load).
   bool fromPhysics = false;
+  /// Made after its scene loaded: bake from the physics world at first need.
+  bool lateBake = true;
   bool filterSlotsWarned = false;
   bool obstaclesWarned = false;
   std::vector<NavMeshAgent*> agents;

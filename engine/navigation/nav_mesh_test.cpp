@@ -223,6 +223,20 @@ TEST_F(NavMeshTest, SceneLoadBakesTheStaticColliders) {
   EXPECT_GE(path.corners.size(), 4u);
   EXPECT_NEAR(path.corners.front().y, 0, 0.2f);
 
+  // A system first used after the scene loaded bakes at its first frame.
+  {
+    World late;
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition(Vector3(10, -0.5f, 10));
+    floor->AddComponent<BoxCollider>().size = Vector3(20, 1, 20);
+    late.NotifySceneLoaded(late.ActiveScene());  // no navigation yet
+    GameObject* walker = GameObject::Create("Walker");
+    walker->transform().SetPosition(Vector3(5, 0, 5));
+    auto& agent = walker->AddComponent<NavMeshAgent>();
+    late.Step();
+    EXPECT_TRUE(agent.IsOnNavMesh());
+  }
+
   // The next scene has no static geometry: the old mesh goes.
   Destroy(ground);
   Destroy(wall);
