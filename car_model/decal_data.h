@@ -1,7 +1,9 @@
 #pragma once
 // One sticker painted on a car body: where it sits, how it is turned and coloured, and its
 // drawing order (lower priority draws first). The text and picture kinds add their own fields.
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
@@ -35,6 +37,17 @@ class DecalData {
   int CompareTo(const DecalData& other) const {
     return priority < other.priority ? -1 : (priority > other.priority ? 1 : 0);
   }
+  /// Puts decals in drawing order; decals of equal priority keep their order (stable).
+  template <class T>
+  static void SortByPriority(std::vector<T>& decals) {
+    std::stable_sort(decals.begin(), decals.end(), [](const auto& a, const auto& b) {
+      return Deref(a).CompareTo(Deref(b)) < 0;
+    });
+  }
   /// Replaces non-finite numbers (a record from a peer or a damaged save) by a new decal's values.
   void SanitizeNumbers();
+
+ private:
+  static const DecalData& Deref(const DecalData& d) { return d; }
+  static const DecalData& Deref(const DecalData* d) { return *d; }
 };

@@ -27,12 +27,15 @@ namespace {
 // How long a returned wheel or kit waits in the pool for reuse.
 constexpr float kPoolCacheTime = 10;
 
-// Fractions from the car service or a peer; a number that is not finite counts as 0.
-float Fraction(float value) { return std::isfinite(value) ? engine::Mathf::Clamp01(value) : 0.0f; }
+// Fractions and colours from the car service or a peer; a number that is not finite counts as
+// the configuration's default.
+float Fraction(float value, float defaultValue) {
+  return engine::Mathf::Clamp01(std::isfinite(value) ? value : defaultValue);
+}
 
-engine::Color FiniteColor(const engine::Color& c) {
+engine::Color FiniteColor(const engine::Color& c, const engine::Color& defaultColor) {
   if (std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a)) return c;
-  return engine::Color();
+  return defaultColor;
 }
 
 const TuningConfig& EmptyConfig() {
@@ -423,7 +426,7 @@ void TuningController::SetChasisMaterial(int index) {
 
 void TuningController::SetChasisColor(const engine::Color& color) {
   const TuningConfig& c = Config();
-  currentState.chasisColor = FiniteColor(color);
+  currentState.chasisColor = FiniteColor(color, c.defaultChasisColor);
   if (c.chasisMaterial) {
     const MaterialConfig* option = CurrentMaterialOption();
     if (option && option->materialSettings && !option->materialSettings->colorable) return;
@@ -458,7 +461,7 @@ void TuningController::ApplySpoilerParameters(const engine::Material* body) {
 }
 
 void TuningController::SetGlassColor(const engine::Color& color) {
-  currentState.glassColor = FiniteColor(color);
+  currentState.glassColor = FiniteColor(color, Config().defaultGlassColor);
   const engine::Color& c = currentState.glassColor;
   const float strength = 0.1f + 0.9f * engine::Mathf::Clamp01(c.a);
   if (!windowMaterial_) {
@@ -577,7 +580,7 @@ void TuningController::SetSubwoofer(int index) {
 }
 
 void TuningController::SetSubwooferColor(const engine::Color& color) {
-  currentState.subwoowerColor = FiniteColor(color);
+  currentState.subwoowerColor = FiniteColor(color, Config().defaultSubwooferColor);
   if (subwooferRenderer_)
     if (engine::Material* own = subwooferRenderer_->material())
       own->SetColor("_EmissionColor", currentState.subwoowerColor);
@@ -644,7 +647,7 @@ void TuningController::SetWheel(int index) {
 }
 
 void TuningController::SetWheelColor(const engine::Color& color) {
-  currentState.wheelColor = FiniteColor(color);
+  currentState.wheelColor = FiniteColor(color, Config().defaultWheelColor);
   MaterialPainter::ApplyTint(wheelMaterial_.get(), currentState.wheelColor);
 }
 
@@ -657,7 +660,7 @@ void TuningController::SetWheelDiscSize(int wheelIndex, float fraction) {
   }
   const int index = std::clamp(wheelIndex, 0, static_cast<int>(wheels.size()) - 1);
   const WheelConfig& option = wheels[static_cast<std::size_t>(index)];
-  const float t = Fraction(fraction);
+  const float t = Fraction(fraction, engine::Mathf::InverseLerp(option.minDiscSize, option.maxDiscSize, c.defaultWheelDiscSize));
   currentState.SetDiskSize(index, wheels, t, c.defaultWheelDiscSize);
   const float scale = option.minDiscSize + (option.maxDiscSize - option.minDiscSize) * t;
   if (c.wheelDiscSize && option.changeDiscSize)
@@ -684,8 +687,9 @@ void SetTravel(engine::Ref<Vexa_WheelCollider>& wheel, float metres) {
 }  // namespace
 
 void TuningController::SetFrontCamber(float fraction) {
-  currentState.frontCamber = Fraction(fraction);
   const auto& range = Config().camberConfig;
+  currentState.frontCamber =
+      Fraction(fraction, engine::Mathf::InverseLerp(range.min, range.max, Config().defaultFrontCamber));
   const float degrees = range.min + (range.max - range.min) * currentState.frontCamber;
   if (!controller_) return;
   SetCamber(controller_->FrontLeftWheelCollider, degrees);
@@ -693,8 +697,9 @@ void TuningController::SetFrontCamber(float fraction) {
 }
 
 void TuningController::SetRearCamber(float fraction) {
-  currentState.rearCamber = Fraction(fraction);
   const auto& range = Config().camberConfig;
+  currentState.rearCamber =
+      Fraction(fraction, engine::Mathf::InverseLerp(range.min, range.max, Config().defaultRearCamber));
   const float degrees = range.min + (range.max - range.min) * currentState.rearCamber;
   if (!controller_) return;
   SetCamber(controller_->RearLeftWheelCollider, degrees);
@@ -702,8 +707,9 @@ void TuningController::SetRearCamber(float fraction) {
 }
 
 void TuningController::SetFrontClirrens(float fraction) {
-  currentState.frontClirrens = Fraction(fraction);
   const auto& range = Config().clirrensConfig;
+  currentState.frontClirrens =
+      Fraction(fraction, engine::Mathf::InverseLerp(range.min, range.max, Config().defaultFrontClirrens));
   const float metres = range.min + (range.max - range.min) * currentState.frontClirrens;
   if (!controller_) return;
   SetTravel(controller_->FrontLeftWheelCollider, metres);
@@ -711,8 +717,9 @@ void TuningController::SetFrontClirrens(float fraction) {
 }
 
 void TuningController::SetRearClirrens(float fraction) {
-  currentState.rearClirrens = Fraction(fraction);
   const auto& range = Config().clirrensConfig;
+  currentState.rearClirrens =
+      Fraction(fraction, engine::Mathf::InverseLerp(range.min, range.max, Config().defaultReartClirrens));
   const float metres = range.min + (range.max - range.min) * currentState.rearClirrens;
   if (!controller_) return;
   SetTravel(controller_->RearLeftWheelCollider, metres);

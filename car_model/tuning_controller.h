@@ -127,9 +127,9 @@ class TuningController final : public engine::Behaviour,
 
   // Stored tuning of any car.
   /// The record stored for the car; none (logged) when nothing is stored or it cannot be read.
-  static std::optional<TuningState> GetTuningState(const std::string& carId);
+  [[nodiscard]] static std::optional<TuningState> GetTuningState(const std::string& carId);
   /// The same for an entry; a new empty record for no entry.
-  static std::optional<TuningState> GetTuningState(const CarState* car);
+  [[nodiscard]] static std::optional<TuningState> GetTuningState(const CarState* car);
   /// Forgets the stored tuning of a sold car (its unlocked options stay).
   static void ClearTuningState(const std::string& carId);
 

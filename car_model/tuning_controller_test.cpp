@@ -289,8 +289,13 @@ TEST_F(TuningControllerTest, RimSizeScalesTheRimVerticesOnly) {
   EXPECT_NEAR(std::hypot(v[8].y, v[8].z), 0.33f, 1e-5f);
   scaler->Init(0.1f, 5);  // only the first call counts
   EXPECT_FLOAT_EQ(scaler->maxForce, 1.2f);
+  // Numbers that are not finite count as the configuration's defaults.
   car->SetWheelDiscSize(0, std::nanf(""));
-  EXPECT_EQ(car->currentState.wheelDiscSizes[0], 0.0f);
+  EXPECT_FLOAT_EQ(car->currentState.wheelDiscSizes[0], 0.5f);  // size 1 in 0.8..1.2
+  car->SetFrontCamber(std::nanf(""));
+  EXPECT_FLOAT_EQ(car->currentState.frontCamber, 5.0f / 7.0f);
+  car->SetChasisColor(engine::Color(std::nanf(""), 0, 0, 1));
+  EXPECT_EQ(car->currentState.chasisColor, car->config->defaultChasisColor);
 }
 
 TEST_F(TuningControllerTest, UnreadableStoredTuningShowsTheDefaultAndKeepsTheText) {

@@ -64,7 +64,7 @@ class TuningState {
   /// A record from text: decal lists brought to their limits, texts cut, numbers that are not
   /// finite reset. None, with "Cannot parse tuning config {0}", when the text is not a record or
   /// lacks a decal list.
-  static std::optional<TuningState> FromJson(std::string_view json);
+  [[nodiscard]] static std::optional<TuningState> FromJson(std::string_view json);
   /// A deep copy through the JSON form (lists normalised, texts cut).
   TuningState Clone() const;
   /// The JSON form without braces, for log lines.

@@ -175,6 +175,18 @@ TEST(TuningStateTest, AverageTearAndDecalOrder) {
   b.priority = 2;
   EXPECT_LT(a.CompareTo(b), 0);
   EXPECT_GT(b.CompareTo(a), 0);
+  // Equal priorities keep their order, so every copy of the game draws them alike.
+  std::vector<ImageDecalData> decals;
+  for (int id : {10, 11, 12, 13}) {
+    ImageDecalData d;
+    d.priority = id == 12 ? 0 : 5;
+    d.decalID = id;
+    decals.push_back(d);
+  }
+  DecalData::SortByPriority(decals);
+  std::vector<int> order;
+  for (const auto& d : decals) order.push_back(d.decalID);
+  EXPECT_EQ(order, (std::vector<int>{12, 10, 11, 13}));
 }
 
 }  // namespace
