@@ -86,9 +86,7 @@ void AudioSource::SetTime(float seconds) {
 float AudioSource::EffectiveVolume() const {
   if (mute) return 0;
   float v = std::clamp(volume, 0.0f, 1.0f);
-  if (!ignoreListenerVolume) {
-    if (auto* w = World::TryCurrent()) v *= w->GetSystem<AudioSystem>().ListenerVolume();
-  }
+  if (!ignoreListenerVolume) v *= gameObject().world().GetSystem<AudioSystem>().ListenerVolume();
   return v;
 }
 
