@@ -50,6 +50,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 }
 
 void NavMeshAgent::ResetPath() {
+  remainingKnown_ = false;
   if (system_ && crowdIndex_ >= 0 && system_->impl().crowd) system_->impl().crowd->resetMoveTarget(crowdIndex_);
   hasDestination_ = false;
   hasPath_ = false;
@@ -94,7 +95,11 @@ NavMeshPathStatus NavMeshAgent::PathStatus() const {
 
 float NavMeshAgent::RemainingDistance() const {
   if (!system_) return std::numeric_limits<float>::infinity();
-  return system_->impl().RemainingDistance(*this);
+  if (!remainingKnown_) {
+    remaining_ = system_->impl().RemainingDistance(*this);
+    remainingKnown_ = true;
+  }
+  return remaining_;
 }
 
 Vector3 NavMeshAgent::NextPosition() const {
@@ -104,6 +109,7 @@ Vector3 NavMeshAgent::NextPosition() const {
 }
 
 void NavMeshAgent::SetNextPosition(const Vector3& position) {
+  remainingKnown_ = false;
   if (system_) system_->impl().MoveSimulated(*this, position - Vector3::up * baseOffset);
 }
 

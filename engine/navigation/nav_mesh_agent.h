@@ -105,6 +105,9 @@ class NavMeshAgent : public Behaviour {
   Vector3 lastWritten_;
   Vector3 velocity_;
   Vector3 desiredVelocity_;
+  // RemainingDistance until the crowd or the path changes.
+  mutable bool remainingKnown_ = false;
+  mutable float remaining_ = 0;
 };
 
 }  // namespace engine

@@ -252,7 +252,10 @@ bool NavMeshSystem::Raycast(const Vector3& source, const Vector3& target, NavMes
 // ---------------------------------------------------------------- impl
 
 void NavMeshSystem::Impl::SetMesh(std::unique_ptr<nav::TiledNavMesh> newMesh) {
-  for (auto* a : agents) a->crowdIndex_ = -1;
+  for (auto* a : agents) {
+    a->crowdIndex_ = -1;
+    a->remainingKnown_ = false;
+  }
   for (auto* o : obstacles) {
     o->carveRefs_.clear();
     o->proxies_.clear();
@@ -355,6 +358,7 @@ dtCrowdAgentParams NavMeshSystem::Impl::ParamsOf(NavMeshAgent& a) {
 }
 
 bool NavMeshSystem::Impl::Place(NavMeshAgent& a, const Vector3& position) {
+  a.remainingKnown_ = false;
   if (!mesh) return false;
   dtCrowdAgentParams params = ParamsOf(a);
   dtPolyRef ref = 0;
@@ -395,11 +399,13 @@ bool NavMeshSystem::Impl::Place(NavMeshAgent& a, const Vector3& position) {
 }
 
 void NavMeshSystem::Impl::RemoveFromCrowd(NavMeshAgent& a) {
+  a.remainingKnown_ = false;
   if (crowd && a.crowdIndex_ >= 0) crowd->removeAgent(a.crowdIndex_);
   a.crowdIndex_ = -1;
 }
 
 bool NavMeshSystem::Impl::RequestDestination(NavMeshAgent& a, const Vector3& target) {
+  a.remainingKnown_ = false;
   const dtCrowdAgent* ag = CrowdAgent(a);
   if (!ag) return false;
   const dtQueryFilter& filter = *crowd->getFilter(ag->params.queryFilterType);
@@ -428,6 +434,7 @@ bool NavMeshSystem::Impl::RequestDestination(NavMeshAgent& a, const Vector3& tar
 }
 
 void NavMeshSystem::Impl::Follow(NavMeshAgent& a) {
+  a.remainingKnown_ = false;
   if (a.updatePosition) {
     Vector3 p = a.transform().Position();
     bool moved = !a.written_ || Vector3::SqrMagnitude(p - a.lastWritten_) > 1e-8f;
@@ -467,6 +474,7 @@ void NavMeshSystem::Impl::Follow(NavMeshAgent& a) {
 }
 
 void NavMeshSystem::Impl::Publish(NavMeshAgent& a, float deltaTime) {
+  a.remainingKnown_ = false;
   const dtCrowdAgent* ag = CrowdAgent(a);
   if (!ag) {
     a.velocity_ = a.desiredVelocity_ = Vector3::zero;
@@ -493,7 +501,7 @@ void NavMeshSystem::Impl::Publish(NavMeshAgent& a, float deltaTime) {
       t.SetRotation(Quaternion::RotateTowards(t.Rotation(), Quaternion::LookRotation(flat), a.angularSpeed * deltaTime));
   }
   a.arrived_ = a.hasPath_ && a.stoppingDistance > 0 && !IsPending(ag->targetState) &&
-               RemainingDistance(a) <= a.stoppingDistance;
+               a.RemainingDistance() <= a.stoppingDistance;
 }
 
 bool NavMeshSystem::Impl::Pending(const NavMeshAgent& a) const {
@@ -532,6 +540,7 @@ float NavMeshSystem::Impl::RemainingDistance(const NavMeshAgent& a) const {
 }
 
 void NavMeshSystem::Impl::MoveSimulated(NavMeshAgent& a, const Vector3& position) {
+  a.remainingKnown_ = false;
   const dtCrowdAgent* ag = CrowdAgent(a);
   if (!ag || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->corridor.getPathCount() == 0) return;
   dtCrowdAgent* edit = crowd->getEditableAgent(a.crowdIndex_);
