@@ -23,6 +23,7 @@ enum class ObstacleAvoidanceType {
 class NavMeshAgent : public Behaviour {
  public:
   // Settings; changes apply from the next crowd step.
+  /// Kept for settings that set it; there is one mesh, baked for one agent size.
   int agentTypeID = 0;
   /// Height of the object's origin above the mesh surface, metres.
   float baseOffset = 0;
@@ -41,6 +42,7 @@ class NavMeshAgent : public Behaviour {
   ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
   /// Kept for settings that set it; the crowd does not rank agents.
   int avoidancePriority = 50;
+  /// Kept for settings that set it; the baked mesh has no off-mesh links.
   bool autoTraverseOffMeshLink = true;
   /// The crowd replans a path whose polygons changed (carving) regardless.
   bool autoRepath = true;
