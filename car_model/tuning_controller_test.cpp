@@ -5,6 +5,7 @@
 #include "car_model/car_model_test_support.h"
 #include "car_model/car_number.h"
 #include "car_model/car_settings.h"
+#include "car_model/car_state_holder.h"
 #include "car_model/renderer_holder.h"
 #include "car_model/wheel_scale.h"
 #include "core/register_core.h"
@@ -18,6 +19,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/register_physics.h"
+#include "engine/reflect/json.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/material.h"
@@ -80,6 +82,35 @@ TEST_F(TuningControllerTest, FirstLoadStoresTheDefaultAndTheSecondReadsIt) {
   TuningController* again = Spawn("car_priora");
   EXPECT_EQ(again->currentState.pistonsTear, 2);
   EXPECT_EQ(again->savedState.carNumber, "DRIVO 1");
+}
+
+TEST_F(TuningControllerTest, CarsFromTheCatalogueCarryTheirEntryAndStaticCarsLoadThemselves) {
+  const CarState* entry = CarSettings::FindCarById("car_patrol");
+  ASSERT_NE(entry, nullptr);
+  engine::GameObject* parent = engine::GameObject::Create("Garage");
+  parent->transform().SetPosition({10, 0, 0});
+  engine::GameObject* ai = entry->InstantiateAIModel({12, 0, 5}, engine::Quaternion::identity, &parent->transform());
+  ASSERT_NE(ai, nullptr);
+  EXPECT_EQ(ai->transform().Parent(), &parent->transform());
+  EXPECT_EQ(ai->transform().Position(), engine::Vector3(12, 0, 5));
+  ASSERT_NE(ai->GetComponent<CarStateHolder>(), nullptr);
+  EXPECT_EQ(ai->GetComponent<CarStateHolder>()->state.id, "car_patrol");
+  auto* tuning = ai->GetComponent<TuningController>();
+  tuning->Initialize();
+  tuning->ApplyRandomState(1, false, true);  // AI cars are never saved
+  EXPECT_FALSE(GameData::HasKey(StringExtensions::GetStableHashString("car_patrol")));
+  EXPECT_EQ(tuning->currentState.pistonsTear, 1);
+
+  // A car placed in a scene with the flag set.
+  auto placed = engine::Prefab::FromJson(
+      engine::ParseJson(R"({"prefab": "prefabs/cars/car_hatch", "overrides": {".:TuningController": {"isStatic": true}}})"),
+      "parked car");
+  ASSERT_NE(placed, nullptr);
+  engine::GameObject* parkedCar = engine::Instantiate(*placed);
+  ASSERT_NE(parkedCar, nullptr);
+  ASSERT_NE(parkedCar->GetComponent<TuningController>(), nullptr);
+  EXPECT_TRUE(parkedCar->GetComponent<TuningController>()->isStatic);
+  EXPECT_TRUE(GameData::HasKey(StringExtensions::GetStableHashString("car_hatch")));
 }
 
 TEST_F(TuningControllerTest, UnlockedPartsAreStoredUnderTheCarsUnlockedKey) {
