@@ -27,7 +27,7 @@ inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y()
 
 /// The user pointer of every Bullet object the world owns.
 struct ObjectInfo {
-  /// Wheel: a sensor sphere at a wheel that only meets triggers.
+  /// Wheel: a sphere at a wheel, kept out of the broadphase, tested against nearby triggers.
   enum class Kind { Body, Static, Trigger, Wheel };
   Kind kind = Kind::Static;
   /// The body itself (Body) or the body a trigger moves with; null for static colliders.

@@ -50,8 +50,6 @@ struct PairFilter : btOverlapFilterCallback {
     if (!a || !b) return false;
     if (a->body && a->body == b->body) return false;
     if (!(a->group & b->mask) || !(b->group & a->mask)) return false;
-    if (a->kind == ObjectInfo::Kind::Wheel || b->kind == ObjectInfo::Kind::Wheel)
-      return a->kind == ObjectInfo::Kind::Trigger || b->kind == ObjectInfo::Kind::Trigger;
     bool trigger = a->kind == ObjectInfo::Kind::Trigger || b->kind == ObjectInfo::Kind::Trigger;
     if (trigger) return HasBody(*a) || HasBody(*b);
     return IsDynamic(*a) || IsDynamic(*b);
@@ -376,6 +374,9 @@ struct PhysicsWorld::Impl {
     }
     cr.object->setCollisionFlags(flags);
     cr.object->setWorldTransform(OwnObjectTransform(cr));
+    // Wheel sensors stay out of the broadphase (hundreds of small moving proxies would slow
+    // every ray); GatherWheelTriggers tests them against the triggers near their car.
+    if (cr.wheel) return;
     dynamics.addCollisionObject(cr.object.get(), 1, -1);
     cr.inWorld = true;
   }
@@ -764,7 +765,63 @@ struct PhysicsWorld::Impl {
         }
       }
     }
+    GatherWheelTriggers(now);
     return now;
+  }
+
+  struct Touch : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      if (cp.getDistance() <= 0) touching = true;
+      return 0;
+    }
+  };
+
+  // Wheels against the triggers whose boxes meet their car's wheels.
+  void GatherWheelTriggers(std::map<PairKey, PairState>& now) {
+    if (wheels.empty()) return;
+    std::vector<ColliderRecord*> triggers;
+    for (auto& cp : colliders)
+      if (cp->trigger && cp->inWorld) triggers.push_back(cp.get());
+    if (triggers.empty()) return;
+    for (auto& rp : bodies) {
+      BodyRecord& r = *rp;
+      btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+      bool any = false;
+      for (auto* w : r.triggers) {
+        if (!w->wheel || !w->object) continue;
+        btVector3 a, b;
+        w->object->getCollisionShape()->getAabb(w->object->getWorldTransform(), a, b);
+        lo.setMin(a);
+        hi.setMax(b);
+        any = true;
+      }
+      if (!any) continue;
+      for (ColliderRecord* t : triggers) {
+        if (t->owner == &r) continue;
+        btBroadphaseProxy* proxy = t->object->getBroadphaseHandle();
+        if (!proxy || !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        for (auto* w : r.triggers) {
+          if (!w->wheel || !w->object) continue;
+          if (!(LayerBit(w->collider->gameObject().Layer()) & t->info.mask) ||
+              !(t->info.group & MaskOf(w->collider->gameObject().Layer())))
+            continue;
+          Touch touch;
+          dynamics.contactPairTest(w->object.get(), t->object.get(), touch);
+          if (!touch.touching) continue;
+          Collider* a = w->collider;
+          Collider* b = t->collider;
+          if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+          auto [it, fresh] = now.try_emplace(PairKey{a->GetInstanceID(), b->GetInstanceID()});
+          if (fresh) {
+            it->second.a = a;
+            it->second.b = b;
+            it->second.trigger = true;
+          }
+        }
+      }
+    }
   }
 
   static std::vector<Ref<Behaviour>> Receivers(Collider& c) {
