@@ -25,6 +25,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture2d.h"
 #include "engine/runtime/world.h"
 #include "ui/string_extensions.h"
 
@@ -221,7 +222,11 @@ TEST_F(TuningControllerTest, LooksShowOnTheCar) {
   EXPECT_EQ(BodyMaterial(*car)->shader()->Name(), "TZ_Car_Shader_Spec");
   EXPECT_FLOAT_EQ(BodyMaterial(*car)->GetFloat("_Glossiness"), 0.2f);
   EXPECT_EQ(BodyMaterial(*car)->GetColor("_MaskColor"), red);
+  // Painted decals stay on the body when its material changes.
+  engine::Texture2D decals(4, 4);
+  BodyMaterial(*car)->SetTexture("_DecalTex", &decals);
   car->SetChasisMaterial(2);  // chrome: not colourable
+  EXPECT_EQ(BodyMaterial(*car)->GetTexture("_DecalTex"), &decals);
   const engine::Color chrome = BodyMaterial(*car)->GetColor("_MaskColor");
   car->SetChasisColor(engine::Color(0, 0, 1, 1));
   EXPECT_EQ(car->currentState.chasisColor, engine::Color(0, 0, 1, 1));
