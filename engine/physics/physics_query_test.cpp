@@ -170,6 +170,26 @@ TEST_F(PhysicsQueryTest, MeshColliderHitsFromAboveWithTriangleIndex) {
   EXPECT_FALSE(Physics::Raycast({2, -5, 1}, Vector3::up, hit));
 }
 
+TEST_F(PhysicsQueryTest, MeshColliderTakesASharedMesh) {
+  World world;
+  Mesh mesh;
+  mesh.SetVertices({{0, 2, 0}, {0, 2, 4}, {4, 2, 0}});
+  mesh.SetTriangles({0, 1, 2});
+  GameObject* go = GameObject::Create("Ramp");
+  auto& collider = go->AddComponent<MeshCollider>();
+  collider.SetSharedMesh(&mesh);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({1, 5, 1}, Vector3::down, hit));
+  EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f);
+  mesh.SetVertices({{0, 3, 0}, {0, 3, 4}, {4, 3, 0}});
+  world.StepFrames(2);
+  ASSERT_TRUE(Physics::Raycast({1, 5, 1}, Vector3::down, hit));
+  EXPECT_NEAR(hit.point.y, 3.0f, 1e-4f);
+  collider.SetSharedMesh(nullptr);
+  world.StepFrames(2);
+  EXPECT_FALSE(Physics::Raycast({1, 5, 1}, Vector3::down, hit));
+}
+
 TEST_F(PhysicsQueryTest, BadMeshTrianglesAreLeftOut) {
   World world;
   LogCapture log;
