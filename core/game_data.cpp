@@ -130,36 +130,45 @@ std::int64_t GameData::FindLong(std::string_view key, std::int64_t defaultValue)
 
 // --- the maps ---
 
+namespace {
+// A value read or written before the record was loaded would otherwise be read from empty maps
+// and then lost when the first save applies the stored record over them: load it first.
+Store& Ready() {
+  if (!S().initialized) GameData::Local();
+  return S();
+}
+}  // namespace
+
 std::int32_t GameData::GetInt(std::string_view key, std::int32_t defaultValue) {
-  const auto* v = S().ints.Find(key);
+  const auto* v = Ready().ints.Find(key);
   return v ? *v : defaultValue;
 }
 float GameData::GetFloat(std::string_view key, float defaultValue) {
-  const auto* v = S().floats.Find(key);
+  const auto* v = Ready().floats.Find(key);
   return v ? *v : defaultValue;
 }
 std::string GameData::GetString(std::string_view key, std::string_view defaultValue) {
-  const auto* v = S().strings.Find(key);
+  const auto* v = Ready().strings.Find(key);
   return v ? *v : std::string(defaultValue);
 }
 std::int64_t GameData::GetLong(std::string_view key, std::int64_t defaultValue) {
-  const auto* v = S().longs.Find(key);
+  const auto* v = Ready().longs.Find(key);
   return v ? *v : defaultValue;
 }
-const std::string* GameData::FindText(std::string_view key) { return S().strings.Find(key); }
+const std::string* GameData::FindText(std::string_view key) { return Ready().strings.Find(key); }
 
-void GameData::SetInt(std::string_view key, std::int32_t value) { S().ints.Set(key, value); }
-void GameData::SetFloat(std::string_view key, float value) { S().floats.Set(key, value); }
-void GameData::SetString(std::string_view key, std::string_view value) { S().strings.Set(key, std::string(value)); }
-void GameData::SetLong(std::string_view key, std::int64_t value) { S().longs.Set(key, value); }
+void GameData::SetInt(std::string_view key, std::int32_t value) { Ready().ints.Set(key, value); }
+void GameData::SetFloat(std::string_view key, float value) { Ready().floats.Set(key, value); }
+void GameData::SetString(std::string_view key, std::string_view value) { Ready().strings.Set(key, std::string(value)); }
+void GameData::SetLong(std::string_view key, std::int64_t value) { Ready().longs.Set(key, value); }
 
 bool GameData::HasKey(std::string_view key) {
-  const Store& s = S();
+  const Store& s = Ready();
   return s.ints.Contains(key) || s.floats.Contains(key) || s.strings.Contains(key) || s.longs.Contains(key);
 }
 
 void GameData::DeleteKey(std::string_view key) {
-  Store& s = S();
+  Store& s = Ready();
   if (s.ints.Remove(key)) return;
   if (s.floats.Remove(key)) return;
   if (s.strings.Remove(key)) return;
@@ -167,10 +176,9 @@ void GameData::DeleteKey(std::string_view key) {
 }
 
 void GameData::DeleteAll() {
-  // Apply the stored record first, so that the save below keeps its first launch and does not
+  // The stored record is applied first, so that the save below keeps its first launch and does not
   // bring the cleared values back from the store.
-  if (!S().initialized) Local();
-  Store& s = S();
+  Store& s = Ready();
   s.ints.Clear();
   s.floats.Clear();
   s.strings.Clear();
@@ -193,16 +201,16 @@ bool Rename(ValueMap<V>& map, std::string_view oldKey, std::string_view newKey) 
 }  // namespace
 
 bool GameData::ChangeKey(std::string_view oldKey, std::string_view newKey) {
-  Store& s = S();
+  Store& s = Ready();
   if (oldKey == newKey) return HasKey(oldKey);  // renaming onto itself keeps the value
   return Rename(s.ints, oldKey, newKey) || Rename(s.floats, oldKey, newKey) || Rename(s.strings, oldKey, newKey) ||
          Rename(s.longs, oldKey, newKey);
 }
 
-const ValueMap<std::int32_t>& GameData::IntValues() { return S().ints; }
-const ValueMap<float>& GameData::FloatValues() { return S().floats; }
-const ValueMap<std::string>& GameData::StringValues() { return S().strings; }
-const ValueMap<std::int64_t>& GameData::LongValues() { return S().longs; }
+const ValueMap<std::int32_t>& GameData::IntValues() { return Ready().ints; }
+const ValueMap<float>& GameData::FloatValues() { return Ready().floats; }
+const ValueMap<std::string>& GameData::StringValues() { return Ready().strings; }
+const ValueMap<std::int64_t>& GameData::LongValues() { return Ready().longs; }
 
 // --- the record and storage ---
 

@@ -63,6 +63,19 @@ TEST_F(GameDataTest, RecordWithVersionMarkAndCoinsHasTheStoredForm) {
   EXPECT_EQ(GameData::SaveFileLength(), static_cast<int>(Stored().size()));
 }
 
+TEST_F(GameDataTest, ValuesTouchedBeforeTheFirstLoadSeeAndKeepTheStoredRecord) {
+  GameData::SetInt("coins", 7);
+  GameData::Save();
+  Restart();
+  EXPECT_EQ(GameData::GetInt("coins"), 7);  // read before any Load: the stored value
+  Restart();
+  GameData::SetInt("level", 3);  // written before any Load
+  GameData::Save();
+  Restart();
+  EXPECT_EQ(GameData::GetInt("coins"), 7);
+  EXPECT_EQ(GameData::GetInt("level"), 3);
+}
+
 TEST_F(GameDataTest, EveryKindRoundTripsThroughTheStore) {
   GameData::Load();
   GameData::SetInt("a", -7);
