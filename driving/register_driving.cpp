@@ -1,6 +1,10 @@
 #include "driving/register_driving.h"
 
 #include "driving/car_data.h"
+#include "driving/vexa_ai_brake_zone.h"
+#include "driving/vexa_ai_brake_zones_container.h"
+#include "driving/vexa_ai_car_controller_v2.h"
+#include "driving/vexa_ai_waypoints_container.h"
 #include "driving/electric_engine_sound.h"
 #include "driving/petrol_engine_sound.h"
 #include "driving/vexa_car_controller_v3.h"
@@ -19,5 +23,9 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_CarControllerV3>("Vexa_CarControllerV3");
   r.Register<Vexa_WheelCollider>("Vexa_WheelCollider");
   r.Register<PetrolEngineSound>("PetrolEngineSound");
+  r.Register<Vexa_AICarControllerV2>("Vexa_AICarControllerV2");
+  r.Register<Vexa_AIWaypointsContainer>("Vexa_AIWaypointsContainer");
+  r.Register<Vexa_AIBrakeZonesContainer>("Vexa_AIBrakeZonesContainer");
+  r.Register<Vexa_AIBrakeZone>("Vexa_AIBrakeZone");
   r.Register<ElectricEngineSound>("ElectricEngineSound");
 }
