@@ -1,5 +1,6 @@
 #include "driving/register_driving.h"
 
+#include "driving/airbrake.h"
 #include "driving/car_data.h"
 #include "driving/vexa_ai_brake_zone.h"
 #include "driving/vexa_ai_brake_zones_container.h"
@@ -27,5 +28,6 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_AIWaypointsContainer>("Vexa_AIWaypointsContainer");
   r.Register<Vexa_AIBrakeZonesContainer>("Vexa_AIBrakeZonesContainer");
   r.Register<Vexa_AIBrakeZone>("Vexa_AIBrakeZone");
+  r.Register<Airbrake>("Airbrake");
   r.Register<ElectricEngineSound>("ElectricEngineSound");
 }
