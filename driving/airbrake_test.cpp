@@ -58,11 +58,11 @@ TEST_F(AirbrakeTest, FlapMovesAtItsSpeed) {
   a.moveSpeed = 30;  // degrees per second
   SetSpeed(car, 80);
   car.brakeInput = 1;
-  world.StepFrames(10);  // the pose is chosen on one of these frames (every tenth), then 30 degrees a second
-  world.StepSeconds(1);
-  const float tilt = Tilt(a);
-  EXPECT_GE(tilt, 5 + 30 - 0.1f);
-  EXPECT_LE(tilt, 5 + 30 * 1.2f + 0.1f);
+  world.StepFrames(10);  // the pose is chosen on one of these frames (every tenth)
+  const float moving = Tilt(a);
+  EXPECT_GT(moving, 5);
+  world.StepFrames(25);  // half a second at 30 degrees a second
+  EXPECT_NEAR(Tilt(a), moving + 15, 0.05f);
 }
 
 }  // namespace
