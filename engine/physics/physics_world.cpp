@@ -682,9 +682,11 @@ struct PhysicsWorld::Impl {
     grounded.clear();
     auto list = wheels;
     for (WheelCollider* w : list) {
-      w->Probe(self);
-      if (w->isGrounded())
-        if (Rigidbody* rb = w->attachedRigidbody()) ++grounded[rb];
+      // A parked car keeps its last contact until something wakes it.
+      Rigidbody* rb = w->attachedRigidbody();
+      bool parked = rb && rb->IsSleeping() && w->motorTorque == 0;
+      if (!parked) w->Probe(self);
+      if (w->isGrounded() && rb) ++grounded[rb];
     }
     for (WheelCollider* w : list) {
       Rigidbody* rb = w->attachedRigidbody();

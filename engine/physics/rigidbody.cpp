@@ -159,6 +159,12 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
   b.activate(true);
 }
 
+void Rigidbody::ApplyQuietForce(const Vector3& force, const Vector3& position) {
+  if (!Ready() || isKinematic || !Finite(force)) return;
+  btRigidBody& b = *record_->body;
+  b.applyForce(ToBt(force), ToBt(position) - b.getCenterOfMassPosition());
+}
+
 void Rigidbody::MovePosition(const Vector3& position) {
   if (!Check(*this, "MovePosition", position)) return;
   if (!record_) {

@@ -98,7 +98,10 @@ class Rigidbody : public Behaviour {
 
  private:
   friend class PhysicsWorld;
+  friend class WheelCollider;
   bool Ready() const;
+  /// A force for this step that leaves a sleeping body asleep (wheels pushing a parked car).
+  void ApplyQuietForce(const Vector3& force, const Vector3& position);
   detail::BodyRecord* record_ = nullptr;
   // Kept while the body is out of the world.
   Vector3 velocity_, angularVelocity_;

@@ -117,9 +117,12 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
     return;
   }
   // A resting car stays asleep until someone drives it.
-  if (rb->IsSleeping() && motorTorque == 0) {
-    angularVelocity_ = 0;
-    return;
+  if (rb->IsSleeping()) {
+    if (motorTorque == 0) {
+      angularVelocity_ = 0;
+      return;
+    }
+    rb->WakeUp();
   }
   const Transform& t = transform();
   Vector3 up = t.Up();
@@ -185,8 +188,8 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   if (vs == 0) fSide = 0;
 
   Vector3 force = up * load + forward * fForward + side * fSide;
-  rb->AddForceAtPosition(force, point);
-  if (groundBody && !groundBody->isKinematic) groundBody->AddForceAtPosition(-force, hit_.point);
+  rb->ApplyQuietForce(force, point);
+  if (groundBody && !groundBody->isKinematic) groundBody->ApplyQuietForce(-force, hit_.point);
 
   hit_.forwardDir = forward;
   hit_.sidewaysDir = side;

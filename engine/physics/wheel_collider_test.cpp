@@ -43,6 +43,22 @@ TEST_F(WheelColliderTest, CarRestsAtTheSagItsSpringsPredict) {
   EXPECT_LT(Speed(car), 0.01f);
 }
 
+TEST_F(WheelColliderTest, ParkedCarSleepsAndWakesToTheMotor) {
+  World world;
+  GroundMesh();
+  Car car = MakeCar({0, 0.6f, 0});
+  world.StepSeconds(8);
+  EXPECT_TRUE(car.body->IsSleeping());
+  float y = car.body->transform().Position().y;
+  world.StepSeconds(1);
+  EXPECT_EQ(car.body->transform().Position().y, y);
+  EXPECT_TRUE(car.wheels[0]->isGrounded());
+  car.Drive(400, 0, 0);
+  world.StepSeconds(1);
+  EXPECT_FALSE(car.body->IsSleeping());
+  EXPECT_GT(car.body->Velocity().z, 1.0f);
+}
+
 TEST_F(WheelColliderTest, MotorAcceleratesAndBrakesStop) {
   World world;
   GroundMesh();
