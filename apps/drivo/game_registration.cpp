@@ -1,14 +1,40 @@
 #include "apps/drivo/game_registration.h"
 
 #include "apps/drivo/session_log.h"
+#include "car_model/register_car_model.h"
+#include "core/register_core.h"
+#include "core/register_core_services.h"
+#include "core/register_core_ui.h"
+#include "driving/register_driving.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/register_audio.h"
+#include "engine/navigation/register_navigation.h"
+#include "engine/physics/register_physics.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/register_render.h"
+#include "engine/widgets/register_widgets.h"
+#include "services/register_services.h"
+#include "ui/register_ui_audio.h"
+#include "ui/register_ui.h"
 
 namespace drivo {
 
 void RegisterGameTypes() {
   auto& r = engine::TypeRegistry::Global();
   engine::RegisterAssetLoaders();
+  engine::RegisterPhysicsTypes(r);
+  engine::RegisterNavigationTypes(r);
+  engine::RegisterAudioTypes(r);
+  engine::RegisterRenderTypes(r);
+  engine::RegisterWidgetTypes(r);
+  RegisterCoreTypes(r);
+  RegisterCoreServices(r);
+  RegisterCoreUiTypes(r);
+  RegisterUiTypes(r);
+  RegisterUiAudioTypes(r);
+  RegisterServices(r);
+  RegisterCarModelTypes(r);
+  RegisterDrivingTypes(r);
   r.Register<SessionLog>("SessionLog");
 }
 
