@@ -1,5 +1,5 @@
-// One fixed step of 100 driving four-wheel cars on a ground mesh, and 1,000 ray casts
-// into that scene. Target: the 100-car step under 1 ms on one core.
+// One fixed step of 100 driving four-wheel cars on a ground mesh (and of the same cars parked),
+// and 1,000 ray casts into that scene. Target: the 100-car step under 1 ms on one core.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -78,6 +78,18 @@ void BM_Step100Cars(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_Step100Cars)->Unit(benchmark::kMicrosecond);
+
+// The same cars parked: bodies asleep, wheels keep their last contact.
+void BM_Step100ParkedCars(benchmark::State& state) {
+  engine::World world;
+  GroundMesh();
+  for (int i = 0; i < 100; ++i) Car({(i % 10) * 12.0f - 60, 0.6f, (i / 10) * 12.0f - 60}, i);
+  world.StepSeconds(10);
+  auto& physics = world.GetSystem<engine::PhysicsWorld>();
+  for (auto _ : state) physics.FixedStep(0.02f);
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_Step100ParkedCars)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast1000(benchmark::State& state) {
   engine::World world;

@@ -256,8 +256,6 @@ struct PhysicsWorld::Impl {
 
   // --- membership ---
 
-  ColliderRecord* RecordOf(Collider& c) { return c.record_; }
-
   BodyRecord* OwnerFor(Collider& c) {
     Rigidbody* rb = c.FindRigidbodyInParents();
     return rb ? rb->record_ : nullptr;
