@@ -186,6 +186,27 @@ TEST_F(ContactTest, HandlerMayDestroyTheOtherObject) {
   EXPECT_EQ(aLog.collisionExit, 1);  // the box that was destroyed
 }
 
+TEST_F(ContactTest, ImmediateDestructionInsideAHandlerIsSafe) {
+  struct Shredder : Behaviour {
+    int eaten = 0;
+    void OnTriggerEnter(Collider& other) override {
+      ++eaten;
+      engine::DestroyImmediate(&other.gameObject());
+    }
+  };
+  World world;
+  BoxCollider& zone = Zone({0, 0, 0}, 4);
+  auto& shredder = zone.gameObject().AddComponent<Shredder>();
+  for (int i = 0; i < 3; ++i) {
+    Rigidbody& box = DynamicBox({static_cast<float>(i) * 0.3f - 0.3f, 0, 0}, {0.2f, 0.2f, 0.2f});
+    box.useGravity = false;
+    box.gameObject().AddComponent<Recorder>();
+  }
+  world.StepFrames(5);
+  EXPECT_EQ(shredder.eaten, 3);
+  EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 0u);
+}
+
 TEST_F(ContactTest, ChildColliderReportsToItsBodyObject) {
   World world;
   Ground();

@@ -839,9 +839,13 @@ struct PhysicsWorld::Impl {
 
   static void Deliver(Collider& self, Collider& other, const ContactEvent& e, bool selfIsA) {
     auto receivers = Receivers(self);
+    // A handler may destroy either collider at once; stop as soon as one is gone.
+    Ref<Collider> selfRef(self), otherRef(other);
+    auto alive = [&] { return selfRef && otherRef; };
     if (e.pair.trigger) {
       for (auto& r : receivers) {
-        if (!r || !r->gameObject().ActiveInHierarchy() || !other.Life()->object) continue;
+        if (!alive()) return;
+        if (!r || !r->gameObject().ActiveInHierarchy()) continue;
         switch (e.phase) {
           case Phase::Enter: r->OnTriggerEnter(other); break;
           case Phase::Stay: r->OnTriggerStay(other); break;
@@ -859,6 +863,7 @@ struct PhysicsWorld::Impl {
     }
     Collision collision(&other, &self, std::move(points), e.pair.impulse * sign, e.pair.relativeVelocity * sign);
     for (auto& r : receivers) {
+      if (!alive()) return;
       if (!r || !r->gameObject().ActiveInHierarchy()) continue;
       switch (e.phase) {
         case Phase::Enter: r->OnCollisionEnter(collision); break;
