@@ -10,6 +10,10 @@
 #include "driving/petrol_engine_sound.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_ground_materials.h"
+#include "driving/vexa_light.h"
+#include "driving/vexa_light_emission.h"
+#include "driving/vexa_light_emission_max.h"
+#include "driving/vexa_light_generic.h"
 #include "driving/vexa_settings.h"
 #include "driving/vexa_skidmarks.h"
 #include "driving/vexa_wheel_collider.h"
@@ -29,5 +33,9 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_AIBrakeZonesContainer>("Vexa_AIBrakeZonesContainer");
   r.Register<Vexa_AIBrakeZone>("Vexa_AIBrakeZone");
   r.Register<Airbrake>("Airbrake");
+  r.Register<Vexa_LightGeneric>("Vexa_LightGeneric");
+  r.Register<Vexa_Light>("Vexa_Light");
+  r.Register<Vexa_LightEmission>("Vexa_LightEmission");
+  r.Register<Vexa_LightEmissionMax>("Vexa_LightEmissionMax");
   r.Register<ElectricEngineSound>("ElectricEngineSound");
 }

@@ -36,6 +36,8 @@ void Vexa_Settings::Describe(engine::Fields& f) {
   f("controllsType", controllsType);
   f("dontUseAnyParticleEffects", dontUseAnyParticleEffects);
   f("dontUseSkidmarks", dontUseSkidmarks);
+  f("useLightProjectorForLightingEffect", useLightProjectorForLightingEffect);
+  f("projectorIgnoreLayer", projectorIgnoreLayer);
   f("gearShiftingClips", gearShiftingClips);
   f("crashClips", crashClips);
   f("engineStartClip", engineStartClip);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/object/layer_mask.h"
 
 namespace engine {
 class AudioClip;
@@ -38,6 +39,10 @@ class Vexa_Settings final : public engine::Asset {
   ControllsType controllsType = ControllsType::ARROWS;
   bool dontUseAnyParticleEffects = false;
   bool dontUseSkidmarks = false;
+  /// Car lamps light the road through projectors instead of light sources.
+  bool useLightProjectorForLightingEffect = false;
+  /// Layers the lamp projectors never light.
+  engine::LayerMask projectorIgnoreLayer;
 
   std::vector<engine::AudioClip*> gearShiftingClips;
   std::vector<engine::AudioClip*> crashClips;

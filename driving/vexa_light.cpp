@@ -1,0 +1,78 @@
+#include "driving/vexa_light.h"
+
+#include "driving/vexa_settings.h"
+#include "engine/reflect/fields.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/projector.h"
+#include "engine/render/renderer.h"
+
+float Vexa_Light::flareBrightness = 0;
+float Vexa_Light::lightIntencity = 0;
+engine::Color Vexa_Light::currentProjectorColor{0, 0, 0, 1};
+
+Vexa_Light::Vexa_Light() = default;
+Vexa_Light::~Vexa_Light() = default;
+
+void Vexa_Light::EmissiveRenderer::Describe(engine::Fields& f) {
+  f("renderer", renderer);
+  f("material", material);
+  f("colorName", colorName);
+  f("color", color);
+}
+
+void Vexa_Light::Awake() {
+  Vexa_LightBase::Awake();
+  flares = GetComponentsInChildren<engine::LensFlare>(true);
+  lights = GetComponentsInChildren<engine::Light>(true);
+  projectors = GetComponentsInChildren<engine::Projector>(true);
+  const Vexa_Settings& s = Vexa_Settings::Instance();
+  const bool useProjectors = s.useLightProjectorForLightingEffect;
+  for (engine::Projector* p : projectors) {
+    p->ignoreLayers = s.projectorIgnoreLayer;
+    p->SetEnabled(useProjectors);
+    // Each lamp tints its own copy, not every lamp sharing the material.
+    if (p->material) {
+      projectorMaterials_.push_back(std::make_unique<engine::Material>(*p->material));
+      p->material = projectorMaterials_.back().get();
+    }
+  }
+  for (engine::Light* l : lights) l->SetEnabled(!useProjectors);
+  for (EmissiveRenderer& e : emitRenderers)
+    if (e.renderer) e.renderer->material();
+}
+
+void Vexa_Light::Lighting(float i) {
+  flareBrightness = maxFlareBrightness * i;
+  lightIntencity = maxLightIntencity * i;
+  // Direction-dependent flares are not part of this build; plain flares show the brightness.
+  for (engine::LensFlare* f : flares) f->brightness = flareBrightness;
+  if (Vexa_Settings::Instance().useLightProjectorForLightingEffect) {
+    currentProjectorColor = engine::Color::Lerp(engine::Color::black, projectorColor, i);
+    for (engine::Projector* p : projectors) {
+      p->SetEnabled(i >= 0.01f);
+      if (p->material) p->material->SetColor(currentProjectorColor);
+    }
+  } else {
+    for (engine::Light* l : lights) {
+      l->SetEnabled(i >= 0.01f);
+      l->intensity = lightIntencity;
+    }
+  }
+  for (EmissiveRenderer& e : emitRenderers) {
+    if (!e.renderer) continue;
+    std::vector<engine::Material*> materials = e.renderer->SharedMaterials();
+    if (e.material < 0 || e.material >= static_cast<int>(materials.size()) || !materials[e.material]) continue;
+    materials[e.material]->SetColor(e.colorName, e.color.Evaluate(i));
+  }
+}
+
+void Vexa_Light::Describe(engine::Fields& f) {
+  Vexa_LightBase::Describe(f);
+  f("maxLightIntencity", maxLightIntencity);
+  f("maxFlareBrightness", maxFlareBrightness);
+  f("useDirectionalFlares", useDirectionalFlares);
+  f("projectorColor", projectorColor);
+  f("emitRenderers", emitRenderers);
+}
