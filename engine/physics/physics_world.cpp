@@ -682,7 +682,8 @@ struct PhysicsWorld::Impl {
     for (WheelCollider* w : list) {
       // A parked car keeps its last contact until something wakes it.
       Rigidbody* rb = w->attachedRigidbody();
-      bool parked = rb && rb->IsSleeping() && w->motorTorque == 0;
+      bool parked = rb && rb->IsSleeping() && w->motorTorque == 0 && w->brakeTorque == w->lastBrake_ &&
+                    w->steerAngle == w->lastSteer_;
       if (!parked) w->Probe(self);
       if (w->isGrounded() && rb) ++grounded[rb];
     }

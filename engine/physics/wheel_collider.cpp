@@ -80,6 +80,7 @@ void WheelCollider::Probe(PhysicsWorld& world) {
   Vector3 mount = t.TransformPoint(center);
   float reach = suspensionDistance + radius;
   Rigidbody* rb = attachedRigidbody();
+  gravity_ = rb && rb->useGravity ? world.Gravity() : Vector3::zero;
   RaycastHit h;
   grounded_ = world.Raycast(mount, -up, &h, reach, world.CollisionMask(gameObject().Layer()),
                             QueryTriggerInteraction::Ignore, rb);
@@ -116,9 +117,13 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
     Spin(dt);
     return;
   }
-  // A resting car stays asleep until someone drives it.
+  // A resting car stays asleep until someone drives, brakes or steers it differently.
+  bool inputsChanged = motorTorque != lastMotor_ || brakeTorque != lastBrake_ || steerAngle != lastSteer_;
+  lastMotor_ = motorTorque;
+  lastBrake_ = brakeTorque;
+  lastSteer_ = steerAngle;
   if (rb->IsSleeping()) {
-    if (motorTorque == 0) {
+    if (motorTorque == 0 && !inputsChanged) {
       angularVelocity_ = 0;
       return;
     }
@@ -164,12 +169,16 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   // the tyre roll without slip this step (a held wheel does not give way).
   float slipSpeed = angularVelocity_ * radius - vf;
   float forwardSlip = -slipSpeed / std::max(std::fabs(vf), kSlipSpeedFloor);
+  // Grip holds against what gravity adds this step too, so a braked car does not creep downhill.
+  float vfNext = vf + Vector3::Dot(gravity_, forward) * dt;
+  float vsNext = vs + Vector3::Dot(gravity_, side) * dt;
+  float slipNext = angularVelocity_ * radius - vfNext;
   float massForward = EffectiveMass(*rb, hit_.point, forward) / share;
   float grip = load * forwardFriction.Evaluate(forwardSlip);
   bool held = angularVelocity_ == 0 && holding > 0;
   float wheelTerm = held ? 0.0f : radius * radius / inertia;
-  float stick = std::fabs(slipSpeed) / (dt * (wheelTerm + 1.0f / massForward));
-  float fForward = slipSpeed == 0 ? 0.0f : Sign(slipSpeed) * std::min(grip, stick);
+  float stick = std::fabs(slipNext) / (dt * (wheelTerm + 1.0f / massForward));
+  float fForward = slipNext == 0 ? 0.0f : Sign(slipNext) * std::min(grip, stick);
   float tyreTorque = fForward * radius;
   if (held) {
     // Only what the brake cannot hold turns the wheel.
@@ -183,9 +192,8 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   float sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), kSlipSpeedFloor));
   float massSide = EffectiveMass(*rb, hit_.point, side) / share;
   float sideGrip = load * sidewaysFriction.Evaluate(sidewaysSlip);
-  float sideStick = std::fabs(vs) * massSide / dt;
-  float fSide = -Sign(vs) * std::min(sideGrip, sideStick);
-  if (vs == 0) fSide = 0;
+  float sideStick = std::fabs(vsNext) * massSide / dt;
+  float fSide = vsNext == 0 ? 0.0f : -Sign(vsNext) * std::min(sideGrip, sideStick);
 
   Vector3 force = up * load + forward * fForward + side * fSide;
   rb->ApplyQuietForce(force, point);

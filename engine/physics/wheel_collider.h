@@ -64,6 +64,8 @@ class WheelCollider : public Collider {
   bool grounded_ = false;
   WheelHit hit_;
   float goodRadius_ = 0.5f, goodSuspension_ = 0.3f, goodMass_ = 20.0f;
+  float lastMotor_ = 0, lastBrake_ = 0, lastSteer_ = 0;
+  Vector3 gravity_;  // what gravity adds to the body this step
 };
 
 }  // namespace engine

@@ -59,6 +59,20 @@ TEST_F(WheelColliderTest, ParkedCarSleepsAndWakesToTheMotor) {
   EXPECT_GT(car.body->Velocity().z, 1.0f);
 }
 
+TEST_F(WheelColliderTest, BrakesHoldOnASlopeAndReleasedTheCarRolls) {
+  World world;
+  GroundMesh().transform().SetRotation(Quaternion::Euler(-10, 0, 0));
+  Car car = MakeCar({0, 0.6f, 0});
+  car.Drive(0, 2000, 0);
+  world.StepSeconds(2);
+  Vector3 held = car.body->transform().Position();
+  world.StepSeconds(4);
+  EXPECT_LT(Vector3::Distance(car.body->transform().Position(), held), 0.01f);
+  car.Drive(0, 0, 0);
+  world.StepSeconds(3);
+  EXPECT_GT(Speed(car), 1.0f);
+}
+
 TEST_F(WheelColliderTest, MotorAcceleratesAndBrakesStop) {
   World world;
   GroundMesh();
