@@ -9,6 +9,7 @@
 #include "driving/electric_engine_sound.h"
 #include "driving/petrol_engine_sound.h"
 #include "driving/vexa_car_controller_v3.h"
+#include "driving/vexa_chassis.h"
 #include "driving/vexa_ground_materials.h"
 #include "driving/vexa_light.h"
 #include "driving/vexa_light_emission.h"
@@ -33,6 +34,7 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_AIBrakeZonesContainer>("Vexa_AIBrakeZonesContainer");
   r.Register<Vexa_AIBrakeZone>("Vexa_AIBrakeZone");
   r.Register<Airbrake>("Airbrake");
+  r.Register<Vexa_Chassis>("Vexa_Chassis");
   r.Register<Vexa_LightGeneric>("Vexa_LightGeneric");
   r.Register<Vexa_Light>("Vexa_Light");
   r.Register<Vexa_LightEmission>("Vexa_LightEmission");

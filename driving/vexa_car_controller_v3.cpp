@@ -3,6 +3,7 @@
 #include "driving/electric_engine_curve.h"
 #include "driving/engine_sound_base.h"
 #include "driving/petrol_engine_curve.h"
+#include "driving/vexa_chassis.h"
 #include "driving/vexa_create_audio_source.h"
 #include "driving/vexa_wheel_collider.h"
 #include "engine/audio/audio_source.h"
@@ -133,6 +134,7 @@ void Vexa_CarControllerV3::Awake() {
   particles->transform().SetParent(&transform(), false);
   allContactParticles = particles;
   SoundsInitialize();
+  if (chassis && !chassis->GetComponent<Vexa_Chassis>()) chassis->AddComponent<Vexa_Chassis>();
   BehaviorTypeAdjustments();
   if (COM && rigid) rigid->SetCenterOfMass(transform().InverseTransformPoint(COM->Position()));
   useInputs_ = true;

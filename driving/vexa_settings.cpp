@@ -36,6 +36,7 @@ void Vexa_Settings::Describe(engine::Fields& f) {
   f("controllsType", controllsType);
   f("dontUseAnyParticleEffects", dontUseAnyParticleEffects);
   f("dontUseSkidmarks", dontUseSkidmarks);
+  f("dontUseChassisJoint", dontUseChassisJoint);
   f("useLightProjectorForLightingEffect", useLightProjectorForLightingEffect);
   f("projectorIgnoreLayer", projectorIgnoreLayer);
   f("gearShiftingClips", gearShiftingClips);

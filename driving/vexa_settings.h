@@ -39,6 +39,8 @@ class Vexa_Settings final : public engine::Asset {
   ControllsType controllsType = ControllsType::ARROWS;
   bool dontUseAnyParticleEffects = false;
   bool dontUseSkidmarks = false;
+  /// The body does not lean on a joint of its own.
+  bool dontUseChassisJoint = false;
   /// Car lamps light the road through projectors instead of light sources.
   bool useLightProjectorForLightingEffect = false;
   /// Layers the lamp projectors never light.
