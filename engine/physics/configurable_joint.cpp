@@ -7,18 +7,6 @@
 
 namespace engine {
 
-void SoftJointLimit::Describe(Fields& f) {
-  f("limit", limit);
-  f("bounciness", bounciness);
-  f("contactDistance", contactDistance);
-}
-
-void JointDrive::Describe(Fields& f) {
-  f("positionSpring", positionSpring);
-  f("positionDamper", positionDamper);
-  f("maximumForce", maximumForce);
-}
-
 void ConfigurableJoint::Describe(Fields& f) {
   Joint::Describe(f);
   f("secondaryAxis", secondaryAxis);

@@ -4,27 +4,12 @@
 #include <vector>
 
 #include "engine/physics/joint.h"
+#include "engine/physics/joint_drive.h"
+#include "engine/physics/soft_joint_limit.h"
 
 namespace engine {
 
-class Fields;
-
 enum class ConfigurableJointMotion { Locked = 0, Limited = 1, Free = 2 };
-
-/// A limit: a distance in metres (linear) or an angle in degrees (angular).
-struct SoftJointLimit {
-  float limit = 0;
-  float bounciness = 0;
-  float contactDistance = 0;
-  void Describe(Fields& f);
-};
-
-struct JointDrive {
-  float positionSpring = 0;
-  float positionDamper = 0;
-  float maximumForce = 3.402823e38f;
-  void Describe(Fields& f);
-};
 
 class ConfigurableJoint : public Joint {
  public:

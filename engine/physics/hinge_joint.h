@@ -2,6 +2,7 @@
 // A door or a lid: turns about `axis` through `anchor`, within limits, optionally driven by a motor.
 #include "engine/physics/joint.h"
 #include "engine/physics/joint_limits.h"
+#include "engine/physics/joint_motor.h"
 
 namespace engine {
 

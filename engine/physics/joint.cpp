@@ -1,6 +1,5 @@
 #include "engine/physics/joint.h"
 
-#include "engine/physics/joint_limits.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/fields.h"
@@ -34,18 +33,6 @@ Quaternion Joint::Basis(const Vector3& primary, const Vector3& secondary) {
   if (y == Vector3::zero) y = Vector3::ProjectOnPlane(Vector3::up, x).normalized();
   Vector3 z = Vector3::Cross(x, y);
   return detail::QuaternionFromBasis(x, y, z);
-}
-
-void JointLimits::Describe(Fields& f) {
-  f("min", min);
-  f("max", max);
-  f("bounciness", bounciness);
-}
-
-void JointMotor::Describe(Fields& f) {
-  f("targetVelocity", targetVelocity);
-  f("force", force);
-  f("freeSpin", freeSpin);
 }
 
 }  // namespace engine

@@ -12,13 +12,4 @@ struct JointLimits {
   void Describe(Fields& f);
 };
 
-/// A hinge's motor: turns towards targetVelocity (degrees per second) with at most `force`.
-struct JointMotor {
-  float targetVelocity = 0;
-  float force = 0;
-  bool freeSpin = false;
-
-  void Describe(Fields& f);
-};
-
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/physics/joint_spring.h"
 #include "engine/reflect/fields.h"
 
 namespace engine {
@@ -28,12 +27,6 @@ void WheelFrictionCurve::Describe(Fields& f) {
   f("asymptoteSlip", asymptoteSlip);
   f("asymptoteValue", asymptoteValue);
   f("stiffness", stiffness);
-}
-
-void JointSpring::Describe(Fields& f) {
-  f("spring", spring);
-  f("damper", damper);
-  f("targetPosition", targetPosition);
 }
 
 }  // namespace engine
