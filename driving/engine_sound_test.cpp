@@ -5,10 +5,12 @@
 #include "driving/petrol_engine_sound.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 
 namespace {
 
+using engine::Mathf;
 using Car = Vexa_CarControllerV3;
 
 class EngineSoundTest : public DrivingTest {
@@ -107,6 +109,26 @@ TEST_F(EngineSoundTest, AMissingStartClipLetsTheEngineRunAfterOneFrame) {
   EXPECT_EQ(car.engineState, Car::EngineState::Starts);
   world.Step();
   EXPECT_EQ(car.engineState, Car::EngineState::Running);
+}
+
+TEST_F(EngineSoundTest, TurboSpoolsUpWithRevsAndGasAndBlowsOffWhenGasEases) {
+  Car& car = MakeCar({{"AIController", true}, {"useTurbo", true}});
+  PetrolEngineSound& s = Fit<PetrolEngineSound>(car);
+  s.blowSound()->clip = loop_.get();
+  Car::SetEngineRunning(car, true);
+  car.gasInput = 1;
+  car.rawEngineRPM = car.engineRPM = 7000;
+  world.Step();  // the engine model settles at 6920 rpm in the step
+  const float target = Mathf::Clamp01((6920.0f / 7000 - 0.5f) * 2);
+  EXPECT_NEAR(car.turboBoost, target * 0.02f * 1.5f, 1e-4f);
+  EXPECT_FALSE(s.blowSound()->isPlaying());
+
+  car.turboBoost = 0.7f;
+  car.gasInput = 0.65f / target;  // the target falls a little: the valve blows
+  car.rawEngineRPM = car.engineRPM = 7000;
+  world.Step();
+  EXPECT_TRUE(s.blowSound()->isPlaying());
+  EXPECT_NEAR(car.turboBoost, 0.7f + (0.65f - 0.7f) * 0.02f * 1.5f * 20, 1e-3f);
 }
 
 }  // namespace
