@@ -197,31 +197,46 @@ void World::Activate(GameObject& root) {
   RefreshActive(root, parent ? parent->gameObject().ActiveInHierarchy() : true);
 }
 
-void World::RefreshActive(GameObject& go, bool parentActive) {
+void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject*>& changed) {
   bool now = parentActive && go.activeSelf_ && !go.IsDestroyRequested();
-  if (now != go.activeInHierarchy_) {
-    go.activeInHierarchy_ = now;
-    // Index loops: callbacks may add components or children.
-    for (size_t i = 0; i < go.components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+  if (now == go.activeInHierarchy_) return;  // the children keep their state too
+  go.activeInHierarchy_ = now;
+  changed.push_back(&go);
+  for (Transform* c : go.transform().children_) MarkActive(c->gameObject(), now, changed);
+}
+
+void World::RefreshActive(GameObject& root, bool parentActive) {
+  // The whole tree changes state first, as the engine usually does, so that a callback sees its
+  // children active; then the callbacks run in hierarchy order.
+  std::vector<GameObject*> changed;
+  MarkActive(root, parentActive, changed);
+  if (changed.empty()) return;
+  std::vector<std::shared_ptr<Lifeline>> lives;
+  lives.reserve(changed.size());
+  for (GameObject* g : changed) lives.push_back(g->Life());
+  for (auto& life : lives) {
+    auto* go = static_cast<GameObject*>(life->object);
+    if (!go) continue;
+    // Index loops: callbacks may add components. The flags make a callback that already ran
+    // (through a nested SetActive) run once only.
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
       if (!b || b->IsDestroyRequested()) continue;
-      if (now) {
+      if (go->activeInHierarchy_) {
         if (!b->awoken_) {
           b->awoken_ = true;
           b->Awake();
         }
-        if (go.activeInHierarchy_ && b->enabled_ && !b->enabledCalled_) EnableBehaviour(*b);
+        if (go->activeInHierarchy_ && b->enabled_ && !b->enabledCalled_) EnableBehaviour(*b);
       } else if (b->enabledCalled_) {
         DisableBehaviour(*b);
       }
     }
-    if (!now) {
+    if (!go->activeInHierarchy_) {
       for (size_t i = 0; i < invokes_.size(); ++i)
-        if (invokes_[i].owner && &invokes_[i].owner->gameObject() == &go) invokes_[i].cancelled = true;
+        if (invokes_[i].owner && &invokes_[i].owner->gameObject() == go) invokes_[i].cancelled = true;
     }
   }
-  auto children = go.transform().children_;
-  for (Transform* c : children) RefreshActive(c->gameObject(), go.activeInHierarchy_);
 }
 
 void World::EnableBehaviour(Behaviour& b) {

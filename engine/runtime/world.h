@@ -158,7 +158,8 @@ class World {
   };
 
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
-  void RefreshActive(GameObject& go, bool parentActive);
+  void RefreshActive(GameObject& root, bool parentActive);
+  void MarkActive(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
   void RunPendingStarts();

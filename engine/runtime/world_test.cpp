@@ -69,6 +69,29 @@ TEST_F(WorldTest, LifecycleRunsInTheEngineOrder) {
   EXPECT_EQ(log_.back(), "r:OnDestroy");
 }
 
+class ChildCounter : public Behaviour {
+ public:
+  size_t seen = 0;
+  void Awake() override { seen = GetComponentsInChildren<Recorder>().size(); }
+};
+
+TEST_F(WorldTest, ActivatingATreeMarksItActiveBeforeAnyCallback) {
+  World world;
+  GameObject* parent = GameObject::Create("P");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("C");
+  child->transform().SetParent(&parent->transform());
+  child->AddComponent<Recorder>();
+  auto& counter = parent->AddComponent<ChildCounter>();
+  log_.clear();
+  parent->SetActive(true);
+  EXPECT_EQ(counter.seen, 1u);  // the child was already active in hierarchy during the parent's Awake
+  EXPECT_EQ(log_, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+  parent->SetActive(false);
+  EXPECT_EQ(log_.back(), "r:OnDisable");
+  EXPECT_FALSE(child->ActiveInHierarchy());
+}
+
 TEST_F(WorldTest, RefTurnsFalseAtTheEndOfTheFrameOfDestroy) {
   World world;
   GameObject* go = GameObject::Create("A");
