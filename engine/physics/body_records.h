@@ -45,6 +45,16 @@ struct ObjectInfo {
   }
 };
 
+/// The engine's record of a Bullet object, or null for one the world does not own.
+inline ObjectInfo* InfoOf(const btCollisionObject* o) {
+  return o ? static_cast<ObjectInfo*>(o->getUserPointer()) : nullptr;
+}
+/// The collider behind a Bullet object and a compound child index.
+inline Collider* ColliderOf(const btCollisionObject* o, int index) {
+  ObjectInfo* i = InfoOf(o);
+  return i ? i->ColliderAt(index) : nullptr;
+}
+
 struct ColliderRecord {
   Collider* collider = nullptr;
   BodyRecord* owner = nullptr;

@@ -13,9 +13,12 @@
 #include "engine/physics/body_records.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/contact_materials.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/pair_filter.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/physics/query_callbacks.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_builder.h"
 #include "engine/physics/wheel_collider.h"
@@ -23,10 +26,17 @@
 
 namespace engine {
 
+using detail::AllRays;
 using detail::BodyRecord;
+using detail::ClosestRay;
+using detail::ClosestSweep;
 using detail::ColliderRecord;
 using detail::FromBt;
+using detail::InfoOf;
 using detail::ObjectInfo;
+using detail::OverlapCollector;
+using detail::PairFilter;
+using detail::QueryFilter;
 using detail::ToBt;
 
 namespace {
@@ -35,149 +45,6 @@ namespace {
 constexpr float kTouchDistance = 0.005f;
 // Rays and sweeps longer than this are cut (float precision).
 constexpr float kMaxQueryDistance = 100000.0f;
-
-ObjectInfo* InfoOf(const btCollisionObject* o) { return o ? static_cast<ObjectInfo*>(o->getUserPointer()) : nullptr; }
-
-bool HasBody(const ObjectInfo& i) { return i.body != nullptr; }
-bool IsDynamic(const ObjectInfo& i) { return i.kind == ObjectInfo::Kind::Body && i.body && !i.body->kinematic; }
-
-// The engine's pairing rules on top of the layer matrix: parts of one body never meet; a solid
-// contact needs a dynamic body; a trigger needs a body on either side.
-struct PairFilter : btOverlapFilterCallback {
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    ObjectInfo* a = InfoOf(static_cast<btCollisionObject*>(p0->m_clientObject));
-    ObjectInfo* b = InfoOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-    if (!a || !b) return false;
-    if (a->body && a->body == b->body) return false;
-    if (!(a->group & b->mask) || !(b->group & a->mask)) return false;
-    bool trigger = a->kind == ObjectInfo::Kind::Trigger || b->kind == ObjectInfo::Kind::Trigger;
-    if (trigger) return HasBody(*a) || HasBody(*b);
-    return IsDynamic(*a) || IsDynamic(*b);
-  }
-};
-
-Collider* ColliderOf(const btCollisionObject* o, int index) {
-  ObjectInfo* i = InfoOf(o);
-  return i ? i->ColliderAt(index) : nullptr;
-}
-
-// Which objects a query may see.
-struct QueryFilter {
-  int mask = -1;
-  bool triggers = true;
-  const Rigidbody* ignore = nullptr;
-
-  bool Object(const btCollisionObject* o) const {
-    ObjectInfo* i = InfoOf(o);
-    if (!i || i->kind == ObjectInfo::Kind::Wheel || !(i->group & mask)) return false;
-    if (ignore && i->body && i->body->rb == ignore) return false;
-    if (!triggers && i->kind == ObjectInfo::Kind::Trigger) return false;
-    return true;
-  }
-  bool Accept(const Collider* c) const {
-    if (!c) return false;
-    if (!(mask & (1 << c->gameObject().Layer()))) return false;
-    if (!triggers && c->isTrigger) return false;
-    return true;
-  }
-};
-
-struct ClosestRay : btCollisionWorld::RayResultCallback {
-  QueryFilter filter;
-  btVector3 from, to;
-  btVector3 normal;
-  Collider* collider = nullptr;
-  int triangle = -1;
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = ColliderOf(r.m_collisionObject, index);
-    if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = r.m_collisionObject;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    collider = c;
-    triangle = c && c->Shape().kind == ColliderShape::Kind::Mesh ? index : -1;
-    return r.m_hitFraction;
-  }
-};
-
-struct AllRays : btCollisionWorld::RayResultCallback {
-  QueryFilter filter;
-  struct Hit {
-    float fraction;
-    btVector3 normal;
-    int triangle;
-  };
-  std::map<Collider*, Hit> hits;
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = ColliderOf(r.m_collisionObject, index);
-    if (!filter.Accept(c)) return m_closestHitFraction;
-    m_collisionObject = r.m_collisionObject;
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    auto it = hits.find(c);
-    if (it == hits.end() || r.m_hitFraction < it->second.fraction)
-      hits[c] = {r.m_hitFraction, n, c->Shape().kind == ColliderShape::Kind::Mesh ? index : -1};
-    return m_closestHitFraction;  // keep going: every collider counts
-  }
-};
-
-struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
-  QueryFilter filter;
-  btVector3 point, normal;
-  Collider* collider = nullptr;
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = ColliderOf(r.m_hitCollisionObject, index);
-    if (!filter.Accept(c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    point = r.m_hitPointLocal;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    collider = c;
-    return r.m_hitFraction;
-  }
-};
-
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  QueryFilter filter;
-  const btCollisionObject* probe = nullptr;
-  std::vector<Collider*> found;
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0) return 0;
-    bool probeFirst = w0->getCollisionObject() == probe;
-    Collider* c = probeFirst ? ColliderOf(w1->getCollisionObject(), index1) : ColliderOf(w0->getCollisionObject(), index0);
-    if (filter.Accept(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return 0;
-  }
-};
-
-// Surfaces combine as the two materials say.
-bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                      const btCollisionObjectWrapper* w1, int, int index1) {
-  Collider* a = ColliderOf(w0->getCollisionObject(), index0);
-  Collider* b = ColliderOf(w1->getCollisionObject(), index1);
-  const PhysicMaterial& ma = a && a->sharedMaterial ? *a->sharedMaterial : PhysicMaterial::Default();
-  const PhysicMaterial& mb = b && b->sharedMaterial ? *b->sharedMaterial : PhysicMaterial::Default();
-  cp.m_combinedFriction = PhysicMaterial::Combine(ma.dynamicFriction, ma.frictionCombine, mb.dynamicFriction, mb.frictionCombine);
-  cp.m_combinedRestitution = PhysicMaterial::Combine(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine);
-  return true;
-}
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -240,7 +107,7 @@ struct PhysicsWorld::Impl {
     dynamics.setGravity(btVector3(0, -9.81f, 0));
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setForceUpdateAllAabbs(false);
-    gContactAddedCallback = &CombineMaterials;
+    gContactAddedCallback = &detail::CombineMaterials;
   }
 
   ~Impl() {
