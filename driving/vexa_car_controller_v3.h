@@ -16,6 +16,7 @@
 #include "engine/runtime/event.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Collision;
 class Rigidbody;
@@ -191,6 +192,11 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
   float MaxSoundPitch() const;
   bool runEngineAtAwake() { return VexaSettings().runEngineAtAwake; }
   bool autoReverse() { return VexaSettings().autoReverse; }
+  const std::vector<engine::AudioClip*>& gearShiftingClips() { return VexaSettings().gearShiftingClips; }
+  const std::vector<engine::AudioClip*>& crashClips() { return VexaSettings().crashClips; }
+  engine::AudioClip* windClip() { return VexaSettings().windClip; }
+  engine::AudioClip* brakeClip() { return VexaSettings().brakeClip; }
+  engine::AudioClip* NOSClip() { return VexaSettings().NOSClip; }
 
   // Operations
   /// Starts the start sequence when the engine is shut down; false otherwise.
