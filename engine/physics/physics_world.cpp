@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/contact_materials.h"
+#include "engine/physics/contact_reporter.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/pair_filter.h"
 #include "engine/physics/physic_material.h"
@@ -41,34 +42,10 @@ using detail::ToBt;
 
 namespace {
 
-// Contacts closer than this count as touching (Bullet keeps points a little apart too).
-constexpr float kTouchDistance = 0.005f;
 // Rays and sweeps longer than this are cut (float precision).
 constexpr float kMaxQueryDistance = 100000.0f;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-struct PairKey {
-  int a, b;
-  bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
-};
-
-// A touching pair in A's view (A has the lower instance id).
-struct PairState {
-  Ref<Collider> a, b;
-  bool trigger = false;
-  std::vector<ContactPoint> points;  // normals point from B towards A
-  Vector3 impulse;                   // on A
-  Vector3 relativeVelocity;          // of B relative to A
-};
-
-enum class Phase { Enter, Stay, Exit };
-
-struct ContactEvent {
-  Phase phase;
-  PairKey key;
-  PairState pair;
-};
 
 }  // namespace
 
@@ -98,7 +75,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   std::vector<WheelCollider*> wheels;
-  std::map<PairKey, PairState> pairs;
+  detail::ContactReporter contacts;
   std::unordered_map<const Rigidbody*, int> grounded;
   std::vector<std::unique_ptr<JointRecord>> joints;
 
@@ -587,54 +564,10 @@ struct PhysicsWorld::Impl {
 
   // --- contacts ---
 
-  Vector3 PreStepPointVelocity(const ObjectInfo* info, const Vector3& p) {
-    if (!info || info->kind != ObjectInfo::Kind::Body || !info->body) return Vector3::zero;
-    const BodyRecord& r = *info->body;
-    return r.preVelocity + Vector3::Cross(r.preAngular, p - r.preCom);
-  }
-
-  std::map<PairKey, PairState> GatherContacts() {
-    std::map<PairKey, PairState> now;
-    int n = dispatcher.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-      int points = m->getNumContacts();
-      if (points == 0) continue;
-      const ObjectInfo* i0 = InfoOf(m->getBody0());
-      const ObjectInfo* i1 = InfoOf(m->getBody1());
-      if (!i0 || !i1) continue;
-      for (int k = 0; k < points; ++k) {
-        const btManifoldPoint& pt = m->getContactPoint(k);
-        Collider* c0 = i0->ColliderAt(pt.m_index0);
-        Collider* c1 = i1->ColliderAt(pt.m_index1);
-        if (!c0 || !c1 || c0 == c1) continue;
-        bool trigger = c0->isTrigger || c1->isTrigger;
-        if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
-        bool swap = c1->GetInstanceID() < c0->GetInstanceID();
-        Collider* a = swap ? c1 : c0;
-        Collider* b = swap ? c0 : c1;
-        PairKey key{a->GetInstanceID(), b->GetInstanceID()};
-        auto [it, fresh] = now.try_emplace(key);
-        PairState& ps = it->second;
-        Vector3 p = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-        // Bullet's normal points from body 1 towards body 0.
-        Vector3 normalOnA = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-        if (fresh) {
-          ps.a = a;
-          ps.b = b;
-          ps.trigger = trigger;
-          const ObjectInfo* ia = swap ? i1 : i0;
-          const ObjectInfo* ib = swap ? i0 : i1;
-          ps.relativeVelocity = PreStepPointVelocity(ib, p) - PreStepPointVelocity(ia, p);
-        }
-        if (!trigger) {
-          ps.points.push_back({p, normalOnA, pt.getDistance(), a, b});
-          ps.impulse += normalOnA * pt.getAppliedImpulse();
-        }
-      }
-    }
+  void ReportContacts() {
+    auto now = detail::ContactReporter::FromManifolds(dispatcher);
     GatherWheelTriggers(now);
-    return now;
+    contacts.Report(std::move(now));
   }
 
   struct Touch : btCollisionWorld::ContactResultCallback {
@@ -647,7 +580,7 @@ struct PhysicsWorld::Impl {
   };
 
   // Wheels against the triggers whose boxes meet their car's wheels.
-  void GatherWheelTriggers(std::map<PairKey, PairState>& now) {
+  void GatherWheelTriggers(std::map<detail::PairKey, detail::PairState>& now) {
     if (wheels.empty()) return;
     std::vector<ColliderRecord*> triggers;
     for (auto& cp : colliders)
@@ -678,108 +611,10 @@ struct PhysicsWorld::Impl {
           Touch touch;
           dynamics.contactPairTest(w->object.get(), t->object.get(), touch);
           if (!touch.touching) continue;
-          Collider* a = w->collider;
-          Collider* b = t->collider;
-          if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
-          auto [it, fresh] = now.try_emplace(PairKey{a->GetInstanceID(), b->GetInstanceID()});
-          if (fresh) {
-            it->second.a = a;
-            it->second.b = b;
-            it->second.trigger = true;
-          }
+          detail::ContactReporter::AddOverlap(now, *w->collider, *t->collider);
         }
       }
     }
-  }
-
-  static std::vector<Ref<Behaviour>> Receivers(Collider& c) {
-    std::vector<Ref<Behaviour>> out;
-    GameObject* objects[2] = {&c.gameObject(), nullptr};
-    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
-      objects[1] = &rb->gameObject();
-    for (GameObject* go : objects) {
-      if (!go || !go->ActiveInHierarchy()) continue;
-      for (auto& comp : go->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->IsDestroyRequested()) out.emplace_back(b);
-    }
-    return out;
-  }
-
-  static void Deliver(Collider& self, Collider& other, const ContactEvent& e, bool selfIsA) {
-    auto receivers = Receivers(self);
-    // A handler may destroy either collider at once; stop as soon as one is gone.
-    Ref<Collider> selfRef(self), otherRef(other);
-    auto alive = [&] { return selfRef && otherRef; };
-    if (e.pair.trigger) {
-      for (auto& r : receivers) {
-        if (!alive()) return;
-        if (!r || !r->gameObject().ActiveInHierarchy()) continue;
-        switch (e.phase) {
-          case Phase::Enter: r->OnTriggerEnter(other); break;
-          case Phase::Stay: r->OnTriggerStay(other); break;
-          case Phase::Exit: r->OnTriggerExit(other); break;
-        }
-      }
-      return;
-    }
-    float sign = selfIsA ? 1.0f : -1.0f;
-    std::vector<ContactPoint> points = e.pair.points;
-    for (auto& p : points) {
-      p.normal = p.normal * sign;
-      p.thisCollider = &self;
-      p.otherCollider = &other;
-    }
-    Collision collision(&other, &self, std::move(points), e.pair.impulse * sign, e.pair.relativeVelocity * sign);
-    for (auto& r : receivers) {
-      if (!alive()) return;
-      if (!r || !r->gameObject().ActiveInHierarchy()) continue;
-      switch (e.phase) {
-        case Phase::Enter: r->OnCollisionEnter(collision); break;
-        case Phase::Stay: r->OnCollisionStay(collision); break;
-        case Phase::Exit: r->OnCollisionExit(collision); break;
-      }
-    }
-  }
-
-  void Dispatch(const std::vector<ContactEvent>& events) {
-    for (const ContactEvent& e : events) {
-      // A handler may have ended the pair (disabled or destroyed a collider) already.
-      if (e.phase != Phase::Exit && !pairs.contains(e.key)) continue;
-      Collider* a = e.pair.a.Get();
-      Collider* b = e.pair.b.Get();
-      if (!a || !b) continue;
-      Deliver(*a, *b, e, true);
-      if (e.phase != Phase::Exit && !pairs.contains(e.key)) continue;
-      if (!e.pair.a || !e.pair.b) continue;
-      Deliver(*b, *a, e, false);
-    }
-  }
-
-  void ReportContacts() {
-    auto now = GatherContacts();
-    std::vector<ContactEvent> events;
-    for (auto& [key, ps] : now) events.push_back({pairs.contains(key) ? Phase::Stay : Phase::Enter, key, ps});
-    for (auto& [key, ps] : pairs)
-      if (!now.contains(key)) events.push_back({Phase::Exit, key, ps});
-    pairs = std::move(now);
-    Dispatch(events);
-  }
-
-  void EndPairsOf(Collider& c) {
-    int id = c.GetInstanceID();
-    std::vector<ContactEvent> events;
-    for (auto it = pairs.begin(); it != pairs.end();) {
-      if (it->first.a == id || it->first.b == id) {
-        ContactEvent e{Phase::Exit, it->first, it->second};
-        e.pair.points.clear();
-        e.pair.impulse = Vector3::zero;
-        events.push_back(std::move(e));
-        it = pairs.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    Dispatch(events);
   }
 
   // --- joints ---
@@ -1206,7 +1041,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   collider.record_ = nullptr;
   std::erase_if(m.colliders, [cr](const std::unique_ptr<ColliderRecord>& p) { return p.get() == cr; });
   m.structureChanged = true;
-  m.EndPairsOf(collider);
+  m.contacts.EndPairsOf(collider);
 }
 
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
