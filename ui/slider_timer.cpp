@@ -2,7 +2,6 @@
 
 #include "engine/log/format.h"
 #include "engine/runtime/time.h"
-#include "ui/active_children.h"
 
 void SliderTimer::StartTimer(float length) {
   seconds = length;
@@ -18,7 +17,7 @@ void SliderTimer::StopTimer() {
 
 void SliderTimer::OnEnable() {
   timer = 0;
-  slider = ActiveComponentBelow<engine::Slider>(*this);
+  slider = GetComponentInChildren<engine::Slider>();
 }
 
 void SliderTimer::Update() {

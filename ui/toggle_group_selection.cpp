@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_data.h"
-#include "ui/active_children.h"
 
 int ToggleGroupSelection::Clamp(int index) const {
   int last = static_cast<int>(toggles.size()) - 1;
@@ -15,7 +14,7 @@ int ToggleGroupSelection::SelectedToggle() const { return Clamp(GameData::GetInt
 void ToggleGroupSelection::SetSelectedToggle(int index) { GameData::SetInt(prefsTag, Clamp(index)); }
 
 void ToggleGroupSelection::Awake() {
-  toggles = ActiveComponentsBelow<engine::Toggle>(*this);
+  toggles = GetComponentsInChildren<engine::Toggle>();
   // Listeners start from "off" without the toggles changing.
   for (auto* t : toggles) t->onValueChanged.Invoke(false);
 }
