@@ -99,6 +99,15 @@ TEST_F(LocalizationTest, SwitchingTheLanguageReTextsEnabledLabelsAndMissingIdsFa
   EXPECT_EQ(TextLocalization::Localize("a]["), "a][");
 }
 
+TEST_F(LocalizationTest, LocalizeFormatFillsTheLocalizedFormatAndNeverFails) {
+  EXPECT_EQ(TextLocalization::LocalizeFormat("reward_format", 100), "reward_format");  // no manager yet
+  GameObject::Create("Localization")->AddComponent<TextLocalizationManager>();
+  EXPECT_EQ(TextLocalization::LocalizeFormat("reward_format", 100), "Reward: 100");
+  engine::LogCapture log;
+  EXPECT_EQ(TextLocalization::LocalizeFormat("reward_format"), "Reward: {0}");  // too few values: shown as is
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
 TEST_F(LocalizationTest, UnknownLanguageOrMalformedFileLeavesTheManagerWithoutDataAndTextsFallBack) {
   engine::testing::TempDir data;
   data.Write("Resources/Settings.json", R"({"LanguageStates": [{"name": "English", "language": "English"}]})");
