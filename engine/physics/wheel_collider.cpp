@@ -174,11 +174,26 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   float vsNext = vs + Vector3::Dot(gravity_, side) * dt;
   float slipNext = angularVelocity_ * radius - vfNext;
   float massForward = EffectiveMass(*rb, hit_.point, forward) / share;
-  float grip = load * forwardFriction.Evaluate(forwardSlip);
+  // One tyre patch: each curve is read at the combined slip (both slips measured against their
+  // curve's extremum) and its share follows its own slip, so a locked or spinning wheel has little
+  // grip left for cornering. Alone, each slip reads its own curve unchanged.
+  float sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), kSlipSpeedFloor));
+  float sx = forwardSlip / std::max(forwardFriction.extremumSlip, 1e-3f);
+  float sy = sidewaysSlip / std::max(sidewaysFriction.extremumSlip, 1e-3f);
+  float combined = std::sqrt(sx * sx + sy * sy);
+  float grip = 0, sideGrip = 0;
+  if (combined > 0) {
+    grip = load * forwardFriction.Evaluate(combined * forwardFriction.extremumSlip) * std::fabs(sx) / combined;
+    sideGrip = load * sidewaysFriction.Evaluate(combined * sidewaysFriction.extremumSlip) * std::fabs(sy) / combined;
+  }
   bool held = angularVelocity_ == 0 && holding > 0;
   float wheelTerm = held ? 0.0f : radius * radius / inertia;
   float stick = std::fabs(slipNext) / (dt * (wheelTerm + 1.0f / massForward));
   float fForward = slipNext == 0 ? 0.0f : Sign(slipNext) * std::min(grip, stick);
+  float massSide = EffectiveMass(*rb, hit_.point, side) / share;
+  float sideStick = std::fabs(vsNext) * massSide / dt;
+  float fSide = vsNext == 0 ? 0.0f : -Sign(vsNext) * std::min(sideGrip, sideStick);
+
   float tyreTorque = fForward * radius;
   if (held) {
     // Only what the brake cannot hold turns the wheel.
@@ -188,12 +203,6 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
     angularVelocity_ -= tyreTorque * dt / inertia;
   }
   spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
-
-  float sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), kSlipSpeedFloor));
-  float massSide = EffectiveMass(*rb, hit_.point, side) / share;
-  float sideGrip = load * sidewaysFriction.Evaluate(sidewaysSlip);
-  float sideStick = std::fabs(vsNext) * massSide / dt;
-  float fSide = vsNext == 0 ? 0.0f : -Sign(vsNext) * std::min(sideGrip, sideStick);
 
   Vector3 force = up * load + forward * fForward + side * fSide;
   rb->ApplyQuietForce(force, point);

@@ -131,6 +131,24 @@ TEST_F(WheelColliderTest, SteeredCarDrivesInACircle) {
   EXPECT_LT(mean, 20.0f);
 }
 
+TEST_F(WheelColliderTest, LockedWheelsSteerLessThanRollingOnes) {
+  auto turn = [](float brake) {
+    World world;
+    GroundMesh();
+    Car car = MakeCar({0, 0.6f, 0});
+    world.StepSeconds(1);
+    car.body->SetVelocity({0, 0, 15});
+    for (WheelCollider* w : car.wheels) w->motorTorque = 0;
+    car.Drive(0, brake, 20);
+    world.StepSeconds(0.8f);
+    return Vector3::SignedAngle(Vector3::forward, car.body->transform().Forward(), Vector3::up);
+  };
+  float rolling = turn(0);
+  float locked = turn(6000);
+  EXPECT_GT(rolling, 20.0f);
+  EXPECT_LT(locked, rolling * 0.6f);
+}
+
 TEST_F(WheelColliderTest, WheelsNeverHitTheirOwnCarAndFollowTheirLayer) {
   World world;
   GroundMesh(0).gameObject().SetLayer(9);
