@@ -165,6 +165,12 @@ void Rigidbody::ApplyQuietForce(const Vector3& force, const Vector3& position) {
   b.applyForce(ToBt(force), ToBt(position) - b.getCenterOfMassPosition());
 }
 
+float Rigidbody::EffectiveMass(const Vector3& point, const Vector3& direction) const {
+  if (!Ready()) return mass;
+  btScalar denom = record_->body->computeImpulseDenominator(ToBt(point), ToBt(direction));
+  return denom > 0 ? 1.0f / denom : mass;
+}
+
 void Rigidbody::MovePosition(const Vector3& position) {
   if (!Check(*this, "MovePosition", position)) return;
   if (!record_) {

@@ -102,6 +102,8 @@ class Rigidbody : public Behaviour {
   bool Ready() const;
   /// A force for this step that leaves a sleeping body asleep (wheels pushing a parked car).
   void ApplyQuietForce(const Vector3& force, const Vector3& position);
+  /// The mass a push at a world point along a unit direction meets (translation and turning).
+  float EffectiveMass(const Vector3& point, const Vector3& direction) const;
   detail::BodyRecord* record_ = nullptr;
   // Kept while the body is out of the world.
   Vector3 velocity_, angularVelocity_;

@@ -16,18 +16,6 @@ constexpr float kSlipSpeedFloor = 0.1f;
 
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
-// The mass a push at `point` along `dir` meets (translation and rotation of the body).
-float EffectiveMass(const Rigidbody& rb, const Vector3& point, const Vector3& dir) {
-  Quaternion rot = rb.Rotation();
-  Quaternion inv = Quaternion::Inverse(rot);
-  Vector3 r = point - rb.WorldCenterOfMass();
-  Vector3 rxd = inv * Vector3::Cross(r, dir);
-  Vector3 inertia = rb.InertiaTensor();
-  Vector3 w(rxd.x / inertia.x, rxd.y / inertia.y, rxd.z / inertia.z);
-  float angular = Vector3::Dot(Vector3::Cross(rot * w, r), dir);
-  float denom = 1.0f / rb.mass + std::max(0.0f, angular);
-  return 1.0f / denom;
-}
 }  // namespace
 
 ColliderShape WheelCollider::Shape() {
@@ -173,7 +161,7 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   float vfNext = vf + Vector3::Dot(gravity_, forward) * dt;
   float vsNext = vs + Vector3::Dot(gravity_, side) * dt;
   float slipNext = angularVelocity_ * radius - vfNext;
-  float massForward = EffectiveMass(*rb, hit_.point, forward) / share;
+  float massForward = rb->EffectiveMass(hit_.point, forward) / share;
   // One tyre patch: each curve is read at the combined slip (both slips measured against their
   // curve's extremum) and its share follows its own slip, so a locked or spinning wheel has little
   // grip left for cornering. Alone, each slip reads its own curve unchanged.
@@ -190,7 +178,7 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   float wheelTerm = held ? 0.0f : radius * radius / inertia;
   float stick = std::fabs(slipNext) / (dt * (wheelTerm + 1.0f / massForward));
   float fForward = slipNext == 0 ? 0.0f : Sign(slipNext) * std::min(grip, stick);
-  float massSide = EffectiveMass(*rb, hit_.point, side) / share;
+  float massSide = rb->EffectiveMass(hit_.point, side) / share;
   float sideStick = std::fabs(vsNext) * massSide / dt;
   float fSide = vsNext == 0 ? 0.0f : -Sign(vsNext) * std::min(sideGrip, sideStick);
 
