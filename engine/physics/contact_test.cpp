@@ -22,12 +22,8 @@ class Recorder : public Behaviour {
   int collisionEnter = 0, collisionStay = 0, collisionExit = 0;
   Collider* lastOther = nullptr;
   Collision enter;
-  Vector3 lastFixedVelocity;
   bool destroyOtherOnEnter = false;
 
-  void FixedUpdate() override {
-    if (auto* rb = GetComponent<Rigidbody>()) lastFixedVelocity = rb->Velocity();
-  }
   void OnTriggerEnter(Collider& other) override {
     ++triggerEnter;
     lastOther = &other;
@@ -116,9 +112,6 @@ TEST_F(ContactTest, CollisionReportsImpactSpeedNormalAndImpulse) {
   EXPECT_EQ(groundLog.collisionEnter, 1);
   EXPECT_GT(ballLog.collisionStay, 10);
   const Collision& c = ballLog.enter;
-  // Impact speed as the body had it before the step of contact (~9 m/s from 4.5 m).
-  float speed = ballLog.lastFixedVelocity.magnitude();
-  (void)speed;
   EXPECT_EQ(c.collider(), &ground);
   EXPECT_EQ(c.gameObject(), &ground.gameObject());
   EXPECT_EQ(c.rigidbody(), nullptr);
@@ -137,17 +130,21 @@ TEST_F(ContactTest, RelativeSpeedMatchesTheSpeedBeforeImpact) {
   Ground();
   Rigidbody& ball = DynamicBox({0, 5, 0});
   struct Watch : Recorder {
-    float before = 0, reported = 0;
+    float before = 0, atImpact = 0, reported = 0;
     void FixedUpdate() override { before = GetComponent<Rigidbody>()->Velocity().magnitude(); }
     void OnCollisionEnter(const Collision& c) override {
-      if (reported == 0) reported = c.relativeVelocity().magnitude();
+      if (reported != 0) return;
+      reported = c.relativeVelocity().magnitude();
+      atImpact = before;
     }
   };
   auto& watch = ball.gameObject().AddComponent<Watch>();
   world.StepSeconds(2);
-  ASSERT_GT(watch.reported, 5.0f);
-  float expected = std::sqrt(2 * 9.81f * 4.5f);
-  EXPECT_NEAR(watch.reported, expected, expected * 0.01f + 9.81f * 0.02f);
+  // The speed the body had going into the step of impact, within 1 %.
+  ASSERT_GT(watch.atImpact, 5.0f);
+  EXPECT_NEAR(watch.reported, watch.atImpact, watch.atImpact * 0.01f);
+  // And about what a 4.5 m fall gives.
+  EXPECT_NEAR(watch.reported, std::sqrt(2 * 9.81f * 4.5f), 0.3f);
   EXPECT_LT(ball.Velocity().magnitude(), 0.1f);
 }
 
