@@ -1064,13 +1064,11 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   rb.record_ = &r;
   m.bodies.push_back(std::move(rec));
   // Colliders below that now belong to this body move over.
-  for (auto& cp : m.colliders) {
-    ColliderRecord& cr = *cp;
-    if (cr.owner == &r) continue;
-    if (m.OwnerFor(*cr.collider) == &r) {
-      m.Detach(cr);
-      m.Attach(cr, &r);
-    }
+  for (Collider* c : rb.GetComponentsInChildren<Collider>(true)) {
+    ColliderRecord* cr = c->record_;
+    if (!cr || cr->owner == &r || m.OwnerFor(*c) != &r) continue;
+    m.Detach(*cr);
+    m.Attach(*cr, &r);
   }
   m.RebuildBody(r);
   m.structureChanged = true;
