@@ -35,7 +35,7 @@ TEST_F(DrivingTest, ChassisLeansOnAJointAndLeavesTheCollidersWithTheCar) {
 
   Car::SetEngineRunning(car, true);
   car.gasInput = 1;
-  car.steerInput = 1;
+  car.steerInput = 0.3f;  // a turn, so the body rolls
   world.StepSeconds(4);
   const engine::Vector3 local = car.transform().InverseTransformPoint(body->Position());
   EXPECT_TRUE(std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z));

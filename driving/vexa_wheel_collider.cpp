@@ -21,6 +21,7 @@ using engine::Vector3;
 using engine::WheelFrictionCurve;
 
 engine::Ref<Vexa_GroundMaterials> Vexa_WheelCollider::GroundMaterials;
+engine::Ref<Vexa_Skidmarks> Vexa_WheelCollider::Skidmarks;
 std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*> Vexa_WheelCollider::FrictionMaterials;
 
 namespace {
@@ -225,7 +226,7 @@ void Vexa_WheelCollider::FixedUpdate() {
   else
     slipDot = Mathf::InverseLerp(0.45f, 2, total);
   Frictions();
-  Skidmarks();
+  LaySkidmark();
   TyreSound();
 }
 
@@ -262,11 +263,12 @@ void Vexa_WheelCollider::DriftGrip() {
   sidewaysFrictionCurve.asymptoteValue = Mathf::Clamp(0.75f - 0.5f * s, front ? 0.5f : 0.45f, minSidewaysStiffness);
 }
 
-void Vexa_WheelCollider::Skidmarks() {
-  Vexa_Skidmarks* marks = carController->VexaSettings().dontUseSkidmarks ? nullptr : Vexa_Skidmarks::Instance();
+void Vexa_WheelCollider::LaySkidmark() {
   const Vector3 velocity = rigid ? rigid->Velocity() : Vector3::zero;
-  if (marks && IsGrounded && slipDot > 0 && velocity.magnitude() > 1) {
-    lastSkidmark = marks->AddSkidMark(GroundHit.point + velocity * (2 * engine::Time::deltaTime()), GroundHit.normal,
+  const bool marking = IsGrounded && slipDot > 0 && velocity.magnitude() > 1;
+  if (marking && !Skidmarks && !carController->VexaSettings().dontUseSkidmarks) Skidmarks = Vexa_Skidmarks::Instance();
+  if (marking && Skidmarks) {
+    lastSkidmark = Skidmarks->AddSkidMark(GroundHit.point + velocity * (2 * engine::Time::deltaTime()), GroundHit.normal,
                                       slipDot, lastSkidmark);
   } else {
     lastSkidmark = -1;  // the next mark starts a new strip

@@ -37,6 +37,8 @@ class Vexa_WheelCollider : public engine::Behaviour {
 
   /// The ground surfaces, shared by every wheel; reloaded when the asset goes.
   static engine::Ref<Vexa_GroundMaterials> GroundMaterials;
+  /// The scene's skid-mark manager, found or made on the first mark.
+  static engine::Ref<Vexa_Skidmarks> Skidmarks;
   /// Surface entries by physics material, built once for all wheels.
   static std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*> FrictionMaterials;
 
@@ -120,7 +122,7 @@ class Vexa_WheelCollider : public engine::Behaviour {
   static void LoadGroundData();
   void Frictions();
   void DriftGrip();
-  void Skidmarks();
+  void LaySkidmark();
   void TyreSound();
   bool IsFrontWheel() const;
 
