@@ -126,7 +126,9 @@ void ContactReporter::AddOverlap(std::map<PairKey, PairState>& now, Collider& fi
 }
 
 void ContactReporter::Report(std::map<PairKey, PairState> now) {
-  std::vector<ContactEvent> events;
+  // Exits of colliders that left between frames come first.
+  std::vector<ContactEvent> events = std::move(pendingExits_);
+  pendingExits_.clear();
   for (auto& [key, ps] : now) events.push_back({pairs_.contains(key) ? Phase::Stay : Phase::Enter, key, ps});
   for (auto& [key, ps] : pairs_)
     if (!now.contains(key)) events.push_back({Phase::Exit, key, ps});
@@ -134,7 +136,7 @@ void ContactReporter::Report(std::map<PairKey, PairState> now) {
   Dispatch(events);
 }
 
-void ContactReporter::EndPairsOf(Collider& c) {
+void ContactReporter::EndPairsOf(Collider& c, bool inFrame) {
   int id = c.GetInstanceID();
   std::vector<ContactEvent> events;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
@@ -148,7 +150,11 @@ void ContactReporter::EndPairsOf(Collider& c) {
       ++it;
     }
   }
-  Dispatch(events);
+  if (inFrame) {
+    Dispatch(events);
+  } else {
+    pendingExits_.insert(pendingExits_.end(), events.begin(), events.end());
+  }
 }
 
 void ContactReporter::Dispatch(const std::vector<ContactEvent>& events) {

@@ -48,12 +48,15 @@ class ContactReporter {
   static void AddOverlap(std::map<PairKey, PairState>& now, Collider& a, Collider& b);
   /// Enter or stay for every pair of `now`, exit for the pairs gone since the last step.
   void Report(std::map<PairKey, PairState> now);
-  /// A collider leaves the world: each of its pairs ends now, with exit calls.
-  void EndPairsOf(Collider& collider);
+  /// A collider leaves the world: each of its pairs ends, with exit calls at once inside a frame.
+  /// Outside one (between frames, or while the world is torn down) they wait for the next step,
+  /// and are dropped when a collider is gone by then.
+  void EndPairsOf(Collider& collider, bool inFrame);
 
  private:
   void Dispatch(const std::vector<ContactEvent>& events);
   std::map<PairKey, PairState> pairs_;
+  std::vector<ContactEvent> pendingExits_;
 };
 
 }  // namespace detail

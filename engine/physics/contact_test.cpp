@@ -101,6 +101,24 @@ TEST_F(ContactTest, LeavingAZoneByDestructionOrDisablingReportsExit) {
   }
 }
 
+TEST_F(ContactTest, TearingDownTheWorldCallsNoHandlers) {
+  static int exits = 0;
+  struct Counter : Behaviour {
+    void OnTriggerExit(Collider&) override { ++exits; }
+  };
+  exits = 0;
+  {
+    World world;
+    BoxCollider& zone = Zone({0, 0, 0}, 4);
+    zone.gameObject().AddComponent<Counter>();
+    Rigidbody& box = DynamicBox({0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    box.useGravity = false;
+    box.gameObject().AddComponent<Counter>();
+    world.StepFrames(3);
+  }
+  EXPECT_EQ(exits, 0);
+}
+
 TEST_F(ContactTest, CollisionReportsImpactSpeedNormalAndImpulse) {
   World world;
   BoxCollider& ground = Ground();

@@ -1041,7 +1041,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   collider.record_ = nullptr;
   std::erase_if(m.colliders, [cr](const std::unique_ptr<ColliderRecord>& p) { return p.get() == cr; });
   m.structureChanged = true;
-  m.contacts.EndPairsOf(collider);
+  m.contacts.EndPairsOf(collider, m.world.InFrame());
 }
 
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
