@@ -4,9 +4,8 @@ engine::Routine PreloaderUI::WaitFor(bool show) {
   int sequence = ++started;
   engine::Ref<PreloaderUI> self(this);
   if (!StartRoutine(Run(show, sequence))) co_return;
-  co_await engine::Wait::Until([self, sequence] {
-    return !self || !self->IsActiveAndEnabled() || self->finished >= sequence;
-  });
+  auto done = [self, sequence] { return !self || !self->IsActiveAndEnabled() || self->finished >= sequence; };
+  co_await engine::Wait::Until(done);
 }
 
 engine::Routine PreloaderUI::Run(bool show, int sequence) {

@@ -8,9 +8,19 @@
 //
 // Parameters are copied into the routine; a routine made from a lambda must not capture
 // anything that may die before the routine ends (prefer a member or free function).
+//
+// Our compiler (g++ 12) destroys a lambda temporary that stands inside a co_await expression
+// twice. A lambda that captures something with a destructor (a Ref, a string, a shared_ptr) must
+// therefore be named before the co_await:
+//
+//   auto done = [self] { return !self || self->finished; };
+//   co_await engine::Wait::Until(done);
+//
+// Wait::Until and Wait::While refuse such a temporary at compile time.
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -119,12 +129,25 @@ struct Wait {
   static detail::WaitAwaiter FixedStep() { return {{WaitRequest::Kind::FixedStep, 0, {}}}; }
   /// At the end of the current frame, after LateUpdate.
   static detail::WaitAwaiter EndOfFrame() { return {{WaitRequest::Kind::EndOfFrame, 0, {}}}; }
-  /// Checked once per frame after Update.
-  static detail::WaitAwaiter Until(std::function<bool()> predicate) {
-    return {{WaitRequest::Kind::Until, 0, std::move(predicate)}};
+  /// Checked once per frame after Update. The predicate is a named callable, or a temporary
+  /// that holds nothing with a destructor (see the note at the top).
+  template <class F>
+  static detail::WaitAwaiter Until(F&& predicate) {
+    CheckPredicate<F>();
+    return {{WaitRequest::Kind::Until, 0, std::function<bool()>(std::forward<F>(predicate))}};
   }
-  static detail::WaitAwaiter While(std::function<bool()> predicate) {
-    return {{WaitRequest::Kind::While, 0, std::move(predicate)}};
+  template <class F>
+  static detail::WaitAwaiter While(F&& predicate) {
+    CheckPredicate<F>();
+    return {{WaitRequest::Kind::While, 0, std::function<bool()>(std::forward<F>(predicate))}};
+  }
+
+ private:
+  template <class F>
+  static constexpr void CheckPredicate() {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "name this predicate before co_await: g++ 12 destroys a capturing lambda temporary "
+                  "in a co_await expression twice");
   }
 };
 

@@ -179,6 +179,26 @@ TEST_F(WorldTest, NestedRoutinesAndStoppingFromInside) {
   EXPECT_EQ(world.RoutineCount(), 0);
 }
 
+Routine WaitForFlag(Ref<Recorder> self, bool* flag, int* done) {
+  auto ready = [self, flag] { return !self || *flag; };  // named: see the note in routine.h
+  co_await Wait::Until(ready);
+  ++*done;
+}
+
+TEST_F(WorldTest, UntilWaitsForItsPredicateAndKeepsWhatItCaptures) {
+  World world;
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  bool flag = false;
+  int done = 0;
+  r.StartRoutine(WaitForFlag(Ref<Recorder>(r), &flag, &done));
+  world.StepFrames(3);
+  EXPECT_EQ(done, 0);
+  flag = true;
+  world.Step();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(r.Life().use_count(), 1);  // every copy of the captured Ref is gone, none twice
+}
+
 TEST_F(WorldTest, InvokeAndMessagesByHandlerName) {
   World world;
   GameObject* go = GameObject::Create("A");
