@@ -2,8 +2,12 @@
 
 #include "core/game_pause.h"
 #include "core/global_events_behaviour.h"
+#include "core/register_core_services.h"
+#include "core/register_core_ui.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<GlobalEventsBehaviour>("GlobalEventsBehaviour");
   registry.Register<GamePause>("GamePause");
+  RegisterCoreServices(registry);
+  RegisterCoreUiTypes(registry);
 }

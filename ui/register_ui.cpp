@@ -1,6 +1,7 @@
 #include "ui/register_ui.h"
 
 #include "engine/reflect/type_registry.h"
+#include "ui/register_ui_audio.h"
 #include "ui/auto_scroll_rect.h"
 #include "ui/canvas_object.h"
 #include "ui/drop_down_toggle.h"
@@ -49,4 +50,5 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<AutoScrollRect>("AutoScrollRect");
   r.Register<RectTransformCopy>("RectTransformCopy");
   r.Register<EmitRenderer>("EmitRenderer");
+  RegisterUiAudioTypes(r);
 }

@@ -3,8 +3,6 @@
 #include "apps/drivo/session_log.h"
 #include "car_model/register_car_model.h"
 #include "core/register_core.h"
-#include "core/register_core_services.h"
-#include "core/register_core_ui.h"
 #include "driving/register_driving.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
@@ -14,7 +12,6 @@
 #include "engine/render/register_render.h"
 #include "engine/widgets/register_widgets.h"
 #include "services/register_services.h"
-#include "ui/register_ui_audio.h"
 #include "ui/register_ui.h"
 
 namespace drivo {
@@ -28,10 +25,7 @@ void RegisterGameTypes() {
   engine::RegisterRenderTypes(r);
   engine::RegisterWidgetTypes(r);
   RegisterCoreTypes(r);
-  RegisterCoreServices(r);
-  RegisterCoreUiTypes(r);
   RegisterUiTypes(r);
-  RegisterUiAudioTypes(r);
   RegisterServices(r);
   RegisterCarModelTypes(r);
   RegisterDrivingTypes(r);
