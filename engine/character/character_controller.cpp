@@ -262,12 +262,19 @@ CharacterController::Attempt CharacterController::Run(const Vector3& start, cons
     for (size_t i = before; i < a.hits.size(); ++i) landed = landed || a.hits[i].normal.y > 0;
   }
   // Walking down stairs or a slope keeps to the ground within a step's height.
+  // Off a ledge's edge the round bottom may first slip down the edge.
   if (snap && !landed && stepOffset > 0) {
-    RaycastHit hit;
-    if (Cast(pos, Vector3::down, stepOffset + skinWidth, hit) && Walkable(hit.normal)) {
-      float travel = std::clamp(hit.distance - skinWidth, 0.0f, stepOffset);
-      pos += Vector3::down * travel;
-      Record(hit, Vector3::down, travel, Pass::Down, a);
+    Attempt probe;
+    Vector3 end = Slide(pos, Vector3::down * stepOffset, Pass::Down, probe);
+    bool ground = std::any_of(probe.hits.begin(), probe.hits.end(),
+                              [&](const ControllerColliderHit& h) { return Walkable(h.normal); });
+    if (ground) {
+      pos = end;
+      a.flags |= probe.flags;
+      a.ground = probe.ground;
+      a.groundHit = probe.groundHit;
+      a.groundNormal = probe.groundNormal;
+      a.hits.insert(a.hits.end(), probe.hits.begin(), probe.hits.end());
     }
   }
   a.position = pos;

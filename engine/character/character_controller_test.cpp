@@ -145,6 +145,42 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToStepOffset) {
   }
 }
 
+TEST_F(CharacterControllerTest, KeepsToTheGroundDownStepsButFallsOffLedges) {
+  struct Case {
+    float drop;
+    bool staysGrounded;
+  } cases[] = {{0.3f, true}, {1.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drop);
+    World world;
+    Box("Low ground", {0, -c.drop - 0.5f, 0}, {200, 1, 200});
+    Box("Ledge", {-4, -c.drop * 0.5f, 0}, {8, c.drop, 10});  // top at 0, edge at x = 0
+    auto& cc = Player({-1, 0, 0}, 0.4f);
+    world.StepSeconds(0.2f);
+    ASSERT_TRUE(cc.isGrounded());
+    WalkerOf(cc).speed = {2, 0, 0};
+    bool alwaysGrounded = true;
+    for (int i = 0; i < 60; ++i) {
+      world.Step();
+      alwaysGrounded = alwaysGrounded && cc.isGrounded();
+    }
+    EXPECT_GT(cc.transform().Position().x, 1.0f);
+    EXPECT_EQ(alwaysGrounded, c.staysGrounded);
+  }
+}
+
+TEST_F(CharacterControllerTest, AJumpStopsAtTheCeiling) {
+  World world;
+  Ground();
+  Box("Ceiling", {0, 3.5f, 0}, {10, 1, 10});  // underside at 3
+  auto& cc = Player({0, 0, 0});
+  world.StepSeconds(0.2f);
+  CollisionFlags flags = cc.Move({0, 2, 0});
+  EXPECT_EQ(flags, CollisionFlags::Above);
+  EXPECT_FALSE(cc.isGrounded());
+  EXPECT_NEAR(cc.transform().Position().y + cc.height, 3 - cc.skinWidth, 0.01f);
+}
+
 TEST_F(CharacterControllerTest, WalksUpSlopesOnlyWithinTheLimit) {
   struct Case {
     float angle;
