@@ -7,10 +7,14 @@
 #include "driving/driving_test_support.h"
 #include "driving/electric_engine_sound.h"
 #include "driving/petrol_engine_sound.h"
+#include "driving/vexa_ai_car_controller_v2.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/mathf.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_build_settings.h"
+#include "engine/navigation/register_navigation.h"
 #include "engine/object/transform.h"
 
 namespace {
@@ -23,6 +27,7 @@ class GroundTest : public DrivingTest {
  protected:
   void SetUp() override {
     DrivingTest::SetUp();
+    engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     Vexa_WheelCollider::GroundMaterials.Reset();  // the asset of the previous test is gone
     ASSERT_NE(engine::SceneManager::LoadSceneFile(engine::testing::DataPath() / "scenes" / "vehicle_test_ground.json"),
               nullptr);
@@ -203,6 +208,49 @@ TEST_F(GroundTest, PetrolAndElectricEnginesSoundAtTheirKeyRevs) {
     ++heard;
   }
   EXPECT_EQ(heard, 3);
+}
+
+TEST_F(GroundTest, AIDrivesTheLoopSlowsInTheBrakeZoneAndBacksOutWhenBlocked) {
+  engine::NavMeshBuildSettings settings;
+  settings.tileSize = 32;
+  ASSERT_TRUE(engine::NavMesh::Bake({{-200, 0, -200}, {-200, 0, 200}, {200, 0, 200}, {200, 0, -200}}, {0, 1, 2, 0, 2, 3},
+                                    settings));
+  Car& car = Drivable();
+  auto& ai = car.gameObject().AddComponent<Vexa_AICarControllerV2>();
+  ASSERT_NE(ai.waypointsContainer, nullptr);  // the ground's own path
+  float entry = -1, exit = -1, slowest = 1e9f;
+  bool was = false;
+  for (int i = 0; i < 6000 && ai.lap < 1; ++i) {
+    world.Step();
+    if (ai.inBrakeZone && !was) entry = car.speed;
+    if (ai.inBrakeZone) slowest = std::min(slowest, car.speed);
+    if (!ai.inBrakeZone && was) exit = car.speed;
+    was = ai.inBrakeZone;
+  }
+  std::printf("lap %d after %d waypoints; brake zone entered at %.1f, slowest %.1f, left at %.1f km/h\n", ai.lap,
+              ai.totalWaypointPassed, entry, slowest, exit);
+  EXPECT_EQ(ai.lap, 1);
+  ASSERT_GT(entry, 0);
+  EXPECT_GT(entry, 45);
+  EXPECT_NEAR(slowest, 30, 3);  // the zone's target speed
+  EXPECT_NEAR(exit, 30, 3);
+
+  // A wall across the road: the car stops against it, backs up and then finds its way on.
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->transform().SetPosition(car.transform().Position() + car.transform().Forward() * 10 + Vector3::up);
+  wall->transform().SetRotation(car.transform().Rotation());
+  wall->AddComponent<engine::BoxCollider>().size = {8, 2, 1};
+  const int passed = ai.totalWaypointPassed;
+  bool backed = false;
+  float t = 0;
+  for (; t < 40 && ai.totalWaypointPassed == passed; t += 0.02f) {
+    world.Step();
+    backed = backed || car.direction == -1;
+  }
+  std::printf("blocked: backed up %d, next waypoint after %.1f s at %.1f %.1f\n", backed, t,
+              car.transform().Position().x, car.transform().Position().z);
+  EXPECT_TRUE(backed);
+  EXPECT_GT(ai.totalWaypointPassed, passed);
 }
 
 }  // namespace
