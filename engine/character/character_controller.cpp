@@ -127,7 +127,8 @@ bool CharacterController::Cast(const Vector3& position, const Vector3& direction
 }
 
 bool CharacterController::Walkable(const Vector3& normal) const {
-  return normal.y >= std::cos(slopeLimit * Mathf::Deg2Rad) - 1e-4f;
+  // Walls stay walls even with a 90 degree limit.
+  return normal.y > 1e-3f && normal.y >= std::cos(slopeLimit * Mathf::Deg2Rad) - 1e-4f;
 }
 
 bool CharacterController::StandsOnWalkable(const RaycastHit& hit, const Vector3& along) {
