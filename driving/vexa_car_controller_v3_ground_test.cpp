@@ -210,6 +210,20 @@ TEST_F(GroundTest, PetrolAndElectricEnginesSoundAtTheirKeyRevs) {
   EXPECT_EQ(heard, 3);
 }
 
+TEST_F(GroundTest, ACarOnItsRoofIsPutBackOnItsWheels) {
+  Car& car = MakeCar({}, true, {0, 1.5f, 30});  // parked: the handbrake holds it once it is back
+  car.transform().SetRotation(engine::Quaternion::Euler(0, 0, 180));
+  world.StepSeconds(2);
+  ASSERT_LT(car.transform().Up().y, -0.9f);  // lying on its roof
+  const Vector3 at = car.transform().Position();
+  world.StepSeconds(5);
+  EXPECT_GT(car.transform().Up().y, 0.99f);
+  for (Vexa_WheelCollider* w : car.allWheelColliders) EXPECT_TRUE(w->IsGrounded);
+  EXPECT_LT(car.speed, 1);
+  // Where it lay, give or take the small random push that frees it.
+  EXPECT_LT(Vector3::Distance({at.x, 0, at.z}, {car.transform().Position().x, 0, car.transform().Position().z}), 5);
+}
+
 TEST_F(GroundTest, AIDrivesTheLoopSlowsInTheBrakeZoneAndBacksOutWhenBlocked) {
   engine::NavMeshBuildSettings settings;
   settings.tileSize = 32;

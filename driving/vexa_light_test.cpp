@@ -112,6 +112,18 @@ TEST_F(LightTest, BlinkersOnTheirSideBlinkInStepWithLevelTime) {
   world.StepSeconds(0.5f);  // second half: dark, every lamp at once
   EXPECT_EQ(left.TargetIntencity(), 0);
   EXPECT_EQ(right.TargetIntencity(), 0);
+  // Over whole seconds: one flash a second, lit half of it.
+  int flashes = 0, lit = 0, steps = 0;
+  bool was = false;
+  for (; steps < 150; ++steps) {
+    world.Step();
+    const bool on = left.TargetIntencity() > 0;
+    flashes += on && !was;
+    lit += on;
+    was = on;
+  }
+  EXPECT_EQ(flashes, 3);
+  EXPECT_NEAR(lit / static_cast<float>(steps), 0.5f, 0.03f);
 }
 
 TEST_F(LightTest, EmissionSumsItsLampsAndTheMaxKindTakesTheBrightest) {
