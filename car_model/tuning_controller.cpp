@@ -11,6 +11,8 @@
 #include "car_model/wheel_scale.h"
 #include "core/game_data.h"
 #include "core/prefab_pool.h"
+#include "driving/car_part.h"
+#include "driving/interactive_car_part.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_wheel_collider.h"
 #include "engine/log/debug.h"
@@ -100,6 +102,8 @@ void TuningController::Initialize() {
   for (auto* t : car.GetComponentsInChildren<CarNumberText>(true)) carNumberTexts_.emplace_back(t);
   wheelColliders_.clear();
   for (auto* w : car.GetComponentsInChildren<Vexa_WheelCollider>(false)) wheelColliders_.emplace_back(w);
+  carParts_.clear();
+  for (auto* p : car.GetComponentsInChildren<CarPart>(true)) carParts_.emplace_back(p);
 
   savedState = TuningState();
   currentState = TuningState();
@@ -480,7 +484,28 @@ void TuningController::SetGlassColor(const engine::Color& color) {
 void TuningController::SetDoors(int index) {
   const TuningConfig& c = Config();
   currentState.door = ClampOption(index, c.doorConfigs.size(), "door", c.doors);
-  // Opening the front doors differently needs the car's openable parts, which the car object owns.
+  if (c.doorConfigs.empty()) return;
+  const DoorsConfig& option = c.doorConfigs[static_cast<std::size_t>(currentState.door)];
+  // Only the front doors take the option; the rear doors keep their own motion.
+  for (const auto& part : carParts_) {
+    if (!part || (part->type != CarPartType::DOOR_FL && part->type != CarPartType::DOOR_FR)) continue;
+    InteractiveCarPart* door = part->Interactive();
+    if (!door) continue;
+    // Closed first, so the opened pose is measured from the closed one.
+    door->Reset();
+    door->moveOnInteract = option.move;
+    door->rotateOnInteract = option.rotate;
+    engine::Vector3 offset = option.position;
+    engine::Vector3 turn = option.rotation;
+    if (part->type == CarPartType::DOOR_FR) {  // the right door mirrors the left one
+      offset.x = -offset.x;
+      turn.y = -turn.y;
+      turn.z = -turn.z;
+    }
+    const engine::Transform& t = door->transform();
+    door->targetLocalPosition = t.LocalPosition() + offset;
+    door->targetLocalRotation = t.LocalEulerAngles() + turn;
+  }
 }
 
 void TuningController::SetCarNumber(const std::string& text) {

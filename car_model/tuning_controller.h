@@ -28,6 +28,7 @@ class Renderer;
 }  // namespace engine
 
 class CarChasisRenderer;
+class CarPart;
 class CarNumber;
 class CarNumberText;
 class CarToneRenderer;
@@ -166,6 +167,7 @@ class TuningController final : public engine::Behaviour,
   engine::Ref<CarNumber> carNumber_;
   std::vector<engine::Ref<CarNumberText>> carNumberTexts_;
   std::vector<engine::Ref<Vexa_WheelCollider>> wheelColliders_;
+  std::vector<engine::Ref<CarPart>> carParts_;
 
   engine::Ref<engine::GameObject> spoiler_, policeFlasher_, mainStrobe_, secondaryStrobe_, rearStrobe_, subwoofer_;
   engine::Ref<engine::Renderer> spoilerRenderer_, subwooferRenderer_;

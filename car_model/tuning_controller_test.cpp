@@ -9,6 +9,8 @@
 #include "car_model/renderer_holder.h"
 #include "car_model/wheel_scale.h"
 #include "core/register_core.h"
+#include "driving/car_part.h"
+#include "driving/interactive_car_part.h"
 #include "driving/register_driving.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_wheel_collider.h"
@@ -435,6 +437,68 @@ TEST_F(TuningControllerTest, DefaultStateAndRating) {
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(TuningConfig::CalculateRating(*car->Controller(), 1100),
             TuningConfig::CalculateRating(1600, 1800, 170, car->Controller()->gearShiftingDelay, 1100));
+}
+
+TEST_F(TuningControllerTest, DoorOptionsGiveTheFrontDoorsTheirOpenedPoseMirroredOnTheRight) {
+  auto* config = engine::Resources::Load<TuningConfig>("Tuning/car_priora");
+  ASSERT_NE(config, nullptr);
+  ASSERT_EQ(config->doorConfigs.size(), 3u);
+  engine::GameObject* car = engine::GameObject::Create("door car");
+  struct Door {
+    const char* name;
+    CarPartType type;
+    engine::Vector3 closed;
+  };
+  const Door doors[] = {{"DoorFL", CarPartType::DOOR_FL, {-0.8f, 0.5f, 0.6f}},
+                        {"DoorFR", CarPartType::DOOR_FR, {0.8f, 0.5f, 0.6f}},
+                        {"DoorRL", CarPartType::DOOR_RL, {-0.8f, 0.5f, -0.4f}}};
+  std::vector<InteractiveCarPart*> parts;
+  for (const Door& d : doors) {
+    engine::GameObject* go = engine::GameObject::Create(d.name);
+    go->transform().SetParent(&car->transform(), false);
+    go->transform().SetLocalPosition(d.closed);
+    parts.push_back(&go->AddComponent<InteractiveCarPart>());
+    go->AddComponent<CarPart>().type = d.type;
+  }
+  InteractiveCarPart& fl = *parts[0];
+  InteractiveCarPart& fr = *parts[1];
+  InteractiveCarPart& rl = *parts[2];
+  rl.moveOnInteract = true;  // the rear door slides back by itself
+  rl.targetLocalPosition = {-0.8f, 0.5f, -1.2f};
+  auto& tuning = car->AddComponent<TuningController>();
+  tuning.carId = "door car";
+  tuning.config = config;
+  tuning.Initialize();
+  const auto near = [](const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b) < 1e-4f; };
+
+  // Option 1: lift by (0.1, 0.2, 0) and turn by (0, 0, -70) on the left.
+  tuning.SetDoors(1);
+  EXPECT_TRUE(fl.moveOnInteract && fl.rotateOnInteract && fr.moveOnInteract && fr.rotateOnInteract);
+  EXPECT_TRUE(near(fl.targetLocalPosition, {-0.7f, 0.7f, 0.6f}));
+  EXPECT_TRUE(near(fr.targetLocalPosition, {0.7f, 0.7f, 0.6f}));
+  EXPECT_TRUE(near(fl.targetLocalRotation, {0, 0, -70}));
+  EXPECT_TRUE(near(fr.targetLocalRotation, {0, 0, 70}));
+
+  // An open door is closed before its new opened pose is measured.
+  fl.StartInteraction();
+  fl.FinishInteraction();
+  ASSERT_TRUE(fl.IsOpened());
+  ASSERT_TRUE(near(fl.transform().LocalPosition(), {-0.7f, 0.7f, 0.6f}));
+  engine::LogCapture log;
+  tuning.SetDoors(5);
+  EXPECT_EQ(tuning.currentState.door, 2);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "door option 5"), 1);
+  EXPECT_FALSE(fl.IsOpened());
+  EXPECT_TRUE(near(fl.transform().LocalPosition(), doors[0].closed));
+  // Option 2 slides by (0, 0, -0.8) without turning.
+  EXPECT_TRUE(fl.moveOnInteract && !fl.rotateOnInteract);
+  EXPECT_TRUE(near(fl.targetLocalPosition, {-0.8f, 0.5f, -0.2f}));
+  EXPECT_TRUE(near(fr.targetLocalPosition, {0.8f, 0.5f, -0.2f}));
+
+  EXPECT_TRUE(rl.moveOnInteract);
+  EXPECT_FALSE(rl.rotateOnInteract);
+  EXPECT_TRUE(near(rl.targetLocalPosition, {-0.8f, 0.5f, -1.2f}));
+  EXPECT_TRUE(near(rl.targetLocalRotation, engine::Vector3::zero));
 }
 
 }  // namespace

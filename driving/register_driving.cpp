@@ -2,6 +2,8 @@
 
 #include "driving/airbrake.h"
 #include "driving/car_data.h"
+#include "driving/car_part.h"
+#include "driving/interactive_car_part.h"
 #include "driving/vexa_ai_brake_zone.h"
 #include "driving/vexa_ai_brake_zones_container.h"
 #include "driving/vexa_ai_car_controller_v2.h"
@@ -40,4 +42,6 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_LightEmission>("Vexa_LightEmission");
   r.Register<Vexa_LightEmissionMax>("Vexa_LightEmissionMax");
   r.Register<ElectricEngineSound>("ElectricEngineSound");
+  r.Register<InteractiveCarPart>("InteractiveCarPart");
+  r.Register<CarPart>("CarPart");
 }

@@ -1,0 +1,33 @@
+#pragma once
+// An openable part of a car body (door, hood, trunk lid): moves and/or turns between the closed
+// pose it was created in and a local open pose. The state flips when an interaction starts; the
+// pose settles when it finishes.
+#include "driving/dependable_interactive_object.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+class InteractiveCarPart : public DependableInteractiveObject {
+ public:
+  bool moveOnInteract = false;
+  engine::Vector3 targetLocalPosition;
+  bool rotateOnInteract = false;
+  /// Euler angles in degrees.
+  engine::Vector3 targetLocalRotation;
+  /// The closed pose, recorded at creation.
+  engine::Quaternion initialRotation;
+  engine::Vector3 initialPosition;
+
+  virtual bool IsOpened() const { return isOpened_; }
+  virtual void SetIsOpened(bool opened) { isOpened_ = opened; }
+
+  void Awake() override;
+  void StartInteraction() override;
+  void FinishInteraction() override;
+  /// Closes an open part at once (both signals, no sound, no animation).
+  void Reset();
+
+  void Describe(engine::Fields& f) override;
+
+ private:
+  bool isOpened_ = false;
+};
