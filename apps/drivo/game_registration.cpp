@@ -6,6 +6,7 @@
 #include "driving/register_driving.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
+#include "engine/character/register_character.h"
 #include "engine/navigation/register_navigation.h"
 #include "engine/physics/register_physics.h"
 #include "engine/reflect/type_registry.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
   engine::RegisterAssetLoaders();
   engine::RegisterPhysicsTypes(r);
   engine::RegisterNavigationTypes(r);
+  engine::RegisterCharacterTypes(r);
   engine::RegisterAudioTypes(r);
   engine::RegisterRenderTypes(r);
   engine::RegisterWidgetTypes(r);
