@@ -100,7 +100,9 @@ void Vexa_CarControllerV3::Gearbox() {
     else if (brakeInput < 0.1f && forward > -1 && direction == -1 && !changingGear && automatic)
       ChangeGear(0);
   }
-  if (!automaticGear) return;
+  // An electric car has one working gear: its shift speed is its top speed, which it touches
+  // while holding it, and a shift there would only cut the power and play a shift clip.
+  if (!automaticGear || engineType == EngineType::Electric) return;
   const float frontLeftRpm = FrontLeftWheelCollider ? FrontLeftWheelCollider->Rpm() : 0.0f;
   if (currentGear < totalGears - 1 && !changingGear && speed >= GearTargetSpeed(currentGear) && frontLeftRpm > 0 &&
       !(semiAutomaticGear && direction == -1))

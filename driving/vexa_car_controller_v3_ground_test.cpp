@@ -91,6 +91,24 @@ TEST_F(GroundTest, FullThrottleShiftsUpThroughTheGearsAndHoldsTopSpeed) {
   EXPECT_EQ(car.currentGear, car.totalGears - 1);
 }
 
+TEST_F(GroundTest, AnElectricCarReachesTopSpeedInItsOneGear) {
+  Car& car = Drivable({0, 0.6f, 0}, {{"engineType", 1}});
+  car.gasInput = 1;
+  float top = 0, low = 1e9f;
+  for (int i = 0; i < 2500; ++i) {
+    world.Step();
+    EXPECT_EQ(car.currentGear, 0);
+    ASSERT_FALSE(car.changingGear) << i;
+    if (i < 2000) continue;  // 40 s: long at top speed
+    top = std::max(top, car.speed);
+    low = std::min(low, car.speed);
+  }
+  std::printf("electric top speed held between %.2f and %.2f km/h\n", low, top);
+  EXPECT_NEAR(low, car.maxspeed, car.maxspeed * 0.03f);
+  EXPECT_NEAR(top, car.maxspeed, car.maxspeed * 0.03f);
+}
+
+
 TEST_F(GroundTest, BrakingFromAHundredStopsTheCar) {
   Car& car = Drivable();
   car.gasInput = 1;
