@@ -124,6 +124,8 @@ TEST_F(GroundTest, BrakingFromAHundredStopsTheCar) {
   EXPECT_LT(Forward(car), 0.05f);
   EXPECT_GT(distance, 20);
   EXPECT_LT(distance, 80);
+  EXPECT_LT(std::fabs(car.transform().Position().x), 0.5f);  // in a straight line
+  EXPECT_GT(car.transform().Forward().z, 0.99f);
 }
 
 TEST_F(GroundTest, HandbrakeLocksTheRearWheelsWhileTheCarStillMoves) {
