@@ -15,6 +15,8 @@ void Joint::Describe(Fields& f) {
   f("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor);
   f("connectedAnchor", connectedAnchor);
   f("enableCollision", enableCollision);
+  f("massScale", massScale);
+  f("connectedMassScale", connectedMassScale);
 }
 
 void Joint::OnEnable() { gameObject().world().GetSystem<PhysicsWorld>().AddJoint(*this); }

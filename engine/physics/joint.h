@@ -30,6 +30,10 @@ class Joint : public Behaviour {
   Vector3 connectedAnchor;
   /// Whether the two joined bodies still collide with each other.
   bool enableCollision = false;
+  /// How heavy each side looks to this joint. Bullet's solver has no per-joint mass scaling, so
+  /// these are kept (scene files and game code set them) but do not change the solution.
+  float massScale = 1;
+  float connectedMassScale = 1;
 
   void Describe(Fields& f) override;
   void OnEnable() override;
