@@ -3,6 +3,7 @@
 #include "car_model/body_kit_entity.h"
 #include "car_model/car_material_settings.h"
 #include "car_model/car_settings.h"
+#include "car_model/car_door_holder.h"
 #include "car_model/car_markers.h"
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
@@ -27,6 +28,7 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<CarWheelRenderer>("CarWheelRenderer");
   r.Register<CarNumber>("CarNumber");
   r.Register<CarNumberText>("CarNumberText");
+  r.Register<CarDoorHolder>("CarDoorHolder");
   r.Register<CarWheel>("CarWheel");
   r.Register<RaycastPoint>("RaycastPoint");
   r.Register<WheelScale>("WheelScale");

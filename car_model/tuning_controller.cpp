@@ -40,6 +40,12 @@ engine::Color FiniteColor(const engine::Color& c, const engine::Color& defaultCo
   return defaultColor;
 }
 
+CarPart* Trunk(const std::vector<engine::Ref<CarPart>>& parts) {
+  for (const auto& part : parts)
+    if (part && part->type == CarPartType::TRUNK) return part.Get();
+  return nullptr;
+}
+
 const TuningConfig& EmptyConfig() {
   static const TuningConfig empty;
   return empty;
@@ -64,6 +70,7 @@ void TuningController::Awake() {
 }
 
 void TuningController::OnDestroy() {
+  FollowTrunk(nullptr);
   // The car's renderers go with the car; pooled instances were given their own materials back.
   restores_.clear();
   wheelMaterial_.reset();
@@ -120,6 +127,7 @@ void TuningController::Initialize() {
     int wheel = std::clamp(c.defaultWheel, 0, static_cast<int>(c.wheelConfigs().size()) - 1);
     Unlock(c.wheelConfigs()[static_cast<std::size_t>(wheel)]);  // the factory wheel is always unlocked
   }
+  FollowTrunk(c.showSubwooferAlways ? nullptr : Trunk(carParts_));
   initialized_ = true;
 }
 
@@ -598,10 +606,30 @@ void TuningController::SetSubwoofer(int index) {
     if (subwooferRenderer_)
       subwooferRenderer_->shadowCastingMode =
           option.castShadows ? engine::ShadowCastingMode::On : engine::ShadowCastingMode::Off;
-    // Without the car's trunk to follow, the subwoofer shows only when it is always shown.
-    kit->SetActive(c.showSubwooferAlways);
+    // Otherwise the trunk's events show and hide it.
+    CarPart* trunk = Trunk(carParts_);
+    kit->SetActive(c.showSubwooferAlways || (trunk && trunk->IsOpened()));
   }
   SetSubwooferColor(currentState.subwoowerColor);
+}
+
+void TuningController::FollowTrunk(CarPart* trunk) {
+  if (CarPart* old = followedTrunk_.Get()) {
+    old->onBeginOpenStateChange.Unsubscribe(this, &TuningController::OnTrunkBeginOpenStateChange);
+    old->onOpenStateChanged.Unsubscribe(this, &TuningController::OnTrunkOpenStateChanged);
+  }
+  followedTrunk_ = trunk;
+  if (!trunk) return;
+  trunk->onBeginOpenStateChange.Subscribe(this, &TuningController::OnTrunkBeginOpenStateChange);
+  trunk->onOpenStateChanged.Subscribe(this, &TuningController::OnTrunkOpenStateChanged);
+}
+
+void TuningController::OnTrunkBeginOpenStateChange(CarPart*, bool willBeOpened) {
+  if (willBeOpened && subwoofer_) subwoofer_->SetActive(true);
+}
+
+void TuningController::OnTrunkOpenStateChanged(CarPart*, bool isOpened) {
+  if (!isOpened && subwoofer_) subwoofer_->SetActive(false);
 }
 
 void TuningController::SetSubwooferColor(const engine::Color& color) {

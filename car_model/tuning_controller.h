@@ -82,6 +82,7 @@ class TuningController final : public engine::Behaviour,
   std::string PartsPrefsTag() const;
   bool HaveSubwoofer() const { return static_cast<bool>(subwoofer_); }
   engine::Transform* SubwooferTransform() const;
+  const std::vector<engine::Ref<CarPart>>& CarParts() const { return carParts_; }
 
   // Unlocking.
   void Unlock(const BaseConfig& option);
@@ -160,6 +161,9 @@ class TuningController final : public engine::Behaviour,
   void ReleaseOwned(engine::Material* material);
   void SetTear(int& tear, int value, std::size_t count);
   engine::Transform* KitParent() const;
+  void FollowTrunk(CarPart* trunk);
+  void OnTrunkBeginOpenStateChange(CarPart* part, bool willBeOpened);
+  void OnTrunkOpenStateChanged(CarPart* part, bool isOpened);
 
   engine::Ref<Vexa_CarControllerV3> controller_;
   std::vector<engine::Ref<CarChasisRenderer>> chasisRenderers_;
@@ -168,6 +172,7 @@ class TuningController final : public engine::Behaviour,
   std::vector<engine::Ref<CarNumberText>> carNumberTexts_;
   std::vector<engine::Ref<Vexa_WheelCollider>> wheelColliders_;
   std::vector<engine::Ref<CarPart>> carParts_;
+  engine::Ref<CarPart> followedTrunk_;
 
   engine::Ref<engine::GameObject> spoiler_, policeFlasher_, mainStrobe_, secondaryStrobe_, rearStrobe_, subwoofer_;
   engine::Ref<engine::Renderer> spoilerRenderer_, subwooferRenderer_;

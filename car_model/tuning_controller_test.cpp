@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "car_model/car_door_holder.h"
 #include "car_model/car_model_test_support.h"
 #include "car_model/car_number.h"
 #include "car_model/car_settings.h"
 #include "car_model/car_state_holder.h"
 #include "car_model/renderer_holder.h"
 #include "car_model/wheel_scale.h"
+#include "core/global_events.h"
 #include "core/register_core.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
@@ -499,6 +501,116 @@ TEST_F(TuningControllerTest, DoorOptionsGiveTheFrontDoorsTheirOpenedPoseMirrored
   EXPECT_FALSE(rl.rotateOnInteract);
   EXPECT_TRUE(near(rl.targetLocalPosition, {-0.8f, 0.5f, -1.2f}));
   EXPECT_TRUE(near(rl.targetLocalRotation, engine::Vector3::zero));
+}
+
+TEST_F(TuningControllerTest, ShippedCarsCarryTheirDoorsAndTrunk) {
+  struct Case {
+    const char* id;
+    std::vector<CarPartType> parts;
+  };
+  const std::vector<CarPartType> four = {CarPartType::DOOR_FL, CarPartType::DOOR_FR, CarPartType::DOOR_RL,
+                                         CarPartType::DOOR_RR, CarPartType::TRUNK};
+  const Case cases[] = {{"car_sedan", four},
+                        {"car_priora", four},
+                        {"car_sport", {CarPartType::DOOR_FL, CarPartType::DOOR_FR, CarPartType::TRUNK}}};
+  for (const Case& c : cases) {
+    TuningController* car = Spawn(c.id);
+    ASSERT_NE(car, nullptr);
+    std::vector<CarPartType> found;
+    for (const auto& part : car->CarParts()) {
+      found.push_back(part->type);
+      EXPECT_NE(part->Interactive(), nullptr) << c.id;
+      auto* holder = part->GetComponent<CarDoorHolder>();
+      EXPECT_EQ(holder != nullptr, part->type != CarPartType::TRUNK) << c.id;
+      if (holder) {
+        EXPECT_EQ(holder->type(), part->type);
+        EXPECT_EQ(holder->door(), part->Interactive());
+      }
+    }
+    EXPECT_EQ(found, c.parts) << c.id;
+  }
+
+  // Door option 1 of the shipped car lifts the front doors, mirrored on the right.
+  TuningController* car = Spawn("car_priora");
+  ASSERT_NE(car, nullptr);
+  car->SetDoors(1);
+  auto* fl = Find(*car, "Chassis/DoorFL").gameObject().GetComponent<InteractiveCarPart>();
+  auto* fr = Find(*car, "Chassis/DoorFR").gameObject().GetComponent<InteractiveCarPart>();
+  auto* rl = Find(*car, "Chassis/DoorRL").gameObject().GetComponent<InteractiveCarPart>();
+  const auto near = [](const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b) < 1e-4f; };
+  EXPECT_TRUE(fl->moveOnInteract && fr->moveOnInteract);
+  EXPECT_TRUE(near(fl->targetLocalPosition, {-0.7f, 0.7f, 0.6f}));
+  EXPECT_TRUE(near(fr->targetLocalPosition, {0.7f, 0.7f, 0.6f}));
+  EXPECT_TRUE(near(fr->targetLocalRotation, {0, 0, 70}));
+  EXPECT_FALSE(rl->moveOnInteract);  // the rear doors keep their own swing
+  EXPECT_TRUE(near(rl->targetLocalRotation, {0, -70, 0}));
+  fl->StartInteraction();
+  fl->FinishInteraction();
+  EXPECT_TRUE(near(fl->transform().LocalPosition(), {-0.7f, 0.7f, 0.6f}));
+}
+
+TEST_F(TuningControllerTest, TheSubwooferShowsWhileTheTrunkIsOpen) {
+  TuningController* car = Spawn("car_patrol");
+  ASSERT_NE(car, nullptr);
+  CarPart* trunk = Find(*car, "Chassis/Trunk").gameObject().GetComponent<CarPart>();
+  ASSERT_NE(trunk, nullptr);
+  InteractiveCarPart& lid = *trunk->Interactive();
+  std::vector<std::pair<char, bool>> events;
+  trunk->onBeginOpenStateChange.Subscribe([&](CarPart*, bool b) { events.push_back({'b', b}); });
+  trunk->onOpenStateChanged.Subscribe([&](CarPart*, bool o) { events.push_back({'s', o}); });
+  int trunkEvents = 0;
+  const int token = GlobalEvents::onCarTrunk.Subscribe([&](CarPart* p, Vexa_EnterExitCar*) { trunkEvents += p == trunk; });
+
+  car->SetSubwoofer(2);
+  engine::GameObject* sub = car->MountedSubwoofer();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_FALSE(sub->ActiveSelf());
+  // Each step: start or finish of the lid's interaction, then whether the subwoofer shows.
+  const struct {
+    bool start;
+    bool shown;
+  } steps[] = {{true, true}, {false, true}, {true, true}, {false, false}};
+  for (const auto& step : steps) {
+    if (step.start) lid.StartInteraction(); else lid.FinishInteraction();
+    EXPECT_EQ(sub->ActiveSelf(), step.shown);
+  }
+  const std::vector<std::pair<char, bool>> expected = {{'b', true}, {'s', true}, {'b', false}, {'s', false}};
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(trunkEvents, 2);
+  EXPECT_FALSE(trunk->IsOpened());
+
+  // A subwoofer mounted while the trunk stands open shows at once.
+  lid.StartInteraction();
+  lid.FinishInteraction();
+  car->SetSubwoofer(1);
+  ASSERT_TRUE(car->HaveSubwoofer());
+  EXPECT_TRUE(car->MountedSubwoofer()->ActiveSelf());
+  // A door is no trunk: its events leave the subwoofer alone.
+  InteractiveCarPart* door = Find(*car, "Chassis/DoorRL").gameObject().GetComponent<InteractiveCarPart>();
+  door->StartInteraction();
+  door->FinishInteraction();
+  door->StartInteraction();
+  door->FinishInteraction();
+  EXPECT_TRUE(car->MountedSubwoofer()->ActiveSelf());
+  EXPECT_EQ(trunkEvents, 3);  // only the trunk's settled states
+  GlobalEvents::onCarTrunk.Unsubscribe(token);
+
+  // Shown always: the trunk is not followed.
+  lid.Reset();
+  EXPECT_FALSE(car->MountedSubwoofer()->ActiveSelf());
+  struct AlwaysShown {  // on the loaded config, put back for the other tests
+    TuningConfig& config;
+    ~AlwaysShown() { config.showSubwooferAlways = false; }
+  } always{*car->config};
+  always.config.showSubwooferAlways = true;
+  car->Initialize();
+  car->SetSubwoofer(2);
+  EXPECT_TRUE(car->MountedSubwoofer()->ActiveSelf());
+  lid.StartInteraction();
+  lid.FinishInteraction();
+  lid.StartInteraction();
+  lid.FinishInteraction();
+  EXPECT_TRUE(car->MountedSubwoofer()->ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Put on a door object so that code reaching the door (by a hit or a trigger) finds which car
+// part it belongs to and the part's interactive object.
+#include "car_model/car_part_type.h"
+#include "engine/object/component.h"
+
+class CarPart;
+class InteractiveCarPart;
+
+class CarDoorHolder final : public engine::Component {
+ public:
+  /// The type of the door's car part; CHASIS (logged) when the door has no car part.
+  CarPartType type() const;
+  /// The interactive object of the door's car part, or none.
+  InteractiveCarPart* door() const;
+
+ private:
+  CarPart* Part() const;
+};
