@@ -108,7 +108,10 @@ bool Vexa_AICarControllerV2::Navigation() {
   else
     steerInput = ignoreWaypointNow ? 0.0f : s;
 
-  if (inBrakeZone && maximumSpeedInBrakeZone > 0)
+  // A zone whose target speed is 0 asks for a stop: full brake, no gas (and no division by 0).
+  if (inBrakeZone && maximumSpeedInBrakeZone <= 0)
+    brakeInput = 1;
+  else if (inBrakeZone)
     brakeInput = Mathf::Lerp(0, 1, (speed - maximumSpeedInBrakeZone) / maximumSpeedInBrakeZone);
   else if (speed >= 25)
     brakeInput = Mathf::Lerp(0, 0.85f, Mathf::Abs(steerInput));
@@ -116,7 +119,9 @@ bool Vexa_AICarControllerV2::Navigation() {
     brakeInput = 0;
 
   const float agentSpeed = agent && agent->speed != 0 ? agent->speed : 1.0f;
-  if (inBrakeZone && maximumSpeedInBrakeZone > 0)
+  if (inBrakeZone && maximumSpeedInBrakeZone <= 0)
+    gasInput = 0;
+  else if (inBrakeZone)
     gasInput = car.changingGear ? 0.0f : Mathf::Lerp(1, 0, speed / maximumSpeedInBrakeZone);
   else if (speed >= 10 && !car.changingGear)
     gasInput = Mathf::Clamp(1 - Mathf::Abs(s / agentSpeed), inputInTurn, 1);

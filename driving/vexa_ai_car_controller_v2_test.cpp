@@ -102,6 +102,26 @@ TEST_F(AIDriverTest, BrakeZoneSlowsTheCarToItsTargetSpeed) {
   EXPECT_EQ(ai.maximumSpeedInBrakeZone, 0);
 }
 
+TEST_F(AIDriverTest, AZoneWithTargetSpeedZeroBrakesFullyWithoutGas) {
+  engine::GameObject* zone = engine::GameObject::Create("Stop Zone");
+  auto& box = zone->AddComponent<engine::BoxCollider>();
+  box.size = {50, 20, 400};
+  box.isTrigger = true;
+  zone->AddComponent<Vexa_AIBrakeZone>().targetSpeed = 0;
+  Waypoints({{0, 0, 100}});
+  Car& car = MakeCar({{"canControl", true}});
+  AI& ai = Driver(car);
+  SetSpeed(car, 30);
+  world.StepFrames(3);
+  ASSERT_TRUE(ai.inBrakeZone);
+  EXPECT_EQ(ai.brakeInput, 1);
+  EXPECT_EQ(ai.gasInput, 0);
+  SetSpeed(car, 0);
+  world.StepFrames(2);
+  EXPECT_EQ(ai.brakeInput, 1);
+  EXPECT_EQ(ai.gasInput, 0);
+}
+
 TEST_F(AIDriverTest, AStuckCarBacksUpAfterTwoSecondsAndDrivesOnAfterFourOrAtTwentyKmh) {
   Waypoints({{0, 0, 100}});
   Car& car = MakeCar({{"canControl", true}});
