@@ -66,8 +66,20 @@ void Vexa_WheelCollider::LoadGroundData() {
   FrictionMaterials.clear();
   GroundMaterials = Vexa_GroundMaterials::Instance();
   if (!GroundMaterials) return;
-  for (const GroundMaterialFrictions& f : GroundMaterials->frictions) FrictionMaterials.emplace(f.groundMaterial, &f);
-  FrictionMaterials.emplace(GroundMaterials->waterFriction.groundMaterial, &GroundMaterials->waterFriction);
+  // Designer data: entries without a material are skipped and the first entry of a material wins,
+  // so that one bad line never takes the lookup of every wheel down.
+  int skipped = 0, duplicates = 0;
+  auto add = [&](const GroundMaterialFrictions& f) {
+    if (!f.groundMaterial)
+      ++skipped;
+    else if (!FrictionMaterials.emplace(f.groundMaterial, &f).second)
+      ++duplicates;
+  };
+  for (const GroundMaterialFrictions& f : GroundMaterials->frictions) add(f);
+  add(GroundMaterials->waterFriction);
+  if (skipped || duplicates)
+    engine::Debug::LogWarning("{0}: {1} surface entries without a material skipped, {2} repeated materials keep their first entry",
+                              Vexa_GroundMaterials::ASSET_NAME, skipped, duplicates);
 }
 
 const GroundMaterialFrictions* Vexa_WheelCollider::GetFrictionMaterial(const engine::WheelHit& hit) {

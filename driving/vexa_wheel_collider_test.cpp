@@ -1,9 +1,11 @@
 #include "driving/vexa_wheel_collider.h"
 
+
 #include <gtest/gtest.h>
 
 #include "driving/driving_test_support.h"
 #include "driving/vexa_skidmarks.h"
+#include "engine/assets/resources.h"
 #include "engine/log/debug.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physic_material.h"
@@ -59,6 +61,24 @@ TEST_F(WheelTest, SurfacesAreFoundByMaterialWithWaterBelowItsLevel) {
   odd.sharedMaterial = &stranger;
   hit.collider = &odd;
   EXPECT_EQ(Vexa_WheelCollider::GetFrictionMaterial(hit), nullptr);
+}
+
+TEST_F(WheelTest, SurfaceEntriesWithoutAMaterialAreSkippedAndTheFirstOfAMaterialWins) {
+  PhysicMaterial* grass = Material("Grass");
+  auto data = std::make_unique<Vexa_GroundMaterials>();
+  data->frictions.resize(3);
+  data->frictions[1].groundMaterial = grass;
+  data->frictions[1].slip = 0.1f;
+  data->frictions[2].groundMaterial = grass;
+  data->frictions[2].slip = 0.9f;
+  Vexa_GroundMaterials* raw = data.get();
+  engine::Resources::Add(typeid(Vexa_GroundMaterials), Vexa_GroundMaterials::ASSET_NAME, std::move(data));
+  engine::LogCapture log;
+  MakeCar();
+  ASSERT_EQ(Vexa_WheelCollider::GroundMaterials.Get(), raw);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "2 surface entries without a material skipped, 1 repeated"), 1);
+  EXPECT_EQ(Vexa_WheelCollider::FrictionMaterials.count(nullptr), 0u);
+  EXPECT_EQ(Vexa_WheelCollider::FrictionMaterials.at(grass), &raw->frictions[1]);
 }
 
 TEST_F(WheelTest, GripFollowsTheSurfaceAndGrowsWithSpeed) {
