@@ -1,6 +1,5 @@
 #include "driving/vexa_wheel_collider.h"
 
-
 #include <gtest/gtest.h>
 
 #include "driving/driving_test_support.h"
