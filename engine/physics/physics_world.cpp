@@ -808,8 +808,9 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   ClosestRay cb;
   cb.filter = m.Filter(layerMask, triggers, ignore, queriesHitTriggers);
   cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  m.dynamics.rayTest(from, to, cb);
+  cb.rayFrom = ToBt(origin);
+  cb.rayTo = ToBt(origin + dir * length);
+  m.dynamics.rayTest(cb.rayFrom, cb.rayTo, cb);
   if (!cb.collider) return false;
   if (hit) {
     hit->collider = cb.collider;
@@ -836,7 +837,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   AllRays cb;
   cb.filter = m.Filter(layerMask, triggers, nullptr, queriesHitTriggers);
   cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  m.dynamics.rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+  cb.rayFrom = ToBt(origin);
+  cb.rayTo = ToBt(origin + dir * length);
+  m.dynamics.rayTest(cb.rayFrom, cb.rayTo, cb);
   for (auto& [c, h] : cb.hits) {
     RaycastHit r;
     r.collider = c;

@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -33,14 +34,112 @@ struct QueryFilter {
   }
 };
 
-struct ClosestRay : btCollisionWorld::RayResultCallback {
+// Where the segment from -> to (in a box's own frame) enters a box of the given half extents:
+// its fraction along the segment and the entered face's normal. A segment starting inside does
+// not hit, as with Bullet's convex shapes.
+inline bool RayBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction,
+                   btVector3& normal) {
+  btVector3 d = to - from;
+  btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < btScalar(1e-12)) {
+      if (from[i] < -half[i] || from[i] > half[i]) return false;
+      continue;
+    }
+    btScalar inv = btScalar(1) / d[i];
+    btScalar t0 = (-half[i] - from[i]) * inv, t1 = (half[i] - from[i]) * inv;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  if (axis < 0 || enter < 0 || enter > 1) return false;
+  fraction = enter;
+  normal.setZero();
+  normal[axis] = d[axis] > 0 ? btScalar(-1) : btScalar(1);
+  return true;
+}
+
+// Bullet's convex-cast ray test gets looser as a shape grows (short rays onto a long box miss
+// now and then), so ray callbacks cast boxes, alone or in a compound, exactly themselves and
+// leave Bullet only the other shapes.
+struct ExactBoxRays : btCollisionWorld::RayResultCallback {
+  btVector3 rayFrom, rayTo;
+
+  // Called for each object the ray's bounds reach; true leaves the object to Bullet.
+  bool CastBoxesOf(const btCollisionObject* o) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      CastBox(o, static_cast<const btBoxShape*>(shape), o->getWorldTransform(), nullptr);
+      return false;
+    }
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return true;
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    btTransform rayFromTrans(btMatrix3x3::getIdentity(), rayFrom), rayToTrans(btMatrix3x3::getIdentity(), rayTo);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      if (m_closestHitFraction == btScalar(0)) break;
+      const btCollisionShape* child = compound->getChildShape(i);
+      btTransform pose = o->getWorldTransform() * compound->getChildTransform(i);
+      btCollisionWorld::LocalShapeInfo info;
+      info.m_shapePart = -1;
+      info.m_triangleIndex = i;
+      if (child->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        CastBox(o, static_cast<const btBoxShape*>(child), pose, &info);
+      } else {
+        ChildAdder adder(this, i);
+        btCollisionWorld::rayTestSingle(rayFromTrans, rayToTrans, const_cast<btCollisionObject*>(o),
+                                        child, pose, adder);
+      }
+    }
+    return false;
+  }
+
+ private:
+  void CastBox(const btCollisionObject* o, const btBoxShape* box, const btTransform& pose,
+               btCollisionWorld::LocalShapeInfo* info) {
+    btTransform inv = pose.inverse();
+    btScalar fraction;
+    btVector3 normal;
+    if (!RayBox(inv * rayFrom, inv * rayTo, box->getHalfExtentsWithMargin(), fraction, normal)) return;
+    if (fraction >= m_closestHitFraction) return;
+    btCollisionWorld::LocalRayResult r(o, info, pose.getBasis() * normal, fraction);
+    addSingleResult(r, true);
+  }
+
+  // Bullet's own compound ray test names the child a hit came from the same way.
+  struct ChildAdder : btCollisionWorld::RayResultCallback {
+    RayResultCallback* user;
+    int child;
+    ChildAdder(RayResultCallback* u, int i) : user(u), child(i) {
+      m_closestHitFraction = u->m_closestHitFraction;
+      m_flags = u->m_flags;
+    }
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+      btCollisionWorld::LocalShapeInfo info;
+      info.m_shapePart = -1;
+      info.m_triangleIndex = child;
+      if (!r.m_localShapeInfo) r.m_localShapeInfo = &info;
+      btScalar result = user->addSingleResult(r, normalInWorldSpace);
+      m_closestHitFraction = user->m_closestHitFraction;
+      return result;
+    }
+  };
+};
+
+struct ClosestRay : ExactBoxRays {
   QueryFilter filter;
-  btVector3 from, to;
   btVector3 normal;
   Collider* collider = nullptr;
   int triangle = -1;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    // Bullet hands its callback over as non-const; boxes report their hits from here.
+    return filter.Object(o) && const_cast<ExactBoxRays*>(static_cast<const ExactBoxRays*>(this))->CastBoxesOf(o);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -56,7 +155,7 @@ struct ClosestRay : btCollisionWorld::RayResultCallback {
   }
 };
 
-struct AllRays : btCollisionWorld::RayResultCallback {
+struct AllRays : ExactBoxRays {
   QueryFilter filter;
   struct Hit {
     float fraction;
@@ -65,7 +164,9 @@ struct AllRays : btCollisionWorld::RayResultCallback {
   };
   std::map<Collider*, Hit> hits;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    // Bullet hands its callback over as non-const; boxes report their hits from here.
+    return filter.Object(o) && const_cast<ExactBoxRays*>(static_cast<const ExactBoxRays*>(this))->CastBoxesOf(o);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
