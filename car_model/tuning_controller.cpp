@@ -71,6 +71,7 @@ void TuningController::Awake() {
 
 void TuningController::OnDestroy() {
   FollowTrunk(nullptr);
+  FollowCar(nullptr);
   // The car's renderers go with the car; pooled instances were given their own materials back.
   restores_.clear();
   wheelMaterial_.reset();
@@ -127,6 +128,7 @@ void TuningController::Initialize() {
     int wheel = std::clamp(c.defaultWheel, 0, static_cast<int>(c.wheelConfigs().size()) - 1);
     Unlock(c.wheelConfigs()[static_cast<std::size_t>(wheel)]);  // the factory wheel is always unlocked
   }
+  FollowCar(car.GetComponent<CarBehaviour>());
   FollowTrunk(c.showSubwooferAlways ? nullptr : Trunk(carParts_));
   initialized_ = true;
 }
@@ -560,6 +562,19 @@ engine::GameObject* TuningController::SetBodyKit(const std::vector<Kit>& options
   kit->transform().SetLocalPosition(option.position);
   kit->transform().SetLocalEulerAngles(option.rotation);
   kit->transform().SetLocalScale(engine::Vector3(option.scale, option.scale, option.scale));
+  if (carBehaviour_ && carBehaviour_->Chasis() == CarBehaviour::ChasisType::SEPARATED &&
+      option.part != CarPartType::CHASIS) {
+    if (CarPart* part = carBehaviour_->Get(option.part)) {
+      // An open part takes the kit as if closed, so the kit follows it when it closes.
+      if (part->IsOpened() && part->Interactive())
+        part->Interactive()->SetChild(kit->transform());
+      else
+        kit->transform().SetParent(&part->transform(), true);
+    } else {
+      engine::Debug::LogWarning("The car {0} has no part {1} for its {2}; it stays on the chassis", carId,
+                                static_cast<int>(option.part), feature);
+    }
+  }
   mounted = kit;
   return kit;
 }
@@ -622,6 +637,35 @@ void TuningController::FollowTrunk(CarPart* trunk) {
   if (!trunk) return;
   trunk->onBeginOpenStateChange.Subscribe(this, &TuningController::OnTrunkBeginOpenStateChange);
   trunk->onOpenStateChanged.Subscribe(this, &TuningController::OnTrunkOpenStateChanged);
+}
+
+void TuningController::FollowCar(CarBehaviour* car) {
+  if (CarBehaviour* old = carBehaviour_.Get()) {
+    old->onChasisStartUpdate.Unsubscribe(this, &TuningController::OnChasisStartUpdate);
+    old->onChasisTypeUpdated.Unsubscribe(this, &TuningController::OnChasisTypeUpdated);
+  }
+  carBehaviour_ = car;
+  if (!car) return;
+  car->onChasisStartUpdate.Subscribe(this, &TuningController::OnChasisStartUpdate);
+  car->onChasisTypeUpdated.Subscribe(this, &TuningController::OnChasisTypeUpdated);
+}
+
+void TuningController::OnChasisStartUpdate(CarBehaviour::ChasisType) {
+  if (rearStrobe_) rearStrobe_->transform().SetParent(KitParent(), true);
+}
+
+template <class Kit>
+void TuningController::HangOnPart(engine::GameObject* kit, const std::vector<Kit>& options, int index) {
+  if (!kit || options.empty() || !carBehaviour_) return;
+  const Kit& option = options[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(options.size()) - 1))];
+  if (option.part == CarPartType::CHASIS) return;
+  carBehaviour_->MakeCarPartChild(kit->transform(), option.part, CarPartType::CHASIS);
+}
+
+void TuningController::OnChasisTypeUpdated(CarBehaviour::ChasisType) {
+  const TuningConfig& c = Config();
+  HangOnPart(spoiler_.Get(), c.spoilerConfigs, currentState.spoiler);
+  HangOnPart(rearStrobe_.Get(), c.rearStroboscopeConfigs, currentState.rearStroboscope);
 }
 
 void TuningController::OnTrunkBeginOpenStateChange(CarPart*, bool willBeOpened) {

@@ -17,6 +17,7 @@
 #include "car_model/saved_config.h"
 #include "car_model/tuning_config.h"
 #include "car_model/tuning_state.h"
+#include "driving/car_behaviour.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
@@ -162,6 +163,11 @@ class TuningController final : public engine::Behaviour,
   void SetTear(int& tear, int value, std::size_t count);
   engine::Transform* KitParent() const;
   void FollowTrunk(CarPart* trunk);
+  void FollowCar(CarBehaviour* car);
+  void OnChasisStartUpdate(CarBehaviour::ChasisType type);
+  void OnChasisTypeUpdated(CarBehaviour::ChasisType type);
+  template <class Kit>
+  void HangOnPart(engine::GameObject* kit, const std::vector<Kit>& options, int index);
   void OnTrunkBeginOpenStateChange(CarPart* part, bool willBeOpened);
   void OnTrunkOpenStateChanged(CarPart* part, bool isOpened);
 
@@ -173,6 +179,7 @@ class TuningController final : public engine::Behaviour,
   std::vector<engine::Ref<Vexa_WheelCollider>> wheelColliders_;
   std::vector<engine::Ref<CarPart>> carParts_;
   engine::Ref<CarPart> followedTrunk_;
+  engine::Ref<CarBehaviour> carBehaviour_;
 
   engine::Ref<engine::GameObject> spoiler_, policeFlasher_, mainStrobe_, secondaryStrobe_, rearStrobe_, subwoofer_;
   engine::Ref<engine::Renderer> spoilerRenderer_, subwooferRenderer_;

@@ -11,6 +11,7 @@
 #include "car_model/wheel_scale.h"
 #include "core/global_events.h"
 #include "core/register_core.h"
+#include "driving/car_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
 #include "driving/register_driving.h"
@@ -611,6 +612,52 @@ TEST_F(TuningControllerTest, TheSubwooferShowsWhileTheTrunkIsOpen) {
   lid.StartInteraction();
   lid.FinishInteraction();
   EXPECT_TRUE(car->MountedSubwoofer()->ActiveSelf());
+}
+
+TEST_F(TuningControllerTest, KitsHangOnTheirPartWhileThePartsMoveSeparately) {
+  TuningController* car = Spawn("car_patrol");
+  ASSERT_NE(car, nullptr);
+  auto& body = car->gameObject().AddComponent<CarBehaviour>();
+  car->Initialize();
+  engine::Transform& chassis = Find(*car, "Chassis");
+  engine::Transform& trunk = Find(*car, "Chassis/Trunk");
+  ASSERT_NE(body.Get(CarPartType::CHASIS), nullptr);  // the chassis became a part of its own
+  const auto near = [](const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b) < 1e-4f; };
+
+  car->SetSpoiler(2);  // a trunk kit
+  ASSERT_NE(car->MountedSpoiler(), nullptr);
+  engine::Transform& closedSpoiler = car->MountedSpoiler()->transform();
+  EXPECT_EQ(closedSpoiler.Parent(), &trunk);
+  const engine::Vector3 onClosedTrunk = closedSpoiler.Position();
+  EXPECT_TRUE(near(onClosedTrunk, chassis.TransformPoint({0, 0.6f, -2})));
+
+  // Mounted on the open trunk, the kit sits where it would on the closed one once the trunk closes.
+  car->SetSpoiler(0);
+  InteractiveCarPart& lid = *trunk.gameObject().GetComponent<InteractiveCarPart>();
+  lid.StartInteraction();
+  lid.FinishInteraction();
+  car->SetSpoiler(2);
+  engine::Transform& spoiler = car->MountedSpoiler()->transform();
+  EXPECT_EQ(spoiler.Parent(), &trunk);
+  EXPECT_FALSE(near(spoiler.Position(), onClosedTrunk));
+  lid.StartInteraction();
+  lid.FinishInteraction();
+  EXPECT_TRUE(near(spoiler.Position(), onClosedTrunk));
+
+  // The combined body has no trunk to open: the kits go back to the chassis, and return after.
+  car->SetRearStroboscope(1);
+  ASSERT_NE(car->MountedRearStroboscope(), nullptr);
+  engine::Transform& strobe = car->MountedRearStroboscope()->transform();
+  EXPECT_EQ(strobe.Parent(), &trunk);
+  body.SetChasis(CarBehaviour::ChasisType::COMBINED);
+  EXPECT_EQ(spoiler.Parent(), &chassis);
+  EXPECT_EQ(strobe.Parent(), &chassis);
+  EXPECT_TRUE(near(spoiler.Position(), onClosedTrunk));
+  car->SetSpoiler(3);
+  EXPECT_EQ(car->MountedSpoiler()->transform().Parent(), &chassis);
+  body.SetChasis(CarBehaviour::ChasisType::SEPARATED);
+  EXPECT_EQ(car->MountedSpoiler()->transform().Parent(), &trunk);
+  EXPECT_EQ(strobe.Parent(), &trunk);
 }
 
 }  // namespace

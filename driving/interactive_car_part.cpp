@@ -28,6 +28,17 @@ void InteractiveCarPart::Reset() {
   FinishInteraction();
 }
 
+void InteractiveCarPart::SetChild(engine::Transform& child) {
+  engine::Transform& t = transform();
+  const engine::Vector3 position = t.LocalPosition();
+  const engine::Quaternion rotation = t.LocalRotation();
+  t.SetLocalPosition(initialPosition);
+  t.SetLocalRotation(initialRotation);
+  child.SetParent(&t, true);
+  t.SetLocalPosition(position);
+  t.SetLocalRotation(rotation);
+}
+
 void InteractiveCarPart::Describe(engine::Fields& f) {
   InteractiveObject::Describe(f);
   f("moveOnInteract", moveOnInteract);

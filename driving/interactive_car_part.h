@@ -25,6 +25,8 @@ class InteractiveCarPart : public DependableInteractiveObject {
   void FinishInteraction() override;
   /// Closes an open part at once (both signals, no sound, no animation).
   void Reset();
+  /// Hangs child on the part as if it had been attached in the closed pose, so it follows the opening.
+  void SetChild(engine::Transform& child);
 
   void Describe(engine::Fields& f) override;
 

@@ -2,6 +2,7 @@
 
 #include "driving/airbrake.h"
 #include "driving/car_data.h"
+#include "driving/car_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
 #include "driving/vexa_ai_brake_zone.h"
@@ -44,4 +45,5 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<ElectricEngineSound>("ElectricEngineSound");
   r.Register<InteractiveCarPart>("InteractiveCarPart");
   r.Register<CarPart>("CarPart");
+  r.Register<CarBehaviour>("CarBehaviour");
 }
