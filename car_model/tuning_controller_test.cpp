@@ -284,8 +284,11 @@ TEST_F(TuningControllerTest, BodyKitsMountUnderTheChassis) {
   car->SetChasisColor(engine::Color(0, 0, 1, 1));
   car->SetSpoiler(2);
   ASSERT_NE(car->MountedSpoiler(), nullptr);
-  EXPECT_EQ(car->MountedSpoiler()->transform().Parent(), &Find(*car, "Chassis"));
-  EXPECT_EQ(car->MountedSpoiler()->transform().LocalPosition(), engine::Vector3(0, 0.6f, -2));
+  // Placed on the chassis, then hung on the trunk it is fixed to.
+  EXPECT_EQ(car->MountedSpoiler()->transform().Parent(), &Find(*car, "Chassis/Trunk"));
+  EXPECT_LT(engine::Vector3::Distance(car->MountedSpoiler()->transform().Position(),
+                                      Find(*car, "Chassis").TransformPoint({0, 0.6f, -2})),
+            1e-4f);
   auto* spoilerRenderer = car->MountedSpoiler()->GetComponent<engine::Renderer>();
   EXPECT_EQ(spoilerRenderer->SharedMaterial()->GetColor("_MaskColor"), engine::Color(0, 0, 1, 1));
   car->SetSpoiler(0);
@@ -509,20 +512,22 @@ TEST_F(TuningControllerTest, ShippedCarsCarryTheirDoorsAndTrunk) {
     const char* id;
     std::vector<CarPartType> parts;
   };
-  const std::vector<CarPartType> four = {CarPartType::DOOR_FL, CarPartType::DOOR_FR, CarPartType::DOOR_RL,
-                                         CarPartType::DOOR_RR, CarPartType::TRUNK};
-  const Case cases[] = {{"car_sedan", four},
-                        {"car_priora", four},
-                        {"car_sport", {CarPartType::DOOR_FL, CarPartType::DOOR_FR, CarPartType::TRUNK}}};
+  // The chassis is a part of its own, added by the car's body.
+  const std::vector<CarPartType> four = {CarPartType::CHASIS,  CarPartType::DOOR_FL, CarPartType::DOOR_FR,
+                                         CarPartType::DOOR_RL, CarPartType::DOOR_RR, CarPartType::TRUNK};
+  const Case cases[] = {
+      {"car_sedan", four},
+      {"car_priora", four},
+      {"car_sport", {CarPartType::CHASIS, CarPartType::DOOR_FL, CarPartType::DOOR_FR, CarPartType::TRUNK}}};
   for (const Case& c : cases) {
     TuningController* car = Spawn(c.id);
     ASSERT_NE(car, nullptr);
     std::vector<CarPartType> found;
     for (const auto& part : car->CarParts()) {
       found.push_back(part->type);
-      EXPECT_NE(part->Interactive(), nullptr) << c.id;
+      EXPECT_EQ(part->Interactive() != nullptr, part->type != CarPartType::CHASIS) << c.id;
       auto* holder = part->GetComponent<CarDoorHolder>();
-      EXPECT_EQ(holder != nullptr, part->type != CarPartType::TRUNK) << c.id;
+      EXPECT_EQ(holder != nullptr, part->type <= CarPartType::DOOR_RR) << c.id;
       if (holder) {
         EXPECT_EQ(holder->type(), part->type);
         EXPECT_EQ(holder->door(), part->Interactive());
@@ -617,8 +622,9 @@ TEST_F(TuningControllerTest, TheSubwooferShowsWhileTheTrunkIsOpen) {
 TEST_F(TuningControllerTest, KitsHangOnTheirPartWhileThePartsMoveSeparately) {
   TuningController* car = Spawn("car_patrol");
   ASSERT_NE(car, nullptr);
-  auto& body = car->gameObject().AddComponent<CarBehaviour>();
-  car->Initialize();
+  auto* shipped = car->gameObject().GetComponent<CarBehaviour>();
+  ASSERT_NE(shipped, nullptr);
+  CarBehaviour& body = *shipped;
   engine::Transform& chassis = Find(*car, "Chassis");
   engine::Transform& trunk = Find(*car, "Chassis/Trunk");
   ASSERT_NE(body.Get(CarPartType::CHASIS), nullptr);  // the chassis became a part of its own
