@@ -41,6 +41,7 @@ TEST_F(BoxRaycastTest, ShortRaysOntoAHugeBoxNeverMiss) {
   }
   EXPECT_EQ(misses, 0);
   EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::down, 0.99f));
+  EXPECT_FALSE(Physics::Raycast({0, -0.2f, 0}, Vector3::down, 5));  // starts inside: no hit, as before
   EXPECT_FALSE(Physics::Raycast({2001, 1, 0}, Vector3::down, 5));  // beside the box
 }
 
@@ -63,6 +64,10 @@ TEST_F(BoxRaycastTest, RotatedBoxAndCompoundChildBox) {
   Quaternion turn = Quaternion::Euler(45, 0, 0);
   child->transform().SetLocalRotation(turn);
   auto& childBox = child->AddComponent<BoxCollider>();
+  GameObject* ballObject = GameObject::Create("Ball");  // not a box: still cast by Bullet
+  ballObject->transform().SetParent(&body->transform(), false);
+  ballObject->transform().SetLocalPosition({-3, 0, 0});
+  auto& ball = ballObject->AddComponent<SphereCollider>();
   auto& rb = body->AddComponent<Rigidbody>();
   rb.useGravity = false;
   Vector3 childUp = turn * Vector3::up;
@@ -85,6 +90,7 @@ TEST_F(BoxRaycastTest, RotatedBoxAndCompoundChildBox) {
       {{20, 10, -0.2f}, Vector3::down, &childBox, turn * Vector3::back,
        10 - (0.5f + 0.2f * (turn * Vector3::back).z) / (turn * Vector3::back).y},
       {{17, 10, 0}, Vector3::down, body->GetComponent<BoxCollider>(), Vector3::up, 9.5f},
+      {{14, 10, 0}, Vector3::down, &ball, Vector3::up, 9.5f},
       {{21, 10, 0}, Vector3::down, nullptr, {}, 0},
   };
   for (const Case& c : cases) {
