@@ -247,7 +247,11 @@ void ObjectBuilder::AddComponents(GameObject& go, const Json& list, const std::s
     if (auto e = c.find("enabled"); e != c.end()) {
       if (auto* b = dynamic_cast<Behaviour*>(&ref); b && e->is_boolean()) b->SetEnabled(e->get<bool>());
     }
-    ReadComponent(ref, c, at, ctx_);
+    // A component whose own fields use a reserved key ("type", "enabled") lists them in "fields".
+    if (auto nested = c.find("fields"); nested != c.end() && nested->is_object())
+      ReadComponent(ref, *nested, at + "/fields", ctx_);
+    else
+      ReadComponent(ref, c, at, ctx_);
   }
 }
 
@@ -349,8 +353,14 @@ Json WriteObjectSpec(GameObject& go, WriteContext& ctx) {
     Json cj = Json::object();
     cj["type"] = info->name;
     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->Enabled()) cj["enabled"] = false;
-    JsonWriter writer(cj, ctx);
+    Json fields = Json::object();
+    JsonWriter writer(fields, ctx);
     c->Describe(writer);
+    if (fields.contains("type") || fields.contains("enabled") || fields.contains("fields")) {
+      cj["fields"] = std::move(fields);
+    } else {
+      for (auto& [k, v] : fields.items()) cj[k] = std::move(v);
+    }
     comps.push_back(std::move(cj));
   }
   if (!comps.empty()) spec["components"] = std::move(comps);

@@ -4,7 +4,8 @@
 //
 //   {"name": "Car", "tag": "Player", "layer": 8, "active": true,
 //    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
-//    "components": [{"type": "Rigidbody", "enabled": true, "mass": 1200}],
+//    "components": [{"type": "Rigidbody", "enabled": true, "mass": 1200},
+//                   {"type": "Light", "fields": {"type": 2}}],   // own fields that use a reserved key
 //    "children": [ ... ]}
 //
 // or a prefab instance {"prefab": "prefabs/car", "name": ..., "position": ...,

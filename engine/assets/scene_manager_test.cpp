@@ -29,6 +29,12 @@ struct Gear {
   }
 };
 
+class Kind : public Behaviour {
+ public:
+  int type = 0;
+  void Describe(Fields& f) override { f("type", type); }
+};
+
 class Part : public Behaviour {
  public:
   int power = 0;
@@ -61,6 +67,7 @@ class SceneFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TypeRegistry::Global().Register<Part>("Part");
+    TypeRegistry::Global().Register<Kind>("Kind");
     TypeRegistry::Global().Register<Tint>("Tint");
     RegisterAssetLoaders();
     Application::SetDataPath(dir_.Path());
@@ -118,6 +125,16 @@ TEST_F(SceneFilesTest, LoadsFieldsReferencesAndAssetsAndSavesTheSameScene) {
   EXPECT_EQ(DumpJson(SceneManager::SaveScene(*reloaded)), DumpJson(saved));
   Part* q = GameObject::Find("Car")->GetComponent<Part>();
   EXPECT_EQ(q->other->other.Get(), q);
+}
+
+TEST_F(SceneFilesTest, FieldsNamedLikeReservedKeysGoInAFieldsRecord) {
+  World world;
+  auto file = dir_.Write("scenes/first.json", R"({"objects":[{"name":"Door","components":[{"type":"Kind","fields":{"type":3}}]}]})");
+  SceneData* scene = SceneManager::LoadSceneFile(file);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(GameObject::Find("Door")->GetComponent<Kind>()->type, 3);
+  std::string saved = DumpJson(SceneManager::SaveScene(*scene));
+  EXPECT_NE(saved.find("{\"type\":\"Kind\",\"fields\":{\"type\":3}}"), std::string::npos) << saved;
 }
 
 TEST_F(SceneFilesTest, AwakeAndEnableOfEveryObjectComeBeforeAnyStart) {
