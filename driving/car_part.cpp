@@ -32,5 +32,5 @@ void CarPart::OnInteractionStateChanged(bool started) {
 void CarPart::Describe(engine::Fields& f) {
   engine::Behaviour::Describe(f);
   // A component record's "type" key names the component, so the part type has its own key.
-  f("partType", type);
+  f("type", type);
 }
