@@ -30,7 +30,7 @@ class ObjectBuilder {
   ObjectBuilder(World& world, SceneData& scene, std::string file);
 
   /// Builds one spec (and its children) under parent, or as a root of the scene. The objects stay
-  /// inactive in hierarchy, without callbacks, until Activate. Null when the spec is unusable.
+  /// inactive in hierarchy, without callbacks, until Activate. Null when the record is unusable.
   GameObject* Build(const Json& spec, Transform* parent, const std::string& where);
   /// Resolves the references of everything built so far against `root` (prefab) or the scene.
   void ResolveReferences(GameObject* root);

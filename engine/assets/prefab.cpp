@@ -33,7 +33,7 @@ std::unique_ptr<Prefab> Prefab::FromJson(const Json& root, std::string file) {
 
 namespace {
 // Assets of a clone are the original's own objects (also those made at run time, which have no
-// file): the spec names them by instance id and the builder looks them up here.
+// file): the written object record names them by instance id and the builder looks them up here.
 using AssetTable = std::map<std::string, Object*>;
 
 GameObject* BuildAndActivate(const Json& spec, const std::string& file, Transform* parent, const Vector3* position,
