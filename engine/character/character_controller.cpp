@@ -131,7 +131,7 @@ bool CharacterController::Walkable(const Vector3& normal) const {
   return normal.y > 1e-3f && normal.y >= std::cos(slopeLimit * Mathf::Deg2Rad) - 1e-4f;
 }
 
-bool CharacterController::StandsOnWalkable(const RaycastHit& hit, const Vector3& along) {
+bool CharacterController::StandsOnWalkable(const RaycastHit& hit, const Vector3& along, const Vector3& start) {
   if (Walkable(hit.normal)) return true;
   // The capsule's round bottom meets a ledge's edge at a slant; the face just past the edge
   // tells a step from a steep slope.
@@ -143,7 +143,10 @@ bool CharacterController::StandsOnWalkable(const RaycastHit& hit, const Vector3&
   if (!physics.Raycast(origin, Vector3::down, &face, kAbove * 2, mask, QueryTriggerInteraction::Ignore,
                        attachedRigidbody()))
     return false;
-  return face.distance > 1e-4f && Walkable(face.normal);
+  // Only a face within a step's height of where the move started can be stepped onto: a higher
+  // one is an edge the capsule merely leans on.
+  float feet = start.y + center.y - height * 0.5f;
+  return face.distance > 1e-4f && Walkable(face.normal) && face.point.y <= feet + stepOffset + skinWidth;
 }
 
 void CharacterController::Record(const RaycastHit& hit, const Vector3& direction, float length, Pass pass,
@@ -308,7 +311,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   if (step && a.position.y - start.y > kClimbTolerance) {
     // Climbing is allowed only onto ground that could be walked on.
     bool onGround = HasFlag(a.flags, CollisionFlags::Below) && a.ground &&
-                    StandsOnWalkable(a.groundHit, across.normalized());
+                    StandsOnWalkable(a.groundHit, across.normalized(), start);
     if (!onGround) a = Run(start, motion, false, snap);
   }
 

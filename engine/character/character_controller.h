@@ -72,7 +72,7 @@ class CharacterController : public Collider {
   bool Cast(const Vector3& position, const Vector3& direction, float distance, RaycastHit& hit);
   void Record(const RaycastHit& hit, const Vector3& direction, float length, Pass pass, Attempt& out);
   bool Walkable(const Vector3& normal) const;
-  bool StandsOnWalkable(const RaycastHit& hit, const Vector3& along);
+  bool StandsOnWalkable(const RaycastHit& hit, const Vector3& along, const Vector3& start);
   /// Bottom and top sphere centres of the capsule when the object is at `position`.
   void Ends(const Vector3& position, Vector3& bottom, Vector3& top) const;
 
