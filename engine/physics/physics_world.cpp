@@ -794,22 +794,34 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 
 int PhysicsWorld::CollisionMask(int layer) const { return impl_->MaskOf(layer); }
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
-                           int layerMask, QueryTriggerInteraction triggers, const Rigidbody* ignore) {
-  Impl& m = *impl_;
+namespace {
+// Checks a ray query's input and aims its callback; false when there is nothing to cast.
+template <class Callback>
+bool StartRay(const char* query, const Vector3& origin, const Vector3& direction, float maxDistance, Callback& cb,
+              Vector3& dir, float& length) {
   if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
-    Debug::LogError("Physics.Raycast: origin or direction is not finite; no hit");
+    Debug::LogError("{0}: origin or direction is not finite; no hit", query);
     return false;
   }
-  Vector3 dir = direction.normalized();
+  dir = direction.normalized();
   if (dir == Vector3::zero || maxDistance <= 0) return false;
-  m.BeforeQuery();
-  float length = std::min(maxDistance, kMaxQueryDistance);
-  ClosestRay cb;
-  cb.filter = m.Filter(layerMask, triggers, ignore, queriesHitTriggers);
+  length = std::min(maxDistance, kMaxQueryDistance);
   cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   cb.rayFrom = ToBt(origin);
   cb.rayTo = ToBt(origin + dir * length);
+  return true;
+}
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers, const Rigidbody* ignore) {
+  Impl& m = *impl_;
+  ClosestRay cb;
+  Vector3 dir;
+  float length = 0;
+  if (!StartRay("Physics.Raycast", origin, direction, maxDistance, cb, dir, length)) return false;
+  m.BeforeQuery();
+  cb.filter = m.Filter(layerMask, triggers, ignore, queriesHitTriggers);
   m.dynamics.rayTest(cb.rayFrom, cb.rayTo, cb);
   if (!cb.collider) return false;
   if (hit) {
@@ -826,19 +838,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
                                                  int layerMask, QueryTriggerInteraction triggers) {
   Impl& m = *impl_;
   std::vector<RaycastHit> out;
-  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
-    Debug::LogError("Physics.RaycastAll: origin or direction is not finite; no hit");
-    return out;
-  }
-  Vector3 dir = direction.normalized();
-  if (dir == Vector3::zero || maxDistance <= 0) return out;
-  m.BeforeQuery();
-  float length = std::min(maxDistance, kMaxQueryDistance);
   AllRays cb;
+  Vector3 dir;
+  float length = 0;
+  if (!StartRay("Physics.RaycastAll", origin, direction, maxDistance, cb, dir, length)) return out;
+  m.BeforeQuery();
   cb.filter = m.Filter(layerMask, triggers, nullptr, queriesHitTriggers);
-  cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  cb.rayFrom = ToBt(origin);
-  cb.rayTo = ToBt(origin + dir * length);
   m.dynamics.rayTest(cb.rayFrom, cb.rayTo, cb);
   for (auto& [c, h] : cb.hits) {
     RaycastHit r;
