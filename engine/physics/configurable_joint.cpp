@@ -2,6 +2,8 @@
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
+#include <cmath>
+
 #include "engine/math/mathf.h"
 #include "engine/reflect/fields.h"
 
@@ -27,6 +29,9 @@ void ConfigurableJoint::Describe(Fields& f) {
   f("angularXDrive", angularXDrive);
   f("angularYZDrive", angularYZDrive);
   f("targetPosition", targetPosition);
+  f("targetVelocity", targetVelocity);
+  f("targetRotation", targetRotation);
+  f("targetAngularVelocity", targetAngularVelocity);
 }
 
 Quaternion ConfigurableJoint::FrameRotation() const { return Basis(axis, secondaryAxis); }
@@ -47,14 +52,26 @@ void Range(ConfigurableJointMotion m, float lo, float hi, float& outLo, float& o
   }
 }
 
-void Drive(btGeneric6DofSpring2Constraint& c, int index, const JointDrive& d, float target) {
+// `target` and `rate` are in Bullet's measure of the axis. Bullet's damper pulls towards rest;
+// k (x - x0) + d (v - v0) equals k (x - (x0 + d v0 / k)) + d v, so a target rate moves the rest point.
+void Drive(btGeneric6DofSpring2Constraint& c, int index, const JointDrive& d, float target, float rate) {
   bool on = d.positionSpring > 0 || d.positionDamper > 0;
   c.enableSpring(index, on);
   if (!on) return;
   // Bullet would soften stiff springs by default; keep the designer's values.
   c.setStiffness(index, d.positionSpring, false);
   c.setDamping(index, d.positionDamper, false);
+  if (d.positionSpring > 0) target += d.positionDamper * rate / d.positionSpring;
   c.setEquilibriumPoint(index, target);
+}
+
+// Bullet measures an angular axis as the x-y-z Euler angles of the joint's turn.
+btVector3 EulerXYZ(const btMatrix3x3& m) {
+  btScalar sy = btClamped(m[0][2], btScalar(-1), btScalar(1));
+  if (sy < 1 && sy > -1)
+    return btVector3(btAtan2(-m[1][2], m[2][2]), btAsin(sy), btAtan2(-m[0][1], m[0][0]));
+  // Gimbal lock: x and z turn about the same line; put it all on x.
+  return btVector3(btAtan2(m[2][1], m[1][1]), sy > 0 ? SIMD_HALF_PI : -SIMD_HALF_PI, 0);
 }
 }  // namespace
 
@@ -67,7 +84,8 @@ bool ConfigurableJoint::ApplySettings(btTypedConstraint& constraint, float) {
     now.push_back(l->limit);
   for (const JointDrive* d : {&xDrive, &yDrive, &zDrive, &angularXDrive, &angularYZDrive})
     now.insert(now.end(), {d->positionSpring, d->positionDamper});
-  now.insert(now.end(), {targetPosition.x, targetPosition.y, targetPosition.z});
+  for (const Vector3& v : {targetPosition, targetVelocity, targetAngularVelocity}) now.insert(now.end(), {v.x, v.y, v.z});
+  now.insert(now.end(), {targetRotation.x, targetRotation.y, targetRotation.z, targetRotation.w});
   bool fresh = c.getUserConstraintPtr() != this;
   if (!fresh && now == applied_) return false;
   bool changed = now != applied_;
@@ -85,12 +103,15 @@ bool ConfigurableJoint::ApplySettings(btTypedConstraint& constraint, float) {
   Range(angularZMotion, -Mathf::Abs(angularZLimit.limit) * d, Mathf::Abs(angularZLimit.limit) * d, lo[2], hi[2]);
   c.setAngularLowerLimit(lo);
   c.setAngularUpperLimit(hi);
-  Drive(c, 0, xDrive, targetPosition.x);
-  Drive(c, 1, yDrive, targetPosition.y);
-  Drive(c, 2, zDrive, targetPosition.z);
-  Drive(c, 3, angularXDrive, 0);
-  Drive(c, 4, angularYZDrive, 0);
-  Drive(c, 5, angularYZDrive, 0);
+  Drive(c, 0, xDrive, targetPosition.x, targetVelocity.x);
+  Drive(c, 1, yDrive, targetPosition.y, targetVelocity.y);
+  Drive(c, 2, zDrive, targetPosition.z, targetVelocity.z);
+  Quaternion q = Quaternion::Normalize(targetRotation);
+  if (!std::isfinite(q.x + q.y + q.z + q.w) || Quaternion::Dot(q, q) < 0.5f) q = Quaternion::identity;
+  btVector3 angles = EulerXYZ(btMatrix3x3(btQuaternion(q.x, q.y, q.z, q.w)));
+  Drive(c, 3, angularXDrive, static_cast<float>(angles[0]), targetAngularVelocity.x);
+  Drive(c, 4, angularYZDrive, static_cast<float>(angles[1]), targetAngularVelocity.y);
+  Drive(c, 5, angularYZDrive, static_cast<float>(angles[2]), targetAngularVelocity.z);
   return changed;
 }
 

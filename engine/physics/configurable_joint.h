@@ -27,6 +27,13 @@ class ConfigurableJoint : public Joint {
   JointDrive xDrive, yDrive, zDrive, angularXDrive, angularYZDrive;
   /// Where the drives pull the moves to, in the joint's axes (metres).
   Vector3 targetPosition;
+  /// Velocity the linear drives' dampers pull the moves towards, in the joint's axes.
+  Vector3 targetVelocity;
+  /// Turn of this body against the connected one (or the world), in the joint's axes, that the
+  /// angular drives pull to; identity is the pose the joint was made in.
+  Quaternion targetRotation = Quaternion::identity;
+  /// Angular velocity (radians a second, the joint's axes) the angular drives' dampers pull towards.
+  Vector3 targetAngularVelocity;
 
   void Describe(Fields& f) override;
   Quaternion FrameRotation() const override;

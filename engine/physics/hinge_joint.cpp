@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/mathf.h"
 #include "engine/reflect/fields.h"
@@ -29,6 +30,8 @@ void HingeJoint::Describe(Fields& f) {
   f("limits", limits);
   f("useMotor", useMotor);
   f("motor", motor);
+  f("useSpring", useSpring);
+  f("spring", spring);
 }
 
 // Bullet turns a hinge about its frame's z axis.
@@ -42,13 +45,29 @@ std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, 
   return std::make_unique<btHingeConstraint>(a, b, frameA, frameB);
 }
 
+// Bullet's hinge has no spring, so the spring's torque is put on both bodies before each step.
+void HingeJoint::Spring(btHingeConstraint& hinge) const {
+  btRigidBody& a = hinge.getRigidBodyA();
+  btRigidBody& b = hinge.getRigidBodyB();
+  if (!a.isActive() && !b.isActive()) return;
+  btVector3 worldAxis = a.getCenterOfMassTransform().getBasis() * hinge.getAFrame().getBasis().getColumn(2);
+  float error = Mathf::DeltaAngle(spring.targetPosition, hinge.getHingeAngle() * Mathf::Rad2Deg) * Mathf::Deg2Rad;
+  float rate = static_cast<float>((a.getAngularVelocity() - b.getAngularVelocity()).dot(worldAxis));
+  float torque = -spring.spring * error - spring.damper * rate;
+  if (!std::isfinite(torque) || torque == 0) return;
+  a.applyTorque(worldAxis * torque);
+  if (b.getInvMass() > 0) b.applyTorque(worldAxis * -torque);
+}
+
 bool HingeJoint::ApplySettings(btTypedConstraint& constraint, float step) {
   auto& hinge = static_cast<btHingeConstraint&>(constraint);
-  float now[7] = {useLimits ? 1.0f : 0.0f, limits.min, limits.max, limits.bounciness, useMotor ? 1.0f : 0.0f,
-                  motor.targetVelocity, motor.force};
-  bool changed = !everApplied_ || !std::equal(now, now + 7, applied_);
+  if (useSpring) Spring(hinge);
+  float now[11] = {useLimits ? 1.0f : 0.0f, limits.min, limits.max, limits.bounciness, useMotor ? 1.0f : 0.0f,
+                   motor.targetVelocity, motor.force, useSpring ? 1.0f : 0.0f, spring.spring, spring.damper,
+                   spring.targetPosition};
+  bool changed = !everApplied_ || !std::equal(now, now + 11, applied_);
   if (!changed && hinge.getUserConstraintPtr() == this) return false;
-  std::copy(now, now + 7, applied_);
+  std::copy(now, now + 11, applied_);
   everApplied_ = true;
   hinge.setUserConstraintPtr(this);
   if (useLimits) {

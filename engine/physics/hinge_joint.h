@@ -1,8 +1,12 @@
 #pragma once
-// A door or a lid: turns about `axis` through `anchor`, within limits, optionally driven by a motor.
+// A door or a lid: turns about `axis` through `anchor`, within limits, optionally driven by a motor
+// or pulled to an angle by a spring.
 #include "engine/physics/joint.h"
 #include "engine/physics/joint_limits.h"
 #include "engine/physics/joint_motor.h"
+#include "engine/physics/joint_spring.h"
+
+class btHingeConstraint;
 
 namespace engine {
 
@@ -12,6 +16,10 @@ class HingeJoint : public Joint {
   JointLimits limits;
   bool useMotor = false;
   JointMotor motor;
+  /// Pulls the hinge towards `spring.targetPosition` degrees (spring in N m per radian, damper
+  /// in N m per radian a second).
+  bool useSpring = false;
+  JointSpring spring;
 
   /// Degrees from the pose the joint was made in.
   float angle() const;
@@ -25,7 +33,8 @@ class HingeJoint : public Joint {
   bool ApplySettings(btTypedConstraint& constraint, float step) override;
 
  private:
-  float applied_[7] = {};
+  void Spring(btHingeConstraint& hinge) const;
+  float applied_[11] = {};
   bool everApplied_ = false;
 };
 

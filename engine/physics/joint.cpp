@@ -1,5 +1,7 @@
 #include "engine/physics/joint.h"
 
+#include <cmath>
+
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/fields.h"
@@ -17,6 +19,9 @@ void Joint::Describe(Fields& f) {
   f("enableCollision", enableCollision);
   f("massScale", massScale);
   f("connectedMassScale", connectedMassScale);
+  // Files have no infinity: an unbreakable joint leaves the field out.
+  if (!f.IsWriting() || std::isfinite(breakForce)) f("breakForce", breakForce);
+  if (!f.IsWriting() || std::isfinite(breakTorque)) f("breakTorque", breakTorque);
 }
 
 void Joint::OnEnable() { gameObject().world().GetSystem<PhysicsWorld>().AddJoint(*this); }

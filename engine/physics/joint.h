@@ -2,6 +2,7 @@
 // Base of the joints: ties this object's Rigidbody to `connectedBody` (or to the world when
 // none) at `anchor`, through a Bullet constraint that the physics world keeps in step with the
 // bodies. Each kind says how its constraint is made and what its settings do.
+#include <limits>
 #include <memory>
 
 #include "engine/math/quaternion.h"
@@ -34,6 +35,10 @@ class Joint : public Behaviour {
   /// these are kept (scene files and game code set them) but do not change the solution.
   float massScale = 1;
   float connectedMassScale = 1;
+  /// Force (N) and torque (N m) past which the joint breaks: its constraint goes, the component is
+  /// destroyed at the end of the frame and the object's behaviours get "OnJointBreak" (the force).
+  float breakForce = std::numeric_limits<float>::infinity();
+  float breakTorque = std::numeric_limits<float>::infinity();
 
   void Describe(Fields& f) override;
   void OnEnable() override;
@@ -53,6 +58,8 @@ class Joint : public Behaviour {
   static Quaternion Basis(const Vector3& primary, const Vector3& secondary);
   /// The live constraint, set by the physics world; null while the joint is not made.
   btTypedConstraint* constraint_ = nullptr;
+  /// Set once it broke; it is never made again.
+  bool broken_ = false;
 
  private:
   friend class PhysicsWorld;

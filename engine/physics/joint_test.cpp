@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/fixed_joint.h"
@@ -15,6 +16,17 @@ namespace {
 using testing::DynamicBox;
 
 class JointTest : public testing::PhysicsTest {};
+
+class BreakListener : public Behaviour {
+ public:
+  int breaks = 0;
+  float force = 0;
+  void OnJointBreak(float f) {
+    ++breaks;
+    force = f;
+  }
+  static void Handlers(HandlerTable& h) { h("OnJointBreak", &BreakListener::OnJointBreak); }
+};
 
 TEST_F(JointTest, HingeSwingsAboutItsAnchorAndStopsAtItsLimit) {
   World world;
@@ -83,6 +95,81 @@ TEST_F(JointTest, JointWaitsForItsBodyAndSurvivesItsRemoval) {
   engine::Destroy(&rb);
   world.StepSeconds(0.5f);
   EXPECT_NEAR(go->transform().Position().y, 5.0f, 0.02f);  // a static collider now
+}
+
+TEST_F(JointTest, ConfigurableAngularDriveTurnsTheBodyToItsTargetRotation) {
+  World world;
+  Rigidbody& body = DynamicBox({0, 3, 0});
+  auto& joint = body.gameObject().AddComponent<ConfigurableJoint>();
+  joint.xMotion = joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;
+  for (JointDrive* d : {&joint.angularXDrive, &joint.angularYZDrive}) {
+    d->positionSpring = 50;
+    d->positionDamper = 5;
+  }
+  for (Vector3 euler : {Vector3{20, -35, 30}, Vector3{0, 60, 0}, Vector3{-50, 0, 10}}) {
+    joint.targetRotation = Quaternion::Euler(euler);
+    world.StepSeconds(3);
+    // The joint's axes are the body's own here, so the target is the body's rotation.
+    EXPECT_LT(Quaternion::Angle(body.transform().Rotation(), joint.targetRotation), 1.0f) << euler.x << " " << euler.y;
+    EXPECT_NEAR(body.transform().Position().y, 3.0f, 0.01f);
+  }
+  // A target spin is kept up by the dampers.
+  joint.angularXMotion = ConfigurableJointMotion::Free;
+  joint.targetRotation = Quaternion::identity;
+  joint.angularYZDrive = {};
+  joint.angularXDrive.positionSpring = 0.001f;
+  joint.targetAngularVelocity = {2, 0, 0};
+  world.StepSeconds(2);
+  EXPECT_NEAR(body.AngularVelocity().x, 2.0f, 0.1f);
+}
+
+TEST_F(JointTest, HingeSpringSettlesAtItsTargetAngle) {
+  World world;
+  Rigidbody& door = DynamicBox({0.5f, 2, 0}, {1, 1, 0.1f}, 1);
+  auto& hinge = door.gameObject().AddComponent<HingeJoint>();
+  hinge.anchor = {-0.5f, 0, 0};
+  hinge.axis = {0, 1, 0};
+  hinge.useSpring = true;
+  hinge.spring = {20, 4, 60};
+  for (float target : {60.0f, -45.0f}) {
+    hinge.spring.targetPosition = target;
+    world.StepSeconds(4);
+    EXPECT_NEAR(hinge.angle(), target, 1.0f);
+    EXPECT_NEAR(Quaternion::Angle(door.transform().Rotation(), Quaternion::identity), std::fabs(target), 1.0f);
+    EXPECT_NEAR(hinge.velocity(), 0.0f, 1.0f);
+  }
+}
+
+TEST_F(JointTest, JointBreaksUnderALoadBeyondItsLimitsAndHoldsBelow) {
+  TypeRegistry::Global().Register<BreakListener>("BreakListener");
+  constexpr float kNever = std::numeric_limits<float>::infinity();
+  // A 10 kg box hung half a metre off its joint: about 98 N and 49 N m on it.
+  struct Case {
+    float breakForce, breakTorque;
+    bool breaks;
+  } cases[] = {{150, kNever, false}, {50, kNever, true}, {kNever, 100, false}, {kNever, 20, true}};
+  for (const Case& c : cases) {
+    World world;
+    Rigidbody& body = DynamicBox({0, 5, 0}, {1, 1, 1}, 10);
+    auto& listener = body.gameObject().AddComponent<BreakListener>();
+    auto& joint = body.gameObject().AddComponent<FixedJoint>();
+    joint.anchor = {-0.5f, 0, 0};
+    joint.breakForce = c.breakForce;
+    joint.breakTorque = c.breakTorque;
+    world.StepSeconds(1);
+    SCOPED_TRACE(c.breakForce);
+    SCOPED_TRACE(c.breakTorque);
+    EXPECT_EQ(body.gameObject().GetComponent<FixedJoint>() == nullptr, c.breaks);
+    EXPECT_EQ(listener.breaks, c.breaks ? 1 : 0);
+    if (c.breaks) {
+      EXPECT_LT(body.transform().Position().y, 2.0f);
+      if (c.breakForce < kNever) {
+        EXPECT_GT(listener.force, c.breakForce);
+      }
+    } else {
+      EXPECT_NEAR(body.transform().Position().y, 5.0f, 0.05f);
+    }
+  }
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ struct JointRecord {
   Vector3 anchor, axis, connectedAnchor;
   Quaternion frame;
   bool autoConfigure = true, enableCollision = false;
+  // What the solver applied last step, read to break the joint.
+  btJointFeedback feedback;
+  btVector3 anchorInA{0, 0, 0};
 };
 
 struct PhysicsWorld::Impl {
@@ -667,6 +670,8 @@ struct PhysicsWorld::Impl {
     btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
     j.constraint = joint.CreateConstraint(*a.body, bodyB, frameA, frameB);
     if (!j.constraint) return;
+    j.anchorInA = frameA.getOrigin();
+    j.constraint->setJointFeedback(&j.feedback);
     joint.ApplySettings(*j.constraint, dt);
     dynamics.addConstraint(j.constraint.get(), !joint.enableCollision);
     joint.constraint_ = j.constraint.get();
@@ -699,11 +704,39 @@ struct PhysicsWorld::Impl {
            j.autoConfigure != joint.autoConfigureConnectedAnchor || j.enableCollision != joint.enableCollision ||
            (!joint.autoConfigureConnectedAnchor && !ColliderShape::Same(j.connectedAnchor, joint.connectedAnchor))))
         DropConstraint(j);
-      if (!j.constraint) BuildConstraint(j, dt > 0 ? dt : 0.02f);
+      if (!j.constraint && !joint.broken_) BuildConstraint(j, dt > 0 ? dt : 0.02f);
       if (j.constraint && dt > 0 && joint.ApplySettings(*j.constraint, dt)) {
         j.a->body->activate(true);
         if (j.b) j.b->body->activate(true);
       }
+    }
+  }
+
+  // Joints whose last step took more than they can hold; called right after the step.
+  void BreakJoints() {
+    std::vector<std::pair<Ref<Joint>, float>> broken;
+    for (auto& jp : joints) {
+      JointRecord& j = *jp;
+      Joint& joint = *j.joint;
+      if (!j.constraint || (std::isinf(joint.breakForce) && std::isinf(joint.breakTorque))) continue;
+      const btTransform& com = j.a->body->getCenterOfMassTransform();
+      btVector3 force = j.feedback.m_appliedForceBodyA;
+      // Bullet reports the torque about body A's centre; the joint's own torque is about its anchor.
+      btVector3 lever = com.getBasis() * j.anchorInA;
+      btVector3 torque = j.feedback.m_appliedTorqueBodyA - lever.cross(force);
+      float f = static_cast<float>(force.length());
+      if (f > joint.breakForce || static_cast<float>(torque.length()) > joint.breakTorque) {
+        DropConstraint(j);
+        joint.broken_ = true;
+        broken.emplace_back(&joint, f);
+      }
+    }
+    // Handlers may add or remove joints, so they run once the list is no longer walked.
+    for (auto& [joint, force] : broken) {
+      if (!joint) continue;
+      GameObject& go = joint->gameObject();
+      engine::Destroy(joint.Get());
+      go.SendMessage("OnJointBreak", force);
     }
   }
 
@@ -752,6 +785,7 @@ void PhysicsWorld::FixedStep(float step) {
   }
   m.dynamics.stepSimulation(step, 1, step);
   ++m.steps;
+  m.BreakJoints();
   m.WriteBack();
   m.ReportContacts();
 }
