@@ -59,9 +59,13 @@ void Drive(btGeneric6DofSpring2Constraint& c, int index, const JointDrive& d, fl
   c.enableSpring(index, on);
   if (!on) return;
   // Bullet would soften stiff springs by default; keep the designer's values.
-  c.setStiffness(index, d.positionSpring, false);
+  float k = d.positionSpring;
+  // A damper alone still needs a rest point to carry the rate: a spring too weak to matter,
+  // with its rest point far enough out that k (x - x0) is the wanted d v0.
+  if (k <= 0 && rate != 0) k = d.positionDamper * 1e-6f;
+  c.setStiffness(index, k, false);
   c.setDamping(index, d.positionDamper, false);
-  if (d.positionSpring > 0) target += d.positionDamper * rate / d.positionSpring;
+  if (k > 0) target += d.positionDamper * rate / k;
   c.setEquilibriumPoint(index, target);
 }
 
@@ -103,9 +107,10 @@ bool ConfigurableJoint::ApplySettings(btTypedConstraint& constraint, float) {
   Range(angularZMotion, -Mathf::Abs(angularZLimit.limit) * d, Mathf::Abs(angularZLimit.limit) * d, lo[2], hi[2]);
   c.setAngularLowerLimit(lo);
   c.setAngularUpperLimit(hi);
-  Drive(c, 0, xDrive, targetPosition.x, targetVelocity.x);
-  Drive(c, 1, yDrive, targetPosition.y, targetVelocity.y);
-  Drive(c, 2, zDrive, targetPosition.z, targetVelocity.z);
+  // Bullet measures a move as where the other side is from this one, so the targets flip.
+  Drive(c, 0, xDrive, -targetPosition.x, -targetVelocity.x);
+  Drive(c, 1, yDrive, -targetPosition.y, -targetVelocity.y);
+  Drive(c, 2, zDrive, -targetPosition.z, -targetVelocity.z);
   Quaternion q = Quaternion::Normalize(targetRotation);
   if (!std::isfinite(q.x + q.y + q.z + q.w) || Quaternion::Dot(q, q) < 0.5f) q = Quaternion::identity;
   btVector3 angles = EulerXYZ(btMatrix3x3(btQuaternion(q.x, q.y, q.z, q.w)));

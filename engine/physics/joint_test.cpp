@@ -117,10 +117,29 @@ TEST_F(JointTest, ConfigurableAngularDriveTurnsTheBodyToItsTargetRotation) {
   joint.angularXMotion = ConfigurableJointMotion::Free;
   joint.targetRotation = Quaternion::identity;
   joint.angularYZDrive = {};
-  joint.angularXDrive.positionSpring = 0.001f;
+  joint.angularXDrive.positionSpring = 0;
   joint.targetAngularVelocity = {2, 0, 0};
   world.StepSeconds(2);
   EXPECT_NEAR(body.AngularVelocity().x, 2.0f, 0.1f);
+}
+
+TEST_F(JointTest, ConfigurableLinearDriveReachesItsTargetPositionAndVelocity) {
+  World world;
+  Rigidbody& body = DynamicBox({0, 3, 0});
+  body.useGravity = false;
+  auto& joint = body.gameObject().AddComponent<ConfigurableJoint>();
+  joint.axis = {0, 0, 1};  // the joint's x is the world's z
+  joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;
+  joint.angularXMotion = joint.angularYMotion = joint.angularZMotion = ConfigurableJointMotion::Locked;
+  joint.xDrive.positionSpring = 100;
+  joint.xDrive.positionDamper = 20;
+  joint.targetPosition = {0.5f, 0, 0};
+  world.StepSeconds(3);
+  EXPECT_NEAR(body.transform().Position().z, 0.5f, 0.01f);
+  joint.xDrive.positionSpring = 0;
+  joint.targetVelocity = {1, 0, 0};
+  world.StepSeconds(1);
+  EXPECT_NEAR(body.Velocity().z, 1.0f, 0.02f);
 }
 
 TEST_F(JointTest, HingeSpringSettlesAtItsTargetAngle) {
