@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/log/debug.h"
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics_test_scene.h"
+#include "engine/reflect/json_fields.h"
 
 namespace engine {
 namespace {
@@ -189,6 +191,24 @@ TEST_F(JointTest, JointBreaksUnderALoadBeyondItsLimitsAndHoldsBelow) {
       EXPECT_NEAR(body.transform().Position().y, 5.0f, 0.05f);
     }
   }
+}
+
+TEST_F(JointTest, AnUnbreakableJointLeavesItsLimitsOutOfItsRecord) {
+  World world;
+  auto& joint = DynamicBox({0, 5, 0}).gameObject().AddComponent<FixedJoint>();
+  WriteContext out;
+  LogCapture log;
+  Json written = WriteRecord(joint, out);
+  EXPECT_FALSE(written.contains("breakForce"));
+  EXPECT_FALSE(written.contains("breakTorque"));
+  EXPECT_TRUE(log.Entries().empty());
+  joint.breakForce = 200;
+  written = WriteRecord(joint, out);
+  auto& copy = DynamicBox({3, 5, 0}).gameObject().AddComponent<FixedJoint>();
+  ReadContext in;
+  EXPECT_TRUE(ReadRecord(written, copy, in));
+  EXPECT_FLOAT_EQ(copy.breakForce, 200.0f);
+  EXPECT_TRUE(std::isinf(copy.breakTorque));
 }
 
 }  // namespace
