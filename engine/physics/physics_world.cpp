@@ -785,8 +785,8 @@ void PhysicsWorld::FixedStep(float step) {
   }
   m.dynamics.stepSimulation(step, 1, step);
   ++m.steps;
-  m.BreakJoints();
   m.WriteBack();
+  m.BreakJoints();
   m.ReportContacts();
 }
 
