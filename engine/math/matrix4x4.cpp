@@ -55,22 +55,35 @@ void Matrix4x4::SetRow(int i, const Vector4& r) {
   m[12 + i] = r.w;
 }
 
+namespace {
+// The 2x2 minors of the top two rows (s) and of the bottom two rows (c), in double; the
+// determinant and the inverse are both built from them.
+struct Minors {
+  double s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+  template <class A>
+  explicit Minors(A a)
+      : s0(a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1)),
+        s1(a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2)),
+        s2(a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3)),
+        s3(a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2)),
+        s4(a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3)),
+        s5(a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3)),
+        c0(a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1)),
+        c1(a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2)),
+        c2(a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3)),
+        c3(a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2)),
+        c4(a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3)),
+        c5(a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3)) {}
+  double Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+}  // namespace
+
 Matrix4x4 Matrix4x4::inverse() const {
   // Laplace expansion by 2x2 minors of the top two and bottom two rows, in double.
   auto a = [this](int r, int c) { return static_cast<double>(m[c * 4 + r]); };
-  const double s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
-  const double s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
-  const double s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
-  const double s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
-  const double s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
-  const double s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
-  const double c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
-  const double c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
-  const double c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
-  const double c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
-  const double c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
-  const double c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
-  const double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+  const Minors n(a);
+  const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = n;
+  const double det = n.Determinant();
   if (det == 0.0 || !std::isfinite(det)) return zero;
   const double k = 1.0 / det;
   const double inv[4][4] = {
@@ -99,19 +112,7 @@ Matrix4x4 Matrix4x4::transpose() const {
 
 float Matrix4x4::determinant() const {
   auto a = [this](int r, int c) { return static_cast<double>(m[c * 4 + r]); };
-  const double s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
-  const double s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
-  const double s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
-  const double s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
-  const double s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
-  const double s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
-  const double c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
-  const double c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
-  const double c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
-  const double c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
-  const double c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
-  const double c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
-  return static_cast<float>(s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0);
+  return static_cast<float>(Minors(a).Determinant());
 }
 
 bool Matrix4x4::isIdentity() const { return *this == identity; }
