@@ -23,26 +23,19 @@ Cache& C() {
   return c;
 }
 
-bool ReadFile(const std::filesystem::path& p, std::string& out) {
-  auto text = ReadFileText(p);
-  if (!text) return false;
-  out = std::move(*text);
-  return true;
-}
-
 // A configuration record: a registered type read from <name>.json.
 std::unique_ptr<Object> LoadRecord(std::type_index type, const std::filesystem::path& base, std::string_view name) {
   const TypeInfo* info = TypeRegistry::Global().Find(type);
   if (!info || !info->create) return nullptr;
   std::filesystem::path file = base;
   file += ".json";
-  std::string text;
-  if (!ReadFile(file, text)) return nullptr;
+  auto text = ReadFileText(file);
+  if (!text) return nullptr;
   auto obj = info->create();
   auto* asset = dynamic_cast<Asset*>(obj.get());
   if (!asset) return nullptr;
   asset->SetName(std::string(name));
-  Json json = ParseJson(text);
+  Json json = ParseJson(*text);
   if (json.is_discarded() || !json.is_object()) {
     Debug::LogError("{0}: malformed JSON; the asset is not loaded", file.string());
     return nullptr;
@@ -119,10 +112,9 @@ void RegisterAssetLoaders() {
     for (const char* ext : {".txt", ".json", ".xml", ".csv", ".bytes"}) {
       std::filesystem::path p = base;
       p += ext;
-      std::string text;
-      if (ReadFile(p, text)) {
+      if (auto text = ReadFileText(p)) {
         auto t = std::make_unique<TextAsset>();
-        t->text = std::move(text);
+        t->text = std::move(*text);
         return std::unique_ptr<Object>(std::move(t));
       }
     }

@@ -22,13 +22,6 @@ BuildList& Build() {
   return b;
 }
 
-bool ReadText(const std::filesystem::path& p, std::string& out) {
-  auto text = ReadFileText(p);
-  if (!text) return false;
-  out = std::move(*text);
-  return true;
-}
-
 /// A parsed scene file ready to be built.
 struct SceneSource {
   std::string name;
@@ -38,11 +31,12 @@ struct SceneSource {
 };
 
 bool ReadSceneSource(const std::filesystem::path& file, SceneSource& out) {
-  std::string text;
-  if (!ReadText(file, text)) {
+  auto read = ReadFileText(file);
+  if (!read) {
     Debug::LogError("Scene file not found: {0}", file.string());
     return false;
   }
+  const std::string& text = *read;
   Json json = ParseJson(text);
   if (json.is_discarded()) {
     // Find where it breaks for the message.
@@ -214,13 +208,13 @@ const std::vector<std::string>& SceneManager::BuildScenes() {
   b = {};
   b.from = Application::dataPath();
   b.loaded = true;
-  std::string text;
   auto file = ScenesFolder() / "scenes.json";
-  if (!ReadText(file, text)) {
+  auto text = ReadFileText(file);
+  if (!text) {
     Debug::LogError("The build's scene list is missing: {0}", file.string());
     return b.names;
   }
-  Json j = ParseJson(text);
+  Json j = ParseJson(*text);
   if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
     Debug::LogError("{0}: /scenes: expected the list of scene names", file.string());
     return b.names;
