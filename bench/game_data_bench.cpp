@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "core/string_extensions.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/test_support.h"
-#include "ui/string_extensions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // offset. Without an entity it mounts nothing (the "none" choice) and costs nothing.
 #include "car_model/base_config.h"
 #include "car_model/body_kit_entity.h"
-#include "car_model/car_part_type.h"
+#include "driving/car_part_type.h"
 #include "engine/math/vector3.h"
 
 class BodyKitConfig : public BaseConfig {

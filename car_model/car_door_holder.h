@@ -1,7 +1,7 @@
 #pragma once
 // Put on a door object so that code reaching the door (by a hit or a trigger) finds which car
 // part it belongs to and the part's interactive object.
-#include "car_model/car_part_type.h"
+#include "driving/car_part_type.h"
 #include "engine/object/component.h"
 
 class CarPart;

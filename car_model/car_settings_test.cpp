@@ -8,10 +8,10 @@
 #include "car_model/car_model_test_support.h"
 #include "car_model/car_state_holder.h"
 #include "car_model/lock_services.h"
+#include "core/string_extensions.h"
 #include "engine/log/debug.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/world.h"
-#include "ui/string_extensions.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "car_model/car_state_holder.h"
 #include "car_model/lock_services.h"
 #include "core/game_data.h"
+#include "core/string_extensions.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
@@ -12,7 +13,6 @@
 #include "engine/object/transform.h"
 #include "engine/store/json_utility.h"
 #include "engine/widgets/sprite.h"
-#include "ui/string_extensions.h"
 
 void CarState::AIConfig::Describe(engine::Fields& f) {
   f("weight", weight);

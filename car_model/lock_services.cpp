@@ -1,7 +1,7 @@
 #include "car_model/lock_services.h"
 
 #include "core/game_data.h"
-#include "ui/string_extensions.h"
+#include "core/string_extensions.h"
 
 namespace {
 std::function<std::string()>& EmailProvider() {

@@ -11,6 +11,7 @@
 #include "car_model/wheel_scale.h"
 #include "core/game_data.h"
 #include "core/prefab_pool.h"
+#include "core/string_extensions.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
 #include "driving/vexa_car_controller_v3.h"
@@ -23,7 +24,6 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "ui/string_extensions.h"
 
 namespace {
 // How long a returned wheel or kit waits in the pool for reuse.

@@ -11,6 +11,7 @@
 #include "car_model/wheel_scale.h"
 #include "core/global_events.h"
 #include "core/register_core.h"
+#include "core/string_extensions.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
@@ -24,15 +25,14 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/register_physics.h"
-#include "engine/reflect/json.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/reflect/json.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/runtime/world.h"
-#include "ui/string_extensions.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <random>
 
+#include "core/string_extensions.h"
 #include "engine/log/debug.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/test_support.h"
-#include "ui/string_extensions.h"
 
 namespace {
 

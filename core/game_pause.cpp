@@ -5,7 +5,6 @@
 #include "engine/reflect/fields.h"
 #include "engine/runtime/time.h"
 #include "engine/runtime/world.h"
-#include "ownership/car_service_base.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void GamePause::Awake() {
   instance = this;
   SetPause(false);
   carServices.clear();
-  for (CarServiceBase* service : engine::FindObjectsOfType<CarServiceBase>()) carServices.emplace_back(service);
+  for (ICarService* service : engine::FindObjectsOfType<ICarService>()) carServices.emplace_back(service);
 }
 
 void GamePause::Start() {

@@ -6,12 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/i_car_service.h"
 #include "core/mobile_behaviour.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/event.h"
-
-class CarServiceBase;
 
 class GamePause : public MobileBehaviour {
  public:
@@ -24,7 +23,7 @@ class GamePause : public MobileBehaviour {
   float audioVolumeAtPause = 0;
 
   /// Every service station of the scene, collected at creation.
-  std::vector<engine::Ref<CarServiceBase>> carServices;
+  std::vector<engine::Ref<ICarService>> carServices;
 
   /// The pause of the loaded play scene; null when none.
   static GamePause* Instance();

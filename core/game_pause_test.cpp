@@ -2,22 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "core/i_car_service.h"
 #include "core/register_core.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
 #include "engine/runtime/time.h"
 #include "engine/runtime/world.h"
-#include "ownership/car_service_base.h"
-
-class TuningController {};
 
 namespace {
 
 using engine::Time;
 
-class Station : public CarServiceBase {
+class Station : public ICarService {
  public:
-  void SetCar(TuningController* c) { car_ = c; }
+  bool carInside = false;
+  bool IsCarInService() const override { return carInside; }
 };
 
 // Counts its per-frame handler: the pause screen's controls.
@@ -116,12 +115,11 @@ TEST_F(GamePauseTest, OnlinePauseShowsThePanelButKeepsTimeRunning) {
 TEST_F(GamePauseTest, LosingFocusPausesUnlessACarIsInAService) {
   MakePause();
   world.StepFrames(3);
-  TuningController car;
-  station->SetCar(&car);
+  station->carInside = true;
   world.SetApplicationFocus(false);
   EXPECT_FALSE(GamePause::Paused());
   world.SetApplicationFocus(true);
-  station->SetCar(nullptr);
+  station->carInside = false;
   world.SetApplicationFocus(false);
   EXPECT_TRUE(GamePause::Paused());
 }

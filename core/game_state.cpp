@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/game_data.h"
+#include "core/string_extensions.h"
 #include "engine/store/key_value_store.h"
-#include "ui/string_extensions.h"
 
 namespace {
 constexpr const char* PLAYER_CAR = "player_car";

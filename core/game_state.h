@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/drivo_connection_config.h"
+#include "core/drivo_connection_config.h"
 
 class GameState {
  public:

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/string_extensions.h"
 #include "engine/log/debug.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/test_support.h"
-#include "ui/string_extensions.h"
 
 namespace {
 

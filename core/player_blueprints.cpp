@@ -5,8 +5,8 @@
 #include "core/global_audio_system.h"
 #include "core/money_store.h"
 #include "core/shop_behaviour.h"
+#include "core/string_extensions.h"
 #include "engine/log/debug.h"
-#include "ui/string_extensions.h"
 
 const std::string PlayerBlueprints::PREFS_BLUEPRINTS_TAG = StringExtensions::GetStableHashString("player_blueprints");
 const std::string PlayerBlueprints::mDefaultBlueprints = EncodedAmount::Encode(DEFAULT_BLUEPRINTS);

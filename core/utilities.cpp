@@ -1,10 +1,10 @@
 #include "core/utilities.h"
 
+#include "core/string_extensions.h"
 #include "engine/math/random.h"
 #include "engine/render/texture2d.h"
 #include "engine/store/key_value_store.h"
 #include "engine/widgets/sprite.h"
-#include "ui/string_extensions.h"
 
 namespace TZ::Global {
 

@@ -4,7 +4,7 @@
 // by the body in use.
 #include <vector>
 
-#include "car_model/car_part_type.h"
+#include "driving/car_part_type.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/event.h"

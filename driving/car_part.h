@@ -1,7 +1,7 @@
 #pragma once
 // Names one openable part of a car body by its type and holds the part's interactive object;
 // relays the object's interactions as the part's own open events.
-#include "car_model/car_part_type.h"
+#include "driving/car_part_type.h"
 #include "driving/interactive_car_part.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
+#include "engine/math/color.h"
+#include "engine/object/behaviour.h"
+#include "engine/object/game_object.h"
+#include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"

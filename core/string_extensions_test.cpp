@@ -1,4 +1,4 @@
-#include "ui/string_extensions.h"
+#include "core/string_extensions.h"
 
 #include <gtest/gtest.h>
 
