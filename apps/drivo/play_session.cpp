@@ -1,11 +1,20 @@
 #include "apps/drivo/play_session.h"
 
+#include <stdlib.h>
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <set>
+#include <vector>
 
+#include "apps/drivo/frame_input.h"
 #include "apps/drivo/game_registration.h"
+#include "apps/drivo/session_record.h"
+#include "apps/drivo/state_hash.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/store/key_value_store.h"
 
 namespace drivo {
@@ -13,11 +22,17 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: drivo [--data DIR] [--save DIR] [--seed N] [--fps N] [--seconds S]\n"
+    "             [--record FILE | --replay FILE] [--hash-out FILE]\n"
     "  --data DIR     the game's data folder (default: data)\n"
     "  --save DIR     where saves and settings live (default: the user's data folder)\n"
     "  --seed N       seed of the game's random numbers (default: 0)\n"
     "  --fps N        frames per second of the headless run (default: 60)\n"
-    "  --seconds S    seconds of game time to play (default: until the game quits, at most 60)\n";
+    "  --seconds S    seconds of game time to play (default: until the game quits, at most 60)\n"
+    "  --record FILE  write the session's settings, starting store, inputs and per-frame state\n"
+    "                 hashes to FILE\n"
+    "  --replay FILE  play a recorded session again (its settings, store and inputs, on a temporary\n"
+    "                 copy of the store) and stop at the first frame whose state differs (exit 3)\n"
+    "  --hash-out FILE  write each frame's state hash to FILE\n";
 
 template <class T>
 bool ParseNumber(const char* text, T& out) {
@@ -29,6 +44,7 @@ bool ParseNumber(const char* text, T& out) {
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error) {
+  bool runSettings = false;  // a replay takes them from its record
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -46,56 +62,216 @@ bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error
       const char* v = value();
       if (!v) return false;
       out.savePath = v;
+      runSettings = true;
     } else if (arg == "--seed") {
       const char* v = value();
       if (!v || !ParseNumber(v, out.seed)) return error = "bad seed", false;
+      runSettings = true;
     } else if (arg == "--fps") {
       const char* v = value();
       if (!v || !ParseNumber(v, out.frameRate) || !(out.frameRate >= 1 && out.frameRate <= 1000))
         return error = "bad frame rate (1..1000)", false;
+      runSettings = true;
     } else if (arg == "--seconds") {
       float s = 0;
       const char* v = value();
       if (!v || !ParseNumber(v, s) || !(s > 0 && s < 1e7f)) return error = "bad run length", false;
       out.seconds = s;
+      runSettings = true;
+    } else if (arg == "--record" || arg == "--replay" || arg == "--hash-out") {
+      const char* v = value();
+      if (!v) return false;
+      (arg == "--record" ? out.recordPath : arg == "--replay" ? out.replayPath : out.hashOutPath) = v;
     } else {
       error = "unknown option " + arg;
       return false;
     }
   }
+  if (!out.recordPath.empty() && !out.replayPath.empty()) return error = "--record and --replay exclude each other", false;
+  if (!out.replayPath.empty() && runSettings)
+    return error = "--replay takes the seed, frame rate, run length and store from its record", false;
   return true;
 }
 
-int RunSession(const SessionOptions& options) {
-  int sink = engine::Debug::AddSink(engine::Debug::PrintToConsole);
+namespace {
+
+// A replay plays on its own copy of the recorded store, never on real saves: a fresh folder
+// under the system's temporary folder, removed afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "drivo-replay-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  /// Empty when no folder could be made.
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Log lines written while a frame steps: the run's timeline, part of each frame's state hash.
+class FrameLog {
+ public:
+  FrameLog() : sink_(engine::Debug::AddSink([this](const engine::LogEntry& e) {
+                 if (open_) lines_.push_back(e);
+               })) {}
+  ~FrameLog() { engine::Debug::RemoveSink(sink_); }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+
+  void Step(engine::World& world) {
+    lines_.clear();
+    open_ = true;
+    world.Step();
+    open_ = false;
+  }
+  const std::vector<engine::LogEntry>& Lines() const { return lines_; }
+
+ private:
+  std::vector<engine::LogEntry> lines_;
+  bool open_ = false;
+  int sink_;
+};
+
+bool OpenForWriting(const std::filesystem::path& path, std::ofstream& out) {
+  if (path.empty()) return true;
+  out.open(path, std::ios::binary | std::ios::trunc);
+  if (out) return true;
+  engine::Debug::LogError("Cannot write {0}", path.string());
+  return false;
+}
+
+int PlaySession(const SessionOptions& options) {
+  std::optional<SessionRecord> replay;
+  if (!options.replayPath.empty()) {
+    std::string why;
+    replay = SessionRecord::Read(options.replayPath, why);
+    if (!replay) {
+      engine::Debug::LogError("The record {0} cannot be replayed: {1}", options.replayPath.string(), why);
+      return 1;
+    }
+  }
+  std::optional<ScratchFolder> scratch;
+  if (replay && scratch.emplace().Path().empty()) {
+    engine::Debug::LogError("No temporary folder for the replay's store");
+    return 1;
+  }
   engine::Application::SetDataPath(options.dataPath);
-  auto save = options.savePath.empty() ? engine::Application::DefaultPersistentDataPath() : options.savePath;
+  auto save = scratch ? scratch->Path()
+                      : options.savePath.empty() ? engine::Application::DefaultPersistentDataPath() : options.savePath;
   engine::Application::SetPersistentDataPath(save);
+  // A store still open elsewhere would take the replay's values: the session opens its own.
+  engine::KeyValueStore::CloseInstance();
   engine::KeyValueStore::SetDefaultFolder(save);
   RegisterGameTypes();
 
-  engine::World::Settings settings;
-  settings.frameTime = 1.0f / options.frameRate;
-  settings.seed = options.seed;
+  SessionRecord settings;
+  if (replay) {
+    settings.seed = replay->seed;
+    settings.frameRate = replay->frameRate;
+    settings.seconds = replay->seconds;
+  } else {
+    settings.seed = options.seed;
+    settings.frameRate = options.frameRate;
+    settings.seconds = options.seconds.value_or(60.0f);
+  }
   int code = 0;
-  {
-    engine::World world(settings);
+  std::ofstream record, hashes;
+  if (replay && !replay->RestoreStore(engine::KeyValueStore::Instance())) {
+    code = 1;
+  } else if (!OpenForWriting(options.recordPath, record) || !OpenForWriting(options.hashOutPath, hashes)) {
+    code = 1;
+  } else if (record.is_open()) {
+    settings.store = SessionRecord::Snapshot(engine::KeyValueStore::Instance());
+    record << settings.HeaderLine() << '\n';
+  }
+  const bool hashing = replay || record.is_open() || hashes.is_open();
+
+  engine::World::Settings worldSettings;
+  worldSettings.frameTime = 1.0f / settings.frameRate;
+  worldSettings.seed = settings.seed;
+  if (code == 0) {
+    engine::World world(worldSettings);
     if (engine::SceneManager::BuildScenes().empty() || !engine::SceneManager::LoadScene(0)) {
       engine::Debug::LogError("No scene to start: the data folder {0} has no playable first scene",
                               options.dataPath.string());
       code = 1;
     } else {
-      const double limit = options.seconds.value_or(60.0f);
+      FrameLog log;
+      std::set<std::string> axisNames;  // what the input has set so far; their values join the hash
+      const int recorded = replay ? static_cast<int>(replay->frames.size()) : 0;
+      const double limit = settings.seconds;
       // A paused game does not advance game time; real time bounds the run too.
       const double realLimit = limit * 4 + 60;
-      while (!engine::Application::QuitRequested() && world.time().time < limit && world.time().realtime < realLimit)
-        world.Step();
+      int frame = 0;
+      while (!engine::Application::QuitRequested() && world.time().time < limit && world.time().realtime < realLimit) {
+        ++frame;
+        if (replay && frame > recorded) {
+          engine::Debug::LogError("Replay goes on past the record's last frame {0}", recorded);
+          code = kReplayDiffers;
+          break;
+        }
+        engine::InputFeed& feed = engine::Input::Feed();
+        if (options.input) options.input(frame, feed);
+        SessionRecord::Frame step;
+        if (hashing) {
+          // What sits in the feed now is what this frame will see; a replay puts the recorded
+          // input in its place.
+          step.input = FrameInput::Take(feed);
+          if (replay) step.input = replay->frames[frame - 1].input;
+          step.input.FeedTo(feed);
+          for (const auto& axis : step.input.axes) axisNames.insert(axis.first);
+        }
+        log.Step(world);
+        if (!hashing) continue;
+        step.hash = StateHash::Of(world, engine::KeyValueStore::Instance(), log.Lines(), axisNames);
+        if (hashes.is_open()) hashes << frame << ' ' << step.hash << '\n';
+        if (record.is_open()) record << SessionRecord::FrameLine(frame, step) << '\n' << std::flush;
+        if (replay && step.hash != replay->frames[frame - 1].hash) {
+          engine::Debug::LogError("Replay differs from the record at frame {0}: state hash {1}, recorded {2}", frame,
+                                  step.hash, replay->frames[frame - 1].hash);
+          code = kReplayDiffers;
+          break;
+        }
+      }
       engine::Debug::Log("Session ended after {0} s of game time ({1} frames)",
                          engine::Format("{0:0.00}", world.time().time), world.time().frameCount);
+      if (replay && code == 0) {
+        if (frame < recorded) {
+          engine::Debug::LogError("Replay ended at frame {0}; the record goes on to frame {1}", frame, recorded);
+          code = kReplayDiffers;
+        } else {
+          engine::Debug::Log("Replay matches the record over {0} frames", frame);
+        }
+      }
     }
   }
   engine::KeyValueStore::Instance().Save();
   engine::KeyValueStore::CloseInstance();
+  for (auto* out : {&record, &hashes}) {
+    if (!out->is_open()) continue;
+    out->flush();
+    if (!*out) {
+      engine::Debug::LogError("Writing {0} failed", out == &record ? options.recordPath.string() : options.hashOutPath.string());
+      if (code == 0) code = 1;
+    }
+  }
+  return code;
+}
+
+}  // namespace
+
+int RunSession(const SessionOptions& options) {
+  int sink = engine::Debug::AddSink(engine::Debug::PrintToConsole);
+  engine::Application::ClearQuitRequest();
+  int code = PlaySession(options);
   engine::Debug::RemoveSink(sink);
   return code;
 }

@@ -1,8 +1,14 @@
 #pragma once
-// The headless play session: loads the first scene of the build and runs it.
+// The headless play session: loads the first scene of the build and runs it, optionally
+// recording its inputs and state hashes, or replaying a record and checking them.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+
+namespace engine {
+class InputFeed;
+}
 
 namespace drivo {
 
@@ -14,7 +20,20 @@ struct SessionOptions {
   float frameRate = 60;
   /// Game seconds to run; unset: until the scene asks to quit, or 60 s of game time.
   std::optional<float> seconds;
+  /// Where to write the session's record (settings, starting store, each frame's input and
+  /// state hash); empty: none.
+  std::filesystem::path recordPath;
+  /// A record to play again: its settings, store and inputs replace the options', the run plays
+  /// on a temporary copy of the store and ends at the first frame whose state hash differs.
+  std::filesystem::path replayPath;
+  /// Where to write each frame's state hash as "frame hash" lines; empty: none.
+  std::filesystem::path hashOutPath;
+  /// Feeds the device before each frame (frames count from 1); a test or a play script sets it.
+  std::function<void(int frame, engine::InputFeed& feed)> input;
 };
+
+/// The exit code of a replay whose state left the record's.
+constexpr int kReplayDiffers = 3;
 
 /// Parses options; returns false (after printing usage) when they are malformed.
 bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error);

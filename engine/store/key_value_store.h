@@ -48,6 +48,12 @@ class KeyValueStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  /// Calls visit(key, value) for every stored value in key order; the value is a
+  /// std::variant<int, float, std::string>. A recorded run snapshots and hashes the store with it.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const auto& [key, value] : values_) visit(key, value);
+  }
 
   /// Everything set so far is durable once Save returns. Also rewrites values whose
   /// earlier write failed.

@@ -14,6 +14,9 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/log/debug.h"
 #include "engine/testing/test_support.h"
@@ -382,6 +385,29 @@ TEST(KeyValueStore, TheStoreKeepsEveryCommittedValueWhenTheWritingProcessIsKille
   // The change cut off by the kill left nothing behind.
   EXPECT_EQ(store->GetInt("committed-0", -2), 0);
   for (int i = 0; i < kBatchSize; ++i) ASSERT_FALSE(store->HasKey("big-" + std::to_string(i))) << i;
+}
+
+TEST(KeyValueStore, ForEachVisitsEveryValueInKeyOrderWithItsType) {
+  using Value = std::variant<int, float, std::string>;
+  TempDir dir;
+  const std::vector<std::pair<std::string, Value>> expected = {
+      {"a-int", 7}, {"b-float", 0.25f}, {"c-bytes", "\0\xff"s}, {"d-text", "{\"json\":1}"s}};
+  auto collect = [](const KeyValueStore& s) {
+    std::vector<std::pair<std::string, Value>> seen;
+    s.ForEach([&](const std::string& key, const Value& value) { seen.emplace_back(key, value); });
+    return seen;
+  };
+  {
+    auto store = OpenOrDie(dir.Path());
+    store->SetString("d-text", "{\"json\":1}");
+    store->SetInt("gone", 1);
+    store->SetFloat("b-float", 0.25f);
+    store->SetString("c-bytes", "\0\xff"s);
+    store->SetInt("a-int", 7);
+    store->DeleteKey("gone");
+    EXPECT_EQ(collect(*store), expected);
+  }
+  EXPECT_EQ(collect(*OpenOrDie(dir.Path())), expected);
 }
 
 }  // namespace
