@@ -101,7 +101,7 @@ void PetrolEngineSound::Play(bool engineRunning, float rpmDot, float gasInput, f
 
 void PetrolEngineSound::PlayBlow() {
   if (!blowSound_) return;
-  blowSound_->pitch = engine::Random::Range(0.9f, 1.1f);
+  blowSound_->pitch = engine::Random::Cosmetic().Range(0.9f, 1.1f);
   if (blowSound_->clip) blowSound_->Play();
 }
 

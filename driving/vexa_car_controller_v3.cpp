@@ -21,9 +21,6 @@ using engine::Quaternion;
 using engine::Time;
 using engine::Vector3;
 
-engine::Event<Vexa_CarControllerV3*, const engine::Collision&> Vexa_CarControllerV3::onCollision;
-engine::Event<Vexa_CarControllerV3*> Vexa_CarControllerV3::OnVexaPlayerSpawned;
-engine::Event<Vexa_CarControllerV3*> Vexa_CarControllerV3::OnVexaAISpawned;
 
 Vexa_CarControllerV3::Vexa_CarControllerV3() = default;
 Vexa_CarControllerV3::~Vexa_CarControllerV3() = default;
@@ -285,7 +282,7 @@ void Vexa_CarControllerV3::WindAndBrakeSounds() {
   Vexa_Settings& s = VexaSettings();
   if (windSound) {
     windSound->volume = Mathf::Lerp(0, s.maxWindSoundVolume, speed / 300);
-    windSound->pitch = engine::Random::Range(0.9f, 1.0f);
+    windSound->pitch = engine::Random::Cosmetic().Range(0.9f, 1.0f);
   }
   if (!brakeSound) return;
   if (direction == 1 && FrontLeftWheelCollider && FrontRightWheelCollider && brakeTorque > 0) {

@@ -14,6 +14,7 @@
 #include "engine/object/layer_mask.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/event.h"
+#include "engine/runtime/world_event.h"
 
 namespace engine {
 class AudioClip;
@@ -160,12 +161,12 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
 
   // Events
   /// Raised on every collision of any car, before anything else.
-  static engine::Event<Vexa_CarControllerV3*, const engine::Collision&> onCollision;
+  static inline engine::WorldEvent<Vexa_CarControllerV3*, const engine::Collision&> onCollision;
   /// Raised by SetIndicatorsOn with the new value, before it is stored.
   engine::Event<IndicatorsOn> onIndicatorsChanged;
   /// Raised when a player / AI car starts and every time it is enabled.
-  static engine::Event<Vexa_CarControllerV3*> OnVexaPlayerSpawned;
-  static engine::Event<Vexa_CarControllerV3*> OnVexaAISpawned;
+  static inline engine::WorldEvent<Vexa_CarControllerV3*> OnVexaPlayerSpawned;
+  static inline engine::WorldEvent<Vexa_CarControllerV3*> OnVexaAISpawned;
 
   // Properties
   /// The shared settings, loaded on first use.

@@ -294,7 +294,7 @@ void Vexa_WheelCollider::TyreSound() {
   const float k = engine::Time::deltaTime() * 5;
   if (IsGrounded && currentFriction && currentFriction->playAlways && IsUnderWater()) {
     a.volume = Mathf::Lerp(a.volume, speedDot, k);
-    a.pitch = Mathf::Lerp(1.2f, 0.8f, speedDot) + engine::Random::Range(-0.03f, 0.03f);
+    a.pitch = Mathf::Lerp(1.2f, 0.8f, speedDot) + engine::Random::Cosmetic().Range(-0.03f, 0.03f);
   } else if (GroundMaterials) {
     a.volume = Mathf::Lerp(a.volume, GroundMaterials->skipAudioVolume.Evaluate(slipDot), k);
     a.pitch = GroundMaterials->skidAudioPitch.Evaluate(slipDot);
