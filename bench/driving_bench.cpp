@@ -30,7 +30,7 @@ void BM_FixedStep100DrivingCars(benchmark::State& state) {
   RegisterDrivingTypes(engine::TypeRegistry::Global());
   engine::Application::SetDataPath(engine::testing::DataPath());
   engine::Resources::UnloadAll();
-  Vexa_WheelCollider::GroundMaterials.Reset();
+  Vexa_WheelCollider::GroundMaterials().Reset();
   {
     engine::World world;
     world.settings().frameTime = world.settings().fixedDeltaTime;  // one frame is one fixed step

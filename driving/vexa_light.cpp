@@ -8,10 +8,6 @@
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 
-float Vexa_Light::flareBrightness = 0;
-float Vexa_Light::lightIntencity = 0;
-engine::Color Vexa_Light::currentProjectorColor{0, 0, 0, 1};
-
 Vexa_Light::Vexa_Light() = default;
 Vexa_Light::~Vexa_Light() = default;
 
@@ -44,12 +40,12 @@ void Vexa_Light::Awake() {
 }
 
 void Vexa_Light::Lighting(float i) {
-  flareBrightness = maxFlareBrightness * i;
-  lightIntencity = maxLightIntencity * i;
+  const float flareBrightness = maxFlareBrightness * i;
+  const float lightIntencity = maxLightIntencity * i;
   // Direction-dependent flares are not part of this build; plain flares show the brightness.
   for (engine::LensFlare* f : flares) f->brightness = flareBrightness;
   if (Vexa_Settings::Instance().useLightProjectorForLightingEffect) {
-    currentProjectorColor = engine::Color::Lerp(engine::Color::black, projectorColor, i);
+    const engine::Color currentProjectorColor = engine::Color::Lerp(engine::Color::black, projectorColor, i);
     for (engine::Projector* p : projectors) {
       p->SetEnabled(i >= 0.01f);
       if (p->material) p->material->SetColor(currentProjectorColor);

@@ -37,11 +37,6 @@ class Vexa_Light final : public Vexa_LightBase {
   std::vector<engine::Light*> lights;
   std::vector<engine::Projector*> projectors;
 
-  /// The values of the lamp being drawn.
-  static float flareBrightness;
-  static float lightIntencity;
-  static engine::Color currentProjectorColor;
-
   Vexa_Light();
   ~Vexa_Light() override;
 

@@ -17,8 +17,6 @@ class Vexa_LightBase : public engine::Behaviour {
   /// 0..1, the lamp's current brightness (read by the emission components).
   float LightIntencity = 0;
   Vexa_CarControllerV3* carController = nullptr;
-  /// The target of the lamp being updated, worked out just before use.
-  static float targetIntencity;
 
   /// Shows a brightness 0..1.
   virtual void Lighting(float brightness) = 0;
