@@ -278,6 +278,16 @@ TEST_F(GUIGroupTest, ClickProtectionsLockAndUnlock) {
   EXPECT_FALSE(button.Click());
   world.StepSeconds(1.1f);
   EXPECT_TRUE(button.Click());
+
+  // Both names reach the shared end-of-lock handler, and each says which control it misses.
+  EXPECT_FALSE(button.Click());
+  ASSERT_TRUE(b->SendMessage("ClickProtectionEnd", {}, true));
+  EXPECT_TRUE(button.Click());
+  engine::LogCapture log;
+  GameObject::Create("Bare")->AddComponent<ButtonClickPropection>();
+  GameObject::Create("Bare")->AddComponent<ToggleClickProtection>();
+  EXPECT_TRUE(log.Contains("ButtonClickPropection Bare has no Button"));
+  EXPECT_TRUE(log.Contains("ToggleClickProtection Bare has no Toggle"));
 }
 
 }  // namespace
