@@ -60,7 +60,7 @@ float Vexa_CarControllerV3::_boostInput() const {
   return 1;
 }
 
-float Vexa_CarControllerV3::MaxSoundPitch() const { return engineSound ? engineSound->maxHighSoundPitch : 0.0f; }
+float Vexa_CarControllerV3::MaxSoundPitch() const { return engineSound ? engineSound->sound.maxHighSoundPitch : 0.0f; }
 
 bool Vexa_CarControllerV3::IsRearWheel(const Vexa_WheelCollider& wheel) const {
   return &wheel == RearLeftWheelCollider.Get() || &wheel == RearRightWheelCollider.Get();
