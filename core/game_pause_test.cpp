@@ -9,7 +9,8 @@
 #include "engine/runtime/world.h"
 #include "ownership/car_service_base.h"
 
-class TuningController {};
+// Stands in for the car's tuning component, which lives above core.
+class TuningController : public engine::Behaviour {};
 
 namespace {
 
@@ -116,8 +117,7 @@ TEST_F(GamePauseTest, OnlinePauseShowsThePanelButKeepsTimeRunning) {
 TEST_F(GamePauseTest, LosingFocusPausesUnlessACarIsInAService) {
   MakePause();
   world.StepFrames(3);
-  TuningController car;
-  station->SetCar(&car);
+  station->SetCar(&station->gameObject().AddComponent<TuningController>());
   world.SetApplicationFocus(false);
   EXPECT_FALSE(GamePause::Paused());
   world.SetApplicationFocus(true);

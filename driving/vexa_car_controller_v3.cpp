@@ -115,7 +115,8 @@ void Vexa_CarControllerV3::Awake() {
   else
     Debug::LogError("Car {0} has no Rigidbody; it cannot drive", Name());
   // The wheels below are still being woken when a car is made from a file: take them all.
-  allWheelColliders = GetComponentsInChildren<Vexa_WheelCollider>(true);
+  const std::vector<Vexa_WheelCollider*> foundWheels = GetComponentsInChildren<Vexa_WheelCollider>(true);
+  allWheelColliders.assign(foundWheels.begin(), foundWheels.end());
   const std::pair<engine::Ref<Vexa_WheelCollider>*, engine::Ref<engine::Transform>*> wheels[] = {
       {&FrontLeftWheelCollider, &FrontLeftWheelTransform},
       {&FrontRightWheelCollider, &FrontRightWheelTransform},

@@ -44,7 +44,7 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
 
   // References and layout
   Vexa_Settings* VexaSettingsInstance = nullptr;
-  engine::Rigidbody* rigid = nullptr;
+  engine::Ref<engine::Rigidbody> rigid;
   bool sleepingRigid = false;
   Vexa_Settings::BehaviorType behaviorType = Vexa_Settings::BehaviorType::Simulator;
   bool AIController = false;
@@ -53,7 +53,7 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
       RearRightWheelTransform;
   engine::Ref<Vexa_WheelCollider> FrontLeftWheelCollider, FrontRightWheelCollider, RearLeftWheelCollider,
       RearRightWheelCollider;
-  std::vector<Vexa_WheelCollider*> allWheelColliders;
+  std::vector<engine::Ref<Vexa_WheelCollider>> allWheelColliders;
   std::vector<engine::Ref<engine::Transform>> ExtraRearWheelsTransform;
   std::vector<engine::Ref<Vexa_WheelCollider>> ExtraRearWheelsCollider;
   bool applyEngineTorqueToExtraRearWheelColliders = true;

@@ -20,9 +20,12 @@ void Vexa_Light::EmissiveRenderer::Describe(engine::Fields& f) {
 
 void Vexa_Light::Awake() {
   Vexa_LightBase::Awake();
-  flares = GetComponentsInChildren<engine::LensFlare>(true);
-  lights = GetComponentsInChildren<engine::Light>(true);
-  projectors = GetComponentsInChildren<engine::Projector>(true);
+  const std::vector<engine::LensFlare*> foundLensFlares = GetComponentsInChildren<engine::LensFlare>(true);
+  flares.assign(foundLensFlares.begin(), foundLensFlares.end());
+  const std::vector<engine::Light*> foundLights = GetComponentsInChildren<engine::Light>(true);
+  lights.assign(foundLights.begin(), foundLights.end());
+  const std::vector<engine::Projector*> foundProjectors = GetComponentsInChildren<engine::Projector>(true);
+  projectors.assign(foundProjectors.begin(), foundProjectors.end());
   const Vexa_Settings& s = Vexa_Settings::Instance();
   const bool useProjectors = s.useLightProjectorForLightingEffect;
   for (engine::Projector* p : projectors) {

@@ -194,7 +194,7 @@ void Vexa_WheelCollider::Start() {
 
 void Vexa_WheelCollider::OnEnable() {
   carController = GetComponentInParent<Vexa_CarControllerV3>();
-  rigid = carController && carController->rigid ? carController->rigid : GetComponentInParent<engine::Rigidbody>();
+  rigid = carController && carController->rigid ? carController->rigid.Get() : GetComponentInParent<engine::Rigidbody>();
   if (!wheelCollider || !carController) return;
   if (rigid) wheelCollider->mass = rigid->mass / 15;
   if (const FrictionPreset* p = PresetFor(carController->behaviorType)) {

@@ -43,9 +43,9 @@ class Vexa_WheelCollider : public engine::Behaviour {
   static std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*>& FrictionMaterials();
 
   /// The physics wheel; taken from the same object when not set.
-  engine::WheelCollider* wheelCollider = nullptr;
-  Vexa_CarControllerV3* carController = nullptr;
-  engine::Rigidbody* rigid = nullptr;
+  engine::Ref<engine::WheelCollider> wheelCollider;
+  engine::Ref<Vexa_CarControllerV3> carController;
+  engine::Ref<engine::Rigidbody> rigid;
   /// The visible wheel, given by the controller at creation.
   engine::Ref<engine::Transform> wheelModel;
   /// Optional brake-caliper model; follows the steering only.

@@ -2,6 +2,7 @@
 // The base of the service stations: what the rest of the game sees of a station so far
 // (whether a car is inside it, and the enter and exit events).
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/runtime/world_event.h"
 
 class TuningController;
@@ -18,5 +19,5 @@ class CarServiceBase : public engine::Behaviour {
   bool IsCarInService() const { return car_ != nullptr; }
 
  protected:
-  TuningController* car_ = nullptr;
+  engine::Ref<TuningController> car_;
 };
