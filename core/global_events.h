@@ -4,6 +4,8 @@
 // handlers bound when it began, in binding order, and does nothing when none is bound.
 // Components bind when enabled and unbind when disabled (by identity: object and operation);
 // the hub outlives scene switches, so a destroyed component that did not unbind stays bound.
+// Handlers belong to the world that was current when they bound (engine::WorldEvent) and end
+// with it, so two worlds in one process never hear each other.
 #include <string>
 
 #include "core/mission_result.h"
@@ -69,6 +71,6 @@ class GlobalEvents {
   static void OnCarDamageFirst(bool enable);
   static void OnCarDamageChange(bool onEnable);
 
-  /// Unbinds every handler of every event (a fresh process; tests).
+  /// Unbinds every handler of every event in the current world.
   static void ClearAll();
 };

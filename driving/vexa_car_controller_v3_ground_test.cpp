@@ -29,7 +29,6 @@ class GroundTest : public DrivingTest {
   void SetUp() override {
     DrivingTest::SetUp();
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
-    Vexa_WheelCollider::GroundMaterials().Reset();  // the asset of the previous test is gone
     ASSERT_NE(engine::SceneManager::LoadSceneFile(engine::testing::DataPath() / "scenes" / "vehicle_test_ground.json"),
               nullptr);
   }

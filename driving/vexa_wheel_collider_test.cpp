@@ -22,10 +22,6 @@ PhysicMaterial* Material(const char* name) {
 
 class WheelTest : public DrivingTest {
  protected:
-  void SetUp() override {
-    DrivingTest::SetUp();
-    Vexa_WheelCollider::GroundMaterials().Reset();  // the asset of the previous test is gone
-  }
   engine::BoxCollider& Floor(PhysicMaterial* material) {
     engine::GameObject* go = engine::GameObject::Create("Floor");
     go->transform().SetPosition({0, -0.5f, 0});
