@@ -12,6 +12,7 @@ class RandomSystem : public WorldSystem {
   /// Seeds both streams from world.settings().seed; the world creates it when it is built.
   explicit RandomSystem(World& world);
 
+  /// The gameplay and cosmetic streams the Random facade draws from while this world is current.
   Random::Streams& Streams() { return streams_; }
 
  private:
