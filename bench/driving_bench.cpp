@@ -8,7 +8,6 @@
 
 #include "driving/register_driving.h"
 #include "driving/vexa_car_controller_v3.h"
-#include "driving/vexa_wheel_collider.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
@@ -30,7 +29,6 @@ void BM_FixedStep100DrivingCars(benchmark::State& state) {
   RegisterDrivingTypes(engine::TypeRegistry::Global());
   engine::Application::SetDataPath(engine::testing::DataPath());
   engine::Resources::UnloadAll();
-  Vexa_WheelCollider::GroundMaterials.Reset();
   {
     engine::World world;
     world.settings().frameTime = world.settings().fixedDeltaTime;  // one frame is one fixed step

@@ -9,27 +9,14 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/register_render.h"
 #include "engine/runtime/application.h"
-#include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 
-class CarModelTest : public ::testing::Test {
+class CarModelTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    engine::KeyValueStore::SetDefaultFolder(dir_.Path());
-    engine::KeyValueStore::CloseInstance();
-    GameData::Unload();
-    engine::RegisterAssetLoaders();
+    ResetFixture::SetUp();
     engine::RegisterRenderTypes(engine::TypeRegistry::Global());
     RegisterCarModelTypes(engine::TypeRegistry::Global());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
   }
-  void TearDown() override {
-    engine::Resources::UnloadAll();
-    GameData::Unload();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
-  }
-
-  engine::testing::TempDir dir_;
+  void ResetGame() override { GameData::Unload(); }
 };

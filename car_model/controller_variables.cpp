@@ -10,6 +10,6 @@ ControllerVariables::ControllerVariables(const Vexa_CarControllerV3& controller)
       maxEngineSoundPitch(controller.MaxSoundPitch()),
       brakeTorque(controller.brakeTorque),
       useExhaustFlame(controller.useExhaustFlame) {
-  const engine::Rigidbody* body = controller.rigid ? controller.rigid : controller.GetComponent<engine::Rigidbody>();
+  const engine::Rigidbody* body = controller.rigid ? controller.rigid.Get() : controller.GetComponent<engine::Rigidbody>();
   mass = body ? body->mass : 0;
 }

@@ -265,7 +265,7 @@ void TuningController::RecalculateControllerValues() {
   }
   if (turbo) controller->useTurbo = turbo->useTurbo;
   if (weight) {
-    engine::Rigidbody* body = controller->rigid ? controller->rigid : controller->GetComponent<engine::Rigidbody>();
+    engine::Rigidbody* body = controller->rigid ? controller->rigid.Get() : controller->GetComponent<engine::Rigidbody>();
     if (body) body->mass = defaultControllerVariables.mass - static_cast<float>(weight->weightReduction);
   }
   controller->CalculateEngineCurves();
@@ -778,7 +778,7 @@ void SetCamber(engine::Ref<Vexa_WheelCollider>& wheel, float degrees) {
 }
 void SetTravel(engine::Ref<Vexa_WheelCollider>& wheel, float metres) {
   if (!wheel) return;
-  engine::WheelCollider* physics = wheel->wheelCollider ? wheel->wheelCollider : wheel->GetComponent<engine::WheelCollider>();
+  engine::WheelCollider* physics = wheel->wheelCollider ? wheel->wheelCollider.Get() : wheel->GetComponent<engine::WheelCollider>();
   if (physics) physics->suspensionDistance = metres;
 }
 }  // namespace

@@ -146,7 +146,7 @@ class TuningController final : public engine::Behaviour,
   engine::GameObject* MountedSubwoofer() const { return subwoofer_.Get(); }
   engine::Material* WheelMaterial() const { return wheelMaterial_.get(); }
   engine::Material* WindowMaterial() const { return windowMaterial_.get(); }
-  const std::vector<WheelScale*>& WheelScales() const { return wheelScales_; }
+  const std::vector<engine::Ref<WheelScale>>& WheelScales() const { return wheelScales_; }
 
  private:
   struct Mounted;
@@ -183,7 +183,7 @@ class TuningController final : public engine::Behaviour,
 
   engine::Ref<engine::GameObject> spoiler_, policeFlasher_, mainStrobe_, secondaryStrobe_, rearStrobe_, subwoofer_;
   engine::Ref<engine::Renderer> spoilerRenderer_, subwooferRenderer_;
-  std::vector<WheelScale*> wheelScales_;
+  std::vector<engine::Ref<WheelScale>> wheelScales_;
 
   // Materials this component made; pooled instances get their template materials back before
   // they return to the pool, so no pooled object keeps a pointer to one of these.

@@ -1,33 +1,11 @@
 #include "core/button_click_propection.h"
 
-#include "core/coroutine_utility.h"
-#include "engine/log/debug.h"
-
-void ButtonClickPropection::Awake() {
+engine::Selectable* ButtonClickPropection::Attach() {
   button.Reset(GetComponent<engine::Button>());
-  if (!button) {
-    engine::Debug::LogWarning("ButtonClickPropection {0} has no Button", Name());
-    return;
-  }
-  button->onClick.AddListener(this, &ButtonClickPropection::OnClick);
+  if (button) button->onClick.AddListener(this, &ButtonClickPropection::OnClick);
+  return button.Get();
 }
 
-void ButtonClickPropection::OnDestroy() {
+void ButtonClickPropection::Detach() {
   if (button) button->onClick.RemoveListener(this, &ButtonClickPropection::OnClick);
-}
-
-void ButtonClickPropection::OnClick() {
-  button->SetInteractable(false);
-  pending = true;
-  // Runs on this component: disabling it drops the wait, and OnEnable ends the lock instead.
-  if (IsActiveAndEnabled()) CoroutineUtility::Do(*this, [this] { ClickProtectionEnd(); }, time);
-}
-
-void ButtonClickPropection::ClickProtectionEnd() {
-  pending = false;
-  if (button) button->SetInteractable(true);
-}
-
-void ButtonClickPropection::OnEnable() {
-  if (pending) ClickProtectionEnd();
 }

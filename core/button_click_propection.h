@@ -1,29 +1,23 @@
 #pragma once
 // Locks a button for `time` seconds of game time after each click, so that a burst of taps
 // counts once.
-#include "engine/object/behaviour.h"
-#include "engine/object/ref.h"
+#include "core/click_protection.h"
 #include "engine/reflect/fields.h"
-#include "engine/reflect/type_registry.h"
 #include "engine/widgets/button.h"
 
-class ButtonClickPropection : public engine::Behaviour {
+class ButtonClickPropection : public ClickProtection {
  public:
   float time = 1;
 
+  ButtonClickPropection() : ClickProtection("ButtonClickPropection", "Button") {}
   void Describe(engine::Fields& f) override { f("time", time); }
-  static void Handlers(engine::HandlerTable& h) { h("ClickProtectionEnd", &ButtonClickPropection::ClickProtectionEnd); }
 
-  /// Clears the lock: the button is interactable again.
-  void ClickProtectionEnd();
-  bool IsLockPending() const { return pending; }
-
-  void Awake() override;
-  void OnEnable() override;
-  void OnDestroy() override;
+ protected:
+  engine::Selectable* Attach() override;
+  void Detach() override;
+  float LockSeconds() const override { return time; }
 
  private:
-  void OnClick();
+  void OnClick() { Lock(); }
   engine::Ref<engine::Button> button;
-  bool pending = false;
 };

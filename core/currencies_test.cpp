@@ -20,7 +20,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 
@@ -30,26 +30,15 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-class CurrenciesTest : public ::testing::Test {
+class CurrenciesTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    engine::RegisterAssetLoaders();
+    ResetFixture::SetUp();
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     RegisterCoreServices(engine::TypeRegistry::Global());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::SetDefaultFolder(dir.Path());
-    engine::KeyValueStore::CloseInstance();
-    GameData::Unload();
     GameData::Load();
   }
-  void TearDown() override {
-    GameData::Unload();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
-    engine::Resources::UnloadAll();
-  }
-  engine::testing::TempDir dir;
+  void ResetGame() override { GameData::Unload(); }
   engine::World world;
 };
 

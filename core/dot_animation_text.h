@@ -1,6 +1,7 @@
 #pragma once
 // A growing row of dots ("", ".", "..", "...") on its label while enabled.
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/runtime/routine.h"
 #include "engine/widgets/text.h"
@@ -20,5 +21,5 @@ class DotAnimationText : public engine::Behaviour {
 
  private:
   engine::Routine Animate();
-  engine::Text* text = nullptr;
+  engine::Ref<engine::Text> text;
 };

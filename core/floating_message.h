@@ -2,6 +2,7 @@
 // A label that drifts up or down and fades out over its life time, then removes its object.
 #include "engine/math/vector3.h"
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/runtime/routine.h"
 #include "engine/widgets/canvas_group.h"
@@ -31,9 +32,9 @@ class FloatingMessage : public engine::Behaviour {
  private:
   engine::Routine Run();
 
-  engine::RectTransform* myRectTransform = nullptr;
-  engine::Text* myText = nullptr;
-  engine::CanvasGroup* cGroup = nullptr;
+  engine::Ref<engine::RectTransform> myRectTransform;
+  engine::Ref<engine::Text> myText;
+  engine::Ref<engine::CanvasGroup> cGroup;
   float alpha = 1;
   float offset = 0;
   float lifeTime = 0;

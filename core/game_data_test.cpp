@@ -7,7 +7,7 @@
 #include "core/string_extensions.h"
 #include "engine/log/debug.h"
 #include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 
 namespace {
 
@@ -24,28 +24,24 @@ struct Pair {
   }
 };
 
-class GameDataTest : public ::testing::Test {
+class GameDataTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    KeyValueStore::SetDefaultFolder(dir_.Path());
-    KeyValueStore::CloseInstance();
-    GameData::Unload();
+    ResetFixture::SetUp();
     GameTimer::SetClock([this] { return now_; });
   }
   void TearDown() override {
     GameTimer::SetClock({});
-    GameData::Unload();
-    KeyValueStore::CloseInstance();
-    KeyValueStore::SetDefaultFolder({});
+    ResetFixture::TearDown();
   }
+  void ResetGame() override { GameData::Unload(); }
   // A new process on the same device: the store is reopened and the maps start empty.
   void Restart() {
-    KeyValueStore::CloseInstance();
+    CloseStore();
     GameData::Unload();
   }
   static std::string Stored() { return KeyValueStore::Instance().GetString(GameData::FILE_NAME); }
 
-  engine::testing::TempDir dir_;
   std::int64_t now_ = 638000000000000000LL;  // a day in 2022
 };
 

@@ -10,7 +10,7 @@
 #include "core/mobile_behaviour.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "engine/runtime/event.h"
+#include "engine/runtime/world_event.h"
 
 class GamePause : public MobileBehaviour {
  public:
@@ -29,7 +29,7 @@ class GamePause : public MobileBehaviour {
   static GamePause* Instance();
   static bool Paused();
   /// Raised by every SetPause with the new value.
-  static inline engine::Event<bool> onGamePaused;
+  static inline engine::WorldEvent<bool> onGamePaused;
   /// Answers whether the multiplayer service is connected; the online layer sets it (unset:
   /// not connected).
   static inline std::function<bool()> isMultiplayerConnected;

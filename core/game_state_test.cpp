@@ -6,32 +6,25 @@
 #include "core/string_extensions.h"
 #include "engine/log/debug.h"
 #include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 
 namespace {
 
 using engine::KeyValueStore;
 
-class GameStateTest : public ::testing::Test {
+class GameStateTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    KeyValueStore::SetDefaultFolder(dir_.Path());
-    KeyValueStore::CloseInstance();
-    GameData::Unload();
+    ResetFixture::SetUp();
     GameData::Load();
   }
-  void TearDown() override {
-    GameData::Unload();
-    KeyValueStore::CloseInstance();
-    KeyValueStore::SetDefaultFolder({});
-  }
+  void ResetGame() override { GameData::Unload(); }
   static void Restart() {
     GameData::Save();
-    KeyValueStore::CloseInstance();
+    CloseStore();
     GameData::Unload();
     GameData::Load();
   }
-  engine::testing::TempDir dir_;
 };
 
 TEST_F(GameStateTest, DefaultsOfAFreshGame) {

@@ -15,30 +15,21 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 
 using engine::AudioSource;
 using engine::GameObject;
 
 namespace {
 
-class GlobalAudioSystemTest : public ::testing::Test {
+class GlobalAudioSystemTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    engine::RegisterAssetLoaders();
+    ResetFixture::SetUp();
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     RegisterCoreServices(engine::TypeRegistry::Global());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder(store.Path());
     config = GlobalAudioSystem::Config();
     ASSERT_NE(config, nullptr);
-  }
-  void TearDown() override {
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
-    engine::Resources::UnloadAll();
   }
   // Pooled sources of the one-shot template that are handed out now.
   static int InUse() {
@@ -47,7 +38,6 @@ class GlobalAudioSystemTest : public ::testing::Test {
       for (auto& p : list) n += p.obj && !p.idle;
     return n;
   }
-  engine::testing::TempDir store;
   engine::World world;
   GlobalAudioSystemConfig* config = nullptr;
 };

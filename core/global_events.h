@@ -4,10 +4,12 @@
 // handlers bound when it began, in binding order, and does nothing when none is bound.
 // Components bind when enabled and unbind when disabled (by identity: object and operation);
 // the hub outlives scene switches, so a destroyed component that did not unbind stays bound.
+// Handlers belong to the world that was current when they bound (engine::WorldEvent) and end
+// with it, so two worlds in one process never hear each other.
 #include <string>
 
 #include "core/mission_result.h"
-#include "engine/runtime/event.h"
+#include "engine/runtime/world_event.h"
 
 class Vexa_EnterExitCar;
 class Vexa_CarControllerV3;
@@ -20,31 +22,31 @@ class GlobalEvents {
   /// How the car was refuelled.
   enum class RefuelType { GAS_STATION = 0, AD_VIDEO = 1, CANISTER = 2 };
 
-  static inline engine::Event<bool, Vexa_EnterExitCar*> onPlayerInCarStateChanged;
-  static inline engine::Event<Vexa_CarControllerV3*> onCarHorn;
-  static inline engine::Event<MusicPlayer*, bool> onCarMusic;
-  static inline engine::Event<CarPart*, Vexa_EnterExitCar*> onCarTrunk;
-  static inline engine::Event<int> onQualityLevelChanged;
-  static inline engine::Event<bool> onInteractiveUIVisible;
-  static inline engine::Event<BaseMission*> onRestartPressed;
-  static inline engine::Event<BaseMission*> onExitMissionPressed;
-  static inline engine::Event<> onConnectMultiplayePressed;
-  static inline engine::Event<> onDisconnectMultiplayerPressed;
+  static inline engine::WorldEvent<bool, Vexa_EnterExitCar*> onPlayerInCarStateChanged;
+  static inline engine::WorldEvent<Vexa_CarControllerV3*> onCarHorn;
+  static inline engine::WorldEvent<MusicPlayer*, bool> onCarMusic;
+  static inline engine::WorldEvent<CarPart*, Vexa_EnterExitCar*> onCarTrunk;
+  static inline engine::WorldEvent<int> onQualityLevelChanged;
+  static inline engine::WorldEvent<bool> onInteractiveUIVisible;
+  static inline engine::WorldEvent<BaseMission*> onRestartPressed;
+  static inline engine::WorldEvent<BaseMission*> onExitMissionPressed;
+  static inline engine::WorldEvent<> onConnectMultiplayePressed;
+  static inline engine::WorldEvent<> onDisconnectMultiplayerPressed;
   /// Argument: the build index of the scene.
-  static inline engine::Event<int> onIntentToSwitchScene;
-  static inline engine::Event<> onContinueGamePressed;
-  static inline engine::Event<> onRespawnPressed;
-  static inline engine::Event<> onDeadRestartPressed;
-  static inline engine::Event<BaseMission*> onMissionStart;
-  static inline engine::Event<BaseMission*, MissionResult> onMissionEnd;
-  static inline engine::Event<RefuelType> onRefuel;
+  static inline engine::WorldEvent<int> onIntentToSwitchScene;
+  static inline engine::WorldEvent<> onContinueGamePressed;
+  static inline engine::WorldEvent<> onRespawnPressed;
+  static inline engine::WorldEvent<> onDeadRestartPressed;
+  static inline engine::WorldEvent<BaseMission*> onMissionStart;
+  static inline engine::WorldEvent<BaseMission*, MissionResult> onMissionEnd;
+  static inline engine::WorldEvent<RefuelType> onRefuel;
   /// Argument: the reason.
-  static inline engine::Event<const std::string&> onPlayerArrested;
-  static inline engine::Event<> onPlayerDrowned;
+  static inline engine::WorldEvent<const std::string&> onPlayerArrested;
+  static inline engine::WorldEvent<> onPlayerDrowned;
   /// Argument: the car id.
-  static inline engine::Event<const std::string&> onDefaultCarSelected;
-  static inline engine::Event<bool> onCarDamageFirst;
-  static inline engine::Event<bool> onCarDamageChange;
+  static inline engine::WorldEvent<const std::string&> onDefaultCarSelected;
+  static inline engine::WorldEvent<bool> onCarDamageFirst;
+  static inline engine::WorldEvent<bool> onCarDamageChange;
 
   static void OnPlayerInCarStateChanged(bool playerInCar, Vexa_EnterExitCar* car);
   static void OnCarHorn(Vexa_CarControllerV3* car);
@@ -69,6 +71,6 @@ class GlobalEvents {
   static void OnCarDamageFirst(bool enable);
   static void OnCarDamageChange(bool onEnable);
 
-  /// Unbinds every handler of every event (a fresh process; tests).
+  /// Unbinds every handler of every event in the current world.
   static void ClearAll();
 };

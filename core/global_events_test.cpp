@@ -19,7 +19,7 @@ class Listener {
 
 class GlobalEventsTest : public ::testing::Test {
  protected:
-  void TearDown() override { GlobalEvents::ClearAll(); }
+  engine::World world;
 };
 
 TEST_F(GlobalEventsTest, RaisersWithoutListenersDoNothing) {

@@ -84,8 +84,8 @@ class GUIGroup : public engine::Behaviour {
   void PutOriginPose();
   void Interpolate(engine::RectTransform& from, float t);
 
-  engine::CanvasGroup* group = nullptr;
-  engine::RectTransform* self = nullptr;
+  engine::Ref<engine::CanvasGroup> group;
+  engine::Ref<engine::RectTransform> self;
   engine::Vector2 originPos;
   engine::Vector2 originScale{1, 1};
   engine::Vector3 originRot;

@@ -10,7 +10,7 @@
 #include "engine/audio/register_audio.h"
 #include "engine/runtime/application.h"
 #include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 #include "core/button_click_propection.h"
 #include "core/infinite_timed_popup.h"
 #include "core/register_core_ui.h"
@@ -28,9 +28,10 @@ using engine::CanvasGroup;
 using engine::GameObject;
 using engine::World;
 
-class GUIGroupTest : public ::testing::Test {
+class GUIGroupTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
+    ResetFixture::SetUp();
     engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
     RegisterCoreUiTypes(engine::TypeRegistry::Global());
     BackButton::IsActive = true;
@@ -141,14 +142,8 @@ TEST_F(GUIGroupTest, VisibilityEdgeCases) {
 }
 
 TEST_F(GUIGroupTest, ShowAndHidePlayTheirClipsOnTheInterfaceChannel) {
-  engine::testing::TempDir store;
-  engine::RegisterAssetLoaders();
   engine::RegisterAudioTypes(engine::TypeRegistry::Global());
   RegisterCoreServices(engine::TypeRegistry::Global());
-  engine::Application::SetDataPath(engine::testing::DataPath());
-  engine::Resources::UnloadAll();
-  engine::KeyValueStore::CloseInstance();
-  engine::KeyValueStore::SetDefaultFolder(store.Path());
   {
     World world;
     auto click = engine::AudioClip::Create("click", 4410, 1, 44100);
@@ -164,9 +159,6 @@ TEST_F(GUIGroupTest, ShowAndHidePlayTheirClipsOnTheInterfaceChannel) {
     p.Hide();
     EXPECT_EQ(source->OneShots().size(), 2u);
   }
-  engine::KeyValueStore::CloseInstance();
-  engine::KeyValueStore::SetDefaultFolder({});
-  engine::Resources::UnloadAll();
 }
 
 TEST_F(GUIGroupTest, BackKeyClicksOnlyTheTopBackButton) {
@@ -278,6 +270,16 @@ TEST_F(GUIGroupTest, ClickProtectionsLockAndUnlock) {
   EXPECT_FALSE(button.Click());
   world.StepSeconds(1.1f);
   EXPECT_TRUE(button.Click());
+
+  // Both names reach the shared end-of-lock handler, and each says which control it misses.
+  EXPECT_FALSE(button.Click());
+  ASSERT_TRUE(b->SendMessage("ClickProtectionEnd", {}, true));
+  EXPECT_TRUE(button.Click());
+  engine::LogCapture log;
+  GameObject::Create("Bare")->AddComponent<ButtonClickPropection>();
+  GameObject::Create("Bare")->AddComponent<ToggleClickProtection>();
+  EXPECT_TRUE(log.Contains("ButtonClickPropection Bare has no Button"));
+  EXPECT_TRUE(log.Contains("ToggleClickProtection Bare has no Toggle"));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 namespace LocalizationWizard {
 
-engine::Event<SystemLanguage> ILocalizationManager::changeLanauageCallback;
 
 void ILocalizationManager::Describe(engine::Fields& f) {
   f("fileName", fileName);

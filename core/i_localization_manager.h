@@ -10,7 +10,7 @@
 #include "core/localization_data.h"
 #include "core/system_language.h"
 #include "engine/object/behaviour.h"
-#include "engine/runtime/event.h"
+#include "engine/runtime/world_event.h"
 #include "engine/widgets/scene_event.h"
 
 namespace LocalizationWizard {
@@ -23,7 +23,7 @@ class ILocalizationManager : public engine::Behaviour {
   engine::SceneEvent<SystemLanguage> onLanguageUpdated;
 
   /// Reaches every enabled manager when the game's language changes.
-  static engine::Event<SystemLanguage> changeLanauageCallback;
+  static inline engine::WorldEvent<SystemLanguage> changeLanauageCallback;
 
   void Describe(engine::Fields& f) override;
 

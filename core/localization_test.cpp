@@ -22,7 +22,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/register_widgets.h"
 #include "engine/widgets/text.h"
@@ -32,29 +32,18 @@ using engine::GameObject;
 
 namespace {
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    engine::RegisterAssetLoaders();
+    ResetFixture::SetUp();
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
     RegisterCoreServices(engine::TypeRegistry::Global());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder(store.Path());
     DeviceLanguage::Set(SystemLanguage::English);
-  }
-  void TearDown() override {
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
   }
   static std::string Stored() {
     return engine::KeyValueStore::Instance().GetString(LocalizationWizardUtil::LANGUAGE_PREF_TAG);
   }
-  engine::testing::TempDir store;
   engine::World world;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/runtime/event.h"
+#include "engine/runtime/world_event.h"
 #include "engine/widgets/scene_event.h"
 
 namespace engine {
@@ -20,8 +20,8 @@ class Transform;
 
 using StringEvent = engine::SceneEvent<std::string>;
 using IntEvent = engine::SceneEvent<int>;
-/// A currency's change events: one signed amount.
-using MoneyDelegate = engine::Event<std::int32_t>;
+/// A currency's change events: one signed amount; listeners belong to the current world.
+using MoneyDelegate = engine::WorldEvent<std::int32_t>;
 
 class PlayerMoney : public engine::Behaviour {
  public:

@@ -25,9 +25,9 @@ class Airbrake final : public engine::Behaviour {
   float moveSpeed = 90;
 
   engine::Quaternion targetRotation;
-  engine::Transform* cachedTransform = nullptr;
+  engine::Ref<engine::Transform> cachedTransform;
   engine::Quaternion initRotation;
-  Vexa_CarControllerV3* carController = nullptr;
+  engine::Ref<Vexa_CarControllerV3> carController;
 
   /// The car steers to this flap's side.
   bool TurnCondition() const;

@@ -21,7 +21,7 @@ class CarBehaviour : public engine::Behaviour {
   engine::Ref<engine::Transform> separatedChasis;
   /// Every part under the car, inactive ones included, found at creation.
   std::vector<engine::Ref<CarPart>> parts;
-  Vexa_CarControllerV3* controller = nullptr;
+  engine::Ref<Vexa_CarControllerV3> controller;
 
   engine::Event<ChasisType> onChasisStartUpdate;
   engine::Event<ChasisType> onChasisTypeUpdated;

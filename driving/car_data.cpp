@@ -25,23 +25,5 @@ void CarData::Describe(engine::Fields& f) {
   f("engineClipOff", engineClipOff);
   f("engineClipIdle", engineClipIdle);
   f("blowClip", blowClip);
-  f("gasSoundVolume", gasSoundVolume);
-  f("minHighSoundPitch", minHighSoundPitch);
-  f("maxHighSoundPitch", maxHighSoundPitch);
-  f("minHighSoundVolume", minHighSoundVolume);
-  f("maxHighSoundVolume", maxHighSoundVolume);
-  f("minLowSoundPitch", minLowSoundPitch);
-  f("maxLowSoundPitch", maxLowSoundPitch);
-  f("minLowSoundVolume", minLowSoundVolume);
-  f("maxLowSoundVolume", maxLowSoundVolume);
-  f("minIdleSoundPitch", minIdleSoundPitch);
-  f("maxIdleSoundPitch", maxIdleSoundPitch);
-  f("minIdleSoundVolume", minIdleSoundVolume);
-  f("maxIdleSoundVolume", maxIdleSoundVolume);
-  f("maxTurboVolume", maxTurboVolume);
-  f("minTurboPitch", minTurboPitch);
-  f("maxTurboPitch", maxTurboPitch);
-  f("soundLowStart", soundLowStart);
-  f("soundLowMax", soundLowMax);
-  f("soundLowEnd", soundLowEnd);
+  sound.Describe(f);
 }

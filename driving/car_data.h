@@ -1,5 +1,6 @@
 #pragma once
 // One car's engine and engine-sound values, a configuration asset read by tuning and the catalogue.
+#include "driving/engine_sound_settings.h"
 #include "engine/assets/asset.h"
 
 namespace engine {
@@ -30,26 +31,8 @@ class CarData final : public engine::Asset {
   engine::AudioClip* engineClipOff = nullptr;
   engine::AudioClip* engineClipIdle = nullptr;
   engine::AudioClip* blowClip = nullptr;
-
-  float gasSoundVolume = 0.3f;
-  float minHighSoundPitch = 1;
-  float maxHighSoundPitch = 1.5f;
-  float minHighSoundVolume = 0.05f;
-  float maxHighSoundVolume = 0.5f;
-  float minLowSoundPitch = 0.1f;
-  float maxLowSoundPitch = 1.5f;
-  float minLowSoundVolume = 0.05f;
-  float maxLowSoundVolume = 0.3f;
-  float minIdleSoundPitch = 1;
-  float maxIdleSoundPitch = 1.5f;
-  float minIdleSoundVolume = 0.1f;
-  float maxIdleSoundVolume = 0.3f;
-  float maxTurboVolume = 0.3f;
-  float minTurboPitch = 0;
-  float maxTurboPitch = 5;
-  float soundLowStart = 0.25f;
-  float soundLowMax = 0.5f;
-  float soundLowEnd = 0.8f;
+  /// The engine sound's shaping values.
+  EngineSoundSettings sound;
 
   void Describe(engine::Fields& f) override;
 };

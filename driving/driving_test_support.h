@@ -17,21 +17,18 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 
-class DrivingTest : public ::testing::Test {
+class DrivingTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    engine::RegisterAssetLoaders();
+    ResetFixture::SetUp();
     engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     RegisterDrivingTypes(engine::TypeRegistry::Global());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
     // One fixed step per frame, so a frame is one physics step and one Update.
     world.settings().frameTime = world.settings().fixedDeltaTime;
   }
-  void TearDown() override { engine::Resources::UnloadAll(); }
 
   /// The test car at position with the controller fields of `controller` set before it wakes.
   /// Without gravity it keeps any velocity a test gives it.

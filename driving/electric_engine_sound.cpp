@@ -8,6 +8,6 @@ using engine::Mathf;
 void ElectricEngineSound::Play(bool engineRunning, float rpmDot, float gasInput, float) {
   engine::AudioSource* on = EngineSoundOn();
   if (!engineRunning || !on) return;
-  on->volume = Mathf::Lerp(minHighSoundVolume, maxHighSoundVolume, rpmDot) + gasSoundVolume * gasInput;
-  on->pitch = Mathf::Lerp(minHighSoundPitch, maxHighSoundPitch, rpmDot);
+  on->volume = Mathf::Lerp(sound.minHighSoundVolume, sound.maxHighSoundVolume, rpmDot) + sound.gasSoundVolume * gasInput;
+  on->pitch = Mathf::Lerp(sound.minHighSoundPitch, sound.maxHighSoundPitch, rpmDot);
 }

@@ -29,8 +29,8 @@ void EngineSoundBase::Initialize(engine::GameObject& car) {
 void EngineSoundBase::ProcessSound(float speedDot, float gasInput) {
   AudioSource* on = EngineSoundOn();
   if (!on) return;
-  on->volume = Mathf::Lerp(minHighSoundVolume, maxHighSoundVolume, speedDot) + gasSoundVolume * gasInput * speedDot * 0.6f;
-  on->pitch = Mathf::Lerp(on->pitch, Mathf::Lerp(minHighSoundPitch, maxHighSoundPitch, speedDot), Time::deltaTime() * 30);
+  on->volume = Mathf::Lerp(sound.minHighSoundVolume, sound.maxHighSoundVolume, speedDot) + sound.gasSoundVolume * gasInput * speedDot * 0.6f;
+  on->pitch = Mathf::Lerp(on->pitch, Mathf::Lerp(sound.minHighSoundPitch, sound.maxHighSoundPitch, speedDot), Time::deltaTime() * 30);
 }
 
 void EngineSoundBase::FadeTowardsZero(AudioSource& source, float t) {
@@ -89,9 +89,5 @@ void EngineSoundBase::Describe(engine::Fields& f) {
   f("engineStartClip", engineStartClip);
   f("engineShuttingDownClip", engineShuttingDownClip);
   f("engineClipOn", engineClipOn);
-  f("gasSoundVolume", gasSoundVolume);
-  f("minHighSoundPitch", minHighSoundPitch);
-  f("maxHighSoundPitch", maxHighSoundPitch);
-  f("minHighSoundVolume", minHighSoundVolume);
-  f("maxHighSoundVolume", maxHighSoundVolume);
+  sound.DescribeHighLayer(f);
 }

@@ -2,6 +2,7 @@
 // The car's engine sound: looping layers shaped from the engine speed fraction and the gas, the
 // start and stop clips, and for petrol engines the turbo whistle and blow-off. Works from RpmDot
 // alone, so a copy of a remote car sounds right without an engine model.
+#include "driving/engine_sound_settings.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 
@@ -16,11 +17,8 @@ class EngineSoundBase : public engine::Behaviour {
   engine::AudioClip* engineStartClip = nullptr;
   engine::AudioClip* engineShuttingDownClip = nullptr;
   engine::AudioClip* engineClipOn = nullptr;
-  float gasSoundVolume = 0.3f;
-  float minHighSoundPitch = 1;
-  float maxHighSoundPitch = 1.5f;
-  float minHighSoundVolume = 0.05f;
-  float maxHighSoundVolume = 0.5f;
+  /// The shaping values; this base describes the high layer, a petrol engine the rest.
+  EngineSoundSettings sound;
 
   /// The high layer.
   engine::AudioSource* EngineSoundOn() const { return engineSoundOn_.Get(); }

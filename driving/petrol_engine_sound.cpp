@@ -72,36 +72,36 @@ void PetrolEngineSound::Play(bool engineRunning, float rpmDot, float gasInput, f
   float turboVolume = 0;
   if (engineRunning) {
     if (AudioSource* idle = engineSoundIdle()) {
-      const float u = Mathf::InverseLerp(0, soundLowMax, rpmDot);
-      idle->volume = Mathf::Lerp(maxIdleSoundVolume, minIdleSoundVolume, u);
-      idle->pitch = Mathf::Lerp(idle->pitch, Mathf::Lerp(minIdleSoundPitch, maxIdleSoundPitch, u), k);
+      const float u = Mathf::InverseLerp(0, sound.soundLowMax, rpmDot);
+      idle->volume = Mathf::Lerp(sound.maxIdleSoundVolume, sound.minIdleSoundVolume, u);
+      idle->pitch = Mathf::Lerp(idle->pitch, Mathf::Lerp(sound.minIdleSoundPitch, sound.maxIdleSoundPitch, u), k);
     }
     if (AudioSource* high = EngineSoundOn()) {
-      const float h = Mathf::InverseLerp(soundLowMax, 1, rpmDot);
-      high->volume = Mathf::Lerp(minHighSoundVolume, maxHighSoundVolume, h) + h * gasSoundVolume * gasInput;
-      high->pitch = Mathf::Lerp(high->pitch, Mathf::Lerp(minHighSoundPitch, maxHighSoundPitch, h), k);
+      const float h = Mathf::InverseLerp(sound.soundLowMax, 1, rpmDot);
+      high->volume = Mathf::Lerp(sound.minHighSoundVolume, sound.maxHighSoundVolume, h) + h * sound.gasSoundVolume * gasInput;
+      high->pitch = Mathf::Lerp(high->pitch, Mathf::Lerp(sound.minHighSoundPitch, sound.maxHighSoundPitch, h), k);
     }
     if (AudioSource* low = engineSoundOff()) {
       // Peaks at soundLowMax.
-      const float l = rpmDot < soundLowMax ? Mathf::InverseLerp(soundLowStart, soundLowMax, rpmDot)
-                                           : Mathf::InverseLerp(soundLowEnd, soundLowMax, rpmDot);
-      low->volume = Mathf::Lerp(minLowSoundVolume, maxLowSoundVolume, l);
+      const float l = rpmDot < sound.soundLowMax ? Mathf::InverseLerp(sound.soundLowStart, sound.soundLowMax, rpmDot)
+                                                 : Mathf::InverseLerp(sound.soundLowEnd, sound.soundLowMax, rpmDot);
+      low->volume = Mathf::Lerp(sound.minLowSoundVolume, sound.maxLowSoundVolume, l);
       low->pitch = Mathf::Lerp(low->pitch,
-                               Mathf::Lerp(minLowSoundPitch, maxLowSoundPitch,
-                                           Mathf::InverseLerp(soundLowStart, soundLowEnd, rpmDot)),
+                               Mathf::Lerp(sound.minLowSoundPitch, sound.maxLowSoundPitch,
+                                           Mathf::InverseLerp(sound.soundLowStart, sound.soundLowEnd, rpmDot)),
                                k);
     }
-    turboVolume = maxTurboVolume * turboBoost;
+    turboVolume = sound.maxTurboVolume * turboBoost;
   }
   if (AudioSource* turbo = turboSound()) {
     turbo->volume = turboVolume;
-    turbo->pitch = Mathf::Lerp(minTurboPitch, maxTurboPitch, turboBoost);
+    turbo->pitch = Mathf::Lerp(sound.minTurboPitch, sound.maxTurboPitch, turboBoost);
   }
 }
 
 void PetrolEngineSound::PlayBlow() {
   if (!blowSound_) return;
-  blowSound_->pitch = engine::Random::Range(0.9f, 1.1f);
+  blowSound_->pitch = engine::Random::Cosmetic().Range(0.9f, 1.1f);
   if (blowSound_->clip) blowSound_->Play();
 }
 
@@ -114,18 +114,6 @@ void PetrolEngineSound::Describe(engine::Fields& f) {
   f("engineClipOff", engineClipOff);
   f("engineClipIdle", engineClipIdle);
   f("blowClip", blowClip);
-  f("soundLowStart", soundLowStart);
-  f("soundLowMax", soundLowMax);
-  f("soundLowEnd", soundLowEnd);
-  f("minLowSoundPitch", minLowSoundPitch);
-  f("maxLowSoundPitch", maxLowSoundPitch);
-  f("minLowSoundVolume", minLowSoundVolume);
-  f("maxLowSoundVolume", maxLowSoundVolume);
-  f("minIdleSoundPitch", minIdleSoundPitch);
-  f("maxIdleSoundPitch", maxIdleSoundPitch);
-  f("minIdleSoundVolume", minIdleSoundVolume);
-  f("maxIdleSoundVolume", maxIdleSoundVolume);
-  f("maxTurboVolume", maxTurboVolume);
-  f("minTurboPitch", minTurboPitch);
-  f("maxTurboPitch", maxTurboPitch);
+  sound.DescribeLowRange(f);
+  sound.DescribePetrolLayers(f);
 }

@@ -12,20 +12,6 @@ class PetrolEngineSound final : public EngineSoundBase {
   engine::AudioClip* engineClipOff = nullptr;
   engine::AudioClip* engineClipIdle = nullptr;
   engine::AudioClip* blowClip = nullptr;
-  float soundLowStart = 0.25f;
-  float soundLowMax = 0.5f;
-  float soundLowEnd = 0.8f;
-  float minLowSoundPitch = 0.1f;
-  float maxLowSoundPitch = 1.5f;
-  float minLowSoundVolume = 0.05f;
-  float maxLowSoundVolume = 0.3f;
-  float minIdleSoundPitch = 1;
-  float maxIdleSoundPitch = 1.5f;
-  float minIdleSoundVolume = 0.1f;
-  float maxIdleSoundVolume = 0.3f;
-  float maxTurboVolume = 0.3f;
-  float minTurboPitch = 0;
-  float maxTurboPitch = 5;
 
   engine::AudioSource* engineSoundOff() const { return engineSoundOff_.Get(); }
   engine::AudioSource* engineSoundIdle() const { return engineSoundIdle_.Get(); }

@@ -43,10 +43,10 @@ class Vexa_AICarControllerV2 final : public engine::Behaviour {
   bool ControlCar = true;
 
   // State
-  Vexa_CarControllerV3* carController = nullptr;
-  engine::Rigidbody* rigid = nullptr;
-  engine::Transform* self = nullptr;
-  engine::Transform* navigatorTransform = nullptr;
+  engine::Ref<Vexa_CarControllerV3> carController;
+  engine::Ref<engine::Rigidbody> rigid;
+  engine::Ref<engine::Transform> self;
+  engine::Ref<engine::Transform> navigatorTransform;
   bool raycasting = false;
   float resetTime = 0;
   float steerInput = 0;

@@ -21,9 +21,6 @@ using engine::Quaternion;
 using engine::Time;
 using engine::Vector3;
 
-engine::Event<Vexa_CarControllerV3*, const engine::Collision&> Vexa_CarControllerV3::onCollision;
-engine::Event<Vexa_CarControllerV3*> Vexa_CarControllerV3::OnVexaPlayerSpawned;
-engine::Event<Vexa_CarControllerV3*> Vexa_CarControllerV3::OnVexaAISpawned;
 
 Vexa_CarControllerV3::Vexa_CarControllerV3() = default;
 Vexa_CarControllerV3::~Vexa_CarControllerV3() = default;
@@ -63,7 +60,7 @@ float Vexa_CarControllerV3::_boostInput() const {
   return 1;
 }
 
-float Vexa_CarControllerV3::MaxSoundPitch() const { return engineSound ? engineSound->maxHighSoundPitch : 0.0f; }
+float Vexa_CarControllerV3::MaxSoundPitch() const { return engineSound ? engineSound->sound.maxHighSoundPitch : 0.0f; }
 
 bool Vexa_CarControllerV3::IsRearWheel(const Vexa_WheelCollider& wheel) const {
   return &wheel == RearLeftWheelCollider.Get() || &wheel == RearRightWheelCollider.Get();
@@ -118,7 +115,8 @@ void Vexa_CarControllerV3::Awake() {
   else
     Debug::LogError("Car {0} has no Rigidbody; it cannot drive", Name());
   // The wheels below are still being woken when a car is made from a file: take them all.
-  allWheelColliders = GetComponentsInChildren<Vexa_WheelCollider>(true);
+  const std::vector<Vexa_WheelCollider*> foundWheels = GetComponentsInChildren<Vexa_WheelCollider>(true);
+  allWheelColliders.assign(foundWheels.begin(), foundWheels.end());
   const std::pair<engine::Ref<Vexa_WheelCollider>*, engine::Ref<engine::Transform>*> wheels[] = {
       {&FrontLeftWheelCollider, &FrontLeftWheelTransform},
       {&FrontRightWheelCollider, &FrontRightWheelTransform},
@@ -285,7 +283,7 @@ void Vexa_CarControllerV3::WindAndBrakeSounds() {
   Vexa_Settings& s = VexaSettings();
   if (windSound) {
     windSound->volume = Mathf::Lerp(0, s.maxWindSoundVolume, speed / 300);
-    windSound->pitch = engine::Random::Range(0.9f, 1.0f);
+    windSound->pitch = engine::Random::Cosmetic().Range(0.9f, 1.0f);
   }
   if (!brakeSound) return;
   if (direction == 1 && FrontLeftWheelCollider && FrontRightWheelCollider && brakeTorque > 0) {

@@ -14,6 +14,7 @@
 #include "engine/object/layer_mask.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/event.h"
+#include "engine/runtime/world_event.h"
 
 namespace engine {
 class AudioClip;
@@ -43,7 +44,7 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
 
   // References and layout
   Vexa_Settings* VexaSettingsInstance = nullptr;
-  engine::Rigidbody* rigid = nullptr;
+  engine::Ref<engine::Rigidbody> rigid;
   bool sleepingRigid = false;
   Vexa_Settings::BehaviorType behaviorType = Vexa_Settings::BehaviorType::Simulator;
   bool AIController = false;
@@ -52,7 +53,7 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
       RearRightWheelTransform;
   engine::Ref<Vexa_WheelCollider> FrontLeftWheelCollider, FrontRightWheelCollider, RearLeftWheelCollider,
       RearRightWheelCollider;
-  std::vector<Vexa_WheelCollider*> allWheelColliders;
+  std::vector<engine::Ref<Vexa_WheelCollider>> allWheelColliders;
   std::vector<engine::Ref<engine::Transform>> ExtraRearWheelsTransform;
   std::vector<engine::Ref<Vexa_WheelCollider>> ExtraRearWheelsCollider;
   bool applyEngineTorqueToExtraRearWheelColliders = true;
@@ -160,12 +161,12 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
 
   // Events
   /// Raised on every collision of any car, before anything else.
-  static engine::Event<Vexa_CarControllerV3*, const engine::Collision&> onCollision;
+  static inline engine::WorldEvent<Vexa_CarControllerV3*, const engine::Collision&> onCollision;
   /// Raised by SetIndicatorsOn with the new value, before it is stored.
   engine::Event<IndicatorsOn> onIndicatorsChanged;
   /// Raised when a player / AI car starts and every time it is enabled.
-  static engine::Event<Vexa_CarControllerV3*> OnVexaPlayerSpawned;
-  static engine::Event<Vexa_CarControllerV3*> OnVexaAISpawned;
+  static inline engine::WorldEvent<Vexa_CarControllerV3*> OnVexaPlayerSpawned;
+  static inline engine::WorldEvent<Vexa_CarControllerV3*> OnVexaAISpawned;
 
   // Properties
   /// The shared settings, loaded on first use.

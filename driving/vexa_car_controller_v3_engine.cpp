@@ -122,7 +122,7 @@ engine::Routine Vexa_CarControllerV3::ChangeGearRoutine(int gear) {
   if (s.useTelemetry) engine::Debug::Log("Shifted to: {0}", gear);
   if (!s.gearShiftingClips.empty()) {
     engine::AudioClip* clip =
-        s.gearShiftingClips[engine::Random::Range(0, static_cast<int>(s.gearShiftingClips.size()))];
+        s.gearShiftingClips[engine::Random::Cosmetic().Range(0, static_cast<int>(s.gearShiftingClips.size()))];
     GlobalAudioSystem::PlayClipAtPoint(clip, transform().Position(), s.maxGearShiftingSoundVolume,
                                        GlobalAudioSystemConfig::CAR_SOUND_GROUP(), &transform(), 0);
   }

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/mathf.h"
+#include "engine/math/random.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_build_settings.h"
 #include "engine/navigation/register_navigation.h"
@@ -28,7 +29,6 @@ class GroundTest : public DrivingTest {
   void SetUp() override {
     DrivingTest::SetUp();
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
-    Vexa_WheelCollider::GroundMaterials.Reset();  // the asset of the previous test is gone
     ASSERT_NE(engine::SceneManager::LoadSceneFile(engine::testing::DataPath() / "scenes" / "vehicle_test_ground.json"),
               nullptr);
   }
@@ -42,6 +42,19 @@ class GroundTest : public DrivingTest {
   }
   float Forward(Car& car) { return car.transform().InverseTransformDirection(car.rigid->Velocity()).z; }
 };
+
+// A car's sounds (wind pitch, tyre squeal, gear-shift clips) draw from the cosmetic stream only,
+// so a car gaining or losing a sound never moves a later traffic, police or mission roll.
+TEST_F(GroundTest, ACarsSoundsNeverMoveTheGameplayStream) {
+  Car& car = Drivable();
+  const engine::Random::State gameplay = engine::Random::state();
+  const engine::Random::State cosmetic = engine::Random::Cosmetic().state();
+  car.gasInput = 1;
+  for (float t = 0; t < 8 && car.currentGear < 2; t += 0.02f) world.Step();
+  EXPECT_GE(car.currentGear, 1);
+  EXPECT_EQ(engine::Random::state(), gameplay);
+  EXPECT_NE(engine::Random::Cosmetic().state(), cosmetic);
+}
 
 TEST_F(GroundTest, FullThrottleShiftsUpThroughTheGearsAndHoldsTopSpeed) {
   Car& car = Drivable();

@@ -11,7 +11,7 @@ class Rigidbody;
 class Vexa_Chassis final : public engine::Behaviour {
  public:
   /// The car's body.
-  engine::Rigidbody* rigid = nullptr;
+  engine::Ref<engine::Rigidbody> rigid;
   /// Degrees the body may pitch and roll.
   float chassisVerticalLean = 4;
   float chassisHorizontalLean = 4;

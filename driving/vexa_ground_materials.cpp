@@ -6,6 +6,7 @@
 #include "engine/log/debug.h"
 #include "engine/physics/physic_material.h"
 #include "engine/reflect/fields.h"
+#include "engine/runtime/world_local.h"
 
 void GroundMaterialFrictions::Describe(engine::Fields& f) {
   f("groundMaterial", groundMaterial);
@@ -19,8 +20,15 @@ void GroundMaterialFrictions::Describe(engine::Fields& f) {
   f("dirtiness", dirtiness);
 }
 
+namespace {
+// A missing asset is reported once per world until it appears again.
+struct MissingWarning {
+  bool warned = false;
+};
+}  // namespace
+
 Vexa_GroundMaterials* Vexa_GroundMaterials::Instance() {
-  static bool warned = false;
+  bool& warned = engine::WorldLocal<MissingWarning>().warned;
   auto* asset = engine::Resources::Load<Vexa_GroundMaterials>(ASSET_NAME);
   if (!asset && !warned) {
     warned = true;

@@ -8,10 +8,6 @@
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 
-float Vexa_Light::flareBrightness = 0;
-float Vexa_Light::lightIntencity = 0;
-engine::Color Vexa_Light::currentProjectorColor{0, 0, 0, 1};
-
 Vexa_Light::Vexa_Light() = default;
 Vexa_Light::~Vexa_Light() = default;
 
@@ -24,9 +20,12 @@ void Vexa_Light::EmissiveRenderer::Describe(engine::Fields& f) {
 
 void Vexa_Light::Awake() {
   Vexa_LightBase::Awake();
-  flares = GetComponentsInChildren<engine::LensFlare>(true);
-  lights = GetComponentsInChildren<engine::Light>(true);
-  projectors = GetComponentsInChildren<engine::Projector>(true);
+  const std::vector<engine::LensFlare*> foundLensFlares = GetComponentsInChildren<engine::LensFlare>(true);
+  flares.assign(foundLensFlares.begin(), foundLensFlares.end());
+  const std::vector<engine::Light*> foundLights = GetComponentsInChildren<engine::Light>(true);
+  lights.assign(foundLights.begin(), foundLights.end());
+  const std::vector<engine::Projector*> foundProjectors = GetComponentsInChildren<engine::Projector>(true);
+  projectors.assign(foundProjectors.begin(), foundProjectors.end());
   const Vexa_Settings& s = Vexa_Settings::Instance();
   const bool useProjectors = s.useLightProjectorForLightingEffect;
   for (engine::Projector* p : projectors) {
@@ -44,12 +43,12 @@ void Vexa_Light::Awake() {
 }
 
 void Vexa_Light::Lighting(float i) {
-  flareBrightness = maxFlareBrightness * i;
-  lightIntencity = maxLightIntencity * i;
+  const float flareBrightness = maxFlareBrightness * i;
+  const float lightIntencity = maxLightIntencity * i;
   // Direction-dependent flares are not part of this build; plain flares show the brightness.
   for (engine::LensFlare* f : flares) f->brightness = flareBrightness;
   if (Vexa_Settings::Instance().useLightProjectorForLightingEffect) {
-    currentProjectorColor = engine::Color::Lerp(engine::Color::black, projectorColor, i);
+    const engine::Color currentProjectorColor = engine::Color::Lerp(engine::Color::black, projectorColor, i);
     for (engine::Projector* p : projectors) {
       p->SetEnabled(i >= 0.01f);
       if (p->material) p->material->SetColor(currentProjectorColor);

@@ -33,14 +33,9 @@ class Vexa_Light final : public Vexa_LightBase {
   bool useDirectionalFlares = false;
   engine::Color projectorColor = engine::Color::white;
   std::vector<EmissiveRenderer> emitRenderers;
-  std::vector<engine::LensFlare*> flares;
-  std::vector<engine::Light*> lights;
-  std::vector<engine::Projector*> projectors;
-
-  /// The values of the lamp being drawn.
-  static float flareBrightness;
-  static float lightIntencity;
-  static engine::Color currentProjectorColor;
+  std::vector<engine::Ref<engine::LensFlare>> flares;
+  std::vector<engine::Ref<engine::Light>> lights;
+  std::vector<engine::Ref<engine::Projector>> projectors;
 
   Vexa_Light();
   ~Vexa_Light() override;

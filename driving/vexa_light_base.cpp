@@ -7,8 +7,6 @@
 #include "engine/reflect/fields.h"
 #include "engine/runtime/time.h"
 
-float Vexa_LightBase::targetIntencity = 0;
-
 void Vexa_LightBase::Awake() { carController = GetComponentInParent<Vexa_CarControllerV3>(); }
 
 float Vexa_LightBase::TargetIntencity() const {
@@ -37,7 +35,7 @@ float Vexa_LightBase::TargetIntencity() const {
 
 void Vexa_LightBase::Update() {
   if (!GameTimer::ShortUpdateInterfal()) return;
-  targetIntencity = TargetIntencity();
+  const float targetIntencity = TargetIntencity();
   const float rate = overrideInertia ? newInertia : INERTIA;
   LightIntencity = engine::Mathf::Lerp(LightIntencity, targetIntencity, engine::Time::deltaTime() * rate);
   Lighting(LightIntencity);

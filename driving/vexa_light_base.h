@@ -3,6 +3,7 @@
 // on or off; each kind of lamp shows that brightness its own way (Lighting).
 #include "driving/vexa_light_type.h"
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 
 class Vexa_CarControllerV3;
 
@@ -16,9 +17,7 @@ class Vexa_LightBase : public engine::Behaviour {
   float newInertia = 20;
   /// 0..1, the lamp's current brightness (read by the emission components).
   float LightIntencity = 0;
-  Vexa_CarControllerV3* carController = nullptr;
-  /// The target of the lamp being updated, worked out just before use.
-  static float targetIntencity;
+  engine::Ref<Vexa_CarControllerV3> carController;
 
   /// Shows a brightness 0..1.
   virtual void Lighting(float brightness) = 0;

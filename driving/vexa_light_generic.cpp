@@ -18,8 +18,10 @@ void Vexa_LightGeneric::EmissiveRenderer::Describe(engine::Fields& f) {
 
 void Vexa_LightGeneric::Awake() {
   Vexa_LightBase::Awake();
-  flares = GetComponentsInChildren<engine::LensFlare>(true);
-  lights = GetComponentsInChildren<engine::Light>(true);
+  const std::vector<engine::LensFlare*> foundLensFlares = GetComponentsInChildren<engine::LensFlare>(true);
+  flares.assign(foundLensFlares.begin(), foundLensFlares.end());
+  const std::vector<engine::Light*> foundLights = GetComponentsInChildren<engine::Light>(true);
+  lights.assign(foundLights.begin(), foundLights.end());
 }
 
 void Vexa_LightGeneric::Lighting(float i) {

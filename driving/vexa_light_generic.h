@@ -27,8 +27,8 @@ class Vexa_LightGeneric final : public Vexa_LightBase {
   float maxLightIntencity = 1;
   float maxFlareBrightness = 1;
   std::vector<EmissiveRenderer> emitRenderers;
-  std::vector<engine::LensFlare*> flares;
-  std::vector<engine::Light*> lights;
+  std::vector<engine::Ref<engine::LensFlare>> flares;
+  std::vector<engine::Ref<engine::Light>> lights;
 
   void Lighting(float brightness) override;
   void Describe(engine::Fields& f) override;

@@ -6,17 +6,32 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/log/debug.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
+#include "engine/runtime/world_local.h"
+
+namespace {
+// The settings a world's cars read every step, so the asset is looked up once per world; it turns
+// null when the asset is unloaded and is looked up again.
+struct SettingsCache {
+  engine::Ref<Vexa_Settings> settings;
+};
+}  // namespace
 
 Vexa_Settings& Vexa_Settings::Instance() {
-  if (auto* s = engine::Resources::Load<Vexa_Settings>(ASSET_NAME)) return *s;
-  engine::Debug::LogError("Settings asset {0} is missing; the cars use default settings", ASSET_NAME);
-  // Cache the defaults under the asset's name so the line is not repeated every step.
-  auto defaults = std::make_unique<Vexa_Settings>();
-  defaults->SetName(ASSET_NAME);
-  Vexa_Settings* raw = defaults.get();
-  engine::Resources::Add(std::type_index(typeid(Vexa_Settings)), ASSET_NAME, std::move(defaults));
-  return *raw;
+  engine::Ref<Vexa_Settings>& cached = engine::WorldLocal<SettingsCache>().settings;
+  if (cached) return *cached;
+  Vexa_Settings* found = engine::Resources::Load<Vexa_Settings>(ASSET_NAME);
+  if (!found) {
+    engine::Debug::LogError("Settings asset {0} is missing; the cars use default settings", ASSET_NAME);
+    // Keep the defaults under the asset's name so the line is not repeated every step.
+    auto defaults = std::make_unique<Vexa_Settings>();
+    defaults->SetName(ASSET_NAME);
+    found = defaults.get();
+    engine::Resources::Add(std::type_index(typeid(Vexa_Settings)), ASSET_NAME, std::move(defaults));
+  }
+  cached.Reset(found);
+  return *found;
 }
 
 void Vexa_Settings::Describe(engine::Fields& f) {

@@ -15,16 +15,20 @@
 #include "engine/reflect/fields.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/time.h"
+#include "engine/runtime/world_local.h"
 
 using engine::Mathf;
 using engine::Vector3;
 using engine::WheelFrictionCurve;
 
-engine::Ref<Vexa_GroundMaterials> Vexa_WheelCollider::GroundMaterials;
-engine::Ref<Vexa_Skidmarks> Vexa_WheelCollider::Skidmarks;
-std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*> Vexa_WheelCollider::FrictionMaterials;
-
 namespace {
+// What every wheel of one world shares.
+struct WheelShared {
+  engine::Ref<Vexa_GroundMaterials> groundMaterials;
+  engine::Ref<Vexa_Skidmarks> skidmarks;
+  std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*> frictionMaterials;
+};
+
 struct FrictionPreset {
   float forward[4];
   float sideways[4];
@@ -51,6 +55,14 @@ const FrictionPreset* PresetFor(Vexa_Settings::BehaviorType type) {
 }
 }  // namespace
 
+engine::Ref<Vexa_GroundMaterials>& Vexa_WheelCollider::GroundMaterials() {
+  return engine::WorldLocal<WheelShared>().groundMaterials;
+}
+engine::Ref<Vexa_Skidmarks>& Vexa_WheelCollider::Skidmarks() { return engine::WorldLocal<WheelShared>().skidmarks; }
+std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*>& Vexa_WheelCollider::FrictionMaterials() {
+  return engine::WorldLocal<WheelShared>().frictionMaterials;
+}
+
 WheelFrictionCurve Vexa_WheelCollider::SetFrictionCurves(WheelFrictionCurve curve, float extremumSlip,
                                                          float extremumValue, float asymptoteSlip,
                                                          float asymptoteValue) {
@@ -62,21 +74,21 @@ WheelFrictionCurve Vexa_WheelCollider::SetFrictionCurves(WheelFrictionCurve curv
 }
 
 void Vexa_WheelCollider::LoadGroundData() {
-  if (GroundMaterials) return;
-  FrictionMaterials.clear();
-  GroundMaterials = Vexa_GroundMaterials::Instance();
-  if (!GroundMaterials) return;
+  if (GroundMaterials()) return;
+  FrictionMaterials().clear();
+  GroundMaterials() = Vexa_GroundMaterials::Instance();
+  if (!GroundMaterials()) return;
   // Designer data: entries without a material are skipped and the first entry of a material wins,
   // so that one bad line never takes the lookup of every wheel down.
   int skipped = 0, duplicates = 0;
   auto add = [&](const GroundMaterialFrictions& f) {
     if (!f.groundMaterial)
       ++skipped;
-    else if (!FrictionMaterials.emplace(f.groundMaterial, &f).second)
+    else if (!FrictionMaterials().emplace(f.groundMaterial, &f).second)
       ++duplicates;
   };
-  for (const GroundMaterialFrictions& f : GroundMaterials->frictions) add(f);
-  add(GroundMaterials->waterFriction);
+  for (const GroundMaterialFrictions& f : GroundMaterials()->frictions) add(f);
+  add(GroundMaterials()->waterFriction);
   if (skipped || duplicates)
     engine::Debug::LogWarning("{0}: {1} surface entries without a material skipped, {2} repeated materials keep their first entry",
                               Vexa_GroundMaterials::ASSET_NAME, skipped, duplicates);
@@ -84,14 +96,18 @@ void Vexa_WheelCollider::LoadGroundData() {
 
 const GroundMaterialFrictions* Vexa_WheelCollider::GetFrictionMaterial(const engine::WheelHit& hit) {
   if (!hit.collider) return nullptr;
-  if (GroundMaterials && hit.point.y < GroundMaterials->waterLevel) return &GroundMaterials->waterFriction;
+  const engine::Ref<Vexa_GroundMaterials>& ground = GroundMaterials();
+  if (ground && hit.point.y < ground->waterLevel) return &ground->waterFriction;
   const engine::PhysicMaterial* material = hit.collider->sharedMaterial;
   if (!material) return nullptr;
-  auto it = FrictionMaterials.find(material);
-  return it == FrictionMaterials.end() ? nullptr : it->second;
+  auto it = FrictionMaterials().find(material);
+  return it == FrictionMaterials().end() ? nullptr : it->second;
 }
 
-bool Vexa_WheelCollider::IsUnderWater() const { return GroundMaterials && GroundHit.point.y < GroundMaterials->waterLevel; }
+bool Vexa_WheelCollider::IsUnderWater() const {
+  const engine::Ref<Vexa_GroundMaterials>& ground = GroundMaterials();
+  return ground && GroundHit.point.y < ground->waterLevel;
+}
 
 bool Vexa_WheelCollider::IsRendererVisible() const { return !wheelRenderer || wheelRenderer->IsVisible(); }
 
@@ -178,7 +194,7 @@ void Vexa_WheelCollider::Start() {
 
 void Vexa_WheelCollider::OnEnable() {
   carController = GetComponentInParent<Vexa_CarControllerV3>();
-  rigid = carController && carController->rigid ? carController->rigid : GetComponentInParent<engine::Rigidbody>();
+  rigid = carController && carController->rigid ? carController->rigid.Get() : GetComponentInParent<engine::Rigidbody>();
   if (!wheelCollider || !carController) return;
   if (rigid) wheelCollider->mass = rigid->mass / 15;
   if (const FrictionPreset* p = PresetFor(carController->behaviorType)) {
@@ -248,7 +264,8 @@ void Vexa_WheelCollider::Frictions() {
     return;
   }
   targetFriction = GetFrictionMaterial(GroundHit);
-  if (!targetFriction && GroundMaterials) targetFriction = GroundMaterials->DefaultFriction();
+  if (!targetFriction)
+    if (const engine::Ref<Vexa_GroundMaterials>& ground = GroundMaterials()) targetFriction = ground->DefaultFriction();
   if (!targetFriction) return;  // no surfaces at all: the wheel keeps its own grip
   targetMaterial = targetFriction->groundMaterial;
   if (targetMaterial != currentMaterial || currentFriction != targetFriction) {
@@ -278,9 +295,10 @@ void Vexa_WheelCollider::DriftGrip() {
 void Vexa_WheelCollider::LaySkidmark() {
   const Vector3 velocity = rigid ? rigid->Velocity() : Vector3::zero;
   const bool marking = IsGrounded && slipDot > 0 && velocity.magnitude() > 1;
-  if (marking && !Skidmarks && !carController->VexaSettings().dontUseSkidmarks) Skidmarks = Vexa_Skidmarks::Instance();
-  if (marking && Skidmarks) {
-    lastSkidmark = Skidmarks->AddSkidMark(GroundHit.point + velocity * (2 * engine::Time::deltaTime()), GroundHit.normal,
+  engine::Ref<Vexa_Skidmarks>& skidmarks = Skidmarks();
+  if (marking && !skidmarks && !carController->VexaSettings().dontUseSkidmarks) skidmarks = Vexa_Skidmarks::Instance();
+  if (marking && skidmarks) {
+    lastSkidmark = skidmarks->AddSkidMark(GroundHit.point + velocity * (2 * engine::Time::deltaTime()), GroundHit.normal,
                                       slipDot, lastSkidmark);
   } else {
     lastSkidmark = -1;  // the next mark starts a new strip
@@ -294,10 +312,10 @@ void Vexa_WheelCollider::TyreSound() {
   const float k = engine::Time::deltaTime() * 5;
   if (IsGrounded && currentFriction && currentFriction->playAlways && IsUnderWater()) {
     a.volume = Mathf::Lerp(a.volume, speedDot, k);
-    a.pitch = Mathf::Lerp(1.2f, 0.8f, speedDot) + engine::Random::Range(-0.03f, 0.03f);
-  } else if (GroundMaterials) {
-    a.volume = Mathf::Lerp(a.volume, GroundMaterials->skipAudioVolume.Evaluate(slipDot), k);
-    a.pitch = GroundMaterials->skidAudioPitch.Evaluate(slipDot);
+    a.pitch = Mathf::Lerp(1.2f, 0.8f, speedDot) + engine::Random::Cosmetic().Range(-0.03f, 0.03f);
+  } else if (const engine::Ref<Vexa_GroundMaterials>& ground = GroundMaterials()) {
+    a.volume = Mathf::Lerp(a.volume, ground->skipAudioVolume.Evaluate(slipDot), k);
+    a.pitch = ground->skidAudioPitch.Evaluate(slipDot);
   }
   if (a.volume > 0.05f && !a.isPlaying() && a.clip) a.Play();
   if (a.volume < 0.05f && a.isPlaying()) a.Stop();

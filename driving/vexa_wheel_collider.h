@@ -35,17 +35,17 @@ class Vexa_WheelCollider : public engine::Behaviour {
   static constexpr float MAX_SPEED_FOR_FRICTIONS = 100;
   static constexpr float AUDIO_SPEED = 5;
 
-  /// The ground surfaces, shared by every wheel; reloaded when the asset goes.
-  static engine::Ref<Vexa_GroundMaterials> GroundMaterials;
-  /// The scene's skid-mark manager, found or made on the first mark.
-  static engine::Ref<Vexa_Skidmarks> Skidmarks;
-  /// Surface entries by physics material, built once for all wheels.
-  static std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*> FrictionMaterials;
+  /// The ground surfaces, shared by every wheel of the current world; reloaded when the asset goes.
+  static engine::Ref<Vexa_GroundMaterials>& GroundMaterials();
+  /// The world's skid-mark manager, found or made on the first mark.
+  static engine::Ref<Vexa_Skidmarks>& Skidmarks();
+  /// Surface entries by physics material, built once for all wheels of the current world.
+  static std::map<const engine::PhysicMaterial*, const GroundMaterialFrictions*>& FrictionMaterials();
 
   /// The physics wheel; taken from the same object when not set.
-  engine::WheelCollider* wheelCollider = nullptr;
-  Vexa_CarControllerV3* carController = nullptr;
-  engine::Rigidbody* rigid = nullptr;
+  engine::Ref<engine::WheelCollider> wheelCollider;
+  engine::Ref<Vexa_CarControllerV3> carController;
+  engine::Ref<engine::Rigidbody> rigid;
   /// The visible wheel, given by the controller at creation.
   engine::Ref<engine::Transform> wheelModel;
   /// Optional brake-caliper model; follows the steering only.

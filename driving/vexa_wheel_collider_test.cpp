@@ -22,10 +22,6 @@ PhysicMaterial* Material(const char* name) {
 
 class WheelTest : public DrivingTest {
  protected:
-  void SetUp() override {
-    DrivingTest::SetUp();
-    Vexa_WheelCollider::GroundMaterials.Reset();  // the asset of the previous test is gone
-  }
   engine::BoxCollider& Floor(PhysicMaterial* material) {
     engine::GameObject* go = engine::GameObject::Create("Floor");
     go->transform().SetPosition({0, -0.5f, 0});
@@ -39,8 +35,8 @@ class WheelTest : public DrivingTest {
 TEST_F(WheelTest, SurfacesAreFoundByMaterialWithWaterBelowItsLevel) {
   Car& car = MakeCar();
   (void)car;  // its wheels load the shared ground data
-  ASSERT_TRUE(Vexa_WheelCollider::GroundMaterials);
-  const Vexa_GroundMaterials& g = *Vexa_WheelCollider::GroundMaterials;
+  ASSERT_TRUE(Vexa_WheelCollider::GroundMaterials());
+  const Vexa_GroundMaterials& g = *Vexa_WheelCollider::GroundMaterials();
   engine::BoxCollider& grass = Floor(Material("Grass"));
   engine::BoxCollider& bare = Floor(nullptr);
   engine::BoxCollider& odd = Floor(Material("Water"));
@@ -74,10 +70,10 @@ TEST_F(WheelTest, SurfaceEntriesWithoutAMaterialAreSkippedAndTheFirstOfAMaterial
   engine::Resources::Add(typeid(Vexa_GroundMaterials), Vexa_GroundMaterials::ASSET_NAME, std::move(data));
   engine::LogCapture log;
   MakeCar();
-  ASSERT_EQ(Vexa_WheelCollider::GroundMaterials.Get(), raw);
+  ASSERT_EQ(Vexa_WheelCollider::GroundMaterials().Get(), raw);
   EXPECT_EQ(log.Count(engine::LogType::Warning, "2 surface entries without a material skipped, 1 repeated"), 1);
-  EXPECT_EQ(Vexa_WheelCollider::FrictionMaterials.count(nullptr), 0u);
-  EXPECT_EQ(Vexa_WheelCollider::FrictionMaterials.at(grass), &raw->frictions[1]);
+  EXPECT_EQ(Vexa_WheelCollider::FrictionMaterials().count(nullptr), 0u);
+  EXPECT_EQ(Vexa_WheelCollider::FrictionMaterials().at(grass), &raw->frictions[1]);
 }
 
 TEST_F(WheelTest, GripFollowsTheSurfaceAndGrowsWithSpeed) {
@@ -100,7 +96,7 @@ TEST_F(WheelTest, AnUnlistedSurfaceFallsBackToTheFirstEntryAndTheAirHasNoClip) {
   Car& car = MakeCar({{"AIController", true}}, true, {0, 0.6f, 0});
   world.StepSeconds(0.5f);
   Vexa_WheelCollider& w = *car.FrontRightWheelCollider;
-  EXPECT_EQ(w.currentFriction, &Vexa_WheelCollider::GroundMaterials->frictions[0]);
+  EXPECT_EQ(w.currentFriction, &Vexa_WheelCollider::GroundMaterials()->frictions[0]);
   EXPECT_FLOAT_EQ(w.wheelCollider->wheelDampingRate, 1);
 
   Car& flying = MakeCar({{"AIController", true}}, false, {20, 30, 0});

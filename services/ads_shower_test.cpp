@@ -12,33 +12,26 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 #include "services/local_ad_network.h"
 #include "services/register_services.h"
 
 namespace {
 
-class AdsShowerTest : public ::testing::Test {
+class AdsShowerTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    engine::RegisterAssetLoaders();
+    ResetFixture::SetUp();
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     RegisterCoreServices(engine::TypeRegistry::Global());
     RegisterServices(engine::TypeRegistry::Global());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::SetDefaultFolder(dir.Path());
-    engine::KeyValueStore::CloseInstance();
-    GameData::Unload();
     GameData::Load();
   }
   void TearDown() override {
     LocalAdNetwork::SetNextResult(RewardedVideoResult::Completed);
-    GameData::Unload();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
+    ResetFixture::TearDown();
   }
-  engine::testing::TempDir dir;
+  void ResetGame() override { GameData::Unload(); }
   engine::World world;
 };
 

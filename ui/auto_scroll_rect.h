@@ -1,6 +1,7 @@
 #pragma once
 // Swings its scroll view between its two ends and back, without end.
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/scroll_rect.h"
 
@@ -23,5 +24,5 @@ class AutoScrollRect : public engine::Behaviour {
   void Update() override;
 
  private:
-  engine::ScrollRect* mScrollRect = nullptr;
+  engine::Ref<engine::ScrollRect> mScrollRect;
 };

@@ -2,6 +2,7 @@
 // Switches its canvas and pointer raycaster together; the elements stay active, keeping their
 // state while invisible and not clickable.
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/widgets/canvas.h"
 
@@ -28,7 +29,7 @@ class CanvasObject : public engine::Behaviour {
     if (canvas) canvas->SetEnabled(on);
     if (raycaster) raycaster->SetEnabled(on);
   }
-  engine::Canvas* canvas = nullptr;
-  engine::GraphicRaycaster* raycaster = nullptr;
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::GraphicRaycaster> raycaster;
   bool init = false;
 };

@@ -10,7 +10,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "ui/button_audio.h"
@@ -19,26 +19,17 @@
 
 namespace {
 
-class ClickAudioTest : public ::testing::Test {
+class ClickAudioTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    engine::RegisterAssetLoaders();
+    ResetFixture::SetUp();
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     RegisterCoreServices(engine::TypeRegistry::Global());
     RegisterUiAudioTypes(engine::TypeRegistry::Global());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::SetDefaultFolder(dir.Path());
-    engine::KeyValueStore::CloseInstance();
-  }
-  void TearDown() override {
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
   }
   const std::vector<engine::AudioSource::OneShot>& Played() {
     return GlobalAudioSystem::Instance()->guiSource->OneShots();
   }
-  engine::testing::TempDir dir;
   engine::World world;
 };
 

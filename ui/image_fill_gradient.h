@@ -2,6 +2,7 @@
 // Colours its image by a gradient over the image's fill amount (the fuel gauge derives from it).
 #include "engine/math/gradient.h"
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/image.h"
 
@@ -18,5 +19,5 @@ class ImageFillGradient : public engine::Behaviour {
   }
 
  protected:
-  engine::Image* image = nullptr;
+  engine::Ref<engine::Image> image;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // A button that tints a second image of its own with the colour of each state.
+#include "engine/object/ref.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 
@@ -11,5 +12,5 @@ class MultiImageButton : public engine::Button {
   void DoStateTransition(SelectionState state, bool instant) override;
 
  private:
-  engine::Image* myImage = nullptr;
+  engine::Ref<engine::Image> myImage;
 };

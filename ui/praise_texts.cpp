@@ -5,6 +5,7 @@
 
 void PraiseTexts::OnEnable() {
   if (!praiseText || praisePhrases.empty()) return;
-  int i = engine::Random::Range(0, static_cast<int>(praisePhrases.size()));
+  // Which phrase shows is presentation: it must not move a gameplay roll.
+  int i = engine::Random::Cosmetic().Range(0, static_cast<int>(praisePhrases.size()));
   praiseText->text = TextLocalization::Localize(praisePhrases[i]);
 }

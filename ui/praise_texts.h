@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/text.h"
 
@@ -19,5 +20,5 @@ class PraiseTexts : public engine::Behaviour {
   void OnEnable() override;
 
  private:
-  engine::Text* praiseText = nullptr;
+  engine::Ref<engine::Text> praiseText;
 };

@@ -19,5 +19,5 @@ class RectTransformCopy : public engine::Behaviour {
   }
 
  private:
-  engine::RectTransform* self = nullptr;
+  engine::Ref<engine::RectTransform> self;
 };

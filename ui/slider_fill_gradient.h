@@ -2,6 +2,7 @@
 // Colours its image by a gradient over the share of the slider above it.
 #include "engine/math/gradient.h"
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
@@ -23,6 +24,6 @@ class SliderFillGradient : public engine::Behaviour {
   }
 
  private:
-  engine::Image* image = nullptr;
-  engine::Slider* slider = nullptr;
+  engine::Ref<engine::Image> image;
+  engine::Ref<engine::Slider> slider;
 };

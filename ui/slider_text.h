@@ -5,6 +5,7 @@
 
 #include "engine/math/gradient.h"
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -30,6 +31,6 @@ class SliderText : public engine::Behaviour {
   void LateUpdate() override;
 
  private:
-  engine::Slider* slider = nullptr;
-  engine::Text* text = nullptr;
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Text> text;
 };

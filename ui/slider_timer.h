@@ -45,6 +45,6 @@ class SliderTimer : public engine::Behaviour {
   void Update() override;
 
  private:
-  engine::Slider* slider = nullptr;
+  engine::Ref<engine::Slider> slider;
   float timer = 0;
 };

@@ -28,5 +28,5 @@ class TimerButton : public engine::Behaviour {
   void OnDisable() override { CancelInvoke("Activate"); }
 
  private:
-  engine::Button* button = nullptr;
+  engine::Ref<engine::Button> button;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A count-up clock from the moment its label is enabled: "s" up to a minute, then "m:ss".
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/widgets/text.h"
 
 class TimerText : public engine::Behaviour {
@@ -14,6 +15,6 @@ class TimerText : public engine::Behaviour {
   float Timer() const { return timer; }
 
  private:
-  engine::Text* text = nullptr;
+  engine::Ref<engine::Text> text;
   float timer = 0;
 };

@@ -14,9 +14,10 @@ int ToggleGroupSelection::SelectedToggle() const { return Clamp(GameData::GetInt
 void ToggleGroupSelection::SetSelectedToggle(int index) { GameData::SetInt(prefsTag, Clamp(index)); }
 
 void ToggleGroupSelection::Awake() {
-  toggles = GetComponentsInChildren<engine::Toggle>();
+  const std::vector<engine::Toggle*> found = GetComponentsInChildren<engine::Toggle>();
+  toggles.assign(found.begin(), found.end());
   // Listeners start from "off" without the toggles changing.
-  for (auto* t : toggles) t->onValueChanged.Invoke(false);
+  for (engine::Toggle* t : toggles) t->onValueChanged.Invoke(false);
 }
 
 void ToggleGroupSelection::OnEnable() {

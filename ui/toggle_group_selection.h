@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/toggle.h"
 
@@ -23,5 +24,5 @@ class ToggleGroupSelection : public engine::Behaviour {
 
  private:
   int Clamp(int index) const;
-  std::vector<engine::Toggle*> toggles;
+  std::vector<engine::Ref<engine::Toggle>> toggles;
 };

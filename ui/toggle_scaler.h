@@ -1,6 +1,7 @@
 #pragma once
 // Grows its element while its toggle is on and shrinks it back while off.
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/toggle.h"
@@ -25,7 +26,7 @@ class ToggleScaler : public engine::Behaviour {
   float Dot() const { return dot; }
 
  private:
-  engine::Toggle* toggle = nullptr;
-  engine::RectTransform* rect = nullptr;
+  engine::Ref<engine::Toggle> toggle;
+  engine::Ref<engine::RectTransform> rect;
   float dot = 0;
 };

@@ -3,6 +3,7 @@
 // it on and off.
 #include "engine/math/gradient.h"
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/toggle.h"
 #include "ui/toggle_fade.h"
@@ -29,7 +30,7 @@ class ToggleTint : public engine::Behaviour {
   float Dot() const { return dot; }
 
  private:
-  Graphic* graphic = nullptr;
-  engine::Toggle* toggle = nullptr;
+  engine::Ref<Graphic> graphic;
+  engine::Ref<engine::Toggle> toggle;
   float dot = 0;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/object/behaviour.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/runtime/event.h"
+#include "engine/runtime/world_event.h"
 
 class URLLinker : public engine::Behaviour {
  public:
@@ -15,5 +15,5 @@ class URLLinker : public engine::Behaviour {
   static void Open(const std::string& url);
 
   /// Where addresses go: the program's platform layer listens (headless runs log them).
-  static engine::Event<const std::string&>& onOpenLink();
+  static inline engine::WorldEvent<const std::string&> onOpenLink;
 };

@@ -6,6 +6,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/file_text.h"
 #include "engine/runtime/world.h"
+#include "engine/runtime/world_event.h"
 
 namespace engine {
 namespace {
@@ -250,14 +251,15 @@ Json SceneManager::SaveScene(const SceneData& scene) {
   return out;
 }
 
+// Listeners belong to the current world, like every class-wide event.
 Event<SceneData&, LoadSceneMode>& SceneManager::sceneLoaded() {
-  static Event<SceneData&, LoadSceneMode> e;
-  return e;
+  static WorldEvent<SceneData&, LoadSceneMode> e;
+  return e.In(World::Current());
 }
 
 Event<SceneData&>& SceneManager::sceneUnloaded() {
-  static Event<SceneData&> e;
-  return e;
+  static WorldEvent<SceneData&> e;
+  return e.In(World::Current());
 }
 
 }  // namespace engine

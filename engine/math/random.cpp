@@ -88,9 +88,26 @@ Quaternion Random::Generator::rotation() {
       Quaternion(s1 * std::sin(a), s1 * std::cos(a), s2 * std::sin(b), s2 * std::cos(b)));
 }
 
-Random::Generator& Random::global() {
-  static Generator generator(0);
-  return generator;
+void Random::Streams::InitState(int seed) {
+  gameplay.InitState(seed);
+  cosmetic.InitState(static_cast<int>(static_cast<std::uint32_t>(seed) ^ 0x9E3779B9u));
+}
+
+namespace {
+Random::StreamsHook streamsHook = nullptr;
+}
+
+void Random::SetStreamsHook(StreamsHook hook) { streamsHook = hook; }
+
+Random::Streams& Random::current() {
+  if (streamsHook)
+    if (Streams* s = streamsHook()) return *s;
+  static Streams process = [] {
+    Streams s;
+    s.InitState(0);
+    return s;
+  }();
+  return process;
 }
 
 }  // namespace engine

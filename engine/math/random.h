@@ -1,7 +1,9 @@
 #pragma once
-// Seeded pseudo-random numbers (xorshift128). Random's static functions share one process-wide
-// stream, seeded with 0 until InitState is called; Random::Generator is the same algorithm with
-// its own state, for systems that need an independent, reproducible stream.
+// Seeded pseudo-random numbers (xorshift128). Random's static functions draw from the gameplay
+// stream of the current world (seeded with the world's seed); Random::Cosmetic() is a second
+// stream for sound pitch, skid and visual jitter, so presentation never shifts a gameplay roll.
+// Random::Generator is the same algorithm with its own state, for systems that need an
+// independent, reproducible stream.
 #include <cstdint>
 
 #include "engine/math/quaternion.h"
@@ -49,23 +51,43 @@ class Random {
     State state_;
   };
 
-  static void InitState(int seed) { global().InitState(seed); }
-  static State state() { return global().state(); }
-  static void SetState(const State& s) { global().SetState(s); }
-  static float value() { return global().value(); }
+  /// The facade's two streams. Each world holds its own pair (engine/runtime's RandomSystem);
+  /// code that runs with no world (math alone) shares one process-wide pair.
+  struct Streams {
+    Generator gameplay;
+    Generator cosmetic;
+    /// Gameplay takes the seed itself (the numbers the facade always gave for it); cosmetic a
+    /// value derived from it, so the two never run in step.
+    void InitState(int seed);
+  };
+  /// Finds the current streams, or returns null when there are none (no current world).
+  using StreamsHook = Streams* (*)();
+  /// Installed once by the runtime, which sits above math and knows the worlds.
+  static void SetStreamsHook(StreamsHook hook);
+
+  /// The gameplay stream: traffic, police, missions, tuning rolls. The static functions below.
+  static Generator& Gameplay() { return current().gameplay; }
+  /// The cosmetic stream: sound pitch, skid and visual jitter. Never feeds a gameplay decision.
+  static Generator& Cosmetic() { return current().cosmetic; }
+
+  /// Reseeds the gameplay stream only.
+  static void InitState(int seed) { Gameplay().InitState(seed); }
+  static State state() { return Gameplay().state(); }
+  static void SetState(const State& s) { Gameplay().SetState(s); }
+  static float value() { return Gameplay().value(); }
   static int Range(int minInclusive, int maxExclusive) {
-    return global().Range(minInclusive, maxExclusive);
+    return Gameplay().Range(minInclusive, maxExclusive);
   }
   static float Range(float minInclusive, float maxInclusive) {
-    return global().Range(minInclusive, maxInclusive);
+    return Gameplay().Range(minInclusive, maxInclusive);
   }
-  static Vector3 insideUnitSphere() { return global().insideUnitSphere(); }
-  static Vector2 insideUnitCircle() { return global().insideUnitCircle(); }
-  static Vector3 onUnitSphere() { return global().onUnitSphere(); }
-  static Quaternion rotation() { return global().rotation(); }
+  static Vector3 insideUnitSphere() { return Gameplay().insideUnitSphere(); }
+  static Vector2 insideUnitCircle() { return Gameplay().insideUnitCircle(); }
+  static Vector3 onUnitSphere() { return Gameplay().onUnitSphere(); }
+  static Quaternion rotation() { return Gameplay().rotation(); }
 
  private:
-  static Generator& global();
+  static Streams& current();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/math/vector2.h"
 
 #include "engine/log/debug.h"
+#include "engine/math/smooth_damp.h"
 
 namespace engine {
 
@@ -42,25 +43,7 @@ Vector2 Vector2::Reflect(const Vector2& inDirection, const Vector2& inNormal) {
 
 Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  Vector2 change = current - target;
-  const float maxChange = maxSpeed * smoothTime;
-  const float sq = change.sqrMagnitude();
-  if (sq > maxChange * maxChange) change = change / std::sqrt(sq) * maxChange;
-  const Vector2 clampedTarget = current - change;
-  const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * decay;
-  Vector2 output = clampedTarget + (change + temp) * decay;
-  // Never pass the target.
-  if (Dot(target - current, output - target) > 0.0f) {
-    output = target;
-    currentVelocity = Vector2();
-  }
-  return output;
+  return detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace engine

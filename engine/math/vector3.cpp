@@ -1,5 +1,7 @@
 #include "engine/math/vector3.h"
 
+#include "engine/math/smooth_damp.h"
+
 namespace engine {
 
 namespace {
@@ -61,26 +63,7 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  // Critically damped spring, integrated with a cheap approximation of exp(-omega*dt).
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  Vector3 change = current - target;
-  const float maxChange = maxSpeed * smoothTime;
-  const float sq = change.sqrMagnitude();
-  if (sq > maxChange * maxChange) change = change / std::sqrt(sq) * maxChange;
-  const Vector3 clampedTarget = current - change;
-  const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * decay;
-  Vector3 output = clampedTarget + (change + temp) * decay;
-  // Never pass the target.
-  if (Dot(target - current, output - target) > 0.0f) {
-    output = target;
-    currentVelocity = zero;
-  }
-  return output;
+  return detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/log/debug.h"
-#include "engine/math/random.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/main_thread.h"
+#include "engine/runtime/random_system.h"
 
 namespace engine {
 namespace {
@@ -21,7 +21,7 @@ World::World() : World(Settings{}) {}
 World::World(Settings settings) : settings_(settings) {
   time_.fixedDeltaTime = settings_.fixedDeltaTime;
   time_.maximumDeltaTime = settings_.maximumDeltaTime;
-  Random::InitState(settings_.seed);
+  GetSystem<RandomSystem>();  // the world's random streams, from its seed
   activeScene_ = &CreateScene("Untitled");
   previous_ = current;
   current = this;

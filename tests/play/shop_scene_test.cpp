@@ -7,17 +7,18 @@
 #include "core/player_coins.h"
 #include "core/shop_behaviour.h"
 #include "engine/engine.h"
-#include "engine/store/key_value_store.h"
-#include "engine/testing/test_support.h"
+#include "engine/testing/reset_fixture.h"
 #include "engine/widgets/widgets.h"
 #include "services/local_ad_network.h"
 
 namespace {
 
-TEST(ShopSceneTest, TappingAnOfferPaysOnlyForAWatchedVideo) {
-  engine::testing::TempDir save;
-  engine::Application::SetDataPath(engine::testing::DataPath());
-  engine::KeyValueStore::SetDefaultFolder(save.Path());
+class ShopSceneTest : public engine::testing::ResetFixture {
+ protected:
+  void ResetGame() override { GameData::Unload(); }
+};
+
+TEST_F(ShopSceneTest, TappingAnOfferPaysOnlyForAWatchedVideo) {
   drivo::RegisterGameTypes();
   engine::World world;
   GameData::Load();
@@ -38,8 +39,6 @@ TEST(ShopSceneTest, TappingAnOfferPaysOnlyForAWatchedVideo) {
   world.StepFrames(2);
   EXPECT_EQ(PlayerCoins::Coins(), coins + 300);
   EXPECT_EQ(PlayerBlueprints::Blueprints(), blueprints + 2);
-  GameData::Unload();
-  engine::KeyValueStore::CloseInstance();
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// A class-wide (static) event whose listeners belong to the current world, so two worlds in one
+// process never hear each other. Declared where an engine::Event would be,
+//   static inline engine::WorldEvent<int> onQualityLevelChanged;
+// and used with the same calls (Subscribe, Unsubscribe, Raise). The facade object holds nothing:
+// its address names the event in the world's WorldEvents system, created on first subscription.
+#include <memory>
+#include <unordered_map>
+
+#include "engine/runtime/event.h"
+#include "engine/runtime/world.h"
+
+namespace engine {
+
+/// Every WorldEvent's listeners in one world, by the facade that names them.
+class WorldEvents : public WorldSystem {
+ public:
+  explicit WorldEvents(World&) {}
+
+  /// The event named by key, made on first use.
+  template <class... Args>
+  Event<Args...>& Get(const void* key) {
+    auto& slot = events_[key];
+    if (!slot) slot = std::make_unique<Typed<Args...>>();
+    return static_cast<Typed<Args...>&>(*slot).event;
+  }
+  /// The event named by key, or null when nothing ever subscribed to it in this world.
+  template <class... Args>
+  Event<Args...>* Find(const void* key) const {
+    auto it = events_.find(key);
+    return it == events_.end() ? nullptr : &static_cast<Typed<Args...>&>(*it->second).event;
+  }
+
+ private:
+  struct Slot {
+    virtual ~Slot() = default;
+  };
+  template <class... Args>
+  struct Typed : Slot {
+    Event<Args...> event;
+  };
+  std::unordered_map<const void*, std::unique_ptr<Slot>> events_;
+};
+
+template <class... Args>
+class WorldEvent {
+ public:
+  using Handler = typename Event<Args...>::Handler;
+
+  WorldEvent() = default;
+  WorldEvent(const WorldEvent&) = delete;
+  WorldEvent& operator=(const WorldEvent&) = delete;
+
+  /// Binds a callable in the current world; returns a token for Unsubscribe.
+  int Subscribe(Handler handler) { return In(World::Current()).Subscribe(std::move(handler)); }
+  /// Binds a member function by identity in the current world.
+  template <class T, class M>
+  void Subscribe(T* object, M method) {
+    In(World::Current()).Subscribe(object, method);
+  }
+  /// Unbinding with no current world, or in a world where nothing was bound, does nothing.
+  void Unsubscribe(int token) {
+    if (auto* e = Existing()) e->Unsubscribe(token);
+  }
+  template <class T, class M>
+  void Unsubscribe(T* object, M method) {
+    if (auto* e = Existing()) e->Unsubscribe(object, method);
+  }
+  /// Calls the current world's listeners.
+  void Raise(Args... args) const {
+    if (auto* e = Existing()) e->Raise(args...);
+  }
+  void operator()(Args... args) const { Raise(args...); }
+
+  bool HasListeners() const { return ListenerCount() > 0; }
+  int ListenerCount() const {
+    auto* e = Existing();
+    return e ? e->ListenerCount() : 0;
+  }
+  void Clear() {
+    if (auto* e = Existing()) e->Clear();
+  }
+
+  /// This event in a given world, for code that holds a world other than the current one.
+  Event<Args...>& In(World& world) { return world.GetSystem<WorldEvents>().template Get<Args...>(this); }
+
+ private:
+  Event<Args...>* Existing() const {
+    World* world = World::TryCurrent();
+    WorldEvents* events = world ? world->FindSystem<WorldEvents>() : nullptr;
+    return events ? events->template Find<Args...>(this) : nullptr;
+  }
+};
+
+}  // namespace engine

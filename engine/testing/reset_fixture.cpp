@@ -1,0 +1,28 @@
+#include "engine/testing/reset_fixture.h"
+
+#include "engine/assets/resources.h"
+#include "engine/runtime/application.h"
+#include "engine/store/key_value_store.h"
+
+namespace engine::testing {
+
+void ResetFixture::SetUp() {
+  KeyValueStore::CloseInstance();
+  KeyValueStore::SetDefaultFolder(store.Path());
+  RegisterAssetLoaders();
+  Application::SetDataPath(DataPath());
+  Resources::UnloadAll();
+  ResetGame();
+}
+
+void ResetFixture::TearDown() {
+  ResetGame();
+  Resources::UnloadAll();
+  Application::SetDataPath(DataPath());
+  KeyValueStore::CloseInstance();
+  KeyValueStore::SetDefaultFolder({});
+}
+
+void ResetFixture::CloseStore() { KeyValueStore::CloseInstance(); }
+
+}  // namespace engine::testing
