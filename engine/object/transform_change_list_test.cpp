@@ -45,7 +45,8 @@ TEST(TransformChangeListTest, ReportsEachWatchedTransformWhosePoseChangedOnce) {
          for (int i = 0; i < 5; ++i) c.transform().Translate({1, 0, 0});
        },
        true, false},
-      {"read only", [](GameObject& r, GameObject& c, GameObject&) { (void)(r.transform().Position() + c.transform().Forward()); },
+      {"read only",
+       [](GameObject& r, GameObject& c, GameObject&) { (void)(r.transform().Position() + c.transform().Forward()); },
        false, false},
   };
   for (const Case& c : cases) {
