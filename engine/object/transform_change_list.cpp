@@ -49,11 +49,10 @@ void TransformChangeList::Queue(Transform& t) {
   changed_.push_back(&t);
 }
 
-std::vector<Transform*> TransformChangeList::Take() {
-  std::vector<Transform*> out;
+void TransformChangeList::Take(std::vector<Transform*>& out) {
+  out.clear();
   out.swap(changed_);
   for (Transform* t : out) t->queued_ = false;
-  return out;
 }
 
 }  // namespace engine

@@ -22,8 +22,9 @@ class TransformChangeList {
   /// Queues a watched transform as if it had moved (a change the watcher reads with its pose, such
   /// as its object's layer).
   void Touch(Transform& transform);
-  /// The transforms changed since the last call, each once, in the order they first changed.
-  std::vector<Transform*> Take();
+  /// The transforms changed since the last call, each once, in the order they first changed
+  /// (replacing out's contents; out's storage is reused).
+  void Take(std::vector<Transform*>& out);
   bool Empty() const { return changed_.empty(); }
 
  private:

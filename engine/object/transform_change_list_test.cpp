@@ -51,7 +51,8 @@ TEST(TransformChangeListTest, ReportsEachWatchedTransformWhosePoseChangedOnce) {
   };
   for (const Case& c : cases) {
     c.change(*root, *child, *loose);
-    std::vector<Transform*> got = changes.Take();
+    std::vector<Transform*> got;
+    changes.Take(got);
     EXPECT_EQ(Has(got, child->transform()), c.child) << c.name;
     EXPECT_EQ(Has(got, loose->transform()), c.loose) << c.name;
     EXPECT_FALSE(Has(got, root->transform())) << c.name;  // never watched
@@ -73,7 +74,9 @@ TEST(TransformChangeListTest, WatchesAreCountedAndEndWithTheTransformOrTheList) 
   changes->Watch(a->transform());
   changes->Unwatch(a->transform());
   a->transform().SetPosition({1, 0, 0});
-  EXPECT_EQ(changes->Take(), std::vector<Transform*>{&a->transform()});  // one watch left
+  std::vector<Transform*> got;
+  changes->Take(got);
+  EXPECT_EQ(got, std::vector<Transform*>{&a->transform()});  // one watch left
   changes->Unwatch(a->transform());
   a->transform().SetPosition({2, 0, 0});
   EXPECT_TRUE(changes->Empty());

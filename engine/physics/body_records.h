@@ -80,6 +80,8 @@ struct ColliderRecord {
   /// Checked at every step (bodies' colliders, triggers, wheels, and static colliders until the
   /// step after they joined or last moved); a settled static collider waits for its transform.
   bool awake = false;
+  /// Settled, and so watched through the world's transform change list.
+  bool watched = false;
 };
 
 struct BodyRecord {

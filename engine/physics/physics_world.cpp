@@ -81,8 +81,9 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   /// The colliders Sync looks at (see ColliderRecord::awake).
   std::vector<ColliderRecord*> awake;
-  /// Transforms of colliders that moved since the last sync.
+  /// Settled static colliders' transforms report here when they change.
   TransformChangeList changes;
+  std::vector<Transform*> changed;  // scratch for WakeChanged
   std::vector<WheelCollider*> wheels;
   detail::ContactReporter contacts;
   std::unordered_map<const Rigidbody*, int> grounded;
@@ -100,7 +101,7 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
-    for (auto& c : colliders) changes.Unwatch(c->collider->transform());
+    for (auto& c : colliders) Unwatch(*c);
     for (auto& j : joints) DropConstraint(*j);
     for (auto& b : bodies)
       if (b->inWorld) dynamics.removeRigidBody(b->body.get());
@@ -119,8 +120,22 @@ struct PhysicsWorld::Impl {
 
   void Wake(ColliderRecord& cr) {
     if (cr.awake) return;
+    Unwatch(cr);
     cr.awake = true;
     awake.push_back(&cr);
+  }
+
+  // Only settled colliders are watched: what is checked every step anyway adds nothing to the list.
+  void Settle(ColliderRecord& cr) {
+    cr.awake = false;
+    cr.watched = true;
+    changes.Watch(cr.collider->transform());
+  }
+
+  void Unwatch(ColliderRecord& cr) {
+    if (!cr.watched) return;
+    cr.watched = false;
+    changes.Unwatch(cr.collider->transform());
   }
 
   // A static solid collider with nothing left to apply costs nothing until its transform changes.
@@ -503,11 +518,11 @@ struct PhysicsWorld::Impl {
   void WakeChanged(bool all) {
     if (all) {
       for (auto& cp : colliders) Wake(*cp);
-      changes.Take();
       return;
     }
     if (changes.Empty()) return;
-    for (Transform* t : changes.Take())
+    changes.Take(changed);
+    for (Transform* t : changed)
       for (Collider* c : t->gameObject().GetComponents<Collider>())
         if (c->record_) Wake(*c->record_);
   }
@@ -576,9 +591,9 @@ struct PhysicsWorld::Impl {
     // Static solids settle at a step (not at a query's sync), so settings set after AddComponent
     // or a move, any time before the next step, are applied.
     if (dt > 0)
-      std::erase_if(awake, [](ColliderRecord* cr) {
+      std::erase_if(awake, [this](ColliderRecord* cr) {
         if (!Settles(*cr) || FollowsSharedMesh(*cr)) return false;
-        cr->awake = false;
+        Settle(*cr);
         return true;
       });
     SyncJoints(dt);
@@ -1174,7 +1189,6 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   cr.trigger = collider.isTrigger && !cr.wheel;
   cr.layer = collider.gameObject().Layer();
   m.colliders.push_back(std::move(rec));
-  m.changes.Watch(collider.transform());
   if (cr.wheel) m.wheels.push_back(static_cast<WheelCollider*>(&collider));
   m.Attach(cr, m.OwnerFor(collider));
   m.structureChanged = true;
@@ -1186,8 +1200,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (!cr) return;
   m.Detach(*cr);
   if (cr->wheel) std::erase(m.wheels, static_cast<WheelCollider*>(&collider));
-  m.changes.Unwatch(collider.transform());
   if (cr->awake) std::erase(m.awake, cr);
+  m.Unwatch(*cr);
   collider.record_ = nullptr;
   std::erase_if(m.colliders, [cr](const std::unique_ptr<ColliderRecord>& p) { return p.get() == cr; });
   m.structureChanged = true;
