@@ -126,7 +126,8 @@ void BM_StepStaticColliders(benchmark::State& state) {
   ball->AddComponent<engine::SphereCollider>();
   auto& rb = ball->AddComponent<engine::Rigidbody>();
   auto& physics = world.GetSystem<engine::PhysicsWorld>();
-  physics.FixedStep(0.02f);
+  // The broadphase tidies its tree of still boxes over the first hundred steps after they join.
+  for (int i = 0; i < 200; ++i) physics.FixedStep(0.02f);
   int step = 0;
   for (auto _ : state) {
     if (++step % 50 == 0) {

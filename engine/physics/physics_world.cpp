@@ -94,9 +94,6 @@ struct PhysicsWorld::Impl {
     dynamics.setGravity(btVector3(0, -9.81f, 0));
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setForceUpdateAllAabbs(false);
-    // The fixed tree holds the static colliders, which do not move: refitting a slice of it every
-    // step (the library default, 1% of its leaves) would be the one cost that grows with them.
-    broadphase.m_fupdates = 0;
     gContactAddedCallback = &detail::CombineMaterials;
   }
 
