@@ -98,7 +98,8 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
-    for (auto& c : colliders) Unwatch(*c);
+    // The change list lets go of the transforms it still watches when it goes (after this body);
+    // a collider here may already be gone with its object, so none is touched.
     for (auto& j : joints) DropConstraint(*j);
     for (auto& b : bodies)
       if (b->inWorld) dynamics.removeRigidBody(b->body.get());
