@@ -1,5 +1,6 @@
-// Navigation cost on a city-sized mesh: baking it, and stepping a crowd of agents that walk
-// between street points, each sent on when it arrives.
+// Navigation cost on a city-sized mesh: baking it (on 1 and 8 workers), and stepping a crowd of
+// agents that walk between street points, each sent on when it arrives. Target: 100 agents under
+// 0.3 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -43,15 +44,17 @@ Vector3 StreetPoint(std::mt19937& rng) {
 void BM_BakeCity(benchmark::State& state) {
   auto city = City();
   engine::World world;
-  engine::NavMeshBuildSettings settings;  // the shipped values
+  engine::NavMeshBuildSettings settings;  // the shipped values, with the worker count given
+  settings.workerCount = static_cast<int>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(engine::NavMesh::Bake(city.vertices, city.triangles, settings));
   state.counters["tiles"] = world.GetSystem<engine::NavMeshSystem>().TileCount();
   state.counters["polys"] = world.GetSystem<engine::NavMeshSystem>().PolygonCount();
 }
-BENCHMARK(BM_BakeCity)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BakeCity)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // One frame (1/60 s) of the world with N agents walking the city, and M cars that carve while
-// parked or, with the third argument, drive along the streets (then agents avoid them instead).
+// parked or, with the third argument, drive along the streets (then agents avoid them instead);
+// the fourth is the crowd's avoidance quality (4, the highest, is the default).
 void BM_CrowdFrame(benchmark::State& state) {
   const int agentsWanted = static_cast<int>(state.range(0));
   const int cars = static_cast<int>(state.range(1));
@@ -59,6 +62,8 @@ void BM_CrowdFrame(benchmark::State& state) {
   auto city = City();
   engine::World world;
   engine::NavMesh::Bake(city.vertices, city.triangles, engine::NavMeshBuildSettings{});
+  world.GetSystem<engine::NavMeshSystem>().SetAvoidanceQuality(
+      static_cast<engine::ObstacleAvoidanceType>(state.range(3)));
   std::mt19937 rng(7);
   std::vector<engine::NavMeshAgent*> agents;
   for (int i = 0; i < agentsWanted; ++i) {
@@ -104,7 +109,13 @@ void BM_CrowdFrame(benchmark::State& state) {
   state.counters["onMesh"] = onMesh;
   state.counters["arrivals"] = static_cast<double>(arrivals);
 }
-BENCHMARK(BM_CrowdFrame)->Args({80, 0, 0})->Args({80, 40, 0})->Args({80, 40, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrame)
+    ->Args({100, 0, 0, 4})
+    ->Args({100, 0, 0, 2})
+    ->Args({80, 0, 0, 4})
+    ->Args({80, 40, 0, 4})
+    ->Args({80, 40, 1, 4})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // One fixed step of 100 driving four-wheel cars on a ground mesh (and of the same cars parked),
-// and 1,000 ray casts into that scene. Target: the 100-car step under 1 ms on one core.
+// 1,000 ray casts into that scene, and one falling body among thousands of static colliders.
+// Targets: the 100-car step under 1 ms on one core; static colliders cost nothing per step (the
+// falling body's step within 10% of the same step with none).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/runtime/world.h"
 
@@ -107,6 +110,35 @@ void BM_Raycast1000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Raycast1000)->Unit(benchmark::kMicrosecond);
+
+// One body falling (and put back up every second) beside N static boxes, a city's kerbs and walls.
+void BM_StepStaticColliders(benchmark::State& state) {
+  const int statics = static_cast<int>(state.range(0));
+  engine::World world;
+  const int side = 128;
+  for (int i = 0; i < statics; ++i) {
+    GameObject* go = GameObject::Create("Static");
+    go->transform().SetPosition({(i % side) * 3.0f, 0, (i / side) * 3.0f});
+    go->AddComponent<engine::BoxCollider>().size = {2, 1, 2};
+  }
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform().SetPosition({-50, 100, -50});
+  ball->AddComponent<engine::SphereCollider>();
+  auto& rb = ball->AddComponent<engine::Rigidbody>();
+  auto& physics = world.GetSystem<engine::PhysicsWorld>();
+  // The broadphase tidies its tree of still boxes over the first hundred steps after they join.
+  for (int i = 0; i < 200; ++i) physics.FixedStep(0.02f);
+  int step = 0;
+  for (auto _ : state) {
+    if (++step % 50 == 0) {
+      ball->transform().SetPosition({-50, 100, -50});
+      rb.SetVelocity(Vector3::zero);
+    }
+    physics.FixedStep(0.02f);
+  }
+  state.counters["y"] = ball->transform().Position().y;
+}
+BENCHMARK(BM_StepStaticColliders)->Arg(0)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_system.h"
+#include "engine/navigation/nav_mesh_system_impl.h"
 #include "engine/navigation/register_navigation.h"
 #include "engine/navigation/test_geometry.h"
 #include "engine/object/transform.h"
@@ -357,6 +358,73 @@ std::vector<Vector3> CrowdRun() {
   std::vector<Vector3> out;
   for (auto* a : agents) out.push_back(a->transform().Position());
   return out;
+}
+
+TEST_F(NavMeshAgentTest, RemainingDistanceIsALowerBoundThatBecomesExactNearTheEnd) {
+  // A slalom between five walls: far more turns than the crowd looks ahead.
+  World world;
+  nav_test::Geometry g;
+  g.AddFloor(0, 0, 60, 20);
+  for (int i = 0; i < 5; ++i)
+    g.AddBox(Vector3(10.0f + 8 * static_cast<float>(i), 1.5f, i % 2 ? 13.0f : 7.0f), Vector3(1, 3, 14));
+  NavMeshBuildSettings s;
+  s.tileSize = 32;
+  ASSERT_TRUE(NavMesh::Bake(g.vertices, g.triangles, s));
+  auto& agent = MakeAgent(Vector3(3, 0, 3));
+  agent.speed = 5;
+  agent.acceleration = 40;
+  ASSERT_TRUE(agent.SetDestination(Vector3(57, 0, 3)));
+  bool boundSeen = false, exactSeen = false;
+  for (int frame = 0; frame < 60 * 30 && !(agent.HasPath() && agent.RemainingDistance() < 0.1f); ++frame) {
+    world.Step();
+    if (agent.PathPending()) continue;
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(agent.NextPosition(), agent.Destination(), NavMesh::AllAreas, path));
+    float along = 0;
+    Vector3 prev = agent.NextPosition();
+    for (const Vector3& c : path.corners) {
+      along += Vector3::Distance(prev, c);
+      prev = c;
+    }
+    float remaining = agent.RemainingDistance();
+    ASSERT_LE(remaining, along + 0.05f) << "frame " << frame;
+    if (path.corners.size() <= 3) {  // the end is within the crowd's look-ahead
+      ASSERT_NEAR(remaining, along, 0.05f) << "frame " << frame;
+      exactSeen = true;
+    } else if (remaining < along - 1) {
+      boundSeen = true;
+    }
+  }
+  EXPECT_TRUE(boundSeen);
+  EXPECT_TRUE(exactSeen);
+  EXPECT_LT(Vector3::Distance(agent.transform().Position(), Vector3(57, 0, 3)), 0.3f);
+}
+
+TEST_F(NavMeshAgentTest, AvoidanceQualityCapsWhatAgentsAskFor) {
+  World world;
+  BakeFloor();
+  auto& system = world.GetSystem<NavMeshSystem>();
+  EXPECT_EQ(system.AvoidanceQuality(), ObstacleAvoidanceType::HighQualityObstacleAvoidance);
+  auto& high = MakeAgent(Vector3(5, 0, 5), "High");
+  auto& low = MakeAgent(Vector3(5, 0, 15), "Low");
+  low.obstacleAvoidanceType = ObstacleAvoidanceType::LowQualityObstacleAvoidance;
+  struct Case {
+    ObstacleAvoidanceType cap;
+    int high, low;  // the crowd's avoidance level of each agent, -1 for none
+  };
+  const Case cases[] = {{ObstacleAvoidanceType::HighQualityObstacleAvoidance, 3, 0},
+                        {ObstacleAvoidanceType::MedQualityObstacleAvoidance, 1, 0},
+                        {ObstacleAvoidanceType::NoObstacleAvoidance, -1, -1}};
+  auto level = [&](NavMeshAgent& a) {
+    const dtCrowdAgent* ag = system.impl().CrowdAgent(a);
+    return ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE ? ag->params.obstacleAvoidanceType : -1;
+  };
+  for (const Case& c : cases) {
+    system.SetAvoidanceQuality(c.cap);
+    world.Step();
+    EXPECT_EQ(level(high), c.high) << static_cast<int>(c.cap);
+    EXPECT_EQ(level(low), c.low) << static_cast<int>(c.cap);
+  }
 }
 
 TEST_F(NavMeshAgentTest, CrowdIsDeterministicAndAgentsPassEachOther) {

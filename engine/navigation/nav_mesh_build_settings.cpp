@@ -14,6 +14,7 @@ void NavMeshBuildSettings::Describe(Fields& f) {
   f("cellSize", cellSize);
   f("cellHeight", cellHeight);
   f("tileSize", tileSize);
+  f("workerCount", workerCount);
 }
 
 namespace {
@@ -42,6 +43,11 @@ NavMeshBuildSettings NavMeshBuildSettings::Validated() const {
   if (tile != tileSize) {
     Debug::LogWarning("Navigation settings: tileSize {0} is out of range, using {1}", tileSize, tile);
     s.tileSize = tile;
+  }
+  int workers = workerCount < 0 ? 0 : workerCount > 64 ? 64 : workerCount;
+  if (workers != workerCount) {
+    Debug::LogWarning("Navigation settings: workerCount {0} is out of range, using {1}", workerCount, workers);
+    s.workerCount = workers;
   }
   return s;
 }

@@ -19,6 +19,9 @@ struct NavMeshBuildSettings {
   float cellHeight = 0.2f;
   /// Tile width in voxels; a carving obstacle rebuilds the tiles it touches.
   int tileSize = 64;
+  /// Threads that voxelise tiles during a bake; 0 uses the machine's cores (at most 8). The mesh is
+  /// the same whatever the count.
+  int workerCount = 0;
 
   void Describe(Fields& f);
 

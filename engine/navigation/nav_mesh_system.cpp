@@ -43,7 +43,17 @@ bool IsPending(unsigned char state) {
 
 // ---------------------------------------------------------------- system
 
-NavMeshSystem::NavMeshSystem(World& world) : impl_(std::make_unique<Impl>(world)) {}
+NavMeshSystem::NavMeshSystem(World& world) : impl_(std::make_unique<Impl>(world)) {
+  SetAvoidanceQuality(NavigationSettings::LoadAvoidanceQuality());
+}
+
+ObstacleAvoidanceType NavMeshSystem::AvoidanceQuality() const {
+  return static_cast<ObstacleAvoidanceType>(impl_->avoidanceQuality);
+}
+
+void NavMeshSystem::SetAvoidanceQuality(ObstacleAvoidanceType quality) {
+  impl_->avoidanceQuality = std::clamp(static_cast<int>(quality), 0, 4);
+}
 
 NavMeshSystem::~NavMeshSystem() {
   for (auto* a : impl_->agents) {
@@ -348,7 +358,7 @@ dtCrowdAgentParams NavMeshSystem::Impl::ParamsOf(NavMeshAgent& a) {
   p.collisionQueryRange = std::max(p.radius * 12.0f, 1.0f);
   p.pathOptimizationRange = std::max(p.radius * 30.0f, 5.0f);
   p.separationWeight = 2.0f;
-  int quality = static_cast<int>(a.obstacleAvoidanceType);
+  int quality = std::min(static_cast<int>(a.obstacleAvoidanceType), avoidanceQuality);
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
   if (quality > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(quality - 1, 0, 3));
@@ -513,27 +523,18 @@ float NavMeshSystem::Impl::RemainingDistance(const NavMeshAgent& a) const {
   const dtCrowdAgent* ag = CrowdAgent(a);
   if (!ag || ag->state == DT_CROWDAGENT_STATE_INVALID) return std::numeric_limits<float>::infinity();
   if (!a.hasDestination_ || ag->corridor.getPathCount() == 0) return 0;
+  // Along the crowd's look-ahead corners, then a straight line to the path's end: exact once the
+  // end is among the corners, a lower bound while it is out of sight (never a search of the whole
+  // corridor, which the game asks for every frame).
   Vector3 prev = V(ag->npos);
   float d = 0;
-  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
-      (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
-    // The crowd's own look-ahead already reaches the end of the path.
+  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID)
     for (int i = 0; i < ag->ncorners; ++i) {
       Vector3 c = V(&ag->cornerVerts[i * 3]);
       d += Vector3::Distance(prev, c);
       prev = c;
     }
-  } else {
-    float corners[kMaxCorners * 3];
-    int n = 0;
-    query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(),
-                            corners, nullptr, nullptr, &n, kMaxCorners);
-    for (int i = 0; i < n; ++i) {
-      Vector3 c = V(&corners[i * 3]);
-      d += Vector3::Distance(prev, c);
-      prev = c;
-    }
-  }
+  d += Vector3::Distance(prev, V(ag->corridor.getTarget()));
   // Still planning, or the path stops short: what is left is at least the straight line.
   d += Vector3::Distance(V(ag->corridor.getTarget()), a.destination_);
   return d;

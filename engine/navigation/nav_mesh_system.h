@@ -17,6 +17,7 @@ namespace engine {
 
 class NavMeshAgent;
 class NavMeshObstacle;
+enum class ObstacleAvoidanceType;
 
 class NavMeshSystem : public WorldSystem {
  public:
@@ -51,6 +52,11 @@ class NavMeshSystem : public WorldSystem {
 
   /// Applies carving changes now (also done at the start of PreUpdate).
   void UpdateObstacles();
+
+  /// The best avoidance the crowd gives any agent (NavigationSettings' avoidanceQuality at first;
+  /// applies from the next crowd step).
+  ObstacleAvoidanceType AvoidanceQuality() const;
+  void SetAvoidanceQuality(ObstacleAvoidanceType quality);
 
   // Used by the components.
   void AddAgent(NavMeshAgent& agent);

@@ -38,6 +38,8 @@ struct NavMeshSystem::Impl {
   bool fromPhysics = false;
   /// Made after its scene loaded: bake from the physics world at first need.
   bool lateBake = true;
+  /// The highest avoidance level an agent gets.
+  int avoidanceQuality = 4;
   bool filterSlotsWarned = false;
   bool obstaclesWarned = false;
   std::vector<NavMeshAgent*> agents;

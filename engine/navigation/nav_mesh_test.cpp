@@ -12,6 +12,7 @@
 #include "engine/navigation/navigation_settings.h"
 #include "engine/navigation/register_navigation.h"
 #include "engine/navigation/test_geometry.h"
+#include "engine/navigation/tiled_nav_mesh.h"
 #include "engine/physics/box_collider.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
@@ -150,6 +151,7 @@ TEST_F(NavMeshTest, BadSettingsAreLoggedAndClamped) {
       {"stepHeight", [](NavMeshBuildSettings& s) { s.stepHeight = 5; }, [](const NavMeshBuildSettings& s) { return s.stepHeight < s.agentHeight; }},
       {"tileSize", [](NavMeshBuildSettings& s) { s.tileSize = 0; }, [](const NavMeshBuildSettings& s) { return s.tileSize >= 16; }},
       {"tileSize", [](NavMeshBuildSettings& s) { s.tileSize = 1000; }, [](const NavMeshBuildSettings& s) { return s.tileSize <= 255; }},
+      {"workerCount", [](NavMeshBuildSettings& s) { s.workerCount = -2; }, [](const NavMeshBuildSettings& s) { return s.workerCount == 0; }},
   };
   nav_test::Geometry g;
   g.AddFloor(0, 0, 20, 20);
@@ -245,6 +247,43 @@ TEST_F(NavMeshTest, SceneLoadBakesTheStaticColliders) {
   EXPECT_FALSE(sys.HasNavMesh());
 }
 
+// Every byte the bake produced: the tile cache's layers and the navigation mesh's tiles.
+std::vector<unsigned char> MeshBytes(const nav::TiledNavMesh& mesh) {
+  std::vector<unsigned char> out;
+  const dtTileCache& cache = *mesh.tileCache;
+  for (int i = 0; i < cache.getTileCount(); ++i)
+    if (const dtCompressedTile* t = cache.getTile(i); t && t->header)
+      out.insert(out.end(), t->data, t->data + t->dataSize);
+  const dtNavMesh& nm = *mesh.navMesh;
+  for (int i = 0; i < nm.getMaxTiles(); ++i)
+    if (const dtMeshTile* t = nm.getTile(i); t && t->header) out.insert(out.end(), t->data, t->data + t->dataSize);
+  return out;
+}
+
+TEST_F(NavMeshTest, BakeIsTheSameWhateverTheWorkerCount) {
+  // 96 x 96 m in 8 m tiles (144 tiles): a floor, blocks, a bridge (two layers) and a second area.
+  nav_test::Geometry g;
+  g.AddFloor(0, 0, 96, 96);
+  for (int i = 0; i < 9; ++i)
+    g.AddBox(Vector3(12.0f + 30 * static_cast<float>(i % 3), 2, 12.0f + 30 * static_cast<float>(i / 3)),
+             Vector3(9, 4, 7 + static_cast<float>(i)));
+  g.AddFloor(40, 20, 46, 80, 0, 3);
+  g.AddFloor(60, 60, 90, 90, 2, 0.1f);
+  NavMeshBuildSettings s;
+  s.tileSize = 32;
+  s.workerCount = 1;
+  auto reference = nav::BuildTiledNavMesh(g.vertices, g.triangles, g.areas, s.Validated());
+  ASSERT_TRUE(reference);
+  std::vector<unsigned char> expected = MeshBytes(*reference);
+  ASSERT_GT(expected.size(), 100000u);
+  for (int workers : {8, 3, 0}) {
+    s.workerCount = workers;
+    auto mesh = nav::BuildTiledNavMesh(g.vertices, g.triangles, g.areas, s.Validated());
+    ASSERT_TRUE(mesh) << workers;
+    EXPECT_TRUE(MeshBytes(*mesh) == expected) << workers << " workers";
+  }
+}
+
 TEST_F(NavMeshTest, ShippedSettingsLoad) {
   RegisterAssetLoaders();
   Application::SetDataPath(testing::DataPath());
@@ -253,6 +292,8 @@ TEST_F(NavMeshTest, ShippedSettingsLoad) {
   EXPECT_FLOAT_EQ(s.agentRadius, 0.5f);
   EXPECT_FLOAT_EQ(s.cellSize, 0.25f);
   EXPECT_EQ(s.tileSize, 64);
+  EXPECT_EQ(s.workerCount, 0);
+  EXPECT_EQ(NavigationSettings::LoadAvoidanceQuality(), ObstacleAvoidanceType::HighQualityObstacleAvoidance);
 }
 
 }  // namespace

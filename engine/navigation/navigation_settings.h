@@ -1,6 +1,8 @@
 #pragma once
-// The shipped bake settings: data/Resources/NavigationSettings.json.
+// The shipped navigation settings: data/Resources/NavigationSettings.json (the bake's settings,
+// and the crowd's avoidance quality).
 #include "engine/assets/asset.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_build_settings.h"
 
 namespace engine {
@@ -8,11 +10,20 @@ namespace engine {
 class NavigationSettings : public Asset {
  public:
   NavMeshBuildSettings build;
+  /// The best avoidance the crowd gives any agent; agents asking for more get this. Lower levels
+  /// sample fewer velocities per agent and frame (cheaper crowds on slow phones).
+  ObstacleAvoidanceType avoidanceQuality = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
 
-  void Describe(Fields& f) override { build.Describe(f); }
+  void Describe(Fields& f) override {
+    build.Describe(f);
+    f("avoidanceQuality", avoidanceQuality);
+  }
 
-  /// The shipped settings, validated; the defaults when the asset is missing.
+  /// The shipped bake settings, validated; the defaults when the asset is missing.
   static NavMeshBuildSettings Load();
+  /// The shipped avoidance quality (an unknown level is logged and the highest used); the highest
+  /// when the asset is missing.
+  static ObstacleAvoidanceType LoadAvoidanceQuality();
 };
 
 }  // namespace engine

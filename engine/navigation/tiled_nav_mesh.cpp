@@ -337,8 +337,9 @@ std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vert
       failed[static_cast<size_t>(i)] = RasterizeTile(ctx, in, cfg, i % tw, i / tw, buckets[static_cast<size_t>(i)],
                                                      mesh->compressor, blobs[static_cast<size_t>(i)]);
   };
-  int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-  threads = std::min(threads, std::max(1, tw * th / 4));
+  int threads = s.workerCount > 0 ? s.workerCount
+                                  : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  threads = std::clamp(threads, 1, tw * th);
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(work);
   work();

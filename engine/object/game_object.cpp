@@ -1,6 +1,7 @@
 #include "engine/object/game_object.h"
 
 #include "engine/log/debug.h"
+#include "engine/object/transform_change_list.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
 
@@ -19,7 +20,10 @@ void GameObject::SetLayer(int layer) {
     Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  // The physics world reads a collider's layer when its transform reports a change.
+  if (TransformChangeList* watcher = transform_ ? transform_->Watcher() : nullptr) watcher->Touch(*transform_);
 }
 
 void GameObject::SetActive(bool active) {

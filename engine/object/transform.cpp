@@ -1,4 +1,5 @@
 #include "engine/object/transform.h"
+#include "engine/object/transform_change_list.h"
 
 #include <algorithm>
 #include <atomic>
@@ -17,7 +18,15 @@ void Transform::MarkDirty() {
   hasChanged = true;
   version_ = NextVersion();
   dirty_ = true;
+  if (watcher_ && !queued_) watcher_->Queue(*this);
   for (Transform* c : children_) c->MarkDirty();
+}
+
+Transform::~Transform() {
+  if (watcher_) {
+    watchCount_ = 1;
+    watcher_->Unwatch(*this);
+  }
 }
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {

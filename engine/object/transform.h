@@ -14,6 +14,8 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class TransformChangeList;
+
 class Transform final : public Component {
  public:
   Vector3 Position() const;
@@ -81,10 +83,15 @@ class Transform final : public Component {
   bool hasChanged = true;
   /// Grows on every change of this transform's world pose; physics uses it to spot teleports.
   std::uint64_t Version() const { return version_; }
+  /// The change list this transform reports to, or null.
+  TransformChangeList* Watcher() const { return watcher_; }
+
+  ~Transform() override;
 
  private:
   friend class GameObject;
   friend class World;
+  friend class TransformChangeList;
   Transform() = default;
   void MarkDirty();
   void RemoveChild(Transform* child);
@@ -98,6 +105,10 @@ class Transform final : public Component {
   mutable Quaternion worldRotation_;
   mutable bool dirty_ = true;
   std::uint64_t version_ = 0;
+  TransformChangeList* watcher_ = nullptr;
+  int watchCount_ = 0;
+  int watchIndex_ = -1;
+  bool queued_ = false;
 };
 
 }  // namespace engine

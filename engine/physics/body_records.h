@@ -75,6 +75,13 @@ struct ColliderRecord {
   std::unique_ptr<btTriangleMesh> mesh;
   ObjectInfo info;
   bool inWorld = false;
+  /// In the broadphase only, not in Bullet's object list (static solids; see BuildOwnObject).
+  bool proxyOnly = false;
+  /// Checked at every step (bodies' colliders, triggers, wheels, and static colliders until the
+  /// step after they joined or last moved); a settled static collider waits for its transform.
+  bool awake = false;
+  /// Settled, and so watched through the world's transform change list.
+  bool watched = false;
 };
 
 struct BodyRecord {

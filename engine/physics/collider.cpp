@@ -51,6 +51,11 @@ void Collider::Describe(Fields& f) {
   f("sharedMaterial", sharedMaterial);
 }
 
+void Collider::SettingsChanged() {
+  if (!record_) return;
+  if (auto* pw = gameObject().world().FindSystem<PhysicsWorld>()) pw->ColliderChanged(*this);
+}
+
 void Collider::OnEnable() { gameObject().world().GetSystem<PhysicsWorld>().AddCollider(*this); }
 
 void Collider::OnDisable() {

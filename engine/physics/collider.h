@@ -37,6 +37,11 @@ class Collider : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+ protected:
+  /// Tells the physics world to read the settings again at the next step (a static collider's
+  /// settings are otherwise read when it joins or moves).
+  void SettingsChanged();
+
  private:
   friend class PhysicsWorld;
   /// The nearest enabled Rigidbody on this object or above.

@@ -8,11 +8,13 @@ void MeshCollider::SetMesh(std::vector<Vector3> meshVertices, std::vector<int> m
   vertices = std::move(meshVertices);
   triangles = std::move(meshTriangles);
   ++meshVersion_;
+  SettingsChanged();
 }
 
 void MeshCollider::SetSharedMesh(Mesh* mesh) {
   sharedMesh_ = mesh;
   ++meshVersion_;
+  SettingsChanged();
 }
 
 ColliderShape MeshCollider::Shape() {

@@ -18,7 +18,10 @@ class MeshCollider : public Collider {
   /// Replaces the mesh; the world rebuilds it before the next step or query.
   void SetMesh(std::vector<Vector3> meshVertices, std::vector<int> meshTriangles);
   /// Call after editing vertices or triangles (or the shared mesh's) in place.
-  void MarkMeshChanged() { ++meshVersion_; }
+  void MarkMeshChanged() {
+    ++meshVersion_;
+    SettingsChanged();
+  }
 
   /// When set, the collider takes its triangles from this mesh instead of its own lists.
   /// Null also once the mesh was destroyed.

@@ -10,12 +10,14 @@
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
 #include "engine/object/ref.h"
+#include "engine/object/transform_change_list.h"
 #include "engine/physics/body_records.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/contact_materials.h"
 #include "engine/physics/contact_reporter.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/pair_filter.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_settings.h"
@@ -77,6 +79,11 @@ struct PhysicsWorld::Impl {
   bool structureChanged = false;
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
+  /// The colliders Sync looks at (see ColliderRecord::awake).
+  std::vector<ColliderRecord*> awake;
+  /// Settled static colliders' transforms report here when they change.
+  TransformChangeList changes;
+  std::vector<Transform*> changed;  // scratch for WakeChanged
   std::vector<WheelCollider*> wheels;
   detail::ContactReporter contacts;
   std::unordered_map<const Rigidbody*, int> grounded;
@@ -91,11 +98,12 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
+    // The change list lets go of the transforms it still watches when it goes (after this body);
+    // a collider here may already be gone with its object, so none is touched.
     for (auto& j : joints) DropConstraint(*j);
     for (auto& b : bodies)
       if (b->inWorld) dynamics.removeRigidBody(b->body.get());
-    for (auto& c : colliders)
-      if (c->inWorld) dynamics.removeCollisionObject(c->object.get());
+    for (auto& c : colliders) RemoveOwnObject(*c);
   }
 
   int LayerBit(int layer) const { return 1 << std::clamp(layer, 0, 31); }
@@ -108,7 +116,35 @@ struct PhysicsWorld::Impl {
     return rb ? rb->record_ : nullptr;
   }
 
+  void Wake(ColliderRecord& cr) {
+    if (cr.awake) return;
+    Unwatch(cr);
+    cr.awake = true;
+    awake.push_back(&cr);
+  }
+
+  // Only settled colliders are watched: what is checked every step anyway adds nothing to the list.
+  void Settle(ColliderRecord& cr) {
+    cr.awake = false;
+    cr.watched = true;
+    changes.Watch(cr.collider->transform());
+  }
+
+  void Unwatch(ColliderRecord& cr) {
+    if (!cr.watched) return;
+    cr.watched = false;
+    changes.Unwatch(cr.collider->transform());
+  }
+
+  // A static solid collider with nothing left to apply costs nothing until its transform changes.
+  static bool Settles(const ColliderRecord& cr) { return !cr.owner && !cr.trigger && !cr.wheel; }
+  // A shared mesh can be edited without the collider knowing: its version is checked every step.
+  static bool FollowsSharedMesh(const ColliderRecord& cr) {
+    return cr.shape.kind == ColliderShape::Kind::Mesh && static_cast<MeshCollider*>(cr.collider)->SharedMesh();
+  }
+
   void Attach(ColliderRecord& cr, BodyRecord* owner) {
+    Wake(cr);
     cr.owner = owner;
     cr.parent = cr.collider->transform().Parent();
     cr.version = ~0ull;
@@ -133,8 +169,12 @@ struct PhysicsWorld::Impl {
   }
 
   void RemoveOwnObject(ColliderRecord& cr) {
-    if (cr.inWorld) dynamics.removeCollisionObject(cr.object.get());
+    if (cr.inWorld && cr.proxyOnly)
+      RemoveProxy(*cr.object);
+    else if (cr.inWorld)
+      dynamics.removeCollisionObject(cr.object.get());
     cr.inWorld = false;
+    cr.proxyOnly = false;
     cr.object.reset();
     cr.btShape.reset();
     cr.mesh.reset();
@@ -218,12 +258,40 @@ struct PhysicsWorld::Impl {
       flags |= btCollisionObject::CF_STATIC_OBJECT;
     }
     cr.object->setCollisionFlags(flags);
+    // Static solids sleep, as Bullet's own static bodies do, so the step does not refresh their
+    // boxes (MoveOwnObject does when they move). Static triggers stay awake to keep sensing
+    // bodies that have fallen asleep inside them.
+    if (Settles(cr)) cr.object->setActivationState(ISLAND_SLEEPING);
     cr.object->setWorldTransform(OwnObjectTransform(cr));
     // Wheel sensors stay out of the broadphase (hundreds of small moving proxies would slow
     // every ray); GatherWheelTriggers tests them against the triggers near their car.
     if (cr.wheel) return;
-    dynamics.addCollisionObject(cr.object.get(), 1, -1);
+    if (Settles(cr)) {
+      AddProxy(*cr.object);
+      cr.proxyOnly = true;
+    } else {
+      dynamics.addCollisionObject(cr.object.get(), 1, -1);
+    }
     cr.inWorld = true;
+  }
+
+  // Static solids live in the broadphase only: pairs, rays, sweeps and overlap tests find them
+  // there, and Bullet's per-step passes over its object list (boxes, islands, kinematic state)
+  // never see them, so thousands of them cost nothing per step. Mirrors addCollisionObject.
+  void AddProxy(btCollisionObject& o) {
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    o.setBroadphaseHandle(
+        broadphase.createProxy(lo, hi, o.getCollisionShape()->getShapeType(), &o, 1, -1, &dispatcher));
+    dynamics.updateSingleAabb(&o);  // with the contact margin the step would have added
+  }
+
+  void RemoveProxy(btCollisionObject& o) {
+    if (btBroadphaseProxy* bp = o.getBroadphaseHandle()) {
+      broadphase.getOverlappingPairCache()->cleanProxyFromPairs(bp, &dispatcher);
+      broadphase.destroyProxy(bp, &dispatcher);
+      o.setBroadphaseHandle(nullptr);
+    }
   }
 
   // Whether an attached collider differs from what the body was built with (and records it).
@@ -443,13 +511,29 @@ struct PhysicsWorld::Impl {
     if (cr.inWorld) dynamics.updateSingleAabb(cr.object.get());
   }
 
-  // Settings, shapes and transform moves since the last step reach Bullet.
-  void Sync(float dt) {
+  // The colliders on the transforms that changed since the last sync (or all of them) are
+  // checked again.
+  void WakeChanged(bool all) {
+    if (all) {
+      for (auto& cp : colliders) Wake(*cp);
+      return;
+    }
+    if (changes.Empty()) return;
+    changes.Take(changed);
+    for (Transform* t : changed)
+      for (Collider* c : t->gameObject().GetComponents<Collider>())
+        if (c->record_) Wake(*c->record_);
+  }
+
+  // Settings, shapes and transform moves since the last step reach Bullet. Static colliders are
+  // visited only when they joined or moved since the last sync (or with everything).
+  void Sync(float dt, bool everything = false) {
     structureChanged = false;
+    WakeChanged(everything);
     // A collider that became or stopped being a trigger moves between its body and its own
     // object; one moved to another parent may belong to another body now.
-    for (auto& cp : colliders) {
-      ColliderRecord& cr = *cp;
+    for (size_t i = 0; i < awake.size(); ++i) {  // Attach may wake more
+      ColliderRecord& cr = *awake[i];
       bool flipped = !cr.wheel && cr.collider->isTrigger != cr.trigger;
       bool moved = cr.collider->transform().Parent() != cr.parent;
       if (!flipped && !moved) continue;
@@ -475,7 +559,7 @@ struct PhysicsWorld::Impl {
       }
       if (dt > 0) ApplyDamping(r, dt);
     }
-    for (auto& cp : colliders) {
+    for (ColliderRecord* cp : awake) {
       ColliderRecord& cr = *cp;
       if (cr.wheel) {
         ColliderShape s = cr.collider->Shape();  // validates
@@ -502,6 +586,14 @@ struct PhysicsWorld::Impl {
       }
       if (rebuild) BuildOwnObject(cr);
     }
+    // Static solids settle at a step (not at a query's sync), so settings set after AddComponent
+    // or a move, any time before the next step, are applied.
+    if (dt > 0)
+      std::erase_if(awake, [this](ColliderRecord* cr) {
+        if (!Settles(*cr) || FollowsSharedMesh(*cr)) return false;
+        Settle(*cr);
+        return true;
+      });
     SyncJoints(dt);
   }
 
@@ -541,8 +633,27 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void WriteBack() {
+  // Bodies by depth in the hierarchy, parents first; equal depths keep their joining order.
+  std::vector<BodyRecord*> HierarchyOrder() const {
+    std::vector<std::pair<int, BodyRecord*>> byDepth;
+    byDepth.reserve(bodies.size());
     for (auto& rp : bodies) {
+      int depth = 0;
+      for (const Transform* t = rp->rb->transform().Parent(); t; t = t->Parent()) ++depth;
+      byDepth.emplace_back(depth, rp.get());
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<BodyRecord*> out;
+    out.reserve(byDepth.size());
+    for (auto& [depth, r] : byDepth) out.push_back(r);
+    return out;
+  }
+
+  // Parents are written before their children, so a body under a moving body (a towed trailer)
+  // ends where its own simulation put it and not where its parent's move carried it.
+  void WriteBack() {
+    for (BodyRecord* rp : HierarchyOrder()) {
       BodyRecord& r = *rp;
       if (!r.inWorld) continue;
       btRigidBody& body = *r.body;
@@ -817,7 +928,10 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   }
   // Rebuild so that cached pairs follow the new matrix.
   for (auto& r : impl_->bodies) r->dirty = true;
-  for (auto& c : impl_->colliders) c->layer = -1;
+  for (auto& c : impl_->colliders) {
+    c->layer = -1;
+    impl_->Wake(*c);
+  }
   impl_->structureChanged = true;
 }
 
@@ -1053,7 +1167,11 @@ void PhysicsWorld::CollectStaticGeometry(std::vector<Vector3>& vertices, std::ve
   }
 }
 
-void PhysicsWorld::SyncTransforms() { impl_->Sync(0); }
+void PhysicsWorld::SyncTransforms() { impl_->Sync(0, true); }
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+  if (collider.record_) impl_->Wake(*collider.record_);
+}
 
 int PhysicsWorld::StepCount() const { return impl_->steps; }
 
@@ -1080,6 +1198,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (!cr) return;
   m.Detach(*cr);
   if (cr->wheel) std::erase(m.wheels, static_cast<WheelCollider*>(&collider));
+  if (cr->awake) std::erase(m.awake, cr);
+  m.Unwatch(*cr);
   collider.record_ = nullptr;
   std::erase_if(m.colliders, [cr](const std::unique_ptr<ColliderRecord>& p) { return p.get() == cr; });
   m.structureChanged = true;

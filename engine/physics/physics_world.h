@@ -65,8 +65,11 @@ class PhysicsWorld : public WorldSystem {
   /// (v1 - v0) x (v2 - v0) points out of the solid.
   void CollectStaticGeometry(std::vector<Vector3>& vertices, std::vector<int>& triangles, int layerMask) const;
 
-  /// Applies transform moves and setting changes to the bodies now (done before every step).
+  /// Applies transform moves and setting changes to the bodies now (done before every step, where
+  /// a static collider is read again only when it moved, changed layer or reported a change).
   void SyncTransforms();
+  /// A collider's settings changed: read them at the next step even if it is static and still.
+  void ColliderChanged(Collider& collider);
   /// Fixed steps simulated so far.
   int StepCount() const;
 

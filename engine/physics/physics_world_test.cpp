@@ -207,6 +207,106 @@ TEST_F(PhysicsWorldTest, ColliderMovedUnderABodyJoinsIt) {
   EXPECT_EQ(box.attachedRigidbody(), nullptr);
 }
 
+TEST_F(PhysicsWorldTest, BodyUnderAMovingBodyKeepsThePosePhysicsGaveIt) {
+  // A trailer parented under its tow car: whichever joined the world first, the car's write-back
+  // must not carry the trailer past where its own simulation put it.
+  for (bool trailerFirst : {true, false}) {
+    World world;
+    auto make = [](const char* name, const Vector3& at, const Vector3& velocity) {
+      GameObject* go = GameObject::Create(name);
+      go->transform().SetPosition(at);
+      go->AddComponent<BoxCollider>();
+      auto& rb = go->AddComponent<Rigidbody>();
+      rb.useGravity = false;
+      rb.SetVelocity(velocity);
+      return &rb;
+    };
+    Rigidbody* trailer = trailerFirst ? make("Trailer", {0, 0, -4}, {0, 0, 5}) : nullptr;
+    Rigidbody* car = make("Car", {0, 0, 0}, {10, 0, 0});
+    if (!trailer) trailer = make("Trailer", {0, 0, -4}, {0, 0, 5});
+    trailer->transform().SetParent(&car->transform());
+    for (int step = 1; step <= 25; ++step) {
+      world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
+      float t = 0.02f * static_cast<float>(step);
+      ASSERT_NEAR(car->transform().Position().x, 10 * t, 1e-3f) << trailerFirst << " step " << step;
+      Vector3 p = trailer->transform().Position();
+      ASSERT_NEAR(p.x, 0.0f, 1e-3f) << trailerFirst << " step " << step;
+      ASSERT_NEAR(p.z, -4 + 5 * t, 1e-3f) << trailerFirst << " step " << step;
+      ASSERT_NEAR(Vector3::Distance(p, trailer->Position()), 0.0f, 1e-4f);
+    }
+    EXPECT_NEAR(trailer->Velocity().z, 5.0f, 1e-4f);  // no teleport read from the parent's move
+  }
+}
+
+TEST_F(PhysicsWorldTest, StillStaticCollidersWakeForEveryKindOfChange) {
+  // A static box settles after its first step and is visited again only when something reports
+  // a change; each case changes it in a way rays must see at the next step.
+  struct Case {
+    const char* name;
+    void (*change)(BoxCollider& box, GameObject& parent);
+    Vector3 rayFrom;   // cast straight down
+    bool hits;
+  };
+  const Case cases[] = {
+      {"moved", [](BoxCollider& b, GameObject&) { b.transform().SetPosition({20, 0, 0}); }, {20, 5, 0}, true},
+      {"parent moved", [](BoxCollider&, GameObject& p) { p.transform().SetPosition({0, 0, 30}); }, {0, 5, 30}, true},
+      {"re-parented", [](BoxCollider& b, GameObject&) { b.transform().SetParent(nullptr, false); }, {0, 5, 0}, true},
+      {"scaled", [](BoxCollider& b, GameObject&) { b.transform().SetLocalScale({10, 1, 10}); }, {4, 5, -40}, true},
+      {"layer", [](BoxCollider& b, GameObject&) { b.gameObject().SetLayer(2); }, {0, 5, -40}, false},
+      {"size with SyncTransforms",
+       [](BoxCollider& b, GameObject&) {
+         b.size = {10, 1, 10};
+         Physics::SyncTransforms();
+       },
+       {4, 5, -40},
+       true},
+      {"disabled", [](BoxCollider& b, GameObject&) { b.SetEnabled(false); }, {0, 5, -40}, false},
+  };
+  for (const Case& c : cases) {
+    World world;
+    GameObject* parent = GameObject::Create("Block");
+    parent->transform().SetPosition({0, 0, -40});
+    GameObject* go = GameObject::Create("Kerb");
+    go->transform().SetParent(&parent->transform(), false);
+    auto& box = go->AddComponent<BoxCollider>();
+    world.StepFrames(5);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, -40}, Vector3::down, hit)) << c.name;
+    c.change(box, *parent);
+    world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
+    EXPECT_EQ(Physics::Raycast(c.rayFrom, Vector3::down, hit, 10, Physics::DefaultRaycastLayers), c.hits) << c.name;
+    if (c.hits) {
+      EXPECT_EQ(hit.collider, &box) << c.name;
+      EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f) << c.name;
+    }
+  }
+}
+
+TEST_F(PhysicsWorldTest, ThousandsOfStaticCollidersStillCollide) {
+  // Static colliders live outside Bullet's object list; bodies must still land on them and rays,
+  // sweeps and overlaps must still find them.
+  World world;
+  for (int i = 0; i < 2000; ++i) {
+    GameObject* go = GameObject::Create("Tile");
+    go->transform().SetPosition({static_cast<float>(i % 50) * 2, -0.5f, static_cast<float>(i / 50) * 2});
+    go->AddComponent<BoxCollider>().size = {2, 1, 2};
+  }
+  Rigidbody& rb = DynamicBox({30, 3, 40});
+  world.StepSeconds(3);
+  EXPECT_NEAR(rb.transform().Position().y, 0.5f, 0.02f);
+  EXPECT_TRUE(rb.IsSleeping());
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({61, 5, 21}, 0.5f, Vector3::down, hit, 10));
+  EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+  EXPECT_EQ(Physics::OverlapSphere({60, -0.5f, 20}, 0.3f).size(), 1u);
+  // A destroyed tile leaves a hole the body drops through once woken.
+  for (Collider* c : Physics::OverlapSphere({30, -0.5f, 40}, 0.4f)) Destroy(&c->gameObject());
+  world.StepFrames(1);
+  rb.WakeUp();
+  world.StepSeconds(1);
+  EXPECT_LT(rb.transform().Position().y, -1.0f);
+}
+
 TEST_F(PhysicsWorldTest, SameSceneTwiceGivesIdenticalPoses) {
   auto run = [] {
     World world;
