@@ -39,7 +39,6 @@ class DrivingDeterminismTest : public DrivingTest {
   void SetUp() override {
     DrivingTest::SetUp();
     second.settings().frameTime = second.settings().fixedDeltaTime;
-    Vexa_WheelCollider::GroundMaterials.Reset();  // the asset of the previous test is gone
   }
 
   // The test ground and three running cars: two that swerve into each other, one braking to a
