@@ -19,7 +19,9 @@ namespace {
 struct CurrentSystem {
   engine::Ref<GlobalAudioSystem> system;
 };
-engine::Ref<GlobalAudioSystem>& InstanceOf(engine::World& world) { return engine::WorldLocal<CurrentSystem>(world).system; }
+engine::Ref<GlobalAudioSystem>& InstanceOf(engine::World& world) {
+  return engine::WorldLocal<CurrentSystem>(world).system;
+}
 // The settings key of the sound volume, read here directly: the settings blocks live above core.
 constexpr const char* SOUNDS_VOLUME_KEY = "sounds_volume";
 }  // namespace

@@ -27,7 +27,9 @@ const std::string PlayerBlueprints::mDefaultBlueprintChance = EncodedAmount::Enc
 MoneyDelegate PlayerBlueprints::onBlueprintsUpdated;
 MoneyDelegate PlayerBlueprints::onBlueprintsChange;
 std::optional<std::string>& PlayerBlueprints::mBlueprints() { return engine::WorldLocal<BlueprintsText>().text; }
-std::optional<std::string>& PlayerBlueprints::mBlueprintChance() { return engine::WorldLocal<BlueprintChanceText>().text; }
+std::optional<std::string>& PlayerBlueprints::mBlueprintChance() {
+  return engine::WorldLocal<BlueprintChanceText>().text;
+}
 
 std::int32_t PlayerBlueprints::Blueprints() {
   return MoneyStore::Read(PREFS_BLUEPRINTS_TAG, DEFAULT_BLUEPRINTS, mBlueprints());
