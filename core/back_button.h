@@ -13,6 +13,7 @@ class BackButton : public MobileBehaviour {
   struct Switch {
     operator bool() const;
     Switch& operator=(bool on);
+    Switch& operator=(const Switch&) = delete;
   };
   /// While false the back key does nothing (tutorials switch it off).
   static Switch IsActive;

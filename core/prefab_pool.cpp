@@ -49,12 +49,12 @@ PrefabPool& PrefabPool::Live() {
 }
 
 void PrefabPool::Awake() {
-  PrefabPool* current = Instance();
-  if (current && current != this) {
+  engine::Ref<PrefabPool>& instance = StateOf(gameObject().world()).instance;
+  if (IsLive(instance.Get()) && instance.Get() != this) {
     engine::Destroy(&gameObject());
     return;
   }
-  StateOf(gameObject().world()).instance.Reset(this);
+  instance.Reset(this);
 }
 
 void PrefabPool::OnDestroy() {
