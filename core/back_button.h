@@ -9,10 +9,16 @@
 
 class BackButton : public MobileBehaviour {
  public:
+  /// Reads and assigns like a bool; the flag it stands for is the current world's.
+  struct Switch {
+    operator bool() const;
+    Switch& operator=(bool on);
+    Switch& operator=(const Switch&) = delete;
+  };
   /// While false the back key does nothing (tutorials switch it off).
-  static bool IsActive;
-  /// The enabled back buttons in order of enabling, no duplicates.
-  static std::vector<BackButton*> backButtons;
+  static Switch IsActive;
+  /// The current world's enabled back buttons in order of enabling, no duplicates.
+  static std::vector<BackButton*>& backButtons();
 
   static void Handlers(engine::HandlerTable& h) { h("ClickProtection", &BackButton::ClickProtection); }
 

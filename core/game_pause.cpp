@@ -5,11 +5,15 @@
 #include "engine/reflect/fields.h"
 #include "engine/runtime/time.h"
 #include "engine/runtime/world.h"
+#include "engine/runtime/world_local.h"
 
 namespace {
 
-GamePause* instance = nullptr;
-bool paused = false;
+// A world's pause: the play scene's pause object and whether the game is paused.
+struct PauseState {
+  engine::Ref<GamePause> instance;
+  bool paused = false;
+};
 
 constexpr float UNSCALED_UPDATE_TIME = 0.0333333f;
 
@@ -24,9 +28,9 @@ engine::Routine ResumeNextFrame(GamePause* pause) {
 
 }  // namespace
 
-GamePause* GamePause::Instance() { return instance; }
+GamePause* GamePause::Instance() { return engine::WorldLocal<PauseState>().instance.Get(); }
 
-bool GamePause::Paused() { return paused; }
+bool GamePause::Paused() { return engine::WorldLocal<PauseState>().paused; }
 
 void GamePause::Describe(engine::Fields& f) {
   MobileBehaviour::Describe(f);
@@ -35,7 +39,7 @@ void GamePause::Describe(engine::Fields& f) {
 }
 
 void GamePause::SetPause(bool value) {
-  paused = value;
+  engine::WorldLocal<PauseState>(gameObject().world()).paused = value;
   bool online = !PAUSE_IN_MULTIPLAYER && isMultiplayerConnected && isMultiplayerConnected();
   if (online) {
     engine::Time::SetTimeScale(1);
@@ -51,7 +55,7 @@ void GamePause::SetPause(bool value) {
 }
 
 void GamePause::Awake() {
-  instance = this;
+  engine::WorldLocal<PauseState>(gameObject().world()).instance.Reset(this);
   SetPause(false);
   carServices.clear();
   for (ICarService* service : engine::FindObjectsOfType<ICarService>()) carServices.emplace_back(service);
@@ -63,12 +67,13 @@ void GamePause::Start() {
 }
 
 void GamePause::OnApplicationFocus(bool focused) {
-  if (focused || paused) return;
+  if (focused || engine::WorldLocal<PauseState>(gameObject().world()).paused) return;
   for (const auto& service : carServices)
     if (service && service->IsCarInService()) return;
   SetPause(true);
 }
 
 void GamePause::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  engine::Ref<GamePause>& instance = engine::WorldLocal<PauseState>(gameObject().world()).instance;
+  if (instance.Get() == this) instance.Reset();
 }

@@ -25,7 +25,7 @@ class GamePause : public MobileBehaviour {
   /// Every service station of the scene, collected at creation.
   std::vector<engine::Ref<ICarService>> carServices;
 
-  /// The pause of the loaded play scene; null when none.
+  /// The pause of the current world's play scene; null when none.
   static GamePause* Instance();
   static bool Paused();
   /// Raised by every SetPause with the new value.

@@ -9,12 +9,19 @@
 #include "engine/math/quaternion.h"
 #include "engine/reflect/fields.h"
 #include "engine/runtime/world.h"
+#include "engine/runtime/world_local.h"
 #include "engine/store/key_value_store.h"
 
 using engine::AudioSource;
 
 namespace {
-engine::Ref<GlobalAudioSystem> mInstance;
+// The audio system of a world.
+struct CurrentSystem {
+  engine::Ref<GlobalAudioSystem> system;
+};
+engine::Ref<GlobalAudioSystem>& InstanceOf(engine::World& world) {
+  return engine::WorldLocal<CurrentSystem>(world).system;
+}
 // The settings key of the sound volume, read here directly: the settings blocks live above core.
 constexpr const char* SOUNDS_VOLUME_KEY = "sounds_volume";
 }  // namespace
@@ -22,7 +29,8 @@ constexpr const char* SOUNDS_VOLUME_KEY = "sounds_volume";
 void GlobalAudioSystem::Describe(engine::Fields& f) { f("guiSource", guiSource); }
 
 void GlobalAudioSystem::Awake() {
-  if (!mInstance) mInstance.Reset(this);
+  auto& instance = InstanceOf(gameObject().world());
+  if (!instance) instance.Reset(this);
   if (guiSource) return;
   // No mixer group: the mixer's sound volume does not reach it, so PlayGuiSound applies the
   // setting itself. Interface sounds play through the game's pause and its lowered volume.
@@ -38,14 +46,16 @@ void GlobalAudioSystem::Awake() {
 }
 
 void GlobalAudioSystem::OnDestroy() {
-  if (mInstance.Get() == this) mInstance.Reset();
+  auto& instance = InstanceOf(gameObject().world());
+  if (instance.Get() == this) instance.Reset();
 }
 
 GlobalAudioSystem* GlobalAudioSystem::Instance() {
-  if (GlobalAudioSystem* cached = mInstance.Get(); cached && !cached->gameObject().IsDestroyRequested()) return cached;
+  auto& instance = InstanceOf(engine::World::Current());
+  if (GlobalAudioSystem* cached = instance.Get(); cached && !cached->gameObject().IsDestroyRequested()) return cached;
   GlobalAudioSystem* found = engine::FindObjectOfType<GlobalAudioSystem>();
   if (!found) found = &engine::GameObject::Create("GlobalAudioSystem")->AddComponent<GlobalAudioSystem>();
-  mInstance.Reset(found);
+  instance.Reset(found);
   return found;
 }
 

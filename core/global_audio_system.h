@@ -28,7 +28,8 @@ class GlobalAudioSystem final : public engine::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  /// The scene's system: the cached one, the first in the scene, or a new "GlobalAudioSystem".
+  /// The current world's system: the cached one, the first in the world, or a new
+  /// "GlobalAudioSystem".
   static GlobalAudioSystem* Instance();
   static GlobalAudioSystemConfig* Config() { return GlobalAudioSystemConfig::Instance(); }
 

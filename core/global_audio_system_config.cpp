@@ -7,6 +7,14 @@
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
+#include "engine/runtime/world_local.h"
+
+namespace {
+// A world's hold on the shared asset.
+struct ConfigCache {
+  engine::Ref<GlobalAudioSystemConfig> config;
+};
+}  // namespace
 
 void GlobalAudioSystemConfig::Describe(engine::Fields& f) {
   f("audioMixer", audioMixer);
@@ -42,7 +50,7 @@ void GlobalAudioSystemConfig::Describe(engine::Fields& f) {
 }
 
 GlobalAudioSystemConfig* GlobalAudioSystemConfig::Instance() {
-  static engine::Ref<GlobalAudioSystemConfig> cached;
+  engine::Ref<GlobalAudioSystemConfig>& cached = engine::WorldLocal<ConfigCache>().config;
   if (!cached) cached.Reset(engine::Resources::Load<GlobalAudioSystemConfig>(FILE_NAME));
   return cached.Get();
 }

@@ -7,10 +7,19 @@
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
 #include "engine/reflect/fields.h"
+#include "engine/runtime/world_local.h"
 #include "engine/store/key_value_store.h"
 #include "engine/widgets/sprite.h"
 
 namespace LocalizationWizard {
+namespace {
+// A world's hold on the settings asset, and what it uses while the asset is missing.
+struct SettingsCache {
+  engine::Ref<LocalizationSettings> cached;
+  LocalizationSettings fallback;
+  bool logged = false;
+};
+}  // namespace
 
 void LanguageState::Describe(engine::Fields& f) {
   f("name", name);
@@ -24,12 +33,10 @@ void LocalizationSettings::Describe(engine::Fields& f) {
 }
 
 LocalizationSettings& LocalizationSettings::GetSettings() {
-  static engine::Ref<LocalizationSettings> cached;
-  static LocalizationSettings fallback;
+  auto& [cached, fallback, logged] = engine::WorldLocal<SettingsCache>();
   if (!cached) {
     cached.Reset(engine::Resources::Load<LocalizationSettings>(FILE_NAME));
     if (!cached) {
-      static bool logged = false;
       if (!logged) engine::Debug::LogError("Cannot load localization settings \"{0}\"", FILE_NAME);
       logged = true;
       return fallback;

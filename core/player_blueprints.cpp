@@ -7,6 +7,17 @@
 #include "core/shop_behaviour.h"
 #include "core/string_extensions.h"
 #include "engine/log/debug.h"
+#include "engine/runtime/world_local.h"
+
+namespace {
+// A world's copies of the stored texts.
+struct BlueprintsText {
+  std::optional<std::string> text;
+};
+struct BlueprintChanceText {
+  std::optional<std::string> text;
+};
+}  // namespace
 
 const std::string PlayerBlueprints::PREFS_BLUEPRINTS_TAG = StringExtensions::GetStableHashString("player_blueprints");
 const std::string PlayerBlueprints::mDefaultBlueprints = EncodedAmount::Encode(DEFAULT_BLUEPRINTS);
@@ -15,19 +26,21 @@ const std::string PlayerBlueprints::PREFS_BLUEPRINT_CHANCE_TAG =
 const std::string PlayerBlueprints::mDefaultBlueprintChance = EncodedAmount::Encode(0);
 MoneyDelegate PlayerBlueprints::onBlueprintsUpdated;
 MoneyDelegate PlayerBlueprints::onBlueprintsChange;
-std::optional<std::string> PlayerBlueprints::mBlueprints;
-std::optional<std::string> PlayerBlueprints::mBlueprintChance;
-
-std::int32_t PlayerBlueprints::Blueprints() {
-  return MoneyStore::Read(PREFS_BLUEPRINTS_TAG, DEFAULT_BLUEPRINTS, mBlueprints);
+std::optional<std::string>& PlayerBlueprints::mBlueprints() { return engine::WorldLocal<BlueprintsText>().text; }
+std::optional<std::string>& PlayerBlueprints::mBlueprintChance() {
+  return engine::WorldLocal<BlueprintChanceText>().text;
 }
 
-void PlayerBlueprints::SetBlueprints(std::int32_t value) { MoneyStore::Write(PREFS_BLUEPRINTS_TAG, value, mBlueprints); }
+std::int32_t PlayerBlueprints::Blueprints() {
+  return MoneyStore::Read(PREFS_BLUEPRINTS_TAG, DEFAULT_BLUEPRINTS, mBlueprints());
+}
 
-std::int32_t PlayerBlueprints::BlueprintChance() { return MoneyStore::Read(PREFS_BLUEPRINT_CHANCE_TAG, 0, mBlueprintChance); }
+void PlayerBlueprints::SetBlueprints(std::int32_t value) { MoneyStore::Write(PREFS_BLUEPRINTS_TAG, value, mBlueprints()); }
+
+std::int32_t PlayerBlueprints::BlueprintChance() { return MoneyStore::Read(PREFS_BLUEPRINT_CHANCE_TAG, 0, mBlueprintChance()); }
 
 void PlayerBlueprints::SetBlueprintChance(std::int32_t value) {
-  MoneyStore::Write(PREFS_BLUEPRINT_CHANCE_TAG, value, mBlueprintChance);
+  MoneyStore::Write(PREFS_BLUEPRINT_CHANCE_TAG, value, mBlueprintChance());
 }
 
 bool PlayerBlueprints::GetBlueprints(std::int32_t amount) {
@@ -76,8 +89,8 @@ bool PlayerBlueprints::BlueprintDrop(std::int32_t missionChance, engine::Random:
 void PlayerBlueprints::OpenMarket() { ShopBehaviour::Show(ShopBehaviour::OpenAction::ShowBlueprints); }
 
 void PlayerBlueprints::LoadMoney() {
-  mBlueprints = GameData::GetString(PREFS_BLUEPRINTS_TAG, mDefaultBlueprints);
+  mBlueprints() = GameData::GetString(PREFS_BLUEPRINTS_TAG, mDefaultBlueprints);
   if (GameData::HasKey(PREFS_BLUEPRINTS_TAG)) SetBlueprints(Blueprints());
-  mBlueprintChance = GameData::GetString(PREFS_BLUEPRINT_CHANCE_TAG, mDefaultBlueprintChance);
+  mBlueprintChance() = GameData::GetString(PREFS_BLUEPRINT_CHANCE_TAG, mDefaultBlueprintChance);
   if (GameData::HasKey(PREFS_BLUEPRINT_CHANCE_TAG)) SetBlueprintChance(BlueprintChance());
 }

@@ -43,10 +43,11 @@ class PlayerBlueprints final : public PlayerMoney {
  protected:
   MoneyDelegate& UpdatedEvent() const override { return onBlueprintsUpdated; }
   MoneyDelegate& ChangeEvent() const override { return onBlueprintsChange; }
-  bool CacheEmpty() const override { return !mBlueprints.has_value(); }
+  bool CacheEmpty() const override { return !mBlueprints().has_value(); }
   std::int32_t Balance() const override { return Blueprints(); }
 
  private:
-  static std::optional<std::string> mBlueprints;
-  static std::optional<std::string> mBlueprintChance;
+  // The stored texts last read or written, kept per world.
+  static std::optional<std::string>& mBlueprints();
+  static std::optional<std::string>& mBlueprintChance();
 };

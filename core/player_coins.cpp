@@ -7,16 +7,24 @@
 #include "core/shop_behaviour.h"
 #include "core/string_extensions.h"
 #include "engine/log/debug.h"
+#include "engine/runtime/world_local.h"
+
+namespace {
+// A world's copies of the stored texts.
+struct CoinsText {
+  std::optional<std::string> text;
+};
+}  // namespace
 
 const std::string PlayerCoins::PREFS_COINS_TAG = StringExtensions::GetStableHashString("player_money");
 const std::string PlayerCoins::mDefaultCoins = EncodedAmount::Encode(DEFAULT_COINS);
 MoneyDelegate PlayerCoins::onCoinsUpdated;
 MoneyDelegate PlayerCoins::onCoinsChange;
-std::optional<std::string> PlayerCoins::mCoins;
+std::optional<std::string>& PlayerCoins::mCoins() { return engine::WorldLocal<CoinsText>().text; }
 
-std::int32_t PlayerCoins::Coins() { return MoneyStore::Read(PREFS_COINS_TAG, DEFAULT_COINS, mCoins); }
+std::int32_t PlayerCoins::Coins() { return MoneyStore::Read(PREFS_COINS_TAG, DEFAULT_COINS, mCoins()); }
 
-void PlayerCoins::SetCoins(std::int32_t value) { MoneyStore::Write(PREFS_COINS_TAG, value, mCoins); }
+void PlayerCoins::SetCoins(std::int32_t value) { MoneyStore::Write(PREFS_COINS_TAG, value, mCoins()); }
 
 bool PlayerCoins::GetCoins(std::int32_t amount) {
   if (amount < 0) {
@@ -43,7 +51,7 @@ void PlayerCoins::AddCoins(std::int32_t amount, bool sound) {
 void PlayerCoins::OpenMarket() { ShopBehaviour::Show(ShopBehaviour::OpenAction::ShowCoins); }
 
 void PlayerCoins::LoadMoney() {
-  mCoins = GameData::GetString(PREFS_COINS_TAG, mDefaultCoins);
+  mCoins() = GameData::GetString(PREFS_COINS_TAG, mDefaultCoins);
   // A stored negative balance is written back as 0.
   if (GameData::HasKey(PREFS_COINS_TAG)) SetCoins(Coins());
 }

@@ -34,9 +34,10 @@ class PlayerCoins final : public PlayerMoney {
  protected:
   MoneyDelegate& UpdatedEvent() const override { return onCoinsUpdated; }
   MoneyDelegate& ChangeEvent() const override { return onCoinsChange; }
-  bool CacheEmpty() const override { return !mCoins.has_value(); }
+  bool CacheEmpty() const override { return !mCoins().has_value(); }
   std::int32_t Balance() const override { return Coins(); }
 
  private:
-  static std::optional<std::string> mCoins;
+  // The stored text last read or written, kept per world.
+  static std::optional<std::string>& mCoins();
 };

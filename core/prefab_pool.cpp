@@ -7,13 +7,18 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
 #include "engine/runtime/world.h"
+#include "engine/runtime/world_local.h"
 
 using engine::GameObject;
 
-std::vector<PrefabPool::ToDelete> PrefabPool::toDelete;
-
 namespace {
-engine::Ref<PrefabPool> instance;
+// A world's pool and every pending expiry of its pools.
+struct PoolState {
+  engine::Ref<PrefabPool> instance;
+  std::vector<PrefabPool::ToDelete> toDelete;
+};
+PoolState& StateOf(engine::World& world) { return engine::WorldLocal<PoolState>(world); }
+PoolState& State() { return StateOf(engine::World::Current()); }
 
 bool IsLive(const PrefabPool* pool) { return pool && !pool->gameObject().IsDestroyRequested(); }
 
@@ -27,14 +32,14 @@ GameObject* MakeCopy(PrefabPool::Template prefab, const engine::Vector3& positio
 }  // namespace
 
 PrefabPool* PrefabPool::Instance() {
-  PrefabPool* p = instance.Get();
+  PrefabPool* p = State().instance.Get();
   return IsLive(p) ? p : nullptr;
 }
 
 PrefabPool* PrefabPool::Create() {
   GameObject* go = GameObject::Create("PrefabPool");
   auto& pool = go->AddComponent<PrefabPool>();
-  instance.Reset(&pool);
+  StateOf(go->world()).instance.Reset(&pool);
   return &pool;
 }
 
@@ -44,8 +49,8 @@ PrefabPool& PrefabPool::Live() {
 }
 
 void PrefabPool::Awake() {
-  PrefabPool* current = Instance();
-  if (current && current != this) {
+  engine::Ref<PrefabPool>& instance = StateOf(gameObject().world()).instance;
+  if (IsLive(instance.Get()) && instance.Get() != this) {
     engine::Destroy(&gameObject());
     return;
   }
@@ -53,8 +58,11 @@ void PrefabPool::Awake() {
 }
 
 void PrefabPool::OnDestroy() {
+  engine::Ref<PrefabPool>& instance = StateOf(gameObject().world()).instance;
   if (instance.Get() == this) instance.Reset();
 }
+
+const std::vector<PrefabPool::ToDelete>& PrefabPool::ExpiryRecords() { return State().toDelete; }
 
 const std::map<int, std::vector<PrefabPool::PooledObject>>& PrefabPool::Entries() {
   static const std::map<int, std::vector<PooledObject>> none;
@@ -95,8 +103,9 @@ GameObject* PrefabPool::InstantiatePooledObj(Template prefab, const engine::Vect
   GameObject* obj = GetObject(prefab);
   if (obj) {
     pool.Find(id, *obj)->idle = false;
-    auto rec = std::find_if(toDelete.begin(), toDelete.end(), [&](const ToDelete& r) { return r.obj.Get() == obj; });
-    if (rec != toDelete.end()) toDelete.erase(rec);
+    std::vector<ToDelete>& records = StateOf(pool.gameObject().world()).toDelete;
+    auto rec = std::find_if(records.begin(), records.end(), [&](const ToDelete& r) { return r.obj.Get() == obj; });
+    if (rec != records.end()) records.erase(rec);
   } else {
     obj = MakeCopy(prefab, position, rotation, root);
     if (!obj) return nullptr;
@@ -121,7 +130,8 @@ void PrefabPool::Return(PooledObject& pooled, float cacheTime) {
   pooled.idle = true;
   obj->transform().SetParent(&transform(), true);
   obj->SetActive(false);
-  toDelete.push_back({pooled.obj, engine::Time::realtimeSinceStartupAsDouble() + std::max(0.0f, cacheTime)});
+  const double deleteTime = engine::Time::realtimeSinceStartupAsDouble() + std::max(0.0f, cacheTime);
+  StateOf(gameObject().world()).toDelete.push_back({pooled.obj, deleteTime});
 }
 
 void PrefabPool::Destroy(Template prefab, GameObject* obj, float cacheTime) {
@@ -147,6 +157,7 @@ void PrefabPool::Destroy(GameObject* obj, float cacheTime) {
 }
 
 void PrefabPool::Update() {
+  std::vector<ToDelete>& toDelete = StateOf(gameObject().world()).toDelete;
   if (toDelete.empty()) return;
   const double now = engine::Time::realtimeSinceStartupAsDouble();
   for (std::size_t i = toDelete.size(); i-- > 0;) {

@@ -35,7 +35,7 @@ class PrefabPool final : public engine::Behaviour {
   /// A template is a Prefab asset or a live GameObject; entries are keyed by its instance id.
   using Template = const engine::Object*;
 
-  /// The pool in use (null when there is none).
+  /// The current world's pool in use (null when there is none).
   static PrefabPool* Instance();
   /// A new top-level object "PrefabPool" with a pool, made Instance.
   static PrefabPool* Create();
@@ -55,8 +55,9 @@ class PrefabPool final : public engine::Behaviour {
 
   /// The current pool's instances by template id (empty without a pool).
   static const std::map<int, std::vector<PooledObject>>& Entries();
-  /// Every pending expiry, in order of return; shared by all pools and kept across scenes.
-  static const std::vector<ToDelete>& ExpiryRecords() { return toDelete; }
+  /// Every pending expiry of the current world, in order of return; shared by its pools and
+  /// kept across scenes.
+  static const std::vector<ToDelete>& ExpiryRecords();
 
   void Awake() override;
   void Update() override;
@@ -68,5 +69,4 @@ class PrefabPool final : public engine::Behaviour {
   void Return(PooledObject& pooled, float cacheTime);
 
   std::map<int, std::vector<PooledObject>> entries;
-  static std::vector<ToDelete> toDelete;
 };

@@ -2,16 +2,21 @@
 
 #include "engine/object/ref.h"
 #include "engine/runtime/world.h"
+#include "engine/runtime/world_local.h"
+
+namespace {
+// The host of a world.
+struct CurrentHost {
+  engine::Ref<RoutineHost> host;
+};
+}  // namespace
 
 RoutineHost& RoutineHost::Instance() {
-  static engine::Ref<RoutineHost> host;
-  static engine::World* world = nullptr;
-  engine::World& current = engine::World::Current();
-  if (!host || world != &current || !host->IsActiveAndEnabled()) {
+  engine::Ref<RoutineHost>& host = engine::WorldLocal<CurrentHost>().host;
+  if (!host || !host->IsActiveAndEnabled()) {
     engine::GameObject* go = engine::GameObject::Create("RoutineHost");
     engine::DontDestroyOnLoad(*go);
     host.Reset(&go->AddComponent<RoutineHost>());
-    world = &current;
   }
   return *host;
 }

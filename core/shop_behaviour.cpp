@@ -7,10 +7,14 @@
 #include "engine/log/debug.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/runtime/world_local.h"
 #include "engine/widgets/toggle.h"
 
 namespace {
-engine::Ref<ShopBehaviour> instance;
+// The enabled shop of a world.
+struct CurrentShop {
+  engine::Ref<ShopBehaviour> shop;
+};
 ShopBehaviour::RewardedAdPlayer& AdPlayer() {
   static ShopBehaviour::RewardedAdPlayer player;
   return player;
@@ -36,7 +40,7 @@ void ShopBehaviour::Handlers(engine::HandlerTable& h) {
   h("ShowBlueprintsRewardedAd", &ShopBehaviour::ShowBlueprintsRewardedAd);
 }
 
-ShopBehaviour* ShopBehaviour::Instance() { return instance.Get(); }
+ShopBehaviour* ShopBehaviour::Instance() { return engine::WorldLocal<CurrentShop>().shop.Get(); }
 
 void ShopBehaviour::Show(OpenAction action) {
   if (ShopBehaviour* shop = Instance()) shop->ShowShop(action);
@@ -84,6 +88,6 @@ void ShopBehaviour::Awake() {
   if (gui) gui->gameObject().SetActive(false);
 }
 
-void ShopBehaviour::OnEnable() { instance.Reset(this); }
+void ShopBehaviour::OnEnable() { engine::WorldLocal<CurrentShop>(gameObject().world()).shop.Reset(this); }
 
-void ShopBehaviour::OnDisable() { instance.Reset(); }
+void ShopBehaviour::OnDisable() { engine::WorldLocal<CurrentShop>(gameObject().world()).shop.Reset(); }

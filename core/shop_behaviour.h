@@ -24,7 +24,7 @@ class ShopBehaviour final : public engine::Behaviour {
   engine::Ref<engine::Toggle> itemsTabToggle;
   engine::Ref<engine::Toggle> blueprintsTabToggle;
 
-  /// The last enabled shop; null while none is enabled.
+  /// The current world's last enabled shop; null while none is enabled.
   static ShopBehaviour* Instance();
   /// Opens the running scene's shop on the tab; nothing without a shop.
   static void Show(OpenAction action);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine/runtime/world_local.h"
+
 namespace {
 constexpr std::array<std::string_view, 43> kNames = {
     "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish",
@@ -33,10 +35,11 @@ constexpr Iso kIso[] = {
     {"th", SystemLanguage::Thai}, {"tr", SystemLanguage::Turkish}, {"uk", SystemLanguage::Ukrainian},
     {"vi", SystemLanguage::Vietnamese}};
 
-std::optional<SystemLanguage>& Override() {
-  static std::optional<SystemLanguage> language;
-  return language;
-}
+// A world's device language, once set or read.
+struct DeviceChoice {
+  std::optional<SystemLanguage> language;
+};
+std::optional<SystemLanguage>& Override() { return engine::WorldLocal<DeviceChoice>().language; }
 }  // namespace
 
 std::string_view SystemLanguageName(SystemLanguage language) {

@@ -25,8 +25,8 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale);
 
 class DeviceLanguage {
  public:
-  /// The device's language: set by the program (or a test), else taken once from the
-  /// environment's locale (LC_ALL, LC_MESSAGES, LANG).
+  /// The device's language as the current world sees it: set by the program (or a test), else
+  /// taken once from the environment's locale (LC_ALL, LC_MESSAGES, LANG).
   static SystemLanguage Get();
   static void Set(SystemLanguage language);
 };

@@ -6,7 +6,7 @@ namespace LocalizationWizard {
 
 class TextLocalizationManager final : public LocalizationManager<std::string> {
  public:
-  /// The last created text manager (null when none lives).
+  /// The current world's last created text manager (null when none lives).
   static TextLocalizationManager* Instance();
 
   std::string ResolveRaw(const std::string& raw) const override { return raw; }
