@@ -9,10 +9,12 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/object/component.h"
+#include "engine/object/ordered_slots.h"
 
 namespace engine {
 
 enum class Space { World, Self };
+struct SiblingSlot;
 
 class Transform final : public Component {
  public:
@@ -85,6 +87,7 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class World;
+  friend struct SiblingSlot;
   Transform() = default;
   void MarkDirty();
   void RemoveChild(Transform* child);
@@ -93,11 +96,19 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  OrderedSlots<Transform, SiblingSlot> children_;
+  std::size_t siblingIndex_ = 0;  // place among the parent's children, or among the scene's roots
   mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;
   mutable bool dirty_ = true;
   std::uint64_t version_ = 0;
+};
+
+/// Where an object keeps its place among its siblings: the children of its parent, or the roots
+/// of its scene.
+struct SiblingSlot {
+  static std::size_t& Of(Transform& t) { return t.siblingIndex_; }
+  static std::size_t& Of(GameObject& go) { return go.transform().siblingIndex_; }
 };
 
 }  // namespace engine

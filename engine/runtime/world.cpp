@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/debug.h"
+#include "engine/log/engine_assert.h"
 #include "engine/math/random.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/main_thread.h"
@@ -11,14 +12,35 @@
 namespace engine {
 namespace {
 World* current = nullptr;
+
+// Timed waits and delayed destroys: the earliest due on top, ties in start order.
+bool LaterWait(const detail::RoutineWait& a, const detail::RoutineWait& b) {
+  return a.due != b.due ? a.due > b.due : a.order > b.order;
 }
+bool EarlierStart(const detail::RoutineWait& a, const detail::RoutineWait& b) { return a.order < b.order; }
+
+constexpr std::uint32_t kNoRoutine = static_cast<std::uint32_t>(-1);
+constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+}  // namespace
+
+/// Where a tagged object keeps its place in its tag's list.
+struct TagSlot {
+  static std::size_t& Of(GameObject& go) { return go.tagIndex_; }
+};
+struct World::TagSlots {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, OrderedSlots<GameObject, TagSlot>, Hash, std::equal_to<>> byTag;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Construction and the current world
 
 World::World() : World(Settings{}) {}
 
-World::World(Settings settings) : settings_(settings) {
+World::World(Settings settings) : settings_(settings), tags_(std::make_unique<TagSlots>()) {
   time_.fixedDeltaTime = settings_.fixedDeltaTime;
   time_.maximumDeltaTime = settings_.maximumDeltaTime;
   Random::InitState(settings_.seed);
@@ -33,24 +55,21 @@ World::~World() {
   destroying_ = true;
   // Tear down roots in order so that OnDisable / OnDestroy run while everything still exists.
   for (auto& scene : scenes_) {
-    auto roots = scene->roots;
+    std::vector<GameObject*> roots = scene->roots.Items();
     for (GameObject* go : roots) DestroyObjectNow(*go);
   }
   objects_.clear();
   systemOrder_.clear();
   systems_.clear();
   routines_.clear();
+  tags_.reset();
   current = self == this ? previous_ : self;
 }
 
 World* World::TryCurrent() { return current; }
 
 World& World::Current() {
-  if (!current) {
-    // Static facades with no world: make one so that callers never crash.
-    static World fallback;
-    return fallback;
-  }
+  ENGINE_ASSERT(current, "no current world: create a World before using the engine's static facades");
   return *current;
 }
 
@@ -99,10 +118,10 @@ void World::Step() {
 
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PreUpdate(time_.deltaTime);
   RunPendingStarts();
-  ForEachLive([](Behaviour& b) { b.Update(); });
+  ForEachLive(CallbackKind::Update, [](Behaviour& b) { b.Update(); });
   RunInvokes();
   ResumeRoutines(WaitRequest::Kind::NextFrame);
-  ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+  ForEachLive(CallbackKind::LateUpdate, [](Behaviour& b) { b.LateUpdate(); });
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->LateFrame(time_.deltaTime);
   ResumeRoutines(WaitRequest::Kind::EndOfFrame);
   ProcessDestroyQueue();
@@ -128,7 +147,7 @@ void World::RunFixedStep() {
   time_.deltaTime = time_.fixedDeltaTime;
   time_.time = time_.fixedTime;
   RunPendingStarts();
-  ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+  ForEachLive(CallbackKind::FixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(time_.fixedDeltaTime);
   ResumeRoutines(WaitRequest::Kind::FixedStep);
   time_.deltaTime = savedDelta;
@@ -137,38 +156,30 @@ void World::RunFixedStep() {
 }
 
 template <class Fn>
-void World::ForEachLive(Fn&& fn) {
+void World::ForEachLive(CallbackKind kind, Fn&& fn) {
   // Behaviours enabled during the pass get their first call next frame.
-  size_t n = live_.size();
-  for (size_t i = 0; i < n && i < live_.size(); ++i) {
-    Behaviour* b = live_[i];
-    if (b && b->started_ && b->enabledCalled_) fn(*b);
-  }
-  CompactLive();
-}
-
-void World::CompactLive() {
-  if (!liveHoles_) return;
-  size_t out = 0;
-  for (size_t i = 0; i < live_.size(); ++i)
-    if (Behaviour* b = live_[i]) {
-      b->liveIndex_ = out;
-      live_[out++] = b;
-    }
-  live_.resize(out);
-  liveHoles_ = false;
+  lists_[static_cast<int>(kind)].ForEach([&](Behaviour& b) {
+    if (b.started_ && b.enabledCalled_) fn(b);
+  });
 }
 
 void World::RunPendingStarts() {
-  while (!pendingStart_.empty()) {
-    auto batch = std::move(pendingStart_);
-    pendingStart_.clear();
-    for (Behaviour* b : batch) {
-      if (!b || b->started_ || !b->enabledCalled_) continue;
-      b->started_ = true;
-      b->Start();
-    }
+  // Starts queued by a Start run in the same call, after the earlier ones.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Behaviour* b = pendingStart_[i];
+    if (!b) continue;
+    pendingStart_[i] = nullptr;
+    b->startIndex_ = kNotListed;
+    if (b->started_ || !b->enabledCalled_) continue;
+    b->started_ = true;
+    b->Start();
   }
+  pendingStart_.clear();
+}
+
+void World::ForgetPendingStart(Behaviour& b) {
+  if (b.startIndex_ < pendingStart_.size() && pendingStart_[b.startIndex_] == &b) pendingStart_[b.startIndex_] = nullptr;
+  b.startIndex_ = kNotListed;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -181,6 +192,7 @@ GameObject* World::CreateObjectForLoading(std::string name, SceneData* scene) {
   t->gameObject_ = raw;
   raw->transform_ = t.get();
   raw->components_.push_back(std::move(t));
+  raw->objectIndex_ = objects_.size();
   objects_.push_back(std::move(go));
   AddRoot(*raw, scene ? *scene : ActiveScene());
   return raw;
@@ -202,7 +214,8 @@ void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject
   if (now == go.activeInHierarchy_) return;  // the children keep their state too
   go.activeInHierarchy_ = now;
   changed.push_back(&go);
-  for (Transform* c : go.transform().children_) MarkActive(c->gameObject(), now, changed);
+  for (Transform* c : go.transform().children_)
+    if (c) MarkActive(c->gameObject(), now, changed);
 }
 
 void World::RefreshActive(GameObject& root, bool parentActive) {
@@ -233,26 +246,27 @@ void World::RefreshActive(GameObject& root, bool parentActive) {
       }
     }
     if (!go->activeInHierarchy_) {
-      for (size_t i = 0; i < invokes_.size(); ++i)
-        if (invokes_[i].owner && &invokes_[i].owner->gameObject() == go) invokes_[i].cancelled = true;
+      for (auto& c : go->components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) CancelInvokesOf(*b, false);
     }
   }
 }
 
 void World::EnableBehaviour(Behaviour& b) {
   b.enabledCalled_ = true;
-  b.liveIndex_ = live_.size();
-  live_.push_back(&b);
-  if (!b.started_) pendingStart_.push_back(&b);
+  for (int k = 0; k < static_cast<int>(CallbackKind::Count); ++k)
+    if (b.TakesCallback(static_cast<CallbackKind>(k))) lists_[k].Add(b);
+  if (!b.started_ && b.startIndex_ == kNotListed) {
+    b.startIndex_ = pendingStart_.size();
+    pendingStart_.push_back(&b);
+  }
   b.OnEnable();
 }
 
 void World::DisableBehaviour(Behaviour& b) {
   b.enabledCalled_ = false;
-  if (b.liveIndex_ < live_.size() && live_[b.liveIndex_] == &b) {
-    live_[b.liveIndex_] = nullptr;
-    liveHoles_ = true;
-  }
+  for (int k = 0; k < static_cast<int>(CallbackKind::Count); ++k)
+    if (b.listIndex_[k] != kNotListed) lists_[k].Remove(b);
   StopAllRoutines(b);
   b.OnDisable();
 }
@@ -288,27 +302,73 @@ void World::OnParentChanged(GameObject& go, Transform* oldParent) {
 
 void World::AddRoot(GameObject& go, SceneData& scene) {
   go.scene_ = &scene;
-  scene.roots.push_back(&go);
+  scene.roots.Add(&go);
 }
 
 void World::RemoveRoot(GameObject& go) {
-  if (!go.scene_) return;
-  auto& r = go.scene_->roots;
-  r.erase(std::remove(r.begin(), r.end(), &go), r.end());
+  if (go.scene_) go.scene_->roots.Remove(&go);
 }
 
 int World::RootIndexOf(const GameObject& go) const {
   if (!go.scene_) return 0;
-  auto& r = go.scene_->roots;
-  return static_cast<int>(std::find(r.begin(), r.end(), &go) - r.begin());
+  return static_cast<int>(go.scene_->roots.PositionOf(const_cast<GameObject*>(&go)));
 }
 
 void World::SetRootIndex(GameObject& go, int index) {
-  if (!go.scene_) return;
-  auto& r = go.scene_->roots;
-  r.erase(std::remove(r.begin(), r.end(), &go), r.end());
-  index = std::clamp(index, 0, static_cast<int>(r.size()));
-  r.insert(r.begin() + index, &go);
+  if (!go.scene_ || !go.scene_->roots.Contains(&go)) return;
+  go.scene_->roots.Remove(&go);
+  go.scene_->roots.Insert(static_cast<size_t>(std::max(index, 0)), &go);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tags
+
+void World::IndexTag(GameObject& go) {
+  if (go.tag_ != "Untagged") tags_->byTag[go.tag_].Add(&go);
+}
+
+void World::UnindexTag(GameObject& go, const std::string& tag) {
+  if (tag == "Untagged") return;
+  if (auto it = tags_->byTag.find(tag); it != tags_->byTag.end()) it->second.Remove(&go);
+}
+
+void World::OnTagChanged(GameObject& go, const std::string& oldTag) {
+  UnindexTag(go, oldTag);
+  IndexTag(go);
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  // A tag's list is in tagging order; the first in creation order has the lowest instance id.
+  GameObject* best = nullptr;
+  auto consider = [&](GameObject* go) {
+    if (go && go->ActiveInHierarchy() && !go->IsDestroyRequested() &&
+        (!best || go->GetInstanceID() < best->GetInstanceID()))
+      best = go;
+  };
+  if (tag == "Untagged") {
+    for (auto& go : objects_)
+      if (go && go->ActiveInHierarchy() && !go->IsDestroyRequested() && go->Tag() == tag) return go.get();
+    return nullptr;
+  }
+  if (auto it = tags_->byTag.find(tag); it != tags_->byTag.end())
+    for (GameObject* go : it->second) consider(go);
+  return best;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto wanted = [](const GameObject* go) { return go && go->ActiveInHierarchy() && !go->IsDestroyRequested(); };
+  if (tag == "Untagged") {
+    for (auto& go : objects_)
+      if (wanted(go.get()) && go->Tag() == tag) out.push_back(go.get());
+    return out;
+  }
+  if (auto it = tags_->byTag.find(tag); it != tags_->byTag.end())
+    for (GameObject* go : it->second)
+      if (wanted(go)) out.push_back(go);
+  std::sort(out.begin(), out.end(),
+            [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  return out;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -317,7 +377,10 @@ void World::SetRootIndex(GameObject& go, int index) {
 void World::Destroy(Object* object, float delay) {
   if (!object) return;
   if (delay > 0) {
-    delayedDestroy_.push_back({object->Life(), time_.time + delay});
+    delayedDestroy_.push_back({object->Life(), time_.time + delay, nextDestroyOrder_++});
+    std::push_heap(delayedDestroy_.begin(), delayedDestroy_.end(), [](const DelayedDestroy& a, const DelayedDestroy& b) {
+      return a.due != b.due ? a.due > b.due : a.order > b.order;
+    });
     return;
   }
   if (object->destroyRequested_) return;
@@ -340,17 +403,26 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::ProcessDestroyQueue() {
-  for (auto& d : delayedDestroy_)
-    if (d.target && d.target->object && d.due <= time_.time + 1e-9) {
-      Destroy(d.target->object, 0);
-      d.target.reset();
-    }
-  std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return !d.target || !d.target->object; });
+  // Delayed destroys that are due, in the order they were asked for.
+  auto later = [](const DelayedDestroy& a, const DelayedDestroy& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+  };
+  std::vector<DelayedDestroy> due;
+  while (!delayedDestroy_.empty() && delayedDestroy_.front().due <= time_.time + 1e-9) {
+    std::pop_heap(delayedDestroy_.begin(), delayedDestroy_.end(), later);
+    due.push_back(std::move(delayedDestroy_.back()));
+    delayedDestroy_.pop_back();
+  }
+  std::sort(due.begin(), due.end(), [](const DelayedDestroy& a, const DelayedDestroy& b) { return a.order < b.order; });
+  for (auto& d : due)
+    if (d.target->object) Destroy(d.target->object, 0);
 
+  // One sweep: each object's callbacks, then it leaves its lists by its own indices (O(1)).
   while (!destroyQueue_.empty()) {
     auto batch = std::move(destroyQueue_);
     destroyQueue_.clear();
     std::vector<std::shared_ptr<Lifeline>> lives;
+    lives.reserve(batch.size());
     for (Object* o : batch) lives.push_back(o->Life());
     for (auto& life : lives) {
       Object* o = life->object;
@@ -361,11 +433,36 @@ void World::ProcessDestroyQueue() {
         DestroyComponentNow(*c);
     }
   }
+  CompactObjects();
+}
+
+void World::CompactObjects() {
+  // Holes close once they are as many as the objects, so the cost per destroy stays constant.
+  if (objectHoles_ * 2 <= objects_.size() + 64) return;
+  size_t out = 0;
+  for (auto& go : objects_)
+    if (go) {
+      go->objectIndex_ = out;
+      objects_[out++] = std::move(go);
+    }
+  objects_.resize(out);
+  objectHoles_ = 0;
 }
 
 void World::CollectTree(GameObject& go, std::vector<GameObject*>& out) {
   out.push_back(&go);
-  for (Transform* c : go.transform().children_) CollectTree(c->gameObject(), out);
+  for (Transform* c : go.transform().children_)
+    if (c) CollectTree(c->gameObject(), out);
+}
+
+void World::CancelInvokesOf(Behaviour& b, bool ownerGone) {
+  if (b.invokeCount_ == 0) return;
+  for (auto& inv : invokes_)
+    if (inv.owner == &b) {
+      inv.cancelled = true;
+      if (ownerGone) inv.owner = nullptr;
+    }
+  if (ownerGone) b.invokeCount_ = 0;
 }
 
 void World::DestroyObjectNow(GameObject& go) {
@@ -379,14 +476,14 @@ void World::DestroyObjectNow(GameObject& go) {
   std::vector<GameObject*> tree;
   CollectTree(go, tree);
   std::vector<std::shared_ptr<Lifeline>> lives;
+  lives.reserve(tree.size());
   for (GameObject* g : tree) lives.push_back(g->Life());
   for (auto& life : lives) {
     auto* g = static_cast<GameObject*>(life->object);
     if (!g) continue;
     g->destroyRequested_ = true;
     for (size_t i = 0; i < g->components_.size(); ++i) {
-      Component* c = g->components_[i].get();
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) {
         StopAllRoutines(*b);
         if (b->awoken_) {
           b->awoken_ = false;
@@ -394,11 +491,13 @@ void World::DestroyObjectNow(GameObject& go) {
         }
       }
     }
-    for (auto& inv : invokes_)
-      if (inv.owner && &inv.owner->gameObject() == g) inv.cancelled = true;
-    std::erase_if(pendingStart_, [g](Behaviour* b) { return b && &b->gameObject() == g; });
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        CancelInvokesOf(*b, true);
+        ForgetPendingStart(*b);
+      }
   }
-  // Detach from the hierarchy, then free.
+  // Detach the top of the tree from the hierarchy, then free parents before children.
   Transform& t = go.transform();
   if (t.parent_)
     t.parent_->RemoveChild(&t);
@@ -406,7 +505,17 @@ void World::DestroyObjectNow(GameObject& go) {
     RemoveRoot(go);
   for (auto& life : lives)
     if (life->object) static_cast<GameObject*>(life->object)->freeing_ = true;
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->freeing_; });
+  for (auto& life : lives)
+    if (life->object) FreeObject(*static_cast<GameObject*>(life->object));
+}
+
+void World::FreeObject(GameObject& go) {
+  UnindexTag(go, go.tag_);
+  size_t at = go.objectIndex_;
+  ENGINE_ASSERT(at < objects_.size() && objects_[at].get() == &go, "freeing an object the world does not hold");
+  std::unique_ptr<GameObject> owned = std::move(objects_[at]);
+  ++objectHoles_;
+  owned.reset();
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -419,9 +528,8 @@ void World::DestroyComponentNow(Component& c) {
       b->awoken_ = false;
       b->OnDestroy();
     }
-    for (auto& inv : invokes_)
-      if (inv.owner == b) inv.cancelled = true;
-    std::erase(pendingStart_, b);
+    CancelInvokesOf(*b, true);
+    ForgetPendingStart(*b);
   }
   auto& comps = c.gameObject().components_;
   std::erase_if(comps, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
@@ -463,7 +571,7 @@ SceneData& World::DontDestroyOnLoadScene() {
 }
 
 void World::UnloadScene(SceneData& scene) {
-  auto roots = scene.roots;
+  std::vector<GameObject*> roots = scene.roots.Items();
   for (GameObject* go : roots) DestroyObjectNow(*go);
   scene.isLoaded = false;
   bool wasActive = activeScene_ == &scene;
@@ -489,16 +597,16 @@ void World::NotifySceneLoaded(SceneData& scene) {
 
 void World::SetApplicationFocus(bool focused) {
   focused_ = focused;
-  auto live = live_;
-  for (Behaviour* b : live)
-    if (b && b->enabledCalled_) b->OnApplicationFocus(focused);
+  lists_[static_cast<int>(CallbackKind::ApplicationFocus)].ForEach([&](Behaviour& b) {
+    if (b.enabledCalled_) b.OnApplicationFocus(focused);
+  });
 }
 
 void World::SetApplicationPause(bool paused) {
   paused_ = paused;
-  auto live = live_;
-  for (Behaviour* b : live)
-    if (b && b->enabledCalled_) b->OnApplicationPause(paused);
+  lists_[static_cast<int>(CallbackKind::ApplicationPause)].ForEach([&](Behaviour& b) {
+    if (b.enabledCalled_) b.OnApplicationPause(paused);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,31 +618,51 @@ RoutineHandle World::StartRoutine(Behaviour& owner, Routine routine) {
     Debug::LogError("Routine couldn't be started because the game object '{0}' is inactive!", owner.Name());
     return {};
   }
-  auto st = std::make_unique<detail::RoutineState>();
-  st->id = nextRoutineId_++;
-  st->owner = &owner;
-  st->root = std::move(routine);
-  st->root.GetHandle().promise().root = st.get();
-  st->current = st->root.GetHandle();
-  detail::RoutineState* raw = st.get();
-  routines_.push_back(std::move(st));
-  int id = raw->id;
-  Resume(*raw);
-  // Resume may have ended it (and the vector may have grown): look it up again.
-  for (auto& r : routines_)
-    if (r->id == id) return r->done || r->stopped ? RoutineHandle{} : RoutineHandle{id};
-  return {};
+  std::uint32_t slot;
+  if (!freeRoutineSlots_.empty()) {
+    slot = freeRoutineSlots_.back();
+    freeRoutineSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(routines_.size());
+    routines_.push_back(std::make_unique<detail::RoutineState>());
+    routines_.back()->slot = slot;
+  }
+  detail::RoutineState& st = *routines_[slot];
+  st.used = true;
+  st.running = st.done = st.stopped = false;
+  st.order = nextRoutineOrder_++;
+  st.owner = &owner;
+  st.wait = {};
+  // Newest first in the owner's list.
+  st.prevOfOwner = kNoRoutine;
+  st.nextOfOwner = owner.firstRoutine_;
+  if (owner.firstRoutine_ != kNoRoutine) routines_[owner.firstRoutine_]->prevOfOwner = slot;
+  owner.firstRoutine_ = slot;
+  st.root = std::move(routine);
+  st.root.GetHandle().promise().root = &st;
+  st.current = st.root.GetHandle();
+  ++liveRoutines_;
+  RoutineHandle handle{slot, st.generation};
+  Resume(st);
+  return RoutineAt(handle) ? handle : RoutineHandle{};
+}
+
+detail::RoutineState* World::RoutineAt(RoutineHandle handle) const {
+  if (!handle || handle.slot >= routines_.size()) return nullptr;
+  detail::RoutineState* st = routines_[handle.slot].get();
+  return st->used && st->generation == handle.generation && !st->done && !st->stopped ? st : nullptr;
 }
 
 void World::Resume(detail::RoutineState& st) {
   st.running = true;
   st.wait = {};
+  ++st.ticket;
   st.current.resume();
   st.running = false;
-  if (st.done || st.stopped) {
-    int id = st.id;
-    std::erase_if(routines_, [id](const std::unique_ptr<detail::RoutineState>& r) { return r->id == id; });
-  }
+  if (st.done || st.stopped)
+    FreeRoutine(st);
+  else
+    Enqueue(st);
 }
 
 void World::Suspend(detail::RoutineState& st, std::coroutine_handle<> current, WaitRequest request) {
@@ -544,60 +672,139 @@ void World::Suspend(detail::RoutineState& st, std::coroutine_handle<> current, W
   st.wait = std::move(request);
 }
 
-void World::ResumeRoutines(WaitRequest::Kind phase) {
-  // Resume in start order; routines started during this pass wait for the next one.
-  std::vector<int> ids;
-  ids.reserve(routines_.size());
-  for (auto& r : routines_) ids.push_back(r->id);
-  for (int id : ids) {
-    detail::RoutineState* st = nullptr;
-    for (auto& r : routines_)
-      if (r->id == id) {
-        st = r.get();
-        break;
-      }
-    if (!st || st->running || st->stopped || st->done) continue;
-    const WaitRequest& w = st->wait;
-    bool ready = false;
-    if (phase == WaitRequest::Kind::FixedStep) {
-      ready = w.kind == WaitRequest::Kind::FixedStep;
-    } else if (phase == WaitRequest::Kind::EndOfFrame) {
-      ready = w.kind == WaitRequest::Kind::EndOfFrame;
-    } else {
-      switch (w.kind) {
-        case WaitRequest::Kind::NextFrame: ready = true; break;
-        case WaitRequest::Kind::Seconds: ready = time_.time + 1e-7 >= w.duration; break;
-        case WaitRequest::Kind::Realtime: ready = time_.realtime + 1e-7 >= w.duration; break;
-        case WaitRequest::Kind::Until: ready = !w.predicate || w.predicate(); break;
-        case WaitRequest::Kind::While: ready = !w.predicate || !w.predicate(); break;
-        default: break;
-      }
+void World::Enqueue(detail::RoutineState& st) {
+  detail::RoutineWait w{st.wait.duration, st.order, st.slot, st.generation, st.ticket};
+  switch (st.wait.kind) {
+    case WaitRequest::Kind::Seconds:
+      gameTimeWaits_.push_back(w);
+      std::push_heap(gameTimeWaits_.begin(), gameTimeWaits_.end(), LaterWait);
+      break;
+    case WaitRequest::Kind::Realtime:
+      realTimeWaits_.push_back(w);
+      std::push_heap(realTimeWaits_.begin(), realTimeWaits_.end(), LaterWait);
+      break;
+    case WaitRequest::Kind::FixedStep: fixedWaits_.push_back(w); break;
+    case WaitRequest::Kind::EndOfFrame: endOfFrameWaits_.push_back(w); break;
+    default: frameWaits_.push_back(w); break;
+  }
+}
+
+void World::FreeRoutine(detail::RoutineState& st) {
+  if (st.wait.kind == WaitRequest::Kind::Seconds || st.wait.kind == WaitRequest::Kind::Realtime) {
+    // Its heap entry stays until it is due or the heap is pruned.
+    if (++staleTimedWaits_ > 64 + (gameTimeWaits_.size() + realTimeWaits_.size()) / 2) {
+      PruneTimed(gameTimeWaits_);
+      PruneTimed(realTimeWaits_);
+      staleTimedWaits_ = 0;
     }
-    if (ready) Resume(*st);
+  }
+  if (Behaviour* owner = st.owner) {
+    if (st.prevOfOwner != kNoRoutine)
+      routines_[st.prevOfOwner]->nextOfOwner = st.nextOfOwner;
+    else
+      owner->firstRoutine_ = st.nextOfOwner;
+    if (st.nextOfOwner != kNoRoutine) routines_[st.nextOfOwner]->prevOfOwner = st.prevOfOwner;
+  }
+  st.owner = nullptr;
+  st.used = false;
+  st.wait = {};
+  ++st.generation;
+  if (st.generation == 0) st.generation = 1;  // 0 is the empty handle
+  --liveRoutines_;
+  freeRoutineSlots_.push_back(st.slot);
+  Routine ended = std::move(st.root);  // its frame goes last: destructors there may stop routines
+}
+
+void World::PruneTimed(std::vector<detail::RoutineWait>& heap) {
+  std::erase_if(heap, [&](const detail::RoutineWait& w) { return !IsCurrentWait(w); });
+  std::make_heap(heap.begin(), heap.end(), LaterWait);
+}
+
+bool World::IsCurrentWait(const detail::RoutineWait& w) const {
+  const detail::RoutineState& st = *routines_[w.slot];
+  return st.used && st.generation == w.generation && st.ticket == w.ticket && !st.running && !st.stopped &&
+         !st.done;
+}
+
+void World::ResumeRoutines(WaitRequest::Kind phase) {
+  if (phase == WaitRequest::Kind::FixedStep)
+    ResumeListed(fixedWaits_);
+  else if (phase == WaitRequest::Kind::EndOfFrame)
+    ResumeListed(endOfFrameWaits_);
+  else
+    ResumeFrameRoutines();
+}
+
+void World::ResumeListed(std::vector<detail::RoutineWait>& queue) {
+  // Resume in start order; routines that begin to wait during this pass wait for the next one.
+  if (queue.empty()) return;
+  std::vector<detail::RoutineWait> ready;
+  ready.swap(queue);
+  if (!std::is_sorted(ready.begin(), ready.end(), EarlierStart)) std::sort(ready.begin(), ready.end(), EarlierStart);
+  for (const auto& w : ready)
+    if (IsCurrentWait(w)) Resume(*routines_[w.slot]);
+}
+
+void World::ResumeFrameRoutines() {
+  // What is due: the timed waits whose time has come (from the tops of the heaps) and every
+  // routine that waits for the next frame or on a predicate. They resume in start order; a
+  // predicate is asked at its routine's turn, so it sees what earlier routines did.
+  std::vector<detail::RoutineWait> timed;
+  auto takeDue = [&](std::vector<detail::RoutineWait>& heap, double now) {
+    while (!heap.empty() && heap.front().due <= now + 1e-7) {
+      std::pop_heap(heap.begin(), heap.end(), LaterWait);
+      if (IsCurrentWait(heap.back()))
+        timed.push_back(heap.back());
+      else if (staleTimedWaits_ > 0)
+        --staleTimedWaits_;
+      heap.pop_back();
+    }
+  };
+  takeDue(gameTimeWaits_, time_.time);
+  takeDue(realTimeWaits_, time_.realtime);
+  if (timed.empty() && frameWaits_.empty()) return;
+  std::sort(timed.begin(), timed.end(), EarlierStart);
+  std::vector<detail::RoutineWait> frame;
+  frame.swap(frameWaits_);
+  if (!std::is_sorted(frame.begin(), frame.end(), EarlierStart)) std::sort(frame.begin(), frame.end(), EarlierStart);
+
+  size_t i = 0, j = 0;
+  while (i < timed.size() || j < frame.size()) {
+    bool takeTimed = j == frame.size() || (i < timed.size() && timed[i].order < frame[j].order);
+    const detail::RoutineWait& w = takeTimed ? timed[i++] : frame[j++];
+    if (!IsCurrentWait(w)) continue;
+    detail::RoutineState& st = *routines_[w.slot];
+    bool ready = true;
+    if (st.wait.kind == WaitRequest::Kind::Until)
+      ready = !st.wait.predicate || st.wait.predicate();
+    else if (st.wait.kind == WaitRequest::Kind::While)
+      ready = !st.wait.predicate || !st.wait.predicate();
+    if (!IsCurrentWait(w)) continue;  // the predicate stopped it
+    if (ready)
+      Resume(st);
+    else
+      frameWaits_.push_back(w);
   }
 }
 
 void World::StopRoutine(Behaviour& owner, RoutineHandle handle) {
-  for (auto& r : routines_)
-    if (r->id == handle.id && r->owner == &owner) {
-      r->stopped = true;
-      break;
-    }
-  std::erase_if(routines_, [](const std::unique_ptr<detail::RoutineState>& r) { return r->stopped && !r->running; });
+  detail::RoutineState* st = RoutineAt(handle);
+  if (!st || st->owner != &owner) return;
+  st->stopped = true;
+  if (!st->running) FreeRoutine(*st);
 }
 
 void World::StopAllRoutines(Behaviour& owner) {
-  bool any = false;
-  for (auto& r : routines_)
-    if (r->owner == &owner) {
-      r->stopped = true;
-      any = true;
-    }
-  if (any)
-    std::erase_if(routines_, [](const std::unique_ptr<detail::RoutineState>& r) { return r->stopped && !r->running; });
+  // A running routine (one that stops its own owner's routines) is freed once it suspends.
+  for (std::uint32_t slot = owner.firstRoutine_; slot != kNoRoutine;) {
+    detail::RoutineState& st = *routines_[slot];
+    slot = st.nextOfOwner;
+    st.stopped = true;
+    if (!st.running) FreeRoutine(st);
+  }
 }
 
-int World::RoutineCount() const { return static_cast<int>(routines_.size()); }
+int World::RoutineCount() const { return liveRoutines_; }
 
 // ---------------------------------------------------------------------------------------------
 // Delayed calls
@@ -609,14 +816,17 @@ void World::AddInvoke(Behaviour& owner, std::string_view handler, float delay, f
     return;
   }
   invokes_.push_back({&owner, std::string(handler), time_.time + std::max(0.0f, delay), repeatRate, repeating});
+  ++owner.invokeCount_;
 }
 
 void World::CancelInvoke(Behaviour& owner, std::string_view handler) {
+  if (owner.invokeCount_ == 0) return;
   for (auto& i : invokes_)
     if (i.owner == &owner && (handler.empty() || i.handler == handler)) i.cancelled = true;
 }
 
 bool World::IsInvoking(const Behaviour& owner, std::string_view handler) const {
+  if (owner.invokeCount_ == 0) return false;
   for (auto& i : invokes_)
     if (!i.cancelled && i.owner == &owner && (handler.empty() || i.handler == handler)) return true;
   return false;
@@ -627,6 +837,7 @@ void World::RunInvokes() {
   for (size_t i = 0; i < n && i < invokes_.size(); ++i) {
     if (invokes_[i].cancelled || invokes_[i].due > time_.time + 1e-7) continue;
     Behaviour* owner = invokes_[i].owner;
+    if (!owner) continue;
     std::string handler = invokes_[i].handler;
     if (invokes_[i].repeating)
       invokes_[i].due += invokes_[i].repeatRate;
@@ -635,7 +846,10 @@ void World::RunInvokes() {
     if (!CallHandler(*owner, handler, {}))
       Debug::LogError("Trying to Invoke method: {0}.{1} couldn't be called.", owner->Name(), handler);
   }
-  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+  std::erase_if(invokes_, [](const InvokeEntry& e) {
+    if (e.cancelled && e.owner) --e.owner->invokeCount_;
+    return e.cancelled;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -648,7 +862,8 @@ void DontDestroyOnLoad(GameObject& object) { object.world().DontDestroyOnLoad(ob
 // Routine plumbing that needs the world.
 void detail::Suspend(Routine::Handle h, WaitRequest request) {
   RoutineState* st = h.promise().root;
-  World::Current().Suspend(*st, h, std::move(request));
+  ENGINE_ASSERT(st && st->owner, "a routine waits without having been started on a behaviour");
+  st->owner->gameObject().world().Suspend(*st, h, std::move(request));
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
