@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/engine_assert.h"
 #include "engine/object/object.h"
 
 namespace engine {
@@ -13,7 +14,10 @@ class Fields;
 
 class Component : public Object {
  public:
-  GameObject& gameObject() const { return *gameObject_; }
+  GameObject& gameObject() const {
+    ENGINE_ASSERT(gameObject_, "a component was used before it was attached to an object");
+    return *gameObject_;
+  }
   Transform& transform() const;
 
   /// A component has the name of its object.

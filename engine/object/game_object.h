@@ -79,6 +79,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend struct TagSlot;
+  friend struct SiblingSlot;
   GameObject(World& world, std::string name);
   void ForEachComponentOf(const GameObject& root, bool includeInactive, auto&& fn) const;
 
@@ -93,6 +94,7 @@ class GameObject final : public Object {
   bool freeing_ = false;            // being freed by the world at this moment
   std::size_t objectIndex_ = 0;     // place in the world's object table
   std::size_t tagIndex_ = 0;        // place in the world's list of its tag
+  std::size_t rootIndex_ = 0;       // place among its scene's roots, while a root
 };
 
 }  // namespace engine

@@ -97,7 +97,7 @@ class Transform final : public Component {
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   OrderedSlots<Transform, SiblingSlot> children_;
-  std::size_t siblingIndex_ = 0;  // place among the parent's children, or among the scene's roots
+  std::size_t siblingIndex_ = 0;  // place among the parent's children
   mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;
   mutable bool dirty_ = true;
@@ -108,7 +108,7 @@ class Transform final : public Component {
 /// of its scene.
 struct SiblingSlot {
   static std::size_t& Of(Transform& t) { return t.siblingIndex_; }
-  static std::size_t& Of(GameObject& go) { return go.transform().siblingIndex_; }
+  static std::size_t& Of(GameObject& go) { return go.rootIndex_; }
 };
 
 }  // namespace engine
