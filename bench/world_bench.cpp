@@ -119,6 +119,17 @@ void BM_FindWithTagAmong(benchmark::State& state) {
 }
 BENCHMARK(BM_FindWithTagAmong)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// A singleton found by type (the skid marks, the audio system) among a city of objects.
+class Singleton : public engine::Behaviour {};
+
+void BM_FindObjectOfTypeAmong(benchmark::State& state) {
+  engine::World world;
+  MakeObjects(static_cast<int>(state.range(0)));
+  engine::GameObject::Create("single")->AddComponent<Singleton>();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::FindObjectOfType<Singleton>());
+}
+BENCHMARK(BM_FindObjectOfTypeAmong)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 std::string SceneText(int objects) {
   std::string text = "{\"objects\":[";
   for (int i = 0; i < objects; ++i) {

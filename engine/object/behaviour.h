@@ -21,6 +21,7 @@ enum class CallbackKind { Update, LateUpdate, FixedUpdate, ApplicationPause, App
 
 class Behaviour : public Component {
  public:
+  Behaviour() { kind_ = ObjectKind::Behaviour; }
   bool Enabled() const { return enabled_; }
   /// Runs OnEnable / OnDisable at once when the object is active.
   void SetEnabled(bool enabled);

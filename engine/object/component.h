@@ -1,5 +1,6 @@
 #pragma once
 // A part of a game object: everything attached to an object derives from Component.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class Fields;
 
 class Component : public Object {
  public:
+  Component() { kind_ = ObjectKind::Component; }
   GameObject& gameObject() const {
     ENGINE_ASSERT(gameObject_, "a component was used before it was attached to an object");
     return *gameObject_;
@@ -45,7 +47,10 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend struct TypeSlot;
   GameObject* gameObject_ = nullptr;
+  int typeList_ = -1;          // the world's list of components of this dynamic type
+  std::size_t typeIndex_ = 0;  // place in that list
 };
 
 }  // namespace engine

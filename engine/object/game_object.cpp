@@ -8,7 +8,10 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world) { name_ = std::move(name); }
+GameObject::GameObject(World& world, std::string name) : world_(&world) {
+  name_ = std::move(name);
+  kind_ = ObjectKind::GameObject;
+}
 
 GameObject::~GameObject() = default;
 

@@ -112,6 +112,44 @@ TEST(GameObjectTest, OnlyBehavioursThatOverrideACallbackAreListedForIt) {
   EXPECT_EQ(world.CallbackListSize(CallbackKind::Update), 0u);
 }
 
+struct Announcer {
+  virtual ~Announcer() = default;
+  virtual int Channel() const = 0;
+};
+class Radio : public Behaviour, public Announcer {
+ public:
+  int Channel() const override { return 7; }
+};
+
+TEST(GameObjectTest, FindObjectOfTypeSeesDerivedTypesInCreationOrder) {
+  World world;
+  GameObject* first = GameObject::Create("first");
+  GameObject* second = GameObject::Create("second");
+  auto& child = second->AddComponent<TickingChild>();
+  auto& ticking = first->AddComponent<Ticking>();  // added later, on the earlier object
+  auto& radio = second->AddComponent<Radio>();
+  EXPECT_EQ(world.FindObjectOfType<Ticking>(), &ticking);
+  EXPECT_EQ(world.FindObjectsOfType<Ticking>(), (std::vector<Ticking*>{&ticking, &child}));
+  EXPECT_EQ(world.FindObjectOfType<TickingChild>(), &child);
+  EXPECT_EQ(world.FindObjectsOfType<Behaviour>(), (std::vector<Behaviour*>{&ticking, &child, &radio}));
+  ASSERT_NE(FindObjectOfType<Announcer>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Announcer>()->Channel(), 7);
+  EXPECT_EQ(world.FindObjectsOfType<Transform>().size(), 2u);
+
+  first->SetActive(false);
+  EXPECT_EQ(world.FindObjectOfType<Ticking>(), &child);
+  EXPECT_EQ(world.FindObjectOfType<Ticking>(true), &ticking);
+  Destroy(&child);
+  EXPECT_EQ(world.FindObjectOfType<Ticking>(), nullptr);
+  world.Step();
+  // A type first asked for when it had no live component is still found once it has one.
+  EXPECT_EQ(world.FindObjectOfType<TickingChild>(), nullptr);
+  auto& again = first->AddComponent<TickingChild>();
+  EXPECT_EQ(world.FindObjectOfType<TickingChild>(true), &again);
+  DestroyImmediate(second);
+  EXPECT_EQ(FindObjectOfType<Announcer>(), nullptr);
+}
+
 class GameObjectDeathTest : public ::testing::Test {
  protected:
   void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }

@@ -88,7 +88,7 @@ class Transform final : public Component {
   friend class GameObject;
   friend class World;
   friend struct SiblingSlot;
-  Transform() = default;
+  Transform() { kind_ = ObjectKind::Transform; }
   void MarkDirty();
   void RemoveChild(Transform* child);
 

@@ -19,6 +19,33 @@ bool LaterWait(const detail::RoutineWait& a, const detail::RoutineWait& b) {
 }
 bool EarlierStart(const detail::RoutineWait& a, const detail::RoutineWait& b) { return a.order < b.order; }
 
+Behaviour* AsBehaviour(Component* c) {
+  return c->Kind() == ObjectKind::Behaviour ? static_cast<Behaviour*>(c) : nullptr;
+}
+
+// A vector borrowed from a pool for one call (calls nest through callbacks), so the hot paths
+// of activation and destruction do not allocate.
+template <class T>
+class Scratch {
+ public:
+  explicit Scratch(std::vector<std::vector<T>>& pool) : pool_(pool) {
+    if (!pool_.empty()) {
+      v = std::move(pool_.back());
+      pool_.pop_back();
+    }
+  }
+  ~Scratch() {
+    v.clear();
+    pool_.push_back(std::move(v));
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  std::vector<T> v;
+
+ private:
+  std::vector<std::vector<T>>& pool_;
+};
+
 constexpr std::uint32_t kNoRoutine = static_cast<std::uint32_t>(-1);
 constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 }  // namespace
@@ -27,6 +54,22 @@ constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 struct TagSlot {
   static std::size_t& Of(GameObject& go) { return go.tagIndex_; }
 };
+/// Where a component keeps its place in the list of its dynamic type.
+struct TypeSlot {
+  static std::size_t& Of(Component& c) { return c.typeIndex_; }
+};
+struct World::TypeLists {
+  struct List {
+    explicit List(std::type_index t) : type(t) {}
+    std::type_index type;
+    OrderedSlots<Component, TypeSlot> items;
+  };
+  std::vector<std::unique_ptr<List>> lists;
+  std::unordered_map<std::type_index, int> byType;
+  // Per asked type, per list: 0 not known yet, 1 its components are of the asked type, 2 not.
+  std::unordered_map<std::type_index, std::vector<std::uint8_t>> relation;
+};
+
 struct World::TagSlots {
   struct Hash {
     using is_transparent = void;
@@ -40,7 +83,8 @@ struct World::TagSlots {
 
 World::World() : World(Settings{}) {}
 
-World::World(Settings settings) : settings_(settings), tags_(std::make_unique<TagSlots>()) {
+World::World(Settings settings)
+    : settings_(settings), tags_(std::make_unique<TagSlots>()), types_(std::make_unique<TypeLists>()) {
   time_.fixedDeltaTime = settings_.fixedDeltaTime;
   time_.maximumDeltaTime = settings_.maximumDeltaTime;
   Random::InitState(settings_.seed);
@@ -63,6 +107,7 @@ World::~World() {
   systems_.clear();
   routines_.clear();
   tags_.reset();
+  types_.reset();
   current = self == this ? previous_ : self;
 }
 
@@ -191,7 +236,9 @@ GameObject* World::CreateObjectForLoading(std::string name, SceneData* scene) {
   auto t = std::unique_ptr<Transform>(new Transform());
   t->gameObject_ = raw;
   raw->transform_ = t.get();
+  raw->components_.reserve(2);
   raw->components_.push_back(std::move(t));
+  IndexComponent(*raw->transform_);
   raw->objectIndex_ = objects_.size();
   objects_.push_back(std::move(go));
   AddRoot(*raw, scene ? *scene : ActiveScene());
@@ -221,19 +268,22 @@ void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject
 void World::RefreshActive(GameObject& root, bool parentActive) {
   // The whole tree changes state first, as the engine usually does, so that a callback sees its
   // children active; then the callbacks run in hierarchy order.
-  std::vector<GameObject*> changed;
-  MarkActive(root, parentActive, changed);
-  if (changed.empty()) return;
-  std::vector<std::shared_ptr<Lifeline>> lives;
-  lives.reserve(changed.size());
-  for (GameObject* g : changed) lives.push_back(g->Life());
+  Scratch<GameObject*> changed(treeScratch_);
+  MarkActive(root, parentActive, changed.v);
+  if (changed.v.empty()) return;
+  Scratch<std::shared_ptr<Lifeline>> lives(lifeScratch_);
+  for (GameObject* g : changed.v) lives.v.push_back(g->Life());
+  RunActivation(lives.v);
+}
+
+void World::RunActivation(const std::vector<std::shared_ptr<Lifeline>>& lives) {
   for (auto& life : lives) {
     auto* go = static_cast<GameObject*>(life->object);
     if (!go) continue;
     // Index loops: callbacks may add components. The flags make a callback that already ran
     // (through a nested SetActive) run once only.
     for (size_t i = 0; i < go->components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+      auto* b = AsBehaviour(go->components_[i].get());
       if (!b || b->IsDestroyRequested()) continue;
       if (go->activeInHierarchy_) {
         if (!b->awoken_) {
@@ -247,7 +297,7 @@ void World::RefreshActive(GameObject& root, bool parentActive) {
     }
     if (!go->activeInHierarchy_) {
       for (auto& c : go->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) CancelInvokesOf(*b, false);
+        if (auto* b = AsBehaviour(c.get())) CancelInvokesOf(*b, false);
     }
   }
 }
@@ -272,7 +322,8 @@ void World::DisableBehaviour(Behaviour& b) {
 }
 
 void World::OnComponentAttached(GameObject& go, Component& component) {
-  auto* b = dynamic_cast<Behaviour*>(&component);
+  IndexComponent(component);
+  auto* b = AsBehaviour(&component);
   if (!b || !go.activeInHierarchy_) return;
   b->awoken_ = true;
   b->Awake();
@@ -372,6 +423,67 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 // ---------------------------------------------------------------------------------------------
+// Components by type
+
+void World::IndexComponent(Component& c) {
+  auto [it, added] = types_->byType.try_emplace(std::type_index(typeid(c)), static_cast<int>(types_->lists.size()));
+  if (added) types_->lists.push_back(std::make_unique<TypeLists::List>(typeid(c)));
+  c.typeList_ = it->second;
+  types_->lists[static_cast<size_t>(it->second)]->items.Add(&c);
+}
+
+void World::UnindexComponent(Component& c) {
+  if (c.typeList_ < 0) return;
+  types_->lists[static_cast<size_t>(c.typeList_)]->items.Remove(&c);
+  c.typeList_ = -1;
+}
+
+template <class Fn>
+void World::ForEachOfType(std::type_index type, TypeTest isA, bool includeInactive, Fn&& fn) const {
+  // Whether a list holds T is learnt from its first live member, once per asked type.
+  auto& relation = types_->relation[type];
+  relation.resize(types_->lists.size(), 0);
+  for (size_t i = 0; i < types_->lists.size(); ++i) {
+    auto& items = types_->lists[i]->items;
+    if (items.empty() || relation[i] == 2) continue;
+    if (relation[i] == 0) relation[i] = isA(*items[0]) ? 1 : 2;
+    if (relation[i] == 2) continue;
+    for (Component* c : items) {
+      GameObject& go = c->gameObject();
+      if (c->IsDestroyRequested() || go.IsDestroyRequested() || (!includeInactive && !go.ActiveInHierarchy())) continue;
+      fn(c);
+    }
+  }
+}
+
+namespace {
+// Creation order of the objects, then the order of the components on one object.
+bool EarlierComponent(const Component* a, const Component* b) {
+  const GameObject& ga = a->gameObject();
+  const GameObject& gb = b->gameObject();
+  if (&ga != &gb) return ga.GetInstanceID() < gb.GetInstanceID();
+  for (auto& c : ga.Components()) {
+    if (c.get() == a) return true;
+    if (c.get() == b) return false;
+  }
+  return false;
+}
+}  // namespace
+
+Component* World::FirstOfType(std::type_index type, TypeTest isA, bool includeInactive) const {
+  Component* best = nullptr;
+  ForEachOfType(type, isA, includeInactive, [&](Component* c) {
+    if (!best || EarlierComponent(c, best)) best = c;
+  });
+  return best;
+}
+
+void World::AllOfType(std::type_index type, TypeTest isA, bool includeInactive, std::vector<Component*>& out) const {
+  ForEachOfType(type, isA, includeInactive, [&](Component* c) { out.push_back(c); });
+  std::sort(out.begin(), out.end(), EarlierComponent);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Destruction
 
 void World::Destroy(Object* object, float delay) {
@@ -384,8 +496,8 @@ void World::Destroy(Object* object, float delay) {
     return;
   }
   if (object->destroyRequested_) return;
-  if (auto* t = dynamic_cast<Transform*>(object)) {
-    Debug::LogError("Destroying the transform component is not allowed: {0}", t->Name());
+  if (object->Kind() == ObjectKind::Transform) {
+    Debug::LogError("Destroying the transform component is not allowed: {0}", object->Name());
     return;
   }
   object->destroyRequested_ = true;
@@ -427,8 +539,8 @@ void World::ProcessDestroyQueue() {
     for (auto& life : lives) {
       Object* o = life->object;
       if (!o) continue;  // went with its parent
-      if (auto* go = dynamic_cast<GameObject*>(o))
-        DestroyObjectNow(*go);
+      if (o->Kind() == ObjectKind::GameObject)
+        DestroyObjectNow(*static_cast<GameObject*>(o));
       else if (auto* c = dynamic_cast<Component*>(o))
         DestroyComponentNow(*c);
     }
@@ -468,22 +580,28 @@ void World::CancelInvokesOf(Behaviour& b, bool ownerGone) {
 void World::DestroyObjectNow(GameObject& go) {
   if (!go.Life()->object) return;
   go.destroyRequested_ = true;
-  // Disable callbacks for the whole tree first, then OnDestroy, parents before children.
+  Scratch<GameObject*> tree(treeScratch_);
+  CollectTree(go, tree.v);
+  Scratch<std::shared_ptr<Lifeline>> lives(lifeScratch_);
+  for (GameObject* g : tree.v) lives.v.push_back(g->Life());
+  // Disable callbacks for the whole tree first (every object leaves the hierarchy's active
+  // state before any callback), then OnDestroy, parents before children.
   if (go.activeInHierarchy_) {
     go.activeSelf_ = false;
-    RefreshActive(go, false);
+    Scratch<std::shared_ptr<Lifeline>> changed(lifeScratch_);
+    for (size_t i = 0; i < tree.v.size(); ++i)
+      if (tree.v[i]->activeInHierarchy_) {
+        tree.v[i]->activeInHierarchy_ = false;
+        changed.v.push_back(lives.v[i]);
+      }
+    RunActivation(changed.v);
   }
-  std::vector<GameObject*> tree;
-  CollectTree(go, tree);
-  std::vector<std::shared_ptr<Lifeline>> lives;
-  lives.reserve(tree.size());
-  for (GameObject* g : tree) lives.push_back(g->Life());
-  for (auto& life : lives) {
+  for (auto& life : lives.v) {
     auto* g = static_cast<GameObject*>(life->object);
     if (!g) continue;
     g->destroyRequested_ = true;
     for (size_t i = 0; i < g->components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) {
+      if (auto* b = AsBehaviour(g->components_[i].get())) {
         StopAllRoutines(*b);
         if (b->awoken_) {
           b->awoken_ = false;
@@ -492,7 +610,7 @@ void World::DestroyObjectNow(GameObject& go) {
       }
     }
     for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = AsBehaviour(c.get())) {
         CancelInvokesOf(*b, true);
         ForgetPendingStart(*b);
       }
@@ -503,14 +621,15 @@ void World::DestroyObjectNow(GameObject& go) {
     t.parent_->RemoveChild(&t);
   else
     RemoveRoot(go);
-  for (auto& life : lives)
+  for (auto& life : lives.v)
     if (life->object) static_cast<GameObject*>(life->object)->freeing_ = true;
-  for (auto& life : lives)
+  for (auto& life : lives.v)
     if (life->object) FreeObject(*static_cast<GameObject*>(life->object));
 }
 
 void World::FreeObject(GameObject& go) {
   UnindexTag(go, go.tag_);
+  for (auto& c : go.components_) UnindexComponent(*c);
   size_t at = go.objectIndex_;
   ENGINE_ASSERT(at < objects_.size() && objects_[at].get() == &go, "freeing an object the world does not hold");
   std::unique_ptr<GameObject> owned = std::move(objects_[at]);
@@ -521,7 +640,7 @@ void World::FreeObject(GameObject& go) {
 void World::DestroyComponentNow(Component& c) {
   if (!c.Life()->object) return;
   c.destroyRequested_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = AsBehaviour(&c)) {
     if (b->enabledCalled_) DisableBehaviour(*b);
     StopAllRoutines(*b);
     if (b->awoken_) {
@@ -531,6 +650,7 @@ void World::DestroyComponentNow(Component& c) {
     CancelInvokesOf(*b, true);
     ForgetPendingStart(*b);
   }
+  UnindexComponent(c);
   auto& comps = c.gameObject().components_;
   std::erase_if(comps, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }

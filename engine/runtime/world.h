@@ -130,21 +130,20 @@ class World {
   /// Every live object, in creation order.
   detail::ObjectRange Objects() const { return {objects_, objects_.size() - objectHoles_}; }
 
+  /// The first component of type T (or derived from it) in creation order of the objects, from
+  /// the world's lists of components by type: the cost follows the components of that type.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& go : objects_) {
-      if (!go || go->IsDestroyRequested() || (!includeInactive && !go->ActiveInHierarchy())) continue;
-      if (auto* c = go->GetComponent<T>()) return c;
-    }
-    return nullptr;
+    Component* c = FirstOfType(typeid(T), &IsA<T>, includeInactive);
+    return c ? dynamic_cast<T*>(c) : nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<Component*> found;
+    AllOfType(typeid(T), &IsA<T>, includeInactive, found);
     std::vector<T*> out;
-    for (auto& go : objects_) {
-      if (!go || go->IsDestroyRequested() || (!includeInactive && !go->ActiveInHierarchy())) continue;
-      for (auto* c : go->GetComponents<T>()) out.push_back(c);
-    }
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
   /// The first active object with that tag in creation order, from the tag's own list.
@@ -204,6 +203,18 @@ class World {
   std::size_t CallbackListSize(CallbackKind kind) const { return lists_[static_cast<int>(kind)].size(); }
 
  private:
+  template <class T>
+  static bool IsA(Component& c) {
+    return dynamic_cast<T*>(&c) != nullptr;
+  }
+  using TypeTest = bool (*)(Component&);
+  Component* FirstOfType(std::type_index type, TypeTest isA, bool includeInactive) const;
+  void AllOfType(std::type_index type, TypeTest isA, bool includeInactive, std::vector<Component*>& out) const;
+  template <class Fn>
+  void ForEachOfType(std::type_index type, TypeTest isA, bool includeInactive, Fn&& fn) const;
+  void IndexComponent(Component& c);
+  void UnindexComponent(Component& c);
+
   struct InvokeEntry {
     Behaviour* owner;  // null once its object is gone
     std::string handler;
@@ -218,9 +229,11 @@ class World {
     std::uint64_t order;
   };
   struct TagSlots;
+  struct TypeLists;
 
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   void RefreshActive(GameObject& root, bool parentActive);
+  void RunActivation(const std::vector<std::shared_ptr<Lifeline>>& lives);
   void MarkActive(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
@@ -259,6 +272,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::size_t objectHoles_ = 0;
   std::unique_ptr<TagSlots> tags_;  // tagged objects by tag ("Untagged" is not listed)
+  std::unique_ptr<TypeLists> types_;  // components by dynamic type
   std::vector<std::unique_ptr<SceneData>> scenes_;
   SceneData* activeScene_ = nullptr;
   SceneData* ddolScene_ = nullptr;
@@ -285,6 +299,8 @@ class World {
   std::vector<Object*> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroy_;  // min-heap by due time, then request order
   std::uint64_t nextDestroyOrder_ = 0;
+  std::vector<std::vector<GameObject*>> treeScratch_;  // pools for Scratch in world.cpp
+  std::vector<std::vector<std::shared_ptr<Lifeline>>> lifeScratch_;
   bool destroying_ = false;
   bool inFrame_ = false;
 
