@@ -895,11 +895,17 @@ void World::ResumeFrameRoutines() {
     if (!IsCurrentWait(w)) continue;
     detail::RoutineState& st = *routines_[w.slot];
     bool ready = true;
-    if (st.wait.kind == WaitRequest::Kind::Until)
-      ready = !st.wait.predicate || st.wait.predicate();
-    else if (st.wait.kind == WaitRequest::Kind::While)
-      ready = !st.wait.predicate || !st.wait.predicate();
-    if (!IsCurrentWait(w)) continue;  // the predicate stopped it
+    if (st.wait.kind == WaitRequest::Kind::Until || st.wait.kind == WaitRequest::Kind::While) {
+      // Marked running while its predicate runs, so a stop from inside keeps the predicate alive.
+      st.running = true;
+      bool value = !st.wait.predicate || st.wait.predicate();
+      st.running = false;
+      ready = st.wait.kind == WaitRequest::Kind::Until ? value : !st.wait.predicate || !value;
+      if (st.stopped) {
+        FreeRoutine(st);
+        continue;
+      }
+    }
     if (ready)
       Resume(st);
     else

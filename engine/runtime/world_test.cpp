@@ -199,6 +199,27 @@ TEST_F(WorldTest, UntilWaitsForItsPredicateAndKeepsWhatItCaptures) {
   EXPECT_EQ(r.Life().use_count(), 1);  // every copy of the captured Ref is gone, none twice
 }
 
+Routine StopsItselfWhileAsking(Behaviour* self, int* asked, int* after) {
+  auto ask = [self, asked] {
+    ++*asked;
+    self->StopAllRoutines();  // from inside its own predicate
+    return true;
+  };
+  co_await Wait::Until(ask);
+  ++*after;
+}
+
+TEST_F(WorldTest, APredicateMayStopItsOwnRoutine) {
+  World world;
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  int asked = 0, after = 0;
+  r.StartRoutine(StopsItselfWhileAsking(&r, &asked, &after));
+  world.StepFrames(2);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(world.RoutineCount(), 0);
+}
+
 TEST_F(WorldTest, InvokeAndMessagesByHandlerName) {
   World world;
   GameObject* go = GameObject::Create("A");
