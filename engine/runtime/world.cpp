@@ -65,7 +65,9 @@ struct World::TypeLists {
     OrderedSlots<Component, TypeSlot> items;
   };
   std::vector<std::unique_ptr<List>> lists;
-  std::unordered_map<std::type_index, int> byType;
+  // By the type's own type_info: a pointer hashes at once. Should a type have two type_infos
+  // (shared libraries), it gets two lists, and both are asked.
+  std::unordered_map<const std::type_info*, int> byType;
   // Per asked type, per list: 0 not known yet, 1 its components are of the asked type, 2 not.
   std::unordered_map<std::type_index, std::vector<std::uint8_t>> relation;
 };
@@ -426,7 +428,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 // Components by type
 
 void World::IndexComponent(Component& c) {
-  auto [it, added] = types_->byType.try_emplace(std::type_index(typeid(c)), static_cast<int>(types_->lists.size()));
+  auto [it, added] = types_->byType.try_emplace(&typeid(c), static_cast<int>(types_->lists.size()));
   if (added) types_->lists.push_back(std::make_unique<TypeLists::List>(typeid(c)));
   c.typeList_ = it->second;
   types_->lists[static_cast<size_t>(it->second)]->items.Add(&c);
@@ -589,12 +591,16 @@ void World::DestroyObjectNow(GameObject& go) {
   if (go.activeInHierarchy_) {
     go.activeSelf_ = false;
     Scratch<std::shared_ptr<Lifeline>> changed(lifeScratch_);
+    bool all = true;
     for (size_t i = 0; i < tree.v.size(); ++i)
       if (tree.v[i]->activeInHierarchy_) {
         tree.v[i]->activeInHierarchy_ = false;
-        changed.v.push_back(lives.v[i]);
+        if (!all) changed.v.push_back(lives.v[i]);
+      } else if (all) {
+        all = false;
+        changed.v.assign(lives.v.begin(), lives.v.begin() + static_cast<std::ptrdiff_t>(i));
       }
-    RunActivation(changed.v);
+    RunActivation(all ? lives.v : changed.v);
   }
   for (auto& life : lives.v) {
     auto* g = static_cast<GameObject*>(life->object);
