@@ -100,10 +100,7 @@ World::~World() {
   current = this;  // destruction callbacks act on this world
   destroying_ = true;
   // Tear down roots in order so that OnDisable / OnDestroy run while everything still exists.
-  for (auto& scene : scenes_) {
-    std::vector<GameObject*> roots = scene->roots.Items();
-    for (GameObject* go : roots) DestroyObjectNow(*go);
-  }
+  for (auto& scene : scenes_) DestroyRoots(*scene);
   objects_.clear();
   systemOrder_.clear();
   systems_.clear();
@@ -267,21 +264,44 @@ void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject
     if (c) MarkActive(c->gameObject(), now, changed);
 }
 
+// While a guard stands, objects and components that go are only marked gone; their memory is
+// freed when the outermost guard ends, so the world's loops over them never read freed memory.
+struct World::SweepGuard {
+  explicit SweepGuard(World& w) : world(w) { ++world.sweepDepth_; }
+  ~SweepGuard() {
+    if (--world.sweepDepth_ == 0) world.FreeDeferred();
+  }
+  SweepGuard(const SweepGuard&) = delete;
+  SweepGuard& operator=(const SweepGuard&) = delete;
+  World& world;
+};
+
+void World::FreeDeferred() {
+  ++sweepDepth_;  // destructors that destroy more add to the lists
+  while (!deferredObjects_.empty() || !deferredComponents_.empty()) {
+    auto components = std::move(deferredComponents_);
+    deferredComponents_.clear();
+    components.clear();
+    auto objects = std::move(deferredObjects_);
+    deferredObjects_.clear();
+    objects.clear();
+  }
+  --sweepDepth_;
+}
+
 void World::RefreshActive(GameObject& root, bool parentActive) {
   // The whole tree changes state first, as the engine usually does, so that a callback sees its
   // children active; then the callbacks run in hierarchy order.
   Scratch<GameObject*> changed(treeScratch_);
   MarkActive(root, parentActive, changed.v);
   if (changed.v.empty()) return;
-  Scratch<std::shared_ptr<Lifeline>> lives(lifeScratch_);
-  for (GameObject* g : changed.v) lives.v.push_back(g->Life());
-  RunActivation(lives.v);
+  SweepGuard guard(*this);
+  RunActivation(changed.v);
 }
 
-void World::RunActivation(const std::vector<std::shared_ptr<Lifeline>>& lives) {
-  for (auto& life : lives) {
-    auto* go = static_cast<GameObject*>(life->object);
-    if (!go) continue;
+void World::RunActivation(const std::vector<GameObject*>& objects) {
+  for (GameObject* go : objects) {
+    if (go->gone_) continue;
     // Index loops: callbacks may add components. The flags make a callback that already ran
     // (through a nested SetActive) run once only.
     for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -503,7 +523,7 @@ void World::Destroy(Object* object, float delay) {
     return;
   }
   object->destroyRequested_ = true;
-  destroyQueue_.push_back(object);
+  destroyQueue_.push_back(object->Life());
 }
 
 void World::DestroyImmediate(Object* object) {
@@ -531,14 +551,13 @@ void World::ProcessDestroyQueue() {
   for (auto& d : due)
     if (d.target->object) Destroy(d.target->object, 0);
 
-  // One sweep: each object's callbacks, then it leaves its lists by its own indices (O(1)).
+  // One sweep: each object's callbacks, then it leaves its lists by its own indices (O(1)); the
+  // memory of everything destroyed goes at the end.
+  SweepGuard guard(*this);
   while (!destroyQueue_.empty()) {
     auto batch = std::move(destroyQueue_);
     destroyQueue_.clear();
-    std::vector<std::shared_ptr<Lifeline>> lives;
-    lives.reserve(batch.size());
-    for (Object* o : batch) lives.push_back(o->Life());
-    for (auto& life : lives) {
+    for (auto& life : batch) {
       Object* o = life->object;
       if (!o) continue;  // went with its parent
       if (o->Kind() == ObjectKind::GameObject)
@@ -580,31 +599,25 @@ void World::CancelInvokesOf(Behaviour& b, bool ownerGone) {
 }
 
 void World::DestroyObjectNow(GameObject& go) {
-  if (!go.Life()->object) return;
+  if (go.gone_) return;
+  SweepGuard guard(*this);
   go.destroyRequested_ = true;
   Scratch<GameObject*> tree(treeScratch_);
   CollectTree(go, tree.v);
-  Scratch<std::shared_ptr<Lifeline>> lives(lifeScratch_);
-  for (GameObject* g : tree.v) lives.v.push_back(g->Life());
   // Disable callbacks for the whole tree first (every object leaves the hierarchy's active
   // state before any callback), then OnDestroy, parents before children.
   if (go.activeInHierarchy_) {
     go.activeSelf_ = false;
-    Scratch<std::shared_ptr<Lifeline>> changed(lifeScratch_);
-    bool all = true;
-    for (size_t i = 0; i < tree.v.size(); ++i)
-      if (tree.v[i]->activeInHierarchy_) {
-        tree.v[i]->activeInHierarchy_ = false;
-        if (!all) changed.v.push_back(lives.v[i]);
-      } else if (all) {
-        all = false;
-        changed.v.assign(lives.v.begin(), lives.v.begin() + static_cast<std::ptrdiff_t>(i));
+    Scratch<GameObject*> changed(treeScratch_);
+    for (GameObject* g : tree.v)
+      if (g->activeInHierarchy_) {
+        g->activeInHierarchy_ = false;
+        changed.v.push_back(g);
       }
-    RunActivation(all ? lives.v : changed.v);
+    RunActivation(changed.v);
   }
-  for (auto& life : lives.v) {
-    auto* g = static_cast<GameObject*>(life->object);
-    if (!g) continue;
+  for (GameObject* g : tree.v) {
+    if (g->gone_) continue;
     g->destroyRequested_ = true;
     for (size_t i = 0; i < g->components_.size(); ++i) {
       if (auto* b = AsBehaviour(g->components_[i].get())) {
@@ -627,10 +640,8 @@ void World::DestroyObjectNow(GameObject& go) {
     t.parent_->RemoveChild(&t);
   else
     RemoveRoot(go);
-  for (auto& life : lives.v)
-    if (life->object) static_cast<GameObject*>(life->object)->freeing_ = true;
-  for (auto& life : lives.v)
-    if (life->object) FreeObject(*static_cast<GameObject*>(life->object));
+  for (GameObject* g : tree.v)
+    if (!g->gone_) FreeObject(*g);
 }
 
 void World::FreeObject(GameObject& go) {
@@ -638,13 +649,15 @@ void World::FreeObject(GameObject& go) {
   for (auto& c : go.components_) UnindexComponent(*c);
   size_t at = go.objectIndex_;
   ENGINE_ASSERT(at < objects_.size() && objects_[at].get() == &go, "freeing an object the world does not hold");
-  std::unique_ptr<GameObject> owned = std::move(objects_[at]);
+  go.MarkGone();
+  for (auto& c : go.components_) c->MarkGone();
   ++objectHoles_;
-  owned.reset();
+  deferredObjects_.push_back(std::move(objects_[at]));  // freed when the sweep ends
 }
 
 void World::DestroyComponentNow(Component& c) {
-  if (!c.Life()->object) return;
+  if (c.gone_) return;
+  SweepGuard guard(*this);
   c.destroyRequested_ = true;
   if (auto* b = AsBehaviour(&c)) {
     if (b->enabledCalled_) DisableBehaviour(*b);
@@ -656,9 +669,16 @@ void World::DestroyComponentNow(Component& c) {
     CancelInvokesOf(*b, true);
     ForgetPendingStart(*b);
   }
+  if (c.gone_) return;  // its object went in a callback above
   UnindexComponent(c);
+  c.MarkGone();
   auto& comps = c.gameObject().components_;
-  std::erase_if(comps, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  for (auto it = comps.begin(); it != comps.end(); ++it)
+    if (it->get() == &c) {
+      deferredComponents_.push_back(std::move(*it));
+      comps.erase(it);
+      break;
+    }
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
@@ -696,9 +716,17 @@ SceneData& World::DontDestroyOnLoadScene() {
   return *ddolScene_;
 }
 
+void World::DestroyRoots(SceneData& scene) {
+  // Through lifelines: a root's OnDestroy may destroy a later root.
+  std::vector<std::shared_ptr<Lifeline>> roots;
+  roots.reserve(scene.roots.size());
+  for (GameObject* go : scene.roots) roots.push_back(go->Life());
+  for (auto& life : roots)
+    if (life->object) DestroyObjectNow(*static_cast<GameObject*>(life->object));
+}
+
 void World::UnloadScene(SceneData& scene) {
-  std::vector<GameObject*> roots = scene.roots.Items();
-  for (GameObject* go : roots) DestroyObjectNow(*go);
+  DestroyRoots(scene);
   scene.isLoaded = false;
   bool wasActive = activeScene_ == &scene;
   std::erase_if(scenes_, [&](const std::unique_ptr<SceneData>& s) { return s.get() == &scene; });

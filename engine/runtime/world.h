@@ -233,7 +233,9 @@ class World {
 
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   void RefreshActive(GameObject& root, bool parentActive);
-  void RunActivation(const std::vector<std::shared_ptr<Lifeline>>& lives);
+  void RunActivation(const std::vector<GameObject*>& objects);
+  struct SweepGuard;
+  void FreeDeferred();
   void MarkActive(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
@@ -257,6 +259,7 @@ class World {
   // Destruction
   void ProcessDestroyQueue();
   void DestroyObjectNow(GameObject& go);
+  void DestroyRoots(SceneData& scene);
   void DestroyComponentNow(Component& c);
   void FreeObject(GameObject& go);
   void CompactObjects();
@@ -296,11 +299,14 @@ class World {
   std::size_t staleTimedWaits_ = 0;  // heap entries of routines that ended before their time
 
   std::vector<InvokeEntry> invokes_;
-  std::vector<Object*> destroyQueue_;
+  std::vector<std::shared_ptr<Lifeline>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroy_;  // min-heap by due time, then request order
   std::uint64_t nextDestroyOrder_ = 0;
-  std::vector<std::vector<GameObject*>> treeScratch_;  // pools for Scratch in world.cpp
-  std::vector<std::vector<std::shared_ptr<Lifeline>>> lifeScratch_;
+  std::vector<std::vector<GameObject*>> treeScratch_;  // pool for Scratch in world.cpp
+  // Objects and components freed during a sweep of callbacks; their memory goes when it ends.
+  int sweepDepth_ = 0;
+  std::vector<std::unique_ptr<GameObject>> deferredObjects_;
+  std::vector<std::unique_ptr<Component>> deferredComponents_;
   bool destroying_ = false;
   bool inFrame_ = false;
 
