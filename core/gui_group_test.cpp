@@ -34,7 +34,6 @@ class GUIGroupTest : public engine::testing::ResetFixture {
     ResetFixture::SetUp();
     engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
     RegisterCoreUiTypes(engine::TypeRegistry::Global());
-    BackButton::IsActive = true;
   }
   template <class T = GUIGroup>
   T& Panel(const char* name, float fadeDuration, bool fade = true) {

@@ -1,6 +1,9 @@
 #pragma once
 // A component with an enabled flag and the lifecycle that the world calls:
 // Awake, OnEnable, Start, FixedUpdate, contacts, Update, routines, LateUpdate, OnDisable, OnDestroy.
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/object/component.h"
@@ -12,8 +15,13 @@ class Collider;
 class Collision;
 class ControllerColliderHit;
 
+/// The callbacks the world calls from a list of its own, one list per kind, so that a behaviour
+/// that does not override one costs nothing for it.
+enum class CallbackKind { Update, LateUpdate, FixedUpdate, ApplicationPause, ApplicationFocus, Count };
+
 class Behaviour : public Component {
  public:
+  Behaviour() { kind_ = ObjectKind::Behaviour; }
   bool Enabled() const { return enabled_; }
   /// Runs OnEnable / OnDisable at once when the object is active.
   void SetEnabled(bool enabled);
@@ -58,14 +66,43 @@ class Behaviour : public Component {
   bool IsInvoking() const;
   bool IsInvoking(std::string_view handler) const;
 
+  /// Records which callbacks T overrides; called on creation by AddComponent and the type
+  /// registry. `&T::Update` names Behaviour::Update exactly when no class from Behaviour down to
+  /// T overrides it; anything else (an override, a hidden or inaccessible name) counts as an
+  /// override. A behaviour made without its static type keeps every callback.
+  template <class T>
+  void NoteCallbacks() {
+    unsigned mask = 0;
+    if (!requires { { &T::Update } -> std::same_as<void (Behaviour::*)()>; }) mask |= Bit(CallbackKind::Update);
+    if (!requires { { &T::LateUpdate } -> std::same_as<void (Behaviour::*)()>; }) mask |= Bit(CallbackKind::LateUpdate);
+    if (!requires { { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)()>; }) mask |= Bit(CallbackKind::FixedUpdate);
+    if (!requires { { &T::OnApplicationPause } -> std::same_as<void (Behaviour::*)(bool)>; })
+      mask |= Bit(CallbackKind::ApplicationPause);
+    if (!requires { { &T::OnApplicationFocus } -> std::same_as<void (Behaviour::*)(bool)>; })
+      mask |= Bit(CallbackKind::ApplicationFocus);
+    callbacks_ = mask;
+  }
+  /// Whether the world calls this kind of callback on this behaviour.
+  bool TakesCallback(CallbackKind kind) const { return callbacks_ & Bit(kind); }
+
  private:
   friend class World;
   friend class GameObject;
+  friend class BehaviourList;
+  static constexpr unsigned Bit(CallbackKind kind) { return 1u << static_cast<unsigned>(kind); }
+  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+  static constexpr std::uint32_t kNoRoutine = static_cast<std::uint32_t>(-1);
+
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-  std::size_t liveIndex_ = 0;   // place in the world's list of enabled behaviours
+  unsigned callbacks_ = ~0u;    // CallbackKind bits this behaviour takes
+  std::size_t listIndex_[static_cast<int>(CallbackKind::Count)] = {kNotListed, kNotListed, kNotListed, kNotListed,
+                                                                   kNotListed};
+  std::size_t startIndex_ = kNotListed;      // place in the world's list of pending Starts
+  std::uint32_t firstRoutine_ = kNoRoutine;  // slot of the newest of its routines (a list through the slots)
+  int invokeCount_ = 0;                      // delayed calls queued for it (cancelled ones included)
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // A part of a game object: everything attached to an object derives from Component.
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "engine/log/engine_assert.h"
 #include "engine/object/object.h"
 
 namespace engine {
@@ -13,7 +15,11 @@ class Fields;
 
 class Component : public Object {
  public:
-  GameObject& gameObject() const { return *gameObject_; }
+  Component() { kind_ = ObjectKind::Component; }
+  GameObject& gameObject() const {
+    ENGINE_ASSERT(gameObject_, "a component was used before it was attached to an object");
+    return *gameObject_;
+  }
   Transform& transform() const;
 
   /// A component has the name of its object.
@@ -41,7 +47,10 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend struct TypeSlot;
   GameObject* gameObject_ = nullptr;
+  int typeList_ = -1;          // the world's list of components of this dynamic type
+  std::size_t typeIndex_ = 0;  // place in that list
 };
 
 }  // namespace engine

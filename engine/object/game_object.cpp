@@ -1,5 +1,7 @@
 #include "engine/object/game_object.h"
 
+#include <utility>
+
 #include "engine/log/debug.h"
 #include "engine/object/transform_change_list.h"
 #include "engine/reflect/type_registry.h"
@@ -7,13 +9,22 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world) { name_ = std::move(name); }
+GameObject::GameObject(World& world, std::string name) : world_(&world) {
+  name_ = std::move(name);
+  kind_ = ObjectKind::GameObject;
+}
 
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
 
 SceneData* GameObject::scene() const { return transform_->Root().gameObject().scene_; }
+
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::exchange(tag_, std::move(tag));
+  world_->OnTagChanged(*this, old);
+}
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
@@ -126,17 +137,10 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   return nullptr;
 }
 
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (auto& go : World::Current().Objects())
-    if (go->ActiveInHierarchy() && !go->IsDestroyRequested() && go->Tag() == tag) return go.get();
-  return nullptr;
-}
+GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-  std::vector<GameObject*> out;
-  for (auto& go : World::Current().Objects())
-    if (go->ActiveInHierarchy() && !go->IsDestroyRequested() && go->Tag() == tag) out.push_back(go.get());
-  return out;
+  return World::Current().FindGameObjectsWithTag(tag);
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ class GameObject final : public Object {
   SceneData* scene() const;
 
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
   void SetLayer(int layer);
@@ -43,6 +43,7 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (requires { owned->template NoteCallbacks<T>(); }) owned->template NoteCallbacks<T>();
     T& ref = *owned;
     AttachComponent(std::move(owned));
     return ref;
@@ -77,6 +78,8 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
+  friend struct TagSlot;
+  friend struct SiblingSlot;
   GameObject(World& world, std::string name);
   void ForEachComponentOf(const GameObject& root, bool includeInactive, auto&& fn) const;
 
@@ -88,7 +91,9 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set by the world when the object enters it
-  bool freeing_ = false;            // being freed by the world at this moment
+  std::size_t objectIndex_ = 0;     // place in the world's object table
+  std::size_t tagIndex_ = 0;        // place in the world's list of its tag
+  std::size_t rootIndex_ = 0;       // place among its scene's roots, while a root
 };
 
 }  // namespace engine

@@ -5,8 +5,10 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : id_(nextInstanceId++), life_(std::make_shared<Lifeline>()) { life_->object = this; }
+Object::Object() : id_(nextInstanceId++) {}
 
-Object::~Object() { life_->object = nullptr; }
+Object::~Object() {
+  if (life_) life_->object = nullptr;
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/log/engine_assert.h"
 #include "engine/object/object.h"
 
 namespace engine {
@@ -21,8 +22,17 @@ class Ref {
 
   /// The target, or null when unset or destroyed.
   T* Get() const { return life_ && life_->object ? ptr_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  /// Reaching through a Ref whose target is gone is a programmer error; test the Ref first.
+  T* operator->() const {
+    T* p = Get();
+    ENGINE_ASSERT(p, "a Ref to a destroyed or unset object was used");
+    return p;
+  }
+  T& operator*() const {
+    T* p = Get();
+    ENGINE_ASSERT(p, "a Ref to a destroyed or unset object was used");
+    return *p;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   operator T*() const { return Get(); }
 

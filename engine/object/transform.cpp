@@ -19,7 +19,8 @@ void Transform::MarkDirty() {
   version_ = NextVersion();
   dirty_ = true;
   if (watcher_ && !queued_) watcher_->Queue(*this);
-  for (Transform* c : children_) c->MarkDirty();
+  for (Transform* c : children_)
+    if (c) c->MarkDirty();
 }
 
 Transform::~Transform() {
@@ -144,7 +145,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Transform* old = parent_;
   if (old) old->RemoveChild(this);
   parent_ = parent;
-  if (parent) parent->children_.push_back(this);
+  if (parent) parent->children_.Add(this);
   if (worldPositionStays) {
     if (parent) {
       localPosition_ = parent->InverseTransformPoint(pos);
@@ -182,7 +183,7 @@ Transform* Transform::Find(std::string_view path) const {
     if (head.empty()) continue;
     const Transform* next = nullptr;
     for (Transform* c : at->children_)
-      if (c->gameObject().Name() == head && !c->gameObject().IsDestroyRequested()) {
+      if (c && c->gameObject().Name() == head && !c->gameObject().IsDestroyRequested()) {
         next = c;
         break;
       }
@@ -200,8 +201,7 @@ bool Transform::IsChildOf(const Transform& parent) const {
 
 int Transform::GetSiblingIndex() const {
   if (!parent_) return gameObject().world().RootIndexOf(gameObject());
-  auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-  return static_cast<int>(it - parent_->children_.begin());
+  return static_cast<int>(parent_->children_.PositionOf(const_cast<Transform*>(this)));
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -209,16 +209,14 @@ void Transform::SetSiblingIndex(int index) {
     gameObject().world().SetRootIndex(gameObject(), index);
     return;
   }
-  auto& v = parent_->children_;
-  v.erase(std::find(v.begin(), v.end(), this));
-  index = std::clamp(index, 0, static_cast<int>(v.size()));
-  v.insert(v.begin() + index, this);
+  parent_->children_.Remove(this);
+  parent_->children_.Insert(static_cast<size_t>(std::max(index, 0)), this);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 void Transform::DetachChildren() {
-  auto copy = children_;
+  auto copy = children_.Items();
   for (Transform* c : copy) c->SetParent(nullptr, true);
 }
 
@@ -229,7 +227,7 @@ std::string Transform::Path() const {
 }
 
 void Transform::RemoveChild(Transform* child) {
-  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  children_.Remove(child);
 }
 
 }  // namespace engine

@@ -9,10 +9,12 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/object/component.h"
+#include "engine/object/ordered_slots.h"
 
 namespace engine {
 
 enum class Space { World, Self };
+struct SiblingSlot;
 
 class TransformChangeList;
 
@@ -92,7 +94,8 @@ class Transform final : public Component {
   friend class GameObject;
   friend class World;
   friend class TransformChangeList;
-  Transform() = default;
+  friend struct SiblingSlot;
+  Transform() { kind_ = ObjectKind::Transform; }
   void MarkDirty();
   void RemoveChild(Transform* child);
 
@@ -100,7 +103,8 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  OrderedSlots<Transform, SiblingSlot> children_;
+  std::size_t siblingIndex_ = 0;  // place among the parent's children
   mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;
   mutable bool dirty_ = true;
@@ -109,6 +113,13 @@ class Transform final : public Component {
   int watchCount_ = 0;
   int watchIndex_ = -1;
   bool queued_ = false;
+};
+
+/// Where an object keeps its place among its siblings: the children of its parent, or the roots
+/// of its scene.
+struct SiblingSlot {
+  static std::size_t& Of(Transform& t) { return t.siblingIndex_; }
+  static std::size_t& Of(GameObject& go) { return go.rootIndex_; }
 };
 
 }  // namespace engine

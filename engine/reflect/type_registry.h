@@ -74,7 +74,11 @@ class TypeRegistry {
     info->type = key;
     info->isComponent = std::is_base_of_v<Component, T>;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-      info->create = [] { return std::unique_ptr<Object>(new T()); };
+      info->create = [] {
+        auto* made = new T();
+        if constexpr (requires { made->template NoteCallbacks<T>(); }) made->template NoteCallbacks<T>();
+        return std::unique_ptr<Object>(made);
+      };
     if constexpr (requires(HandlerTable& h) { T::Handlers(h); }) T::Handlers(info->handlers);
     return Add(std::move(info));
   }

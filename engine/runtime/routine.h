@@ -18,6 +18,7 @@
 //
 // Wait::Until and Wait::While refuse such a temporary at compile time.
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -95,10 +96,13 @@ class Routine {
   Handle h_;
 };
 
-/// Identifies a started routine; empty when the routine was refused or has ended at once.
+/// Identifies a started routine: its slot in the world's table and the slot's generation, so a
+/// handle of an ended routine never reaches a newer one. Empty when the routine was refused or
+/// has ended at once.
 struct RoutineHandle {
-  int id = 0;
-  explicit operator bool() const { return id != 0; }
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;  // 0: empty
+  explicit operator bool() const { return generation != 0; }
   bool operator==(const RoutineHandle&) const = default;
 };
 

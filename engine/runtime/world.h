@@ -2,6 +2,7 @@
 // The world: every object, the scenes, the clocks, the routines and the frame loop.
 // One world is current at a time; the engine's static facades (Time, GameObject::Find,
 // Physics queries) act on it. A world is stepped by its caller, frame by frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "engine/runtime/behaviour_list.h"
 #include "engine/runtime/routine.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/time.h"
@@ -20,15 +22,64 @@
 namespace engine {
 
 namespace detail {
+/// One routine in the world's slot table.
 struct RoutineState {
-  int id = 0;
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 1;  // grows when the slot is freed; handles of older routines miss
+  std::uint64_t order = 0;       // start order: routines due together resume in it
+  std::uint32_t ticket = 0;      // grows with every resume; queue entries of older waits are stale
   Behaviour* owner = nullptr;
+  std::uint32_t prevOfOwner = 0, nextOfOwner = 0;  // the owner's routines, linked through the slots
   Routine root;
   std::coroutine_handle<> current;
   WaitRequest wait;
+  bool used = false;
   bool running = false;
   bool done = false;
   bool stopped = false;
+};
+
+/// A routine waiting in one of the world's queues, as it was when it began to wait.
+struct RoutineWait {
+  double due = 0;  // timed waits only
+  std::uint64_t order = 0;
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+  std::uint32_t ticket = 0;
+};
+
+/// The world's objects in creation order, as a range of owning pointers that skips the places of
+/// freed objects.
+class ObjectRange {
+ public:
+  using Slots = std::vector<std::unique_ptr<GameObject>>;
+  class iterator {
+   public:
+    iterator(Slots::const_iterator at, Slots::const_iterator end) : at_(at), end_(end) { Skip(); }
+    const std::unique_ptr<GameObject>& operator*() const { return *at_; }
+    const std::unique_ptr<GameObject>* operator->() const { return &*at_; }
+    iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+   private:
+    void Skip() {
+      while (at_ != end_ && !*at_) ++at_;
+    }
+    Slots::const_iterator at_, end_;
+  };
+  ObjectRange(const Slots& slots, std::size_t live) : slots_(slots), live_(live) {}
+  iterator begin() const { return {slots_.begin(), slots_.end()}; }
+  iterator end() const { return {slots_.end(), slots_.end()}; }
+  std::size_t size() const { return live_; }
+  bool empty() const { return live_ == 0; }
+
+ private:
+  const Slots& slots_;
+  std::size_t live_;
 };
 }  // namespace detail
 
@@ -48,7 +99,9 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  /// The current world, or null.
   static World* TryCurrent();
+  /// The current world; having none is a programmer error (asserted).
   static World& Current();
   void MakeCurrent();
 
@@ -74,25 +127,28 @@ class World {
   void Destroy(Object* object, float delay = 0);
   void DestroyImmediate(Object* object);
   void DontDestroyOnLoad(GameObject& object);
-  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+  /// Every live object, in creation order.
+  detail::ObjectRange Objects() const { return {objects_, objects_.size() - objectHoles_}; }
 
+  /// The first component of type T (or derived from it) in creation order of the objects, from
+  /// the world's lists of components by type: the cost follows the components of that type.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& go : objects_) {
-      if (go->IsDestroyRequested() || (!includeInactive && !go->ActiveInHierarchy())) continue;
-      if (auto* c = go->GetComponent<T>()) return c;
-    }
-    return nullptr;
+    Component* c = FirstOfType(typeid(T), &IsA<T>, includeInactive);
+    return c ? dynamic_cast<T*>(c) : nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<Component*> found;
+    AllOfType(typeid(T), &IsA<T>, includeInactive, found);
     std::vector<T*> out;
-    for (auto& go : objects_) {
-      if (go->IsDestroyRequested() || (!includeInactive && !go->ActiveInHierarchy())) continue;
-      for (auto* c : go->GetComponents<T>()) out.push_back(c);
-    }
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
+  /// The first active object with that tag in creation order, from the tag's own list.
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
 
   // --- scenes ---
   SceneData& CreateScene(std::string name);
@@ -132,6 +188,7 @@ class World {
   void OnActiveSelfChanged(GameObject& go);
   void OnParentChanged(GameObject& go, Transform* oldParent);
   void OnEnabledChanged(Behaviour& behaviour);
+  void OnTagChanged(GameObject& go, const std::string& oldTag);
   int RootIndexOf(const GameObject& go) const;
   void SetRootIndex(GameObject& go, int index);
   RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
@@ -142,10 +199,24 @@ class World {
   void CancelInvoke(Behaviour& owner, std::string_view handler);
   bool IsInvoking(const Behaviour& owner, std::string_view handler) const;
   int RoutineCount() const;
+  /// How many enabled behaviours the frame calls for this kind of callback.
+  std::size_t CallbackListSize(CallbackKind kind) const { return lists_[static_cast<int>(kind)].size(); }
 
  private:
+  template <class T>
+  static bool IsA(Component& c) {
+    return dynamic_cast<T*>(&c) != nullptr;
+  }
+  using TypeTest = bool (*)(Component&);
+  Component* FirstOfType(std::type_index type, TypeTest isA, bool includeInactive) const;
+  void AllOfType(std::type_index type, TypeTest isA, bool includeInactive, std::vector<Component*>& out) const;
+  template <class Fn>
+  void ForEachOfType(std::type_index type, TypeTest isA, bool includeInactive, Fn&& fn) const;
+  void IndexComponent(Component& c);
+  void UnindexComponent(Component& c);
+
   struct InvokeEntry {
-    Behaviour* owner;
+    Behaviour* owner;  // null once its object is gone
     std::string handler;
     double due;
     float repeatRate;
@@ -155,44 +226,87 @@ class World {
   struct DelayedDestroy {
     std::shared_ptr<Lifeline> target;
     double due;
+    std::uint64_t order;
   };
+  struct TagSlots;
+  struct TypeLists;
 
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   void RefreshActive(GameObject& root, bool parentActive);
+  void RunActivation(const std::vector<GameObject*>& objects);
+  struct SweepGuard;
+  void FreeDeferred();
   void MarkActive(GameObject& go, bool parentActive, std::vector<GameObject*>& changed);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
+  void ForgetPendingStart(Behaviour& b);
+  void CancelInvokesOf(Behaviour& b, bool ownerGone);
   void RunPendingStarts();
-  void CompactLive();
   void RunFixedStep();
+  template <class Fn>
+  void ForEachLive(CallbackKind kind, Fn&& fn);
+  // Routines
+  detail::RoutineState* RoutineAt(RoutineHandle handle) const;
+  bool IsCurrentWait(const detail::RoutineWait& w) const;
   void ResumeRoutines(WaitRequest::Kind phase);
+  void ResumeFrameRoutines();
+  void ResumeListed(std::vector<detail::RoutineWait>& queue);
   void Resume(detail::RoutineState& st);
+  void Enqueue(detail::RoutineState& st);
+  void FreeRoutine(detail::RoutineState& st);
+  void PruneTimed(std::vector<detail::RoutineWait>& heap);
   void RunInvokes();
+  // Destruction
   void ProcessDestroyQueue();
   void DestroyObjectNow(GameObject& go);
+  void DestroyRoots(SceneData& scene);
   void DestroyComponentNow(Component& c);
+  void FreeObject(GameObject& go);
+  void CompactObjects();
   void CollectTree(GameObject& go, std::vector<GameObject*>& out);
   void RemoveRoot(GameObject& go);
   void AddRoot(GameObject& go, SceneData& scene);
-  template <class Fn>
-  void ForEachLive(Fn&& fn);
+  void IndexTag(GameObject& go);
+  void UnindexTag(GameObject& go, const std::string& tag);
 
   Settings settings_;
   TimeState time_;
+  // Objects in creation order; a freed object leaves a hole until the holes are many.
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::size_t objectHoles_ = 0;
+  std::unique_ptr<TagSlots> tags_;  // tagged objects by tag ("Untagged" is not listed)
+  std::unique_ptr<TypeLists> types_;  // components by dynamic type
   std::vector<std::unique_ptr<SceneData>> scenes_;
   SceneData* activeScene_ = nullptr;
   SceneData* ddolScene_ = nullptr;
   int nextSceneHandle_ = 1;
 
-  std::vector<Behaviour*> live_;          // enabled behaviours of active objects, in enable order
-  bool liveHoles_ = false;                // live_ has entries of disabled behaviours (null)
-  std::vector<Behaviour*> pendingStart_;
-  std::vector<std::unique_ptr<detail::RoutineState>> routines_;
-  int nextRoutineId_ = 1;
+  BehaviourList lists_[static_cast<int>(CallbackKind::Count)] = {
+      BehaviourList(CallbackKind::Update), BehaviourList(CallbackKind::LateUpdate),
+      BehaviourList(CallbackKind::FixedUpdate), BehaviourList(CallbackKind::ApplicationPause),
+      BehaviourList(CallbackKind::ApplicationFocus)};
+  std::vector<Behaviour*> pendingStart_;  // nulls where a behaviour left before its Start
+
+  std::vector<std::unique_ptr<detail::RoutineState>> routines_;  // the slot table
+  std::vector<std::uint32_t> freeRoutineSlots_;
+  int liveRoutines_ = 0;
+  std::uint64_t nextRoutineOrder_ = 1;
+  std::vector<detail::RoutineWait> frameWaits_;  // NextFrame, Until, While
+  std::vector<detail::RoutineWait> fixedWaits_;
+  std::vector<detail::RoutineWait> endOfFrameWaits_;
+  std::vector<detail::RoutineWait> gameTimeWaits_;  // min-heaps by due time, then start order
+  std::vector<detail::RoutineWait> realTimeWaits_;
+  std::size_t staleTimedWaits_ = 0;  // heap entries of routines that ended before their time
+
   std::vector<InvokeEntry> invokes_;
-  std::vector<Object*> destroyQueue_;
-  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<std::shared_ptr<Lifeline>> destroyQueue_;
+  std::vector<DelayedDestroy> delayedDestroy_;  // min-heap by due time, then request order
+  std::uint64_t nextDestroyOrder_ = 0;
+  std::vector<std::vector<GameObject*>> treeScratch_;  // pool for Scratch in world.cpp
+  // Objects and components freed during a sweep of callbacks; their memory goes when it ends.
+  int sweepDepth_ = 0;
+  std::vector<std::unique_ptr<GameObject>> deferredObjects_;
+  std::vector<std::unique_ptr<Component>> deferredComponents_;
   bool destroying_ = false;
   bool inFrame_ = false;
 

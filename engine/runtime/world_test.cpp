@@ -199,6 +199,27 @@ TEST_F(WorldTest, UntilWaitsForItsPredicateAndKeepsWhatItCaptures) {
   EXPECT_EQ(r.Life().use_count(), 1);  // every copy of the captured Ref is gone, none twice
 }
 
+Routine StopsItselfWhileAsking(Behaviour* self, int* asked, int* after) {
+  auto ask = [self, asked] {
+    ++*asked;
+    self->StopAllRoutines();  // from inside its own predicate
+    return true;
+  };
+  co_await Wait::Until(ask);
+  ++*after;
+}
+
+TEST_F(WorldTest, APredicateMayStopItsOwnRoutine) {
+  World world;
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  int asked = 0, after = 0;
+  r.StartRoutine(StopsItselfWhileAsking(&r, &asked, &after));
+  world.StepFrames(2);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(world.RoutineCount(), 0);
+}
+
 TEST_F(WorldTest, InvokeAndMessagesByHandlerName) {
   World world;
   GameObject* go = GameObject::Create("A");
@@ -228,6 +249,109 @@ TEST_F(WorldTest, StartWaitsUntilFirstEnabled) {
   world.Step();
   EXPECT_EQ(CountOf("r:Start"), 1);
   EXPECT_EQ(CountOf("r:Update"), 1);
+}
+
+Routine Named(std::vector<std::string>* out, std::string name, int kind) {
+  for (int i = 0; i < 3; ++i) {
+    if (kind == 0) co_await Wait::Seconds(0.05f);
+    if (kind == 1) co_await Wait::NextFrame();
+    if (kind == 2) co_await Wait::Realtime(0.05f);
+    if (kind == 3) {
+      auto always = [] { return true; };
+      co_await Wait::Until(always);
+    }
+    out->push_back(name + std::to_string(i));
+  }
+}
+
+TEST_F(WorldTest, RoutinesDueTogetherResumeInStartOrderWhateverTheirWait) {
+  World::Settings s;
+  s.frameTime = 0.1f;  // every wait above is due each frame
+  World world(s);
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  std::vector<std::string> out;
+  r.StartRoutine(Named(&out, "until", 3));
+  r.StartRoutine(Named(&out, "game", 0));
+  r.StartRoutine(Named(&out, "next", 1));
+  r.StartRoutine(Named(&out, "real", 2));
+  world.StepFrames(3);
+  EXPECT_EQ(out, (std::vector<std::string>{"until0", "game0", "next0", "real0", "until1", "game1", "next1", "real1",
+                                           "until2", "game2", "next2", "real2"}));
+  EXPECT_EQ(world.RoutineCount(), 0);
+}
+
+Routine Sleep(int* done, float seconds) {
+  co_await Wait::Seconds(seconds);
+  ++*done;
+}
+
+TEST_F(WorldTest, TimedWaitsResumeWhenDueAndStoppedOnesNever) {
+  World world;  // 1/60 s frames
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  Recorder& other = GameObject::Create("B")->AddComponent<Recorder>();
+  std::vector<int> done(4, 0);
+  r.StartRoutine(Sleep(&done[0], 0.5f));
+  RoutineHandle stopped = r.StartRoutine(Sleep(&done[1], 0.25f));
+  other.StartRoutine(Sleep(&done[2], 0.25f));
+  r.StartRoutine(Sleep(&done[3], 1.0f));
+  r.StopRoutine(stopped);
+  EXPECT_EQ(world.RoutineCount(), 3);
+  world.StepSeconds(0.2f);
+  EXPECT_EQ(done, (std::vector<int>{0, 0, 0, 0}));
+  world.StepSeconds(0.1f);
+  EXPECT_EQ(done, (std::vector<int>{0, 0, 1, 0}));
+  world.StepSeconds(0.3f);
+  EXPECT_EQ(done, (std::vector<int>{1, 0, 1, 0}));
+  r.StopAllRoutines();  // the other owner's routines are not touched
+  world.StepSeconds(1);
+  EXPECT_EQ(done, (std::vector<int>{1, 0, 1, 0}));
+  EXPECT_EQ(world.RoutineCount(), 0);
+
+  // A handle of an ended routine never stops the routine that took its slot.
+  RoutineHandle fresh;
+  int started = 0;
+  while (fresh.slot != stopped.slot && started < 8) {
+    fresh = r.StartRoutine(Sleep(&done[1], 0.1f));
+    ++started;
+  }
+  ASSERT_EQ(fresh.slot, stopped.slot);
+  EXPECT_NE(fresh, stopped);
+  r.StopRoutine(stopped);
+  EXPECT_EQ(world.RoutineCount(), started);
+  world.StepSeconds(0.2f);
+  EXPECT_EQ(done[1], started);
+}
+
+TEST_F(WorldTest, DestroyingATreeCallsEveryoneOnceAndDelayedDestroysKeepTheirOrder) {
+  World world;
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* root = GameObject::Create("R" + std::to_string(i));
+    root->AddComponent<Recorder>().tag = "r" + std::to_string(i);
+    GameObject* child = GameObject::Create("C" + std::to_string(i));
+    child->AddComponent<Recorder>().tag = "c" + std::to_string(i);
+    child->transform().SetParent(&root->transform());
+    roots.push_back(root);
+  }
+  world.Step();
+  log_.clear();
+  Destroy(roots[2], 0.1f);
+  Destroy(roots[0], 0.1f);
+  Destroy(roots[1]);
+  auto ending = [&] {
+    std::vector<std::string> out;
+    for (auto& line : log_)
+      if (line.ends_with("OnDisable") || line.ends_with("OnDestroy")) out.push_back(line);
+    log_.clear();
+    return out;
+  };
+  world.Step();
+  EXPECT_EQ(ending(), (std::vector<std::string>{"r1:OnDisable", "c1:OnDisable", "r1:OnDestroy", "c1:OnDestroy"}));
+  world.StepSeconds(0.1f);
+  EXPECT_EQ(ending(), (std::vector<std::string>{"r2:OnDisable", "c2:OnDisable", "r2:OnDestroy", "c2:OnDestroy",
+                                                "r0:OnDisable", "c0:OnDisable", "r0:OnDestroy", "c0:OnDestroy"}));
+  EXPECT_EQ(world.Objects().size(), 0u);
+  EXPECT_EQ(world.ActiveScene().rootCount(), 0);
 }
 
 TEST(EventTest, RaiseSnapshotsAndUnbindsByIdentity) {
