@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cfloat>
 #include <filesystem>
@@ -429,6 +433,57 @@ TEST_F(GameDataTest, TheWrittenTextIsTheDescribedFieldsText) {
     LogCapture log;  // non-finite floats warn, as they should
     ASSERT_EQ(GameData::ToJson(record), engine::JsonUtility::ToJson(record));
   }
+}
+
+// Killed at any instant while it saves in a loop, the game finds on its next start the record
+// of the last Save that returned, or of the one under way: never an older or a damaged one.
+TEST_F(GameDataTest, AKillAtAnyInstantLeavesTheOldOrTheNewRecord) {
+  GameData::Load();
+  for (int i = 0; i < 1500; ++i)  // about 100 KB: stored in pieces
+    GameData::SetString(StringExtensions::GetStableHashString("car_" + std::to_string(i)),
+                        "{\"chasisColor\":{\"r\":1.0,\"g\":0.5}}");
+  GameData::SetInt("saves", 0);
+  GameData::Save();
+  Restart();
+  std::mt19937 rng(2026);
+  int acknowledged = 0;
+  int midSave = 0;
+  for (int run = 0; run < 300; ++run) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      int n = GameData::GetInt("saves");
+      for (;;) {
+        GameData::SetInt("saves", ++n);
+        GameData::SetString("last", std::string(static_cast<std::size_t>(n % 40), 'x'));  // the length changes
+        GameData::Save();
+        if (write(fds[1], &n, sizeof n) != sizeof n) _exit(2);
+      }
+    }
+    close(fds[1]);
+    usleep(static_cast<useconds_t>(2000 + rng() % 12000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << run;
+    int reported = acknowledged, v = 0;
+    while (read(fds[0], &v, sizeof v) == sizeof v) reported = v;
+    close(fds[0]);
+    LogCapture log;
+    int found = GameData::GetInt("saves", -1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << run;
+    ASSERT_TRUE(found == reported || found == reported + 1) << "run " << run << ": found " << found << ", acknowledged "
+                                                           << reported;
+    if (found == reported + 1) ++midSave;
+    EXPECT_EQ(GameData::GetString("last"), std::string(static_cast<std::size_t>(found % 40), 'x'));
+    acknowledged = found;
+    Restart();
+  }
+  EXPECT_GT(acknowledged, 1000);  // the kills fell among saves, not only before them
+  RecordProperty("killed_mid_save", midSave);
 }
 
 // Random byte mutations of a valid record never crash the reader; whatever it reads writes
