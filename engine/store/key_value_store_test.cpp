@@ -319,6 +319,20 @@ TEST(KeyValueStore, LongStringsReadBackExactlyAfterAnyEdits) {
   EXPECT_FALSE(OpenOrDie(dir.Path())->HasKey("record"));
 }
 
+// A file in rollback mode, as another tool may leave it, switches to the write-ahead journal
+// at open without a word.
+TEST(KeyValueStore, AFileInRollbackModeSwitchesToTheJournalQuietly) {
+  TempDir dir;
+  ExecOnFile(dir.Path(), "CREATE TABLE kv(k BLOB PRIMARY KEY NOT NULL, t INTEGER NOT NULL, v) WITHOUT ROWID; "
+                         "INSERT INTO kv VALUES(CAST('coins' AS BLOB), 1, 12)");
+  LogCapture log;
+  auto store = OpenOrDie(dir.Path());
+  EXPECT_EQ(store->GetInt("coins"), 12);
+  store->SetInt("coins", 13);
+  EXPECT_TRUE(fs::exists(dir.Path() / "prefs.db-wal"));
+  EXPECT_TRUE(log.Entries().empty());
+}
+
 std::string DamagedPage(const fs::path& folder) {
   {
     auto store = KeyValueStore::Open(folder);
