@@ -49,6 +49,23 @@ struct PlainBytes {
 };
 constexpr PlainBytes kPlain;
 
+// Skips plain bytes, eight at a time while a word holds no quote, backslash, control or
+// non-ASCII byte (a word with one is finished byte by byte).
+const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  auto anyZero = [&](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+  while (end - p >= 8) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    std::uint64_t odd = (x & kHigh) | anyZero(x ^ (kOnes * '"')) | anyZero(x ^ (kOnes * '\\')) |
+                        ((x - kOnes * 0x20) & ~x & kHigh);
+    if (odd) break;
+    p += 8;
+  }
+  while (p < end && kPlain.table[*p]) ++p;
+  return p;
+}
+
 // The length of the well-formed UTF-8 sequence at p (the library's rule), 0 when it is not one.
 std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
   auto in = [&](std::size_t i, unsigned lo, unsigned hi) { return p + i < end && p[i] >= lo && p[i] <= hi; };
@@ -151,7 +168,9 @@ class QuickReader {
 
  private:
   void SkipSpace() {
-    while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
+    const unsigned char* p = p_;
+    while (p < end_ && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+    p_ = p;
   }
 
   // A member's name and its colon.
@@ -178,7 +197,7 @@ class QuickReader {
     text_.clear();
     for (;;) {
       const unsigned char* run = p_;
-      while (p_ < end_ && kPlain.table[*p_]) ++p_;
+      p_ = SkipPlain(p_, end_);
       text_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p_ - run));
       if (p_ == end_) return false;
       unsigned char c = *p_;
@@ -216,8 +235,10 @@ class QuickReader {
     const unsigned char* start = p_;
     auto digits = [&] {
       const unsigned char* from = p_;
-      while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-      return p_ > from;
+      const unsigned char* p = p_;
+      while (p < end_ && *p >= '0' && *p <= '9') ++p;
+      p_ = p;
+      return p > from;
     };
     bool negative = p_ < end_ && *p_ == '-';
     if (negative) ++p_;
@@ -346,7 +367,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   while (p < end) {
     const unsigned char* run = p;
-    while (p < end && kPlain.table[*p]) ++p;
+    p = SkipPlain(p, end);
     out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
     if (p == end) break;
     unsigned char c = *p;
