@@ -25,8 +25,6 @@ struct JsonMembers : std::vector<std::pair<Key, T>> {
   using key_compare = std::equal_to<>;
 
   JsonMembers() noexcept = default;
-  template <class A>
-  explicit JsonMembers(const A&) noexcept {}
   template <class It>
   JsonMembers(It first, It last) : Container(first, last) {}
   JsonMembers(std::initializer_list<value_type> init) : Container(init) {}
