@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/reflect/json_sax.h"
 #include "engine/store/key_value_store.h"
 
 namespace {

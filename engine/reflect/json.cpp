@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/log/debug.h"
+#include "engine/reflect/json_sax.h"
 
 namespace engine {
 
@@ -37,37 +38,7 @@ void LogJsonTooDeep() {
   Debug::LogError("JSON text nested deeper than {0} levels is refused", kMaxJsonDepth);
 }
 
-namespace {
-
-// Bytes that stand for themselves inside a JSON string: printable ASCII but the quote and
-// the backslash.
-struct PlainBytes {
-  bool table[256] = {};
-  constexpr PlainBytes() {
-    for (int c = 0x20; c < 0x80; ++c) table[c] = c != '"' && c != '\\';
-  }
-};
-constexpr PlainBytes kPlain;
-
-// Skips plain bytes, eight at a time while a word holds no quote, backslash, control or
-// non-ASCII byte (a word with one is finished byte by byte).
-const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-  auto anyZero = [&](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-  while (end - p >= 8) {
-    std::uint64_t x;
-    std::memcpy(&x, p, 8);
-    std::uint64_t odd = (x & kHigh) | anyZero(x ^ (kOnes * '"')) | anyZero(x ^ (kOnes * '\\')) |
-                        ((x - kOnes * 0x20) & ~x & kHigh);
-    if (odd) break;
-    p += 8;
-  }
-  while (p < end && kPlain.table[*p]) ++p;
-  return p;
-}
-
-// The length of the well-formed UTF-8 sequence at p (the library's rule), 0 when it is not one.
-std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
+std::size_t JsonUtf8Length(const unsigned char* p, const unsigned char* end) {
   auto in = [&](std::size_t i, unsigned lo, unsigned hi) { return p + i < end && p[i] >= lo && p[i] <= hi; };
   unsigned c = p[0];
   if (c < 0x80) return 1;
@@ -83,210 +54,8 @@ std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
   return 0;
 }
 
-// The quick pass: strict JSON without the forms it leaves to the library.
-class QuickReader {
- public:
-  enum class Verdict { Accepted, Refused, LeftToLibrary };
-  QuickReader(std::string_view text, JsonSax& sax)
-      : p_(reinterpret_cast<const unsigned char*>(text.data())), end_(p_ + text.size()), sax_(sax) {}
 
-  Verdict Run() {
-    constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-    SkipSpace();
-    if (p_ == end_ || *p_ == 0xEF) return Verdict::LeftToLibrary;  // empty, or a byte-order mark
-    std::vector<char> open;
-    for (;;) {
-      // A value.
-      SkipSpace();
-      if (p_ == end_) return Verdict::LeftToLibrary;
-      bool ok = true;
-      switch (*p_) {
-        case '{':
-          ++p_;
-          if (!sax_.start_object(kUnknown)) return Verdict::Refused;
-          SkipSpace();
-          if (p_ < end_ && *p_ == '}') {
-            ++p_;
-            ok = sax_.end_object();
-            break;
-          }
-          open.push_back('{');
-          if (auto v = Key(); v != Verdict::Accepted) return v;
-          continue;
-        case '[':
-          ++p_;
-          if (!sax_.start_array(kUnknown)) return Verdict::Refused;
-          SkipSpace();
-          if (p_ < end_ && *p_ == ']') {
-            ++p_;
-            ok = sax_.end_array();
-            break;
-          }
-          open.push_back('[');
-          continue;
-        case '"':
-          if (!String()) return Verdict::LeftToLibrary;
-          ok = sax_.string(text_);
-          break;
-        case 't':
-          if (!Word("true")) return Verdict::LeftToLibrary;
-          ok = sax_.boolean(true);
-          break;
-        case 'f':
-          if (!Word("false")) return Verdict::LeftToLibrary;
-          ok = sax_.boolean(false);
-          break;
-        case 'n':
-          if (!Word("null")) return Verdict::LeftToLibrary;
-          ok = sax_.null();
-          break;
-        default: {
-          Verdict v = Number();
-          if (v != Verdict::Accepted) return v;
-          break;
-        }
-      }
-      if (!ok) return Verdict::Refused;
-      // What follows a value.
-      for (;;) {
-        SkipSpace();
-        if (open.empty()) return p_ == end_ ? Verdict::Accepted : Verdict::LeftToLibrary;
-        if (p_ == end_) return Verdict::LeftToLibrary;
-        char c = static_cast<char>(*p_++);
-        bool object = open.back() == '{';
-        if (c == ',') {
-          if (object)
-            if (auto v = Key(); v != Verdict::Accepted) return v;
-          break;
-        }
-        if (c != (object ? '}' : ']')) return Verdict::LeftToLibrary;
-        open.pop_back();
-        if (!(object ? sax_.end_object() : sax_.end_array())) return Verdict::Refused;
-      }
-    }
-  }
-
- private:
-  void SkipSpace() {
-    const unsigned char* p = p_;
-    while (p < end_ && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
-    p_ = p;
-  }
-
-  // A member's name and its colon.
-  Verdict Key() {
-    SkipSpace();
-    if (p_ == end_ || *p_ != '"' || !String()) return Verdict::LeftToLibrary;
-    if (!sax_.key(text_)) return Verdict::Refused;
-    SkipSpace();
-    if (p_ == end_ || *p_ != ':') return Verdict::LeftToLibrary;
-    ++p_;
-    return Verdict::Accepted;
-  }
-
-  bool Word(std::string_view word) {
-    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0)
-      return false;
-    p_ += word.size();
-    return true;
-  }
-
-  // A string into text_; false for the forms left to the library (\u escapes, bad bytes).
-  bool String() {
-    ++p_;
-    text_.clear();
-    for (;;) {
-      const unsigned char* run = p_;
-      p_ = SkipPlain(p_, end_);
-      text_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p_ - run));
-      if (p_ == end_) return false;
-      unsigned char c = *p_;
-      if (c == '"') {
-        ++p_;
-        return true;
-      }
-      if (c == '\\') {
-        if (end_ - p_ < 2) return false;
-        char e;
-        switch (p_[1]) {
-          case '"': e = '"'; break;
-          case '\\': e = '\\'; break;
-          case '/': e = '/'; break;
-          case 'b': e = '\b'; break;
-          case 'f': e = '\f'; break;
-          case 'n': e = '\n'; break;
-          case 'r': e = '\r'; break;
-          case 't': e = '\t'; break;
-          default: return false;
-        }
-        text_ += e;
-        p_ += 2;
-        continue;
-      }
-      if (c < 0x20) return false;
-      std::size_t n = Utf8Length(p_, end_);
-      if (n == 0) return false;
-      text_.append(reinterpret_cast<const char*>(p_), n);
-      p_ += n;
-    }
-  }
-
-  Verdict Number() {
-    const unsigned char* start = p_;
-    auto digits = [&] {
-      const unsigned char* from = p_;
-      const unsigned char* p = p_;
-      while (p < end_ && *p >= '0' && *p <= '9') ++p;
-      p_ = p;
-      return p > from;
-    };
-    bool negative = p_ < end_ && *p_ == '-';
-    if (negative) ++p_;
-    if (p_ == end_) return Verdict::LeftToLibrary;
-    if (*p_ == '0')
-      ++p_;
-    else if (!(*p_ >= '1' && *p_ <= '9') || !digits())
-      return Verdict::LeftToLibrary;
-    bool fraction = false;
-    if (p_ < end_ && *p_ == '.') {
-      ++p_;
-      if (!digits()) return Verdict::LeftToLibrary;
-      fraction = true;
-    }
-    if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-      ++p_;
-      if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-      if (!digits()) return Verdict::LeftToLibrary;
-      fraction = true;
-    }
-    const char* first = reinterpret_cast<const char*>(start);
-    const char* last = reinterpret_cast<const char*>(p_);
-    bool ok;
-    if (fraction) {
-      double d = 0;
-      auto r = std::from_chars(first, last, d);
-      if (r.ec != std::errc() || r.ptr != last) return Verdict::LeftToLibrary;  // beyond a double
-      text_.assign(first, last);
-      ok = sax_.number_float(d, text_);
-    } else if (negative) {
-      std::int64_t i = 0;
-      auto r = std::from_chars(first, last, i);
-      if (r.ec != std::errc() || r.ptr != last) return Verdict::LeftToLibrary;  // read as a double there
-      ok = sax_.number_integer(i);
-    } else {
-      std::uint64_t u = 0;
-      auto r = std::from_chars(first, last, u);
-      if (r.ec != std::errc() || r.ptr != last) return Verdict::LeftToLibrary;
-      ok = sax_.number_unsigned(u);
-    }
-    return ok ? Verdict::Accepted : Verdict::Refused;
-  }
-
-  const unsigned char* p_;
-  const unsigned char* end_;
-  JsonSax& sax_;
-  std::string text_;
-};
+namespace {
 
 // The library's tree builder, with a count of open arrays and objects that stops the parse
 // before the tree grows past the limit.
@@ -336,16 +105,6 @@ class DepthLimitedBuilder final : public JsonSax {
 
 }  // namespace
 
-bool SaxParseJson(std::string_view text, JsonSax& handler, const std::function<void()>& reset) {
-  switch (QuickReader(text, handler).Run()) {
-    case QuickReader::Verdict::Accepted: return true;
-    case QuickReader::Verdict::Refused: return false;
-    case QuickReader::Verdict::LeftToLibrary: break;
-  }
-  reset();
-  return Json::sax_parse(text.begin(), text.end(), &handler, Json::input_format_t::json, true, false);
-}
-
 Json ParseJson(std::string_view text) {
   Json result;
   DepthLimitedBuilder builder(result);
@@ -367,12 +126,12 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   while (p < end) {
     const unsigned char* run = p;
-    p = SkipPlain(p, end);
+    p = SkipPlainJsonBytes(p, end);
     out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
     if (p == end) break;
     unsigned char c = *p;
     if (c >= 0x80) {
-      std::size_t n = Utf8Length(p, end);
+      std::size_t n = JsonUtf8Length(p, end);
       if (n == 0) {
         // Replacements of bad bytes exactly as the library writes them.
         out.resize(start);

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,13 +33,8 @@ double JsonFloat(float value);
 void LogJsonTooDeep();
 
 /// The library's event interface, for readers that take a text's shape straight into their own
-/// structures (and count its depth against kMaxJsonDepth themselves).
+/// structures (and count its depth against kMaxJsonDepth themselves); see json_sax.h.
 using JsonSax = nlohmann::json_sax<Json>;
-
-/// Runs handler over text with the library's events and verdict. Plain text (no \u escapes,
-/// numbers that fit 64 bits or a double) is read by a quick pass of our own; on anything else
-/// that pass stops, reset() puts the handler back to its start, and the library reads the text.
-[[nodiscard]] bool SaxParseJson(std::string_view text, JsonSax& handler, const std::function<void()>& reset);
 
 /// Compact text; invalid UTF-8 in strings is replaced, never thrown.
 std::string DumpJson(const Json& value, int indent = -1);

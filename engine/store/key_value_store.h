@@ -120,7 +120,6 @@ class KeyValueStore {
   void AddBackups(Ops& ops) const;
   /// Stores ops as one change (nothing without a file); false when it failed.
   bool Store(const Ops& ops);
-  /// Applies ops to memory.
   /// Applies ops to memory; `stored`: whether the file holds them too.
   void Remember(Ops& ops, bool stored);
   /// A change that stays in memory when the file refuses it, to be written again on Save.
