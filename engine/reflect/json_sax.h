@@ -156,42 +156,61 @@ class JsonQuickReader {
   }
 
   // A string into text_; false for the forms left to the library (\u escapes, bad bytes).
+  // One pass finds its end and checks it; a second copies it, turning escapes into their bytes.
   bool String() {
-    ++p_;
-    text_.clear();
+    const unsigned char* start = ++p_;
+    const unsigned char* p = start;
+    bool escapes = false;
     for (;;) {
-      const unsigned char* run = p_;
-      p_ = SkipPlainJsonBytes(p_, end_);
-      text_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p_ - run));
-      if (p_ == end_) return false;
-      unsigned char c = *p_;
-      if (c == '"') {
-        ++p_;
-        return true;
-      }
+      p = SkipPlainJsonBytes(p, end_);
+      if (p == end_) return false;
+      unsigned char c = *p;
+      if (c == '"') break;
       if (c == '\\') {
-        if (end_ - p_ < 2) return false;
-        char e;
-        switch (p_[1]) {
-          case '"': e = '"'; break;
-          case '\\': e = '\\'; break;
-          case '/': e = '/'; break;
-          case 'b': e = '\b'; break;
-          case 'f': e = '\f'; break;
-          case 'n': e = '\n'; break;
-          case 'r': e = '\r'; break;
-          case 't': e = '\t'; break;
-          default: return false;
-        }
-        text_ += e;
-        p_ += 2;
+        if (end_ - p < 2 || !Escape(p[1])) return false;
+        escapes = true;
+        p += 2;
         continue;
       }
       if (c < 0x20) return false;
-      std::size_t n = JsonUtf8Length(p_, end_);
+      std::size_t n = JsonUtf8Length(p, end_);
       if (n == 0) return false;
-      text_.append(reinterpret_cast<const char*>(p_), n);
-      p_ += n;
+      p += n;
+    }
+    p_ = p + 1;
+    const char* from = reinterpret_cast<const char*>(start);
+    const char* to = reinterpret_cast<const char*>(p);
+    if (!escapes) {
+      text_.assign(from, to);
+      return true;
+    }
+    text_.resize(static_cast<std::size_t>(to - from));
+    char* out = text_.data();
+    while (from < to) {
+      const char* slash = static_cast<const char*>(std::memchr(from, '\\', static_cast<std::size_t>(to - from)));
+      const char* run = slash ? slash : to;
+      std::memcpy(out, from, static_cast<std::size_t>(run - from));
+      out += run - from;
+      if (!slash) break;
+      *out++ = Escape(slash[1]);
+      from = slash + 2;
+    }
+    text_.resize(static_cast<std::size_t>(out - text_.data()));
+    return true;
+  }
+
+  // The byte a one-letter escape stands for; 0 for \u and anything else left to the library.
+  static char Escape(unsigned char letter) {
+    switch (letter) {
+      case '"': return '"';
+      case '\\': return '\\';
+      case '/': return '/';
+      case 'b': return '\b';
+      case 'f': return '\f';
+      case 'n': return '\n';
+      case 'r': return '\r';
+      case 't': return '\t';
+      default: return 0;
     }
   }
 
