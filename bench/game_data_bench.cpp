@@ -40,9 +40,14 @@ struct Fixture {
   }
 };
 
+// One value changes between saves, and with it the text's length, as in play.
 void BM_SaveRecordOf10000Keys(benchmark::State& state) {
   Fixture f;
-  for (auto _ : state) GameData::Save();
+  int n = 0;
+  for (auto _ : state) {
+    GameData::SetString("last_car", (++n & 1) ? "car_1" : "car_10");
+    GameData::Save();
+  }
   state.counters["bytes"] = static_cast<double>(engine::KeyValueStore::Instance().GetString(GameData::FILE_NAME).size());
 }
 BENCHMARK(BM_SaveRecordOf10000Keys)->Unit(benchmark::kMillisecond);
@@ -51,7 +56,9 @@ BENCHMARK(BM_SaveRecordOf10000Keys)->Unit(benchmark::kMillisecond);
 void BM_LoadRecordOf10000Keys(benchmark::State& state) {
   Fixture f;
   for (auto _ : state) {
+    state.PauseTiming();  // a process starts with nothing to free
     GameData::Unload();
+    state.ResumeTiming();
     GameData record = GameData::Load();
     benchmark::DoNotOptimize(record.integers.size());
   }

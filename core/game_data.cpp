@@ -1,10 +1,14 @@
 #include "core/game_data.h"
 
+#include <cmath>
 #include <utility>
 
+#include "engine/reflect/json_sax.h"
 #include "engine/store/key_value_store.h"
 
 namespace {
+
+using namespace std::string_view_literals;
 
 struct Store {
   ValueMap<std::int32_t> ints;
@@ -14,6 +18,7 @@ struct Store {
   std::int64_t date = 0;
   std::int64_t firstLaunch = 0;
   bool initialized = false;
+  bool storeAvailable = true;  // the record was read from a store (else it is never stored)
 };
 
 Store& S() {
@@ -45,6 +50,403 @@ void Fill(ValueMap<V>& map, const std::vector<T>& list, const char* kind) {
       engine::Debug::LogWarning("Saved game lists the {0} key \"{1}\" twice; the last entry is kept", kind, e.key);
     map.Set(e.key, e.value);
   }
+}
+
+// --- the record's text, written and read without a JSON tree ---
+
+// The four lists of a record, as maps (the live record) or as lists (a record value).
+template <class V>
+struct MapEntries {
+  const ValueMap<V>& map;
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    map.ForEach(fn);
+  }
+};
+template <class T>
+struct ListEntries {
+  const std::vector<T>& list;
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (const auto& e : list) fn(e.key, e.value);
+  }
+};
+
+void AppendValue(std::string& out, std::int64_t v) { engine::AppendJsonInt(out, v); }
+void AppendValue(std::string& out, std::int32_t v) { engine::AppendJsonInt(out, v); }
+void AppendValue(std::string& out, const std::string& v) { engine::AppendJsonString(out, v); }
+void AppendValue(std::string& out, float v) {
+  if (!std::isfinite(v)) {
+    engine::Debug::LogWarning("A non-finite number is written as 0 ({0})", "value");
+    out += "0.0";
+    return;
+  }
+  engine::AppendJsonFloat(out, v);
+}
+
+template <class Entries>
+void AppendList(std::string& out, const char* name, const Entries& entries) {
+  out += '"';
+  out += name;
+  out += "\":["sv;
+  bool first = true;
+  entries.ForEach([&](const std::string& key, const auto& value) {
+    out += first ? "{\"key\":"sv : ",{\"key\":"sv;
+    first = false;
+    engine::AppendJsonString(out, key);
+    out += ",\"value\":"sv;
+    AppendValue(out, value);
+    out += '}';
+  });
+  out += "],"sv;
+}
+
+// The stored text, byte for byte what the described fields give through JsonUtility.
+template <class I, class F, class S, class L>
+std::string RecordText(const I& ints, const F& floats, const S& strings, const L& longs, std::int64_t lastSave,
+                       std::int64_t firstLaunch) {
+  static std::size_t lastSize = 0;  // the text seldom changes size much between saves
+  std::string out;
+  out.reserve(lastSize + lastSize / 8 + 256);
+  out += '{';
+  AppendList(out, "integers", ints);
+  AppendList(out, "floats", floats);
+  AppendList(out, "strings", strings);
+  AppendList(out, "longs", longs);
+  out += "\"lastSave\":"sv;
+  engine::AppendJsonInt(out, lastSave);
+  out += ",\"firstLaunch\":"sv;
+  engine::AppendJsonInt(out, firstLaunch);
+  out += '}';
+  lastSize = out.size();
+  return out;
+}
+
+enum Kind { kInts, kFloats, kStrings, kLongs, kKinds };
+constexpr std::string_view kListNames[kKinds] = {"integers", "floats", "strings", "longs"};
+constexpr const char* kKindNames[kKinds] = {"integer", "float", "text", "64-bit"};
+
+// Where read entries go: maps like the live ones (a key listed twice: the last entry wins,
+// warned about once the record is known good) or a record's lists (kept as written).
+struct MapSink {
+  ValueMap<std::int32_t> ints;
+  ValueMap<float> floats;
+  ValueMap<std::string> strings;
+  ValueMap<std::int64_t> longs;
+  std::vector<std::pair<Kind, std::string>> duplicates;
+
+  template <class V>
+  void Put(Kind kind, ValueMap<V>& map, const std::string& key, V&& value) {
+    if (!map.Set(key, std::move(value))) duplicates.emplace_back(kind, key);
+  }
+  void Clear(Kind kind) {
+    switch (kind) {
+      case kInts: ints.Clear(); break;
+      case kFloats: floats.Clear(); break;
+      case kStrings: strings.Clear(); break;
+      default: longs.Clear(); break;
+    }
+    std::erase_if(duplicates, [&](const auto& d) { return d.first == kind; });
+  }
+  void Add(Kind kind, std::string& key, std::int64_t i, float f, std::string& text) {
+    switch (kind) {
+      case kInts: Put(kind, ints, key, static_cast<std::int32_t>(i)); break;
+      case kFloats: Put(kind, floats, key, std::move(f)); break;
+      case kStrings: Put(kind, strings, key, std::move(text)); break;
+      default: Put(kind, longs, key, std::move(i)); break;
+    }
+  }
+};
+
+struct ListSink {
+  GameData& record;
+  void Clear(Kind kind) {
+    switch (kind) {
+      case kInts: record.integers.clear(); break;
+      case kFloats: record.floats.clear(); break;
+      case kStrings: record.strings.clear(); break;
+      default: record.longs.clear(); break;
+    }
+  }
+  void Add(Kind kind, std::string& key, std::int64_t i, float f, std::string& text) {
+    switch (kind) {
+      case kInts: record.integers.emplace_back(std::move(key), static_cast<std::int32_t>(i)); break;
+      case kFloats: record.floats.emplace_back(std::move(key), f); break;
+      case kStrings: record.strings.emplace_back(std::move(key), std::move(text)); break;
+      default: record.longs.emplace_back(std::move(key), i); break;
+    }
+  }
+};
+
+// One pass over the text that reads the record's shape straight into a sink, by the rules of
+// the described fields: a field given twice counts as its last value; a wrong type, a number
+// out of range or malformed text refuses the whole record.
+template <class Sink>
+class RecordReader final : public engine::JsonSax {
+ public:
+  explicit RecordReader(Sink& sink) : sink_(sink) {}
+
+  std::int64_t lastSave = 0;
+  std::int64_t firstLaunch = 0;
+  bool tooDeep = false;
+
+  /// Back to the start, for a second reading of the same text.
+  void Reset() {
+    for (int k = 0; k < kKinds; ++k) sink_.Clear(static_cast<Kind>(k));
+    lastSave = firstLaunch = 0;
+    tooDeep = false;
+    at_ = At::Start;
+    field_ = Field::Other;
+    depth_ = skip_ = 0;
+    for (bool& e : listError_) e = false;
+    timeError_[0] = timeError_[1] = false;
+  }
+
+  bool Good() const {
+    for (bool e : listError_)
+      if (e) return false;
+    return !timeError_[0] && !timeError_[1];
+  }
+
+  // The library's event interface.
+  bool null() override { return Scalar(Token::Null); }
+  bool boolean(bool v) override {
+    int_ = v ? 1 : 0;
+    return Scalar(Token::Bool);
+  }
+  bool number_integer(std::int64_t v) override {
+    int_ = v;
+    number_ = static_cast<double>(v);
+    return Scalar(Token::Integer);
+  }
+  bool number_unsigned(std::uint64_t v) override {
+    number_ = static_cast<double>(v);
+    if (v > static_cast<std::uint64_t>(INT64_MAX)) return Scalar(Token::HugeInteger);
+    int_ = static_cast<std::int64_t>(v);
+    return Scalar(Token::Integer);
+  }
+  bool number_float(double v, const std::string&) override {
+    number_ = v;
+    return Scalar(Token::Float);
+  }
+  bool string(std::string& v) override {
+    text_ = &v;
+    return Scalar(Token::String);
+  }
+  bool binary(binary_t&) override { return Scalar(Token::Null); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(std::string& k) override {
+    if (skip_ > 0) return true;
+    std::string_view name = k;
+    if (at_ == At::Record) {
+      field_ = Field::Other;
+      for (int i = 0; i < kKinds; ++i)
+        if (name == kListNames[i]) field_ = static_cast<Field>(i);
+      if (name == "lastSave"sv) field_ = Field::LastSave;
+      if (name == "firstLaunch"sv) field_ = Field::FirstLaunch;
+    } else {
+      entryField_ = name == "key"sv ? EntryField::Key : name == "value"sv ? EntryField::Value : EntryField::Other;
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  enum class Token { Null, Bool, Integer, HugeInteger, Float, String };
+  enum class At { Start, Record, List, Entry, Done };
+  enum class Field { Ints, Floats, Strings, Longs, LastSave, FirstLaunch, Other };
+  enum class EntryField { Key, Value, Other };
+
+  // The integer rule of described fields: integers, whole floats within 64 bits, booleans.
+  bool ReadInt(Token t, std::int64_t& out) const {
+    switch (t) {
+      case Token::Integer:
+      case Token::Bool: out = int_; return true;
+      case Token::Float:
+        if (std::isfinite(number_) && std::floor(number_) == number_ && std::fabs(number_) < 9.2e18) {
+          out = static_cast<std::int64_t>(number_);
+          return true;
+        }
+        return false;
+      default: return false;
+    }
+  }
+
+  // A value inside an entry; false when it does not fit its list.
+  bool EntryValue(Token t) {
+    switch (kind_) {
+      case kInts: return ReadInt(t, entryInt_) && entryInt_ >= INT32_MIN && entryInt_ <= INT32_MAX;
+      case kLongs: return ReadInt(t, entryInt_);
+      case kFloats:
+        return (t == Token::Integer || t == Token::HugeInteger || t == Token::Float) &&
+               engine::FloatFromJson(number_, entryFloat_);
+      default:
+        if (t == Token::String) {
+          entryText_.assign(*text_);
+          return true;
+        }
+        if (t == Token::Null) {
+          entryText_.clear();
+          return true;
+        }
+        return false;
+    }
+  }
+
+  bool Scalar(Token t) {
+    if (skip_ > 0) return true;
+    switch (at_) {
+      case At::Start: return false;  // not a record
+      case At::Record:
+        if (field_ <= Field::Longs) {
+          Kind kind = static_cast<Kind>(field_);
+          sink_.Clear(kind);
+          listError_[kind] = t != Token::Null;
+        } else if (field_ != Field::Other) {
+          int which = field_ == Field::LastSave ? 0 : 1;
+          std::int64_t v = 0;
+          timeError_[which] = !ReadInt(t, v);
+          if (!timeError_[which]) (which == 0 ? lastSave : firstLaunch) = v;
+        }
+        return true;
+      case At::List:
+        if (t == Token::Null) {  // a null entry reads as an empty one
+          std::string key;
+          entryText_.clear();
+          sink_.Add(kind_, key, 0, 0.0f, entryText_);
+        } else {
+          listError_[kind_] = true;
+        }
+        return true;
+      case At::Entry:
+        if (entryField_ == EntryField::Key) {
+          keyError_ = !(t == Token::String || t == Token::Null);
+          if (t == Token::String) entryKey_.assign(*text_);
+          if (t == Token::Null) entryKey_.clear();
+        } else if (entryField_ == EntryField::Value) {
+          valueError_ = !EntryValue(t);
+        }
+        return true;
+      case At::Done: return false;
+    }
+    return false;
+  }
+
+  bool Open(bool object) {
+    if (++depth_ > engine::kMaxJsonDepth) {
+      tooDeep = true;
+      return false;
+    }
+    if (skip_ > 0) {
+      ++skip_;
+      return true;
+    }
+    switch (at_) {
+      case At::Start:
+        if (!object) return false;
+        at_ = At::Record;
+        return true;
+      case At::Record:
+        if (field_ <= Field::Longs) {
+          kind_ = static_cast<Kind>(field_);
+          sink_.Clear(kind_);
+          listError_[kind_] = object;
+          if (!object) {
+            at_ = At::List;
+            return true;
+          }
+        } else if (field_ != Field::Other) {
+          timeError_[field_ == Field::LastSave ? 0 : 1] = true;
+        }
+        skip_ = 1;
+        return true;
+      case At::List:
+        if (!object) {
+          listError_[kind_] = true;
+          skip_ = 1;
+          return true;
+        }
+        at_ = At::Entry;
+        entryField_ = EntryField::Other;
+        entryKey_.clear();
+        entryText_.clear();
+        entryInt_ = 0;
+        entryFloat_ = 0;
+        keyError_ = valueError_ = false;
+        return true;
+      case At::Entry:
+        if (entryField_ == EntryField::Key) keyError_ = true;
+        if (entryField_ == EntryField::Value) valueError_ = true;
+        skip_ = 1;
+        return true;
+      case At::Done: return false;
+    }
+    return false;
+  }
+
+  bool Close() {
+    --depth_;
+    if (skip_ > 0) {
+      --skip_;
+      return true;
+    }
+    switch (at_) {
+      case At::Record: at_ = At::Done; break;
+      case At::List: at_ = At::Record; break;
+      case At::Entry:
+        if (keyError_ || valueError_)
+          listError_[kind_] = true;
+        else
+          sink_.Add(kind_, entryKey_, entryInt_, entryFloat_, entryText_);
+        at_ = At::List;
+        break;
+      default: break;
+    }
+    return true;
+  }
+
+  Sink& sink_;
+  At at_ = At::Start;
+  Field field_ = Field::Other;
+  EntryField entryField_ = EntryField::Other;
+  Kind kind_ = kInts;
+  std::size_t depth_ = 0;
+  std::size_t skip_ = 0;  // open containers of a value that is passed over
+  bool listError_[kKinds] = {};
+  bool timeError_[2] = {};
+  // The current scalar.
+  std::int64_t int_ = 0;
+  double number_ = 0;
+  std::string* text_ = nullptr;
+  // The entry being read.
+  std::string entryKey_;
+  std::string entryText_;
+  std::int64_t entryInt_ = 0;
+  float entryFloat_ = 0;
+  bool keyError_ = false;
+  bool valueError_ = false;
+};
+
+// Reads text into the sink; false when it is not a record (the sink then means nothing).
+template <class Sink>
+bool ReadRecordText(std::string_view text, Sink& sink, std::int64_t& lastSave, std::int64_t& firstLaunch) {
+  RecordReader<Sink> reader(sink);
+  bool parsed = engine::SaxParseJson(text, reader, [&] { reader.Reset(); });
+  if (reader.tooDeep) engine::LogJsonTooDeep();
+  if (!parsed || !reader.Good()) return false;
+  lastSave = reader.lastSave;
+  firstLaunch = reader.firstLaunch;
+  return true;
+}
+
+std::optional<GameData> ParseRecord(std::string_view text) {
+  GameData record;
+  ListSink sink{record};
+  if (!ReadRecordText(text, sink, record.lastSave, record.firstLaunch)) return std::nullopt;
+  return record;
 }
 
 bool IsUtf8(std::span<const std::uint8_t> b) {
@@ -225,47 +627,69 @@ void GameData::Apply(const GameData& record) {
   s.initialized = true;
 }
 
-GameData GameData::Local() {
-  if (S().initialized) return GameData(SnapshotTag{});
-  GameData record;
+namespace {
+// Reads "save.tz" into the maps. A text that cannot be read leaves them empty and is put under
+// the store's keeping, so that whatever replaces it first copies it to a backup key.
+void ReadStoredRecord() {
   auto& store = engine::KeyValueStore::Instance();
-  if (store.HasKey(FILE_NAME)) {
-    std::string text = store.GetString(FILE_NAME);
-    std::optional<GameData> parsed = engine::JsonUtility::FromJson<GameData>(text);
-    if (parsed) {
-      record = std::move(*parsed);
+  Store fresh;
+  fresh.storeAvailable = store.IsPersistent();
+  if (!fresh.storeAvailable)
+    engine::Debug::LogError("The saved game cannot be reached; playing from an empty record that is not stored");
+  if (store.HasKey(GameData::FILE_NAME)) {
+    const std::string* text = store.FindString(GameData::FILE_NAME);
+    std::string_view stored = text ? std::string_view(*text) : std::string_view();
+    MapSink sink;
+    if (ReadRecordText(stored, sink, fresh.date, fresh.firstLaunch)) {
+      for (const auto& [kind, key] : sink.duplicates)
+        engine::Debug::LogWarning("Saved game lists the {0} key \"{1}\" twice; the last entry is kept",
+                                  kKindNames[kind], key);
+      fresh.ints = std::move(sink.ints);
+      fresh.floats = std::move(sink.floats);
+      fresh.strings = std::move(sink.strings);
+      fresh.longs = std::move(sink.longs);
     } else {
-      engine::Debug::LogError("Cannot parse data json {0}", text);
-      // The next save replaces "save.tz"; keep what could not be read so nothing is lost.
-      if (store.GetString(UNREADABLE_FILE_NAME) != text) {
-        if (store.Apply([&](engine::KeyValueStore::Batch& b) { b.SetString(UNREADABLE_FILE_NAME, text); }))
-          engine::Debug::LogWarning("The unreadable saved game is kept under \"{0}\"", UNREADABLE_FILE_NAME);
-      }
+      engine::Debug::LogError("Cannot parse data json {0}", stored);
+      fresh.date = fresh.firstLaunch = 0;
+      store.KeepUnreadable(GameData::FILE_NAME);
     }
   }
-  Apply(record);
-  return record;
+  fresh.initialized = true;
+  S() = std::move(fresh);
+}
+
+// Stores the record's text, unless the record was started without a store: a store that
+// comes back later in the run still holds the real record, which an empty one must not replace.
+void StoreText(const std::string& text) {
+  if (!S().storeAvailable) return;
+  engine::KeyValueStore::Instance().Apply(
+      [&](engine::KeyValueStore::Batch& b) { b.SetString(GameData::FILE_NAME, text); });
+}
+}  // namespace
+
+GameData GameData::Local() {
+  if (!S().initialized) ReadStoredRecord();
+  return GameData(SnapshotTag{});
 }
 
 bool GameData::HasLocalSave() { return engine::KeyValueStore::Instance().HasKey(FILE_NAME); }
 
-// Local already applies the record it reads, and a snapshot of the maps is what they hold.
+bool GameData::IsStoreAvailable() { return Ready().storeAvailable; }
+
 GameData GameData::Load() { return Local(); }
 
 void GameData::Load(const GameData& record) {
-  std::string text = ToJson(record);
-  engine::KeyValueStore::Instance().Apply([&](engine::KeyValueStore::Batch& b) { b.SetString(FILE_NAME, text); });
+  Ready();  // the stored text is examined (and kept if unreadable) before it is replaced
+  StoreText(ToJson(record));
   Apply(record);
 }
 
 void GameData::Save() {
-  GameData record = Local();
+  Store& s = Ready();
   std::int64_t now = GameTimer::Now();
-  if (record.firstLaunch == 0) record.firstLaunch = now;
-  record.lastSave = now;
-  std::string text = ToJson(record);
-  engine::KeyValueStore::Instance().Apply([&](engine::KeyValueStore::Batch& b) { b.SetString(FILE_NAME, text); });
-  Apply(record);
+  if (s.firstLaunch == 0) s.firstLaunch = now;
+  s.date = now;
+  StoreText(ToJson());
 }
 
 std::vector<std::uint8_t> GameData::Serialize() {
@@ -283,15 +707,23 @@ GameData GameData::FromBytes(std::span<const std::uint8_t> bytes) {
 }
 
 GameData GameData::FromJson(std::string_view text) {
-  std::optional<GameData> record = engine::JsonUtility::FromJson<GameData>(text);
+  std::optional<GameData> record = ParseRecord(text);
   if (record) return std::move(*record);
   engine::Debug::LogError("Cannot parse data json {0}", text);
   return GameData();
 }
 
-std::string GameData::ToJson(const GameData& record) { return engine::JsonUtility::ToJson(record); }
+std::string GameData::ToJson(const GameData& record) {
+  return RecordText(ListEntries<IntValue>{record.integers}, ListEntries<FloatValue>{record.floats},
+                    ListEntries<StringValue>{record.strings}, ListEntries<LongValue>{record.longs}, record.lastSave,
+                    record.firstLaunch);
+}
 
-std::string GameData::ToJson() { return ToJson(Local()); }
+std::string GameData::ToJson() {
+  const Store& s = Ready();
+  return RecordText(MapEntries<std::int32_t>{s.ints}, MapEntries<float>{s.floats}, MapEntries<std::string>{s.strings},
+                    MapEntries<std::int64_t>{s.longs}, s.date, s.firstLaunch);
+}
 
 int GameData::SaveFileLength() { return Utf16Length(ToJson()); }
 

@@ -24,7 +24,8 @@ class GameData {
  public:
   /// The key-value store key of the saved record.
   static constexpr const char* FILE_NAME = "save.tz";
-  /// Where a stored text that cannot be read is kept, so that the next save does not destroy it.
+  /// Where a stored text that cannot be read is kept, so that the next save does not destroy it
+  /// (the first backup; later ones are "save.tz.unreadable.1", ".2", ...).
   static constexpr const char* UNREADABLE_FILE_NAME = "save.tz.unreadable";
 
   // The record. These six fields, in this order, are its stored form.
@@ -109,6 +110,9 @@ class GameData {
   static GameData Local();
   /// True when the key-value store holds "save.tz".
   static bool HasLocalSave();
+  /// False when the record was started without a store (it could not be opened): that record
+  /// is never stored, and nothing may upload it over another copy. The next start tries again.
+  static bool IsStoreAvailable();
   /// Local, applied to the maps.
   static GameData Load();
   /// Stores the record's text under "save.tz" and applies it to the maps (the cloud copy won).

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cfloat>
+#include <filesystem>
+#include <limits>
 #include <random>
 
 #include "core/string_extensions.h"
@@ -250,9 +258,13 @@ TEST_F(GameDataTest, UnreadableStoredTextIsKeptAndTheRecordStartsEmpty) {
       R"({"lastSave":18446744073709551615})",                                        // beyond 64 bits
       "{\"strings\":[{\"key\":\"a\",\"value\":\"\xC3\x28\"}]}",                      // invalid UTF-8
       "[1,2,3]",                                                                     // not a record
+      R"({"integers":[{"key":"a","value":1}],"strings":[{"key":"b","value":)" + std::string(50000, '[') +
+          std::string(50000, ']') + "}]}",                                           // nested 50,000 deep
   };
   for (const std::string& text : cases) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text.substr(0, 80));
+    engine::testing::TempDir folder;  // a device of its own
+    KeyValueStore::SetDefaultFolder(folder.Path());
     Restart();
     KeyValueStore::Instance().SetString(GameData::FILE_NAME, text);
     LogCapture log;
@@ -266,6 +278,216 @@ TEST_F(GameDataTest, UnreadableStoredTextIsKeptAndTheRecordStartsEmpty) {
     Restart();
     EXPECT_EQ(GameData::Load().FindInt("after"), 1);
   }
+  KeyValueStore::SetDefaultFolder(dir_.Path());
+}
+
+// Backups are never lost: a later unreadable text takes the next backup key, a record loaded from elsewhere
+// backs the stored one up too, and once every backup key is taken the oldest stays.
+TEST_F(GameDataTest, EveryUnreadableTextIsBackedUpBeforeAnythingReplacesIt) {
+  auto store = [] { return &KeyValueStore::Instance(); };
+  auto backup = [&](int n) { return store()->GetString(KeyValueStore::UnreadableKey(GameData::FILE_NAME, n), "-"); };
+  auto corrupt = [&](const std::string& text) {
+    Restart();
+    store()->SetString(GameData::FILE_NAME, text);
+    Restart();  // the next start finds it
+  };
+
+  corrupt("broken 1");
+  {
+    LogCapture log;
+    GameData::Load();
+  }
+  GameData::SetInt("coins", 5);
+  GameData::Save();
+  Restart();
+  EXPECT_EQ(backup(0), "broken 1");
+  EXPECT_EQ(GameData::Load().FindInt("coins"), 5);
+
+  // A second unreadable text takes the next key; the first backup stays.
+  corrupt("broken 2");
+  {
+    LogCapture log;
+    GameData::Load();
+  }
+  GameData::Save();
+  EXPECT_EQ(backup(0), "broken 1");
+  EXPECT_EQ(backup(1), "broken 2");
+
+  // A record from elsewhere, loaded before anything read the stored one.
+  corrupt("broken 3");
+  GameData cloud;
+  cloud.integers.push_back({"cloud", 1});
+  {
+    LogCapture log;
+    GameData::Load(cloud);
+  }
+  EXPECT_EQ(backup(2), "broken 3");
+  Restart();
+  EXPECT_EQ(GameData::Load(), cloud);
+
+  // Full: the newest backup gives way, the oldest never does.
+  for (int n = 4; n <= 7; ++n) {
+    corrupt("broken " + std::to_string(n));
+    LogCapture log;
+    GameData::Load();
+    GameData::Save();
+  }
+  EXPECT_EQ(backup(0), "broken 1");
+  EXPECT_EQ(backup(1), "broken 2");
+  EXPECT_EQ(backup(2), "broken 3");
+  EXPECT_EQ(backup(3), "broken 4");
+  EXPECT_EQ(backup(4), "broken 7");
+  EXPECT_EQ(backup(5), "-");
+
+  // Clearing the game's keys keeps the backups.
+  KeyValueStore::Instance().DeleteAll();
+  Restart();
+  EXPECT_EQ(backup(0), "broken 1");
+  EXPECT_FALSE(GameData::HasLocalSave());
+}
+
+// With no store at all the game plays from an empty record that is never stored: a store that
+// comes back later in the run keeps its record, and the next start reads it.
+TEST_F(GameDataTest, WithoutAStoreTheRecordIsNeverWrittenOverAStoredOne) {
+  engine::testing::TempDir device;
+  const auto folder = device.Path() / "data";
+  {
+    auto real = KeyValueStore::Open(folder);
+    ASSERT_NE(real, nullptr);
+    GameData stored;
+    stored.integers.push_back({"coins", 900});
+    real->SetString(GameData::FILE_NAME, GameData::ToJson(stored));
+  }
+  // The store's file cannot be opened this time (here: a folder stands where the file should be).
+  std::filesystem::rename(folder, device.Path() / "away");
+  std::filesystem::create_directories(folder / "prefs.db");
+  KeyValueStore::SetDefaultFolder(folder);
+  Restart();
+  {
+    LogCapture log;
+    EXPECT_EQ(GameData::Load(), GameData());
+    EXPECT_EQ(log.Count(engine::LogType::Error, "playing from an empty record that is not stored"), 1);
+  }
+  EXPECT_FALSE(GameData::IsStoreAvailable());
+  GameData::SetInt("coins", 1);
+  GameData::Save();
+
+  // The file is back and the store reopens within the same run: the empty record stays out of it.
+  std::filesystem::remove_all(folder);
+  std::filesystem::rename(device.Path() / "away", folder);
+  KeyValueStore::CloseInstance();
+  GameData::Save();
+  GameData::Load(GameData());
+  EXPECT_FALSE(GameData::IsStoreAvailable());
+  Restart();
+  EXPECT_EQ(GameData::GetInt("coins"), 900);
+  EXPECT_TRUE(GameData::IsStoreAvailable());
+  KeyValueStore::SetDefaultFolder(dir_.Path());
+}
+
+// The extremes of every kind come back exactly, ±FLT_MAX included.
+TEST_F(GameDataTest, ExtremeValuesRoundTrip) {
+  GameData::Load();
+  GameData::SetFloat("max", FLT_MAX);
+  GameData::SetFloat("lowest", -FLT_MAX);
+  GameData::SetFloat("denorm", std::numeric_limits<float>::denorm_min());
+  GameData::SetInt("imin", INT32_MIN);
+  GameData::SetInt("imax", INT32_MAX);
+  GameData::SetLong("lmax", INT64_MAX);
+  GameData::Save();
+  GameData written = GameData::Local();
+  Restart();
+  LogCapture log;
+  EXPECT_EQ(GameData::Load(), written);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(GameData::GetFloat("max"), FLT_MAX);
+  EXPECT_EQ(GameData::GetFloat("lowest"), -FLT_MAX);
+}
+
+// The record's own writer gives the described fields' text byte for byte, for any keys and values.
+TEST_F(GameDataTest, TheWrittenTextIsTheDescribedFieldsText) {
+  std::mt19937 rng(3);
+  auto text = [&] {
+    std::string s;
+    for (int k = static_cast<int>(rng() % 10); k > 0; --k) {
+      switch (rng() % 4) {
+        case 0: s += static_cast<char>(rng() & 0xff); break;
+        case 1: s += "ünï🚗"; break;
+        case 2: s += static_cast<char>(rng() % 0x20); break;
+        default: s += "k\"\\{}"[rng() % 5]; break;
+      }
+    }
+    return s;
+  };
+  for (int i = 0; i < 200; ++i) {
+    GameData record;
+    record.integers.push_back({text(), static_cast<std::int32_t>(rng())});
+    record.floats.push_back({text(), std::bit_cast<float>(static_cast<std::uint32_t>(rng()))});
+    record.strings.push_back({text(), text()});
+    record.longs.push_back({text(), static_cast<std::int64_t>(rng()) << 31});
+    record.lastSave = static_cast<std::int64_t>(rng());
+    LogCapture log;  // non-finite floats warn, as they should
+    ASSERT_EQ(GameData::ToJson(record), engine::JsonUtility::ToJson(record));
+  }
+}
+
+// Killed at any instant while it saves in a loop, the game finds on its next start the record
+// of the last Save that returned, or of the one under way: never an older or a damaged one.
+TEST_F(GameDataTest, AKillAtAnyInstantLeavesTheOldOrTheNewRecord) {
+  GameData::Load();
+  for (int i = 0; i < 1500; ++i)  // about 100 KB: stored in pieces
+    GameData::SetString(StringExtensions::GetStableHashString("car_" + std::to_string(i)),
+                        "{\"chasisColor\":{\"r\":1.0,\"g\":0.5}}");
+  GameData::SetInt("saves", 0);
+  GameData::Save();
+  Restart();
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kRuns = 60, kMaxDelayUs = 80000;  // every save is slow under the sanitizers
+#else
+  constexpr int kRuns = 300, kMaxDelayUs = 4000;
+#endif
+  std::mt19937 rng(2026);
+  int acknowledged = 0;
+  int midSave = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      int n = GameData::GetInt("saves");
+      if (write(fds[1], &n, sizeof n) != sizeof n) _exit(2);  // started: the record is read
+      for (;;) {
+        GameData::SetInt("saves", ++n);
+        GameData::SetString("last", std::string(static_cast<std::size_t>(n % 40), 'x'));  // the length changes
+        GameData::Save();
+        if (write(fds[1], &n, sizeof n) != sizeof n) _exit(2);
+      }
+    }
+    close(fds[1]);
+    int v = 0;
+    ASSERT_EQ(read(fds[0], &v, sizeof v), static_cast<ssize_t>(sizeof v));
+    usleep(static_cast<useconds_t>(rng() % kMaxDelayUs));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << run;
+    int reported = acknowledged;
+    while (read(fds[0], &v, sizeof v) == sizeof v) reported = v;
+    close(fds[0]);
+    LogCapture log;
+    int found = GameData::GetInt("saves", -1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << run;
+    ASSERT_TRUE(found == reported || found == reported + 1) << "run " << run << ": found " << found << ", acknowledged "
+                                                           << reported;
+    if (found == reported + 1) ++midSave;
+    EXPECT_EQ(GameData::GetString("last"), std::string(static_cast<std::size_t>(found % 40), 'x'));
+    acknowledged = found;
+    Restart();
+  }
+  EXPECT_GT(acknowledged, kRuns);  // the kills fell among saves
+  RecordProperty("killed_mid_save", midSave);
 }
 
 // Random byte mutations of a valid record never crash the reader; whatever it reads writes
@@ -293,6 +515,8 @@ TEST_F(GameDataTest, MutatedRecordsNeverCrashTheReader) {
     }
     GameData record = GameData::FromJson(text);
     EXPECT_EQ(GameData::FromJson(GameData::ToJson(record)), record);
+    // The record's own reader agrees with the described fields' reader on every text.
+    EXPECT_EQ(record, engine::JsonUtility::FromJson<GameData>(text).value_or(GameData())) << text;
     log.Clear();
   }
 }

@@ -42,38 +42,52 @@ void ReadContext::ResolvePending() {
 // ---------------------------------------------------------------------------------------------
 
 JsonReader::JsonReader(const Json& record, ReadContext& context, std::string path)
-    : Fields(Mode::Read), context_(context) {
-  scopes_.push_back({&record, std::move(path)});
+    : Fields(Mode::Read), base_(std::move(path)), context_(context) {
+  scopes_.push_back({&record, {}});
 }
 
-std::string JsonReader::Where(const char* name) const {
-  const Scope& s = scopes_.back();
-  if (s.list) return s.path + "/" + std::to_string(s.next);
-  return name ? s.path + "/" + name : s.path;
+void JsonReader::AppendStep(std::string& path, const Step& step) {
+  if (step.inList) {
+    path += '/';
+    path += std::to_string(step.index);
+  } else if (step.name) {
+    path += '/';
+    path += step.name;
+  }
 }
 
-const Json* JsonReader::Take(const char* name, std::string& where) {
+std::string JsonReader::TakenPath() const {
+  std::string path = base_;
+  for (std::size_t i = 1; i < scopes_.size(); ++i) AppendStep(path, scopes_[i].step);
+  AppendStep(path, taken_);
+  return path;
+}
+
+const Json* JsonReader::Take(const char* name) {
   Scope& s = scopes_.back();
   if (s.list) {
-    where = s.path + "/" + std::to_string(s.next);
+    taken_ = {nullptr, s.next, true};
     if (!s.node->is_array() || s.next >= s.node->size()) {
       ++s.next;
       return nullptr;
     }
     return &(*s.node)[s.next++];
   }
-  where = name ? s.path + "/" + name : s.path;
+  taken_ = {name, 0, false};
   if (!name) return s.node;
   if (!s.node->is_object()) return nullptr;
   auto it = s.node->find(name);
   return it == s.node->end() ? nullptr : &*it;
 }
 
-void JsonReader::TypeError(const std::string& where, const char* expected) {
-  context_.Report(where, std::string("expected ") + expected);
-}
+void JsonReader::TypeError(const char* expected) { Report(std::string("expected ") + expected); }
 
-void JsonReader::Error(const char* name, const std::string& message) { context_.Report(Where(name), message); }
+void JsonReader::Error(const char* name, const std::string& message) {
+  // The field just read: in a list, the element before the next one.
+  const Scope& s = scopes_.back();
+  taken_ = s.list ? Step{nullptr, s.next > 0 ? s.next - 1 : 0, true} : Step{name, 0, false};
+  Report(message);
+}
 
 bool JsonReader::Has(const char* name) {
   const Scope& s = scopes_.back();
@@ -82,24 +96,22 @@ bool JsonReader::Has(const char* name) {
 }
 
 void JsonReader::Bool(const char* name, bool& v) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
   if (j->is_boolean())
     v = j->get<bool>();
   else if (j->is_number_integer())
     v = j->get<std::int64_t>() != 0;
   else
-    TypeError(where, "a boolean");
+    TypeError("a boolean");
 }
 
 void JsonReader::Int(const char* name, std::int64_t& v) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
   if (j->is_number_integer()) {
     if (j->is_number_unsigned() && j->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
-      context_.Report(where, "number out of range");
+      Report("number out of range");
       return;
     }
     v = j->get<std::int64_t>();
@@ -109,153 +121,151 @@ void JsonReader::Int(const char* name, std::int64_t& v) {
   } else if (j->is_boolean()) {
     v = j->get<bool>() ? 1 : 0;
   } else {
-    TypeError(where, "an integer");
+    TypeError("an integer");
   }
 }
 
 void JsonReader::UInt(const char* name, std::uint64_t& v) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
   if (j->is_number_unsigned() || (j->is_number_integer() && j->get<std::int64_t>() >= 0))
     v = j->get<std::uint64_t>();
   else
-    TypeError(where, "a non-negative integer");
+    TypeError("a non-negative integer");
 }
 
 void JsonReader::Float(const char* name, float& v) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
   if (!j->is_number()) {
-    TypeError(where, "a number");
+    TypeError("a number");
     return;
   }
-  double d = j->get<double>();
-  if (std::isfinite(d) && std::fabs(d) > 3.4028234663852886e38) {
-    context_.Report(where, "number out of range");
-    return;
-  }
-  v = static_cast<float>(d);
+  if (!FloatFromJson(j->get<double>(), v)) Report("number out of range");
 }
 
 void JsonReader::Double(const char* name, double& v) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
   if (j->is_number())
     v = j->get<double>();
   else
-    TypeError(where, "a number");
+    TypeError("a number");
 }
 
 void JsonReader::String(const char* name, std::string& v) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
   if (j->is_string())
-    v = j->get<std::string>();
+    v = j->get_ref<const std::string&>();
   else if (j->is_null())
     v.clear();
   else
-    TypeError(where, "a string");
+    TypeError("a string");
 }
 
 void JsonReader::Floats(const char* name, float* values, std::span<const char* const> keys) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
-  auto number = [&](const Json& e, float& out) {
-    if (!e.is_number()) return false;
-    out = static_cast<float>(e.get<double>());
-    return true;
+  // A component is a number that fits a float; anything else refuses the field.
+  enum class Got { Ok, NotANumber, OutOfRange };
+  auto number = [](const Json& e, float& out) {
+    if (!e.is_number()) return Got::NotANumber;
+    return FloatFromJson(e.get<double>(), out) ? Got::Ok : Got::OutOfRange;
   };
   if (j->is_array()) {
     if (j->size() != keys.size()) {
-      context_.Report(where, "expected " + std::to_string(keys.size()) + " numbers");
+      Report("expected " + std::to_string(keys.size()) + " numbers");
       return;
     }
     float tmp[8];
-    for (size_t i = 0; i < keys.size(); ++i)
-      if (!number((*j)[i], tmp[i])) return TypeError(where, "numbers");
+    for (size_t i = 0; i < keys.size(); ++i) {
+      switch (number((*j)[i], tmp[i])) {
+        case Got::Ok: break;
+        case Got::NotANumber: return TypeError("numbers");
+        case Got::OutOfRange: return Report("number out of range");
+      }
+    }
     for (size_t i = 0; i < keys.size(); ++i) values[i] = tmp[i];
   } else if (j->is_object()) {
+    Step field = taken_;
     for (size_t i = 0; i < keys.size(); ++i) {
       auto it = j->find(keys[i]);
-      if (it != j->end() && !number(*it, values[i])) TypeError(where + "/" + keys[i], "a number");
+      if (it == j->end()) continue;
+      Got got = number(*it, values[i]);
+      if (got == Got::Ok) continue;
+      std::string where = TakenPath() + "/" + keys[i];
+      context_.Report(where, got == Got::NotANumber ? "expected a number" : "number out of range");
+      taken_ = field;
     }
   } else {
-    TypeError(where, "a record of numbers");
+    TypeError("a record of numbers");
   }
 }
 
 bool JsonReader::BeginRecord(const char* name) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return false;
   if (!j->is_object()) {
-    if (!j->is_null()) TypeError(where, "a record");
+    if (!j->is_null()) TypeError("a record");
     return false;
   }
-  scopes_.push_back({j, where});
+  scopes_.push_back({j, taken_});
   return true;
 }
 
 void JsonReader::EndRecord() { scopes_.pop_back(); }
 
 bool JsonReader::BeginList(const char* name, std::size_t& count) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return false;
   if (!j->is_array()) {
-    if (!j->is_null()) TypeError(where, "a list");
+    if (!j->is_null()) TypeError("a list");
     return false;
   }
   count = j->size();
-  scopes_.push_back({j, where, true, 0});
+  scopes_.push_back({j, taken_, true, 0});
   return true;
 }
 
 void JsonReader::EndList() { scopes_.pop_back(); }
 
 void JsonReader::Reference(const char* name, ReferenceSlot& slot) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
   if (j->is_null()) {
     slot.assign(nullptr);
     return;
   }
-  if (!j->is_string()) return TypeError(where, "a reference path");
+  if (!j->is_string()) return TypeError("a reference path");
   std::string path = j->get<std::string>();
   if (path.empty()) {
     slot.assign(nullptr);
     return;
   }
   if (context_.deferReferences) {
-    context_.pending.push_back({path, where, slot.assign});
+    context_.pending.push_back({path, TakenPath(), slot.assign});
     return;
   }
   Object* target = context_.findObject ? context_.findObject(path) : nullptr;
   if (!target)
-    context_.Report(where, "dangling reference \"" + path + "\"");
+    Report("dangling reference \"" + path + "\"");
   else if (!slot.assign(target))
-    context_.Report(where, "reference \"" + path + "\" has the wrong type");
+    Report("reference \"" + path + "\" has the wrong type");
 }
 
 void JsonReader::Asset(const char* name, AssetSlot& slot) {
-  std::string where;
-  const Json* j = Take(name, where);
+  const Json* j = Take(name);
   if (!j) return;
   if (j->is_null() || (j->is_string() && j->get_ref<const std::string&>().empty())) {
     slot.assign(nullptr);
     return;
   }
-  if (!j->is_string()) return TypeError(where, "an asset name");
+  if (!j->is_string()) return TypeError("an asset name");
   const std::string& assetName = j->get_ref<const std::string&>();
   Object* asset = context_.loadAsset ? context_.loadAsset(slot.type, assetName) : LoadAssetByDefault(slot.type, assetName);
   if (!asset) {
-    context_.Report(where, "missing asset \"" + assetName + "\"");
+    Report("missing asset \"" + assetName + "\"");
     return;
   }
   slot.assign(asset);

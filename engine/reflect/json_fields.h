@@ -69,18 +69,31 @@ class JsonReader final : public Fields {
   void Error(const char* name, const std::string& message) override;
 
  private:
+  // How a value was reached from its scope: by field name, by list position, or it is the
+  // scope itself. Paths are spelt out only when an error is reported.
+  struct Step {
+    const char* name = nullptr;
+    std::size_t index = 0;
+    bool inList = false;
+  };
   struct Scope {
     const Json* node;
-    std::string path;
+    Step step;
     bool list = false;
     std::size_t next = 0;
   };
-  /// The value of a field (or the next list element); null when absent.
-  const Json* Take(const char* name, std::string& where);
-  std::string Where(const char* name) const;
-  void TypeError(const std::string& where, const char* expected);
+  /// The value of a field (or the next list element); null when absent. Remembers the step
+  /// for error paths.
+  const Json* Take(const char* name);
+  /// The path of the value last taken.
+  std::string TakenPath() const;
+  static void AppendStep(std::string& path, const Step& step);
+  void TypeError(const char* expected);
+  void Report(const std::string& message) { context_.Report(TakenPath(), message); }
 
+  std::string base_;
   std::vector<Scope> scopes_;
+  Step taken_;
   ReadContext& context_;
 };
 

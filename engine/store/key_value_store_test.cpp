@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -219,6 +220,120 @@ TEST(KeyValueStore, AfterSaveTheDatabaseFileAloneHoldsEverything) {
   auto copied = OpenOrDie(copy.Path());
   EXPECT_EQ(copied->GetInt("coins"), 1200);
   EXPECT_EQ(copied->GetString("save.tz"), "{\"ints\":[]}");
+}
+
+// A value its owner cannot read is copied to a backup key before anything replaces it: when
+// the copy fails at first, the replacing write carries it in the same change.
+TEST(KeyValueStore, AnUnreadableValueIsBackedUpInTheChangeThatReplacesIt) {
+  TempDir dir;
+  auto store = OpenOrDie(dir.Path());
+  store->SetString("save.tz", "broken");
+  ExecOnFile(dir.Path(),
+             "CREATE TRIGGER no_backup BEFORE INSERT ON kv WHEN NEW.k = CAST('save.tz.unreadable' AS BLOB) "
+             "BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+  store->KeepUnreadable("save.tz");
+  EXPECT_FALSE(store->HasKey("save.tz.unreadable"));
+  // Still refused: the replacing write fails as a whole, and the text stays where it was.
+  {
+    LogCapture log;
+    EXPECT_FALSE(store->Apply([](KeyValueStore::Batch& b) { b.SetString("save.tz", "good"); }));
+  }
+  EXPECT_EQ(OpenOrDie(dir.Path())->GetString("save.tz"), "broken");
+  ExecOnFile(dir.Path(), "DROP TRIGGER no_backup");
+  store->SetString("save.tz", "good");
+  store->SetString("save.tz", "better");  // replaced once: no second copy
+  store.reset();
+  store = OpenOrDie(dir.Path());
+  EXPECT_EQ(store->GetString("save.tz"), "better");
+  EXPECT_EQ(store->GetString("save.tz.unreadable"), "broken");
+  EXPECT_FALSE(store->HasKey("save.tz.unreadable.1"));
+}
+
+// Rows this store cannot read (a newer type, an integer beyond 32 bits) are never touched: not
+// by the rewrite after a failed write, not by DeleteAll.
+TEST(KeyValueStore, RowsItCannotReadAreKeptUntouched) {
+  TempDir dir;
+  OpenOrDie(dir.Path())->SetInt("mine", 1);
+  ExecOnFile(dir.Path(), "INSERT INTO kv VALUES(CAST('future' AS BLOB), 9, 'from a newer game'); "
+                         "INSERT INTO kv VALUES(CAST('wide' AS BLOB), 1, 1099511627776)");
+  auto foreignRows = [&] {
+    sqlite3* db = nullptr;
+    sqlite3_open((dir.Path() / "prefs.db").c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM kv WHERE k IN (CAST('future' AS BLOB), CAST('wide' AS BLOB))", -1,
+                       &s, nullptr);
+    int n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
+  };
+  LogCapture log;
+  auto store = OpenOrDie(dir.Path());
+  EXPECT_EQ(log.Count(LogType::Error, "ignored 2 unreadable entries"), 1);
+  EXPECT_FALSE(store->HasKey("future"));
+  ExecOnFile(dir.Path(), kFailOnBoom);
+  store->SetInt("boom", 1);  // fails: kept in memory
+  ExecOnFile(dir.Path(), "DROP TRIGGER fail_boom");
+  store->Save();  // writes what failed, and only that
+  EXPECT_EQ(foreignRows(), 2);
+  store->DeleteAll();
+  EXPECT_EQ(foreignRows(), 2);
+  store.reset();
+  store = OpenOrDie(dir.Path());
+  EXPECT_FALSE(store->HasKey("mine"));
+  EXPECT_FALSE(store->HasKey("boom"));
+}
+
+// Long strings are stored in pieces and a change rewrites only the pieces it touches: after
+// any sequence of edits, every value reads back exactly, in this run and the next.
+TEST(KeyValueStore, LongStringsReadBackExactlyAfterAnyEdits) {
+  TempDir dir;
+  std::mt19937 rng(11);
+  auto randomText = [&](std::size_t n) {
+    std::string s(n, ' ');
+    for (char& c : s) c = "{}[]\":,abcdefghij0123456789"[rng() % 28];
+    return s;
+  };
+  std::string text = randomText(300000);
+  auto store = OpenOrDie(dir.Path());
+  store->SetString("record", text);
+  for (int i = 0; i < 120; ++i) {
+    // One to three edits anywhere: replace, insert, delete, sometimes large, sometimes at the ends.
+    for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
+      std::size_t at = rng() % (text.size() + 1);
+      std::size_t n = rng() % 8 == 0 ? rng() % 60000 : rng() % 40;
+      switch (rng() % 3) {
+        case 0: text.replace(at, n, randomText(n)); break;
+        case 1: text.insert(at, randomText(n)); break;
+        default: text.erase(at, n); break;
+      }
+    }
+    if (i % 40 == 39) text = randomText(20000 + rng() % 100000);  // a short one, still in pieces
+    if (i == 100) text = "short now";
+    store->SetString("record", text);
+    if (i % 10 == 0) {
+      store.reset();
+      store = OpenOrDie(dir.Path());
+    }
+    ASSERT_EQ(store->GetString("record"), text) << i;
+  }
+  store->DeleteKey("record");
+  store.reset();
+  EXPECT_FALSE(OpenOrDie(dir.Path())->HasKey("record"));
+}
+
+// A file in rollback mode, as another tool may leave it, switches to the write-ahead journal
+// at open without a word.
+TEST(KeyValueStore, AFileInRollbackModeSwitchesToTheJournalQuietly) {
+  TempDir dir;
+  ExecOnFile(dir.Path(), "CREATE TABLE kv(k BLOB PRIMARY KEY NOT NULL, t INTEGER NOT NULL, v) WITHOUT ROWID; "
+                         "INSERT INTO kv VALUES(CAST('coins' AS BLOB), 1, 12)");
+  LogCapture log;
+  auto store = OpenOrDie(dir.Path());
+  EXPECT_EQ(store->GetInt("coins"), 12);
+  store->SetInt("coins", 13);
+  EXPECT_TRUE(fs::exists(dir.Path() / "prefs.db-wal"));
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 std::string DamagedPage(const fs::path& folder) {
