@@ -278,7 +278,7 @@ TEST_F(GameDataTest, UnreadableStoredTextIsKeptAndTheRecordStartsEmpty) {
     Restart();
     EXPECT_EQ(GameData::Load().FindInt("after"), 1);
   }
-  KeyValueStore::SetDefaultFolder(dir_.Path());
+  KeyValueStore::SetDefaultFolder(store.Path());
 }
 
 // Backups are never lost: a later unreadable text takes the next backup key, a record loaded from elsewhere
@@ -382,7 +382,7 @@ TEST_F(GameDataTest, WithoutAStoreTheRecordIsNeverWrittenOverAStoredOne) {
   Restart();
   EXPECT_EQ(GameData::GetInt("coins"), 900);
   EXPECT_TRUE(GameData::IsStoreAvailable());
-  KeyValueStore::SetDefaultFolder(dir_.Path());
+  KeyValueStore::SetDefaultFolder(store.Path());
 }
 
 // The extremes of every kind come back exactly, ±FLT_MAX included.
