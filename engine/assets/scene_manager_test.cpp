@@ -169,6 +169,62 @@ TEST_F(SceneFilesTest, BadInputGivesOneLineNamingFileAndPathAndTheRestLoads) {
   EXPECT_EQ(log.Count(LogType::Error, broken.string() + ": syntax error at byte"), 1);
 }
 
+std::string Nested(const std::string& open, int levels, const std::string& close) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += open;
+  for (int i = 0; i < levels; ++i) text += close;
+  return text;
+}
+
+TEST_F(SceneFilesTest, HostileFilesGiveTheirErrorLineAndNeverCrash) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* line;  // after "<file>: "
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {"number beyond a double", R"({"objects":[1e400]})", "number out of range; the scene is not loaded", false},
+      {"deep nesting", R"({"objects":[)" + Nested(R"({"children":[)", 30000, "]}") + "]}",
+       "nested deeper than 512 levels; the scene is not loaded", false},
+      {"position beyond a float", R"({"objects":[{"name":"A","position":[1e300,0,0]}]})",
+       "/objects/0/position: expected 3 numbers", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    LogCapture log;
+    auto file = dir_.Write("scenes/hostile.json", c.text);
+    EXPECT_EQ(SceneManager::LoadSceneFile(file) != nullptr, c.loads);
+    EXPECT_EQ(log.Count(LogType::Error, file.string() + ": " + c.line), 1);
+    EXPECT_EQ(log.Count(LogType::Error, ""), 1);
+  }
+  // Prefab files get the same limit.
+  LogCapture log;
+  dir_.Write("Resources/Deep.json", R"({"root":)" + Nested(R"({"children":[)", 30000, "]}") + "}");
+  EXPECT_EQ(Resources::Load<Prefab>("Deep"), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, "Deep.json: nested deeper than 512 levels; the prefab is not loaded"), 1);
+}
+
+TEST_F(SceneFilesTest, ObjectsNestedBeyondTheLimitAreCutWithOneLine) {
+  // A spec made in code skips the text check: the builder holds the same limit.
+  Json spec = {{"name", "leaf"}};
+  for (int i = 0; i < 600; ++i) {
+    Json parent = {{"name", "level"}, {"children", Json::array()}};
+    parent["children"].push_back(std::move(spec));
+    spec = std::move(parent);
+  }
+  auto prefab = Prefab::FromJson(spec, "deep");
+  World world;
+  LogCapture log;
+  GameObject* root = Instantiate(*prefab);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, "objects nested deeper than 512 levels"), 1);
+  int levels = 1;
+  for (Transform* t = &root->transform(); t->ChildCount() > 0; t = t->GetChild(0)) ++levels;
+  EXPECT_EQ(levels, 512);
+}
+
 TEST_F(SceneFilesTest, PrefabInstancesAndClonesKeepTheirInnerReferences) {
   dir_.Write("Resources/Box.json", R"({"root":{"name":"Box","components":[{"type":"Part","power":3,"buddy":"Lid","other":".:Part"}],
                                         "children":[{"name":"Lid"}]}})");

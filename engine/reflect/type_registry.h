@@ -2,13 +2,16 @@
 // The registry of component and asset types by name: how to create them (scene files name
 // their components) and their named handlers (messages, delayed calls, scene-wired events).
 // Each folder registers its types in one explicit call; nothing registers itself.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -106,9 +109,21 @@ bool ConvertArg(const MessageArg& in, std::remove_cvref_t<A>& out) {
     if (auto* i = std::get_if<int>(&in)) return out = *i != 0, true;
     return false;
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-    if (auto* i = std::get_if<int>(&in)) return out = static_cast<T>(*i), true;
+    // A value the handler's type cannot hold does not fit, like a wrong type.
+    using Int = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    if (auto* i = std::get_if<int>(&in)) {
+      if (!std::in_range<Int>(*i)) return false;
+      return out = static_cast<T>(*i), true;
+    }
     if (auto* b = std::get_if<bool>(&in)) return out = static_cast<T>(*b ? 1 : 0), true;
-    if (auto* f = std::get_if<float>(&in)) return out = static_cast<T>(*f), true;
+    if (auto* f = std::get_if<float>(&in)) {
+      // Bounds as doubles: min is a power of two, max + 1 too, both exact.
+      const double v = std::trunc(static_cast<double>(*f));
+      if (!(v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+            v < static_cast<double>(std::numeric_limits<Int>::max()) + 1.0))
+        return false;
+      return out = static_cast<T>(static_cast<Int>(v)), true;
+    }
     return false;
   } else if constexpr (std::is_floating_point_v<T>) {
     if (auto* f = std::get_if<float>(&in)) return out = static_cast<T>(*f), true;
