@@ -132,7 +132,8 @@ std::string ReferencePathOf(const Object* target, const GameObject* root, bool i
   if (!inside) return "#" + std::to_string(target->GetInstanceID());
   if (path.empty()) path = ".";
   if (indexPaths) path = "@" + path;
-  if (comp) {
+  // An object's own transform is named by the object's path: readers take it from the object.
+  if (comp && comp != &go->transform()) {
     const TypeInfo* info = TypeRegistry::Global().Of(*comp);
     if (!info) return "#" + std::to_string(target->GetInstanceID());
     int nth = 0;

@@ -42,6 +42,7 @@ class Part : public Behaviour {
   std::vector<Gear> gears;
   Ref<GameObject> buddy;
   Ref<Part> other;
+  Ref<Transform> wheel;
   Tint* tint = nullptr;
   AnimationCurve torque;
   static std::vector<std::string>* order;
@@ -57,6 +58,7 @@ class Part : public Behaviour {
     f("gears", gears);
     f("buddy", buddy);
     f("other", other);
+    f("wheel", wheel);
     f("tint", tint);
     f("torque", torque);
   }
@@ -86,7 +88,7 @@ class SceneFilesTest : public ::testing::Test {
 constexpr const char* kScene = R"({"objects":[
   {"name":"Car","tag":"Player","layer":4,"position":[1,2,3],"rotation":[0,90,0],
    "components":[{"type":"Part","power":120,"weight":1.5,"gears":[{"ratio":3.5,"label":"1"},{"ratio":2}],
-                  "buddy":"Car/Wheel","other":"Garage:Part","tint":"Red",
+                  "buddy":"Car/Wheel","other":"Garage:Part","wheel":"Car/Wheel","tint":"Red",
                   "torque":{"keys":[{"time":0,"value":100},{"time":5000,"value":300}],"autoTangents":true}}],
    "children":[{"name":"Wheel","active":false}]},
   {"name":"Garage","components":[{"type":"Part","power":7,"other":"Car:Part"}]}
@@ -125,6 +127,7 @@ TEST_F(SceneFilesTest, LoadsFieldsReferencesAndAssetsAndSavesTheSameScene) {
   EXPECT_EQ(DumpJson(SceneManager::SaveScene(*reloaded)), DumpJson(saved));
   Part* q = GameObject::Find("Car")->GetComponent<Part>();
   EXPECT_EQ(q->other->other.Get(), q);
+  EXPECT_EQ(q->wheel.Get(), q->transform().Find("Wheel"));  // a transform is saved as its object's path
 }
 
 TEST_F(SceneFilesTest, FieldsNamedLikeReservedKeysGoInAFieldsRecord) {

@@ -11,7 +11,6 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -112,7 +111,11 @@ bool ConvertArg(const MessageArg& in, std::remove_cvref_t<A>& out) {
     // A value the handler's type cannot hold does not fit, like a wrong type.
     using Int = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
     if (auto* i = std::get_if<int>(&in)) {
-      if (!std::in_range<Int>(*i)) return false;
+      if constexpr (std::is_signed_v<Int>) {
+        if (*i < std::numeric_limits<Int>::min() || *i > std::numeric_limits<Int>::max()) return false;
+      } else {
+        if (*i < 0 || static_cast<unsigned>(*i) > std::numeric_limits<Int>::max()) return false;
+      }
       return out = static_cast<T>(*i), true;
     }
     if (auto* b = std::get_if<bool>(&in)) return out = static_cast<T>(*b ? 1 : 0), true;
