@@ -13,7 +13,7 @@
 namespace {
 
 enum class Gear : std::uint8_t { Park, Drive };
-enum Signal { Off, Left, Right };
+enum Signal : int { Off, Left, Right };
 
 // Handlers of every argument kind that game components take.
 class FuzzReceiver : public engine::Behaviour {

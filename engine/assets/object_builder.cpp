@@ -107,8 +107,10 @@ Object* FindByReferencePath(World& world, const SceneData* scene, GameObject* ro
   }
   const TypeInfo* info = TypeRegistry::Global().Find(typePart);
   if (!info) return nullptr;
-  for (auto& c : go->Components())
-    if (std::type_index(typeid(*c)) == info->type && nth-- == 0) return c.get();
+  for (auto& c : go->Components()) {
+    const Component& each = *c;
+    if (std::type_index(typeid(each)) == info->type && nth-- == 0) return c.get();
+  }
   return nullptr;
 }
 
@@ -139,7 +141,8 @@ std::string ReferencePathOf(const Object* target, const GameObject* root, bool i
     int nth = 0;
     for (auto& c : go->Components()) {
       if (c.get() == comp) break;
-      if (std::type_index(typeid(*c)) == info->type) ++nth;
+      const Component& each = *c;
+      if (std::type_index(typeid(each)) == info->type) ++nth;
     }
     path += ":" + info->name;
     if (nth > 0) path += "#" + std::to_string(nth);
@@ -387,7 +390,8 @@ Json WriteObjectSpec(GameObject& go, WriteContext& ctx) {
     if (c.get() == &t || c->IsDestroyRequested()) continue;
     const TypeInfo* info = TypeRegistry::Global().Of(*c);
     if (!info) {
-      Debug::LogWarning("{0}: component of unregistered type {1} is not written", go.Name(), typeid(*c).name());
+      const Component& unknown = *c;
+      Debug::LogWarning("{0}: component of unregistered type {1} is not written", go.Name(), typeid(unknown).name());
       continue;
     }
     Json cj = Json::object();

@@ -100,6 +100,11 @@ class TypeRegistry {
 bool CallHandler(Component& component, std::string_view handler, const MessageArg& arg);
 
 namespace detail {
+// Only an enum with a fixed underlying type holds every value of that type (and only such an
+// enum can be list-initialised from one).
+template <class T>
+concept FixedEnum = std::is_enum_v<T> && requires(std::underlying_type_t<T> v) { T{v}; };
+
 template <class A>
 bool ConvertArg(const MessageArg& in, std::remove_cvref_t<A>& out) {
   using T = std::remove_cvref_t<A>;
@@ -108,6 +113,8 @@ bool ConvertArg(const MessageArg& in, std::remove_cvref_t<A>& out) {
     if (auto* i = std::get_if<int>(&in)) return out = *i != 0, true;
     return false;
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+    static_assert(!std::is_enum_v<T> || FixedEnum<T>,
+                  "a handler's enum argument needs a fixed underlying type (enum class, or enum E : int)");
     // A value the handler's type cannot hold does not fit, like a wrong type.
     using Int = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
     if (auto* i = std::get_if<int>(&in)) {
