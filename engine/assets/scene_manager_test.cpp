@@ -192,6 +192,7 @@ TEST_F(SceneFilesTest, HostileFilesGiveTheirErrorLineAndNeverCrash) {
        "nested deeper than 512 levels; the scene is not loaded", false},
       {"position beyond a float", R"({"objects":[{"name":"A","position":[1e300,0,0]}]})",
        "/objects/0/position: expected 3 numbers", true},
+      {"brackets inside a string", R"({"objects":[{"name":")" + std::string(600, '[') + R"(\"{"}]})", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,8 +200,9 @@ TEST_F(SceneFilesTest, HostileFilesGiveTheirErrorLineAndNeverCrash) {
     LogCapture log;
     auto file = dir_.Write("scenes/hostile.json", c.text);
     EXPECT_EQ(SceneManager::LoadSceneFile(file) != nullptr, c.loads);
-    EXPECT_EQ(log.Count(LogType::Error, file.string() + ": " + c.line), 1);
-    EXPECT_EQ(log.Count(LogType::Error, ""), 1);
+    const int lines = *c.line ? 1 : 0;
+    EXPECT_EQ(log.Count(LogType::Error, file.string() + ": " + c.line), lines);
+    EXPECT_EQ(log.Count(LogType::Error, ""), lines);
   }
   // Prefab files get the same limit.
   LogCapture log;
