@@ -15,7 +15,8 @@ class DecalData {
   std::int32_t priority = 0;
   engine::Vector3 pos;
   engine::Quaternion rot{0, 0, 0, 1};
-  engine::Color color;
+  /// Transparent black in a new record, as every colour of the saved tuning.
+  engine::Color color{0, 0, 0, 0};
   float angle = 0;
   engine::Vector3 scale;
   /// Also drawn mirrored on the other side of the car.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/text/utf8.h"
+
 TextDecalData::TextDecalData(const DecalData& base, std::string text, std::int32_t fontStyle)
     : DecalData(base), text(std::move(text)), fontStyle(fontStyle) {
   LimitLenght();
@@ -21,13 +23,5 @@ void TextDecalData::Describe(engine::Fields& f) {
 void TextDecalData::LimitLenght() { text = CutCharacters(text, MaxTextLenght); }
 
 std::string TextDecalData::CutCharacters(const std::string& text, int maxCharacters) {
-  // Characters are counted as UTF-8 sequences: a lead byte starts one, continuation bytes
-  // (10xxxxxx) belong to it.
-  int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (count == maxCharacters) return text.substr(0, i);
-    ++count;
-  }
-  return text;
+  return text.substr(0, engine::Utf8CutPoint(text, maxCharacters));
 }

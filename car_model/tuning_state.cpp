@@ -99,9 +99,13 @@ void TuningState::SetDiskSize(int index, const std::vector<WheelConfig>& wheels,
 }
 
 float TuningState::AverageTear() const {
-  int sum = pistonsTear + cylindersTear + clutchTear + gearBoxTear + exhaustTear + fuelSystemTear +
-            airSystemTear + turboTear + brakesTear + weightReduction;
-  return static_cast<float>(sum) / 10.0f;
+  std::int64_t sum = 0;
+  for (std::int32_t tier : {pistonsTear, cylindersTear, clutchTear, gearBoxTear, exhaustTear, fuelSystemTear,
+                            airSystemTear, turboTear, brakesTear, weightReduction})
+    sum += tier;
+  // The largest float below 2^31: the race mission truncates the mean to an int.
+  constexpr double kLargest = 2147483520.0;
+  return static_cast<float>(std::clamp(static_cast<double>(sum) / 10.0, -2147483648.0, kLargest));
 }
 
 namespace {
@@ -109,7 +113,7 @@ void ResetIfNotFinite(float& v) {
   if (!std::isfinite(v)) v = 0;
 }
 void ResetIfNotFinite(engine::Color& c) {
-  if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) c = engine::Color();
+  if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) c = TuningState::NO_COLOR;
 }
 }  // namespace
 

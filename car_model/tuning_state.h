@@ -23,16 +23,18 @@ class TuningState {
   static constexpr int IMAGE_DECALS_LIMIT = 25;
   /// A plate text read from a save or received from a peer is cut to this many characters.
   static constexpr int MAX_CAR_NUMBER_LENGTH = 20;
+  /// Every colour of a new record, so that a key missing from a stored text tints nothing.
+  static constexpr engine::Color NO_COLOR{0, 0, 0, 0};
 
-  engine::Color chasisColor;
+  engine::Color chasisColor = NO_COLOR;
   std::int32_t chasisMaterial = 0;
   std::int32_t wheel = 0;
-  engine::Color wheelColor;
+  engine::Color wheelColor = NO_COLOR;
   float frontClirrens = 0;
   float rearClirrens = 0;
   float frontCamber = 0;
   float rearCamber = 0;
-  engine::Color glassColor;
+  engine::Color glassColor = NO_COLOR;
   std::int32_t door = 0;
   std::string carNumber;
   std::int32_t spoiler = 0;
@@ -43,7 +45,7 @@ class TuningState {
   std::int32_t secondaryStroboscope = 0;
   std::int32_t rearStroboscope = 0;
   std::int32_t subwoofer = 0;
-  engine::Color subwoowerColor;
+  engine::Color subwoowerColor = NO_COLOR;
   LimitedList<TextDecalData> textDecals;
   LimitedList<ImageDecalData> imageDecals;
   std::int32_t pistonsTear = 0;
@@ -75,7 +77,8 @@ class TuningState {
   float GetDiskSize(int index, const std::vector<WheelConfig>& wheels, float defaultValue);
   /// Completes the list as GetDiskSize does, then stores value at index (ignored outside the list).
   void SetDiskSize(int index, const std::vector<WheelConfig>& wheels, float value, float defaultValue);
-  /// The mean of the ten performance tiers.
+  /// The mean of the ten performance tiers, summed wide and kept within what truncates to a
+  /// 32-bit integer.
   float AverageTear() const;
 
  private:

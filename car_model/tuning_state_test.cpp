@@ -48,6 +48,26 @@ TuningState Filled() {
   return s;
 }
 
+// A new record is all zeros, colours too: a key missing from a stored text tints nothing.
+TEST(TuningStateTest, NewRecordsAndKeysMissingFromATextHaveTransparentBlackColours) {
+  const engine::Color none{0, 0, 0, 0};
+  TuningState fresh;
+  for (const engine::Color& c : {fresh.chasisColor, fresh.wheelColor, fresh.glassColor, fresh.subwoowerColor})
+    EXPECT_EQ(c, none);
+  EXPECT_EQ(DecalData().color, none);
+  EXPECT_EQ(TextDecalData().color, none);
+  EXPECT_EQ(ImageDecalData().color, none);
+  std::optional<TuningState> read = TuningState::FromJson(
+      R"({"chasisColor":{"r":1,"g":0,"b":0,"a":1},"textDecals":{"list":[{"text":"A"}],"maxAmount":5},)"
+      R"("imageDecals":{"list":[],"maxAmount":25}})");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->chasisColor, engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(read->glassColor, none);
+  ASSERT_EQ(read->textDecals.Count(), 1);
+  EXPECT_EQ(read->textDecals[0].color, none);
+  EXPECT_EQ(engine::Color().a, 1.0f);  // the engine's own default stays
+}
+
 TEST(TuningStateTest, WrittenAndReadBackKeepsEveryFieldAndDecal) {
   TuningState s = Filled();
   std::string json = s.Serialize();
@@ -168,6 +188,20 @@ TEST(TuningStateTest, AverageTearAndDecalOrder) {
   TuningState s;
   s.brakesTear = 10;
   EXPECT_EQ(s.AverageTear(), 1.0f);
+  // Stored tiers can be anything: the sum never overflows, and the mean always truncates to an int.
+  struct Case {
+    std::int32_t tier;
+    float mean;
+  };
+  for (Case c : {Case{INT32_MAX, 2147483520.0f}, Case{INT32_MIN, -2147483648.0f}}) {
+    TuningState big;
+    for (std::int32_t* t : {&big.pistonsTear, &big.cylindersTear, &big.clutchTear, &big.gearBoxTear, &big.exhaustTear,
+                            &big.fuelSystemTear, &big.airSystemTear, &big.turboTear, &big.brakesTear,
+                            &big.weightReduction})
+      *t = c.tier;
+    EXPECT_EQ(big.AverageTear(), c.mean);
+    EXPECT_EQ(static_cast<std::int32_t>(big.AverageTear()), static_cast<std::int32_t>(c.mean));
+  }
   DecalData a, b;
   a.priority = 1;
   b.priority = 1;

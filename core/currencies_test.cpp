@@ -84,6 +84,18 @@ TEST_F(CurrenciesTest, BalancesNeverReadBelowZeroAndChargesThatDoNotFitChangeNot
   EXPECT_EQ(PlayerBlueprints::Blueprints(), 0);
 }
 
+TEST_F(CurrenciesTest, AnUnreadableAmountReadsAsTheDefaultAndIsLoggedOncePerText) {
+  engine::LogCapture log;
+  GameData::SetString(PlayerCoins::PREFS_COINS_TAG, "damaged coins, first text");
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(PlayerCoins::Coins(), 5000);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot read stored amount " + PlayerCoins::PREFS_COINS_TAG), 1);
+  GameData::SetString(PlayerCoins::PREFS_COINS_TAG, "damaged coins, second text");
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(PlayerCoins::Coins(), 5000);
+  GameData::SetString(PlayerBlueprints::PREFS_BLUEPRINTS_TAG, "damaged coins, first text");
+  EXPECT_EQ(PlayerBlueprints::Blueprints(), 5);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot read stored amount"), 3);
+}
+
 TEST_F(CurrenciesTest, AdditionsSaturateInsteadOfWrapping) {
   struct Case {
     std::int32_t start, add, expected;

@@ -53,10 +53,29 @@ void LocalizationData::Reindex() {
   }
 }
 
+namespace {
+// An entry's whole inner text. Rich-text markup inside an entry ("Hello <b>bold</b> world") is part
+// of the text, so element children are printed back as written, without escaping.
+std::string InnerText(pugi::xml_node node) {
+  pugi::xml_node first = node.first_child();
+  if (!first) return {};
+  if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
+    return first.value();
+  std::ostringstream out;
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      out << child.value();
+    else
+      child.print(out, "", pugi::format_raw | pugi::format_no_escapes);
+  }
+  return out.str();
+}
+}  // namespace
+
 std::optional<std::string> LocalizationData::Find(std::string_view id) const {
   auto it = impl_->index.find(std::string(id));
   if (it == impl_->index.end()) return std::nullopt;
-  return std::string(it->second.text().get());
+  return InnerText(it->second);
 }
 
 void LocalizationData::Set(std::string_view id, std::string_view raw) {

@@ -24,7 +24,8 @@ class LocalizationData {
   /// A declaration and an empty "data" element.
   static std::unique_ptr<LocalizationData> Empty();
 
-  /// The inner text of the first entry with that id; none when there is no such entry.
+  /// The inner text of the first entry with that id, markup inside it included; none when there
+  /// is no such entry.
   std::optional<std::string> Find(std::string_view id) const;
   /// Replaces the first entry of the id (attributes and content rewritten) or adds a new one,
   /// first among the entries when there are any.

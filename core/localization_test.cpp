@@ -126,6 +126,18 @@ TEST_F(LocalizationTest, FirstEntryOfAnIdWinsAndEditsStayInMemory) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->Find("a"), "one");
   EXPECT_EQ(data->Keys(), (std::vector<std::string>{"a", "b"}));
+  // Markup inside an entry is part of its text.
+  struct Case {
+    const char* entry;
+    const char* text;
+  };
+  for (Case c : {Case{"Hello <b>bold</b> world", "Hello <b>bold</b> world"},
+                 Case{"<color>red</color><br/>and &amp; more", "<color>red</color><br/>and & more"},
+                 Case{"Tom &amp; Jerry", "Tom & Jerry"}, Case{"", ""}}) {
+    auto one = LocalizationData::Parse(std::string(R"(<data><text id="x">)") + c.entry + "</text></data>", "test");
+    ASSERT_NE(one, nullptr) << c.entry;
+    EXPECT_EQ(one->Find("x"), c.text);
+  }
   data->Set("c", "C");
   EXPECT_EQ(data->Keys().front(), "c");
   EXPECT_FALSE(data->Remove("absent"));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <utility>
 
 #include "core/encoded_amount.h"
 #include "core/game_data.h"
@@ -13,7 +15,9 @@ std::int32_t MoneyStore::Read(const std::string& key, std::int32_t defaultValue,
   std::optional<std::int32_t> value = EncodedAmount::Decode(text);
   if (!value) {
     // Only our setter writes these entries; anything else is damage, read as a new game's value.
-    engine::Debug::LogError("Cannot read stored amount {0}", key);
+    // Balances are read every frame by the displays: the damage is told once per key and text.
+    static std::set<std::pair<std::string, std::string>> reported;
+    if (reported.emplace(key, text).second) engine::Debug::LogError("Cannot read stored amount {0}", key);
     value = defaultValue;
   }
   return std::max<std::int32_t>(0, *value);

@@ -8,7 +8,7 @@
 class MoneyStore {
  public:
   /// The stored amount under key (the default when absent or unreadable), not below 0; the text
-  /// read is kept in cache.
+  /// read is kept in cache. An unreadable text is logged once per key and text.
   static std::int32_t Read(const std::string& key, std::int32_t defaultValue, std::optional<std::string>& cache);
   static void Write(const std::string& key, std::int32_t value, std::optional<std::string>& cache);
   /// balance + amount held within 0 and the largest 32-bit value.

@@ -1,6 +1,8 @@
 #include "engine/assets/object_builder.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
@@ -16,7 +18,9 @@ bool ReadNumbers(const Json& j, float* out, size_t n) {
   if (!j.is_array() || j.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
     if (!j[i].is_number()) return false;
-    out[i] = static_cast<float>(j[i].get<double>());
+    const double d = j[i].get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;  // no float holds it
+    out[i] = static_cast<float>(d);
   }
   return true;
 }
@@ -103,8 +107,10 @@ Object* FindByReferencePath(World& world, const SceneData* scene, GameObject* ro
   }
   const TypeInfo* info = TypeRegistry::Global().Find(typePart);
   if (!info) return nullptr;
-  for (auto& c : go->Components())
-    if (std::type_index(typeid(*c)) == info->type && nth-- == 0) return c.get();
+  for (auto& c : go->Components()) {
+    const Component& each = *c;
+    if (std::type_index(typeid(each)) == info->type && nth-- == 0) return c.get();
+  }
   return nullptr;
 }
 
@@ -128,13 +134,15 @@ std::string ReferencePathOf(const Object* target, const GameObject* root, bool i
   if (!inside) return "#" + std::to_string(target->GetInstanceID());
   if (path.empty()) path = ".";
   if (indexPaths) path = "@" + path;
-  if (comp) {
+  // An object's own transform is named by the object's path: readers take it from the object.
+  if (comp && comp != &go->transform()) {
     const TypeInfo* info = TypeRegistry::Global().Of(*comp);
     if (!info) return "#" + std::to_string(target->GetInstanceID());
     int nth = 0;
     for (auto& c : go->Components()) {
       if (c.get() == comp) break;
-      if (std::type_index(typeid(*c)) == info->type) ++nth;
+      const Component& each = *c;
+      if (std::type_index(typeid(each)) == info->type) ++nth;
     }
     path += ":" + info->name;
     if (nth > 0) path += "#" + std::to_string(nth);
@@ -144,16 +152,46 @@ std::string ReferencePathOf(const Object* target, const GameObject* root, bool i
 
 // ---------------------------------------------------------------------------------------------
 
+// Where a spec sits in its file: a chain of parts on the builder's stack, made into text only for
+// a line that reports it, so that a deep file costs no path string per level.
+struct ObjectBuilder::Path {
+  static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+  const Path* parent = nullptr;
+  std::string_view part;
+  std::size_t index = kNoIndex;
+
+  std::string Text() const {
+    std::vector<const Path*> chain;
+    for (const Path* p = this; p; p = p->parent) chain.push_back(p);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      out += (*it)->part;
+      if ((*it)->index != kNoIndex) out += "/" + std::to_string((*it)->index);
+    }
+    return out;
+  }
+  std::string operator+(std::string_view tail) const { return Text().append(tail); }
+};
+
 ObjectBuilder::ObjectBuilder(World& world, SceneData& scene, std::string file) : world_(world), scene_(scene) {
   ctx_.file = std::move(file);
 }
 
 GameObject* ObjectBuilder::Build(const Json& spec, Transform* parent, const std::string& where) {
+  return BuildAt(spec, parent, Path{nullptr, where}, baseLevel_);
+}
+
+GameObject* ObjectBuilder::BuildAt(const Json& spec, Transform* parent, const Path& where, int level) {
   if (!spec.is_object()) {
-    ctx_.Report(where, "expected an object record");
+    ctx_.Report(where.Text(), "expected an object record");
     return nullptr;
   }
-  if (spec.contains("prefab")) return BuildPrefabInstance(spec, parent, where);
+  // Each level of objects is a call here: a hostile file must not run the stack out.
+  if (static_cast<std::size_t>(level) >= kMaxJsonDepth) {
+    ctx_.Report(where.Text(), "objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    return nullptr;
+  }
+  if (spec.contains("prefab")) return BuildPrefabInstance(spec, parent, where, level);
   std::string name = "GameObject";
   if (auto it = spec.find("name"); it != spec.end()) {
     if (it->is_string())
@@ -164,20 +202,24 @@ GameObject* ObjectBuilder::Build(const Json& spec, Transform* parent, const std:
   GameObject* go = world_.CreateObjectForLoading(name, &scene_);
   if (parent) go->transform().SetParent(parent, false);
   ApplyObjectFields(*go, spec, where);
-  if (auto it = spec.find("components"); it != spec.end()) AddComponents(*go, *it, where + "/components");
-  if (auto it = spec.find("children"); it != spec.end()) {
-    if (!it->is_array()) {
-      ctx_.Report(where + "/children", "expected a list");
-    } else {
-      for (size_t i = 0; i < it->size(); ++i)
-        Build((*it)[i], &go->transform(), where + "/children/" + std::to_string(i));
-    }
-  }
+  if (auto it = spec.find("components"); it != spec.end()) AddComponents(*go, *it, Path{&where, "/components"});
+  BuildChildren(spec, *go, where, level);
   if (!parent) roots_.push_back(go);
   return go;
 }
 
-void ObjectBuilder::ApplyObjectFields(GameObject& go, const Json& spec, const std::string& where) {
+void ObjectBuilder::BuildChildren(const Json& spec, GameObject& go, const Path& where, int level) {
+  auto it = spec.find("children");
+  if (it == spec.end()) return;
+  if (!it->is_array()) {
+    ctx_.Report(where + "/children", "expected a list");
+    return;
+  }
+  for (std::size_t i = 0; i < it->size(); ++i)
+    BuildAt((*it)[i], &go.transform(), Path{&where, "/children", i}, level + 1);
+}
+
+void ObjectBuilder::ApplyObjectFields(GameObject& go, const Json& spec, const Path& where) {
   if (auto it = spec.find("name"); it != spec.end() && it->is_string()) go.SetName(it->get<std::string>());
   if (auto it = spec.find("tag"); it != spec.end()) {
     if (it->is_string())
@@ -223,22 +265,22 @@ void ObjectBuilder::ApplyObjectFields(GameObject& go, const Json& spec, const st
   }
 }
 
-void ObjectBuilder::AddComponents(GameObject& go, const Json& list, const std::string& where) {
+void ObjectBuilder::AddComponents(GameObject& go, const Json& list, const Path& where) {
   if (!list.is_array()) {
-    ctx_.Report(where, "expected a list");
+    ctx_.Report(where.Text(), "expected a list");
     return;
   }
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& c = list[i];
-    std::string at = where + "/" + std::to_string(i);
+    const Path at{&where, "", i};
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-      ctx_.Report(at, "expected a component record with a \"type\"");
+      ctx_.Report(at.Text(), "expected a component record with a \"type\"");
       continue;
     }
     std::string type = c["type"].get<std::string>();
     const TypeInfo* info = TypeRegistry::Global().Find(type);
     if (!info || !info->isComponent || !info->create) {
-      ctx_.Report(at, "unknown component type \"" + type + "\"");
+      ctx_.Report(at.Text(), "unknown component type \"" + type + "\"");
       continue;
     }
     std::unique_ptr<Object> obj = info->create();
@@ -251,7 +293,7 @@ void ObjectBuilder::AddComponents(GameObject& go, const Json& list, const std::s
     if (auto nested = c.find("fields"); nested != c.end() && nested->is_object())
       ReadComponent(ref, *nested, at + "/fields", ctx_);
     else
-      ReadComponent(ref, c, at, ctx_);
+      ReadComponent(ref, c, at.Text(), ctx_);
   }
 }
 
@@ -260,14 +302,14 @@ void ObjectBuilder::ReadComponent(Component& c, const Json& fields, const std::s
   c.Describe(reader);
 }
 
-GameObject* ObjectBuilder::BuildPrefabInstance(const Json& spec, Transform* parent, const std::string& where) {
+GameObject* ObjectBuilder::BuildPrefabInstance(const Json& spec, Transform* parent, const Path& where, int level) {
   const Json& ref = spec["prefab"];
   if (!ref.is_string()) {
     ctx_.Report(where + "/prefab", "expected a prefab name");
     return nullptr;
   }
   if (depth_ > 16) {
-    ctx_.Report(where, "prefabs nested too deep (does a prefab contain itself?)");
+    ctx_.Report(where.Text(), "prefabs nested too deep (does a prefab contain itself?)");
     return nullptr;
   }
   const Prefab* prefab = Resources::Load<Prefab>(ref.get<std::string>());
@@ -277,6 +319,7 @@ GameObject* ObjectBuilder::BuildPrefabInstance(const Json& spec, Transform* pare
   }
   ObjectBuilder inner(world_, scene_, prefab->file());
   inner.depth_ = depth_ + 1;
+  inner.baseLevel_ = level;
   inner.ctx_.loadAsset = ctx_.loadAsset;
   GameObject* go = inner.Build(prefab->root(), parent, "/root");
   if (!go) {
@@ -288,28 +331,28 @@ GameObject* ObjectBuilder::BuildPrefabInstance(const Json& spec, Transform* pare
 
   ApplyObjectFields(*go, spec, where);
   if (auto it = spec.find("overrides"); it != spec.end()) {
+    const Path overrides{&where, "/overrides"};
     if (!it->is_object()) {
-      ctx_.Report(where + "/overrides", "expected a record of paths");
+      ctx_.Report(overrides.Text(), "expected a record of paths");
     } else {
       for (auto& [path, fields] : it->items()) {
-        std::string at = where + "/overrides/" + path;
+        const std::string part = "/" + path;
+        const Path at{&overrides, part};
         Object* target = FindByReferencePath(world_, &scene_, go, path);
         if (auto* comp = dynamic_cast<Component*>(target)) {
           if (auto e = fields.find("enabled"); e != fields.end())
             if (auto* b = dynamic_cast<Behaviour*>(comp); b && e->is_boolean()) b->SetEnabled(e->get<bool>());
-          ReadComponent(*comp, fields, at, ctx_);
+          ReadComponent(*comp, fields, at.Text(), ctx_);
         } else if (auto* obj = dynamic_cast<GameObject*>(target)) {
           ApplyObjectFields(*obj, fields, at);
         } else {
-          ctx_.Report(at, "no object or component at this path in the prefab");
+          ctx_.Report(at.Text(), "no object or component at this path in the prefab");
         }
       }
     }
   }
-  if (auto it = spec.find("components"); it != spec.end()) AddComponents(*go, *it, where + "/components");
-  if (auto it = spec.find("children"); it != spec.end() && it->is_array())
-    for (size_t i = 0; i < it->size(); ++i)
-      Build((*it)[i], &go->transform(), where + "/children/" + std::to_string(i));
+  if (auto it = spec.find("components"); it != spec.end()) AddComponents(*go, *it, Path{&where, "/components"});
+  if (auto it = spec.find("children"); it != spec.end() && it->is_array()) BuildChildren(spec, *go, where, level);
   if (!parent) roots_.push_back(go);
   return go;
 }
@@ -347,7 +390,8 @@ Json WriteObjectSpec(GameObject& go, WriteContext& ctx) {
     if (c.get() == &t || c->IsDestroyRequested()) continue;
     const TypeInfo* info = TypeRegistry::Global().Of(*c);
     if (!info) {
-      Debug::LogWarning("{0}: component of unregistered type {1} is not written", go.Name(), typeid(*c).name());
+      const Component& unknown = *c;
+      Debug::LogWarning("{0}: component of unregistered type {1} is not written", go.Name(), typeid(unknown).name());
       continue;
     }
     Json cj = Json::object();

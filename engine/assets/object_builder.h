@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/json.h"
 #include "engine/reflect/json_fields.h"
 #include "engine/runtime/scene.h"
 
@@ -30,7 +31,8 @@ class ObjectBuilder {
   ObjectBuilder(World& world, SceneData& scene, std::string file);
 
   /// Builds one spec (and its children) under parent, or as a root of the scene. The objects stay
-  /// inactive in hierarchy, without callbacks, until Activate. Null when the record is unusable.
+  /// inactive in hierarchy, without callbacks, until Activate. Null when the record is unusable
+  /// or nested deeper than kMaxJsonDepth levels.
   GameObject* Build(const Json& spec, Transform* parent, const std::string& where);
   /// Resolves the references of everything built so far against `root` (prefab) or the scene.
   void ResolveReferences(GameObject* root);
@@ -44,16 +46,22 @@ class ObjectBuilder {
   const std::vector<GameObject*>& Roots() const { return roots_; }
 
  private:
-  GameObject* BuildPrefabInstance(const Json& spec, Transform* parent, const std::string& where);
-  void ApplyObjectFields(GameObject& go, const Json& spec, const std::string& where);
-  void AddComponents(GameObject& go, const Json& list, const std::string& where);
+  struct Path;
+  GameObject* BuildAt(const Json& spec, Transform* parent, const Path& where, int level);
+  GameObject* BuildPrefabInstance(const Json& spec, Transform* parent, const Path& where, int level);
+  void BuildChildren(const Json& spec, GameObject& go, const Path& where, int level);
+  void ApplyObjectFields(GameObject& go, const Json& spec, const Path& where);
+  void AddComponents(GameObject& go, const Json& list, const Path& where);
   void ReadComponent(Component& c, const Json& fields, const std::string& where, ReadContext& ctx);
 
   World& world_;
   SceneData& scene_;
   ReadContext ctx_;
   std::vector<GameObject*> roots_;
+  /// How many prefabs this builder's specs sit in.
   int depth_ = 0;
+  /// The object level of this builder's top spec (above zero inside a prefab instance).
+  int baseLevel_ = 0;
 };
 
 /// Finds the object or component at a reference path below `root`, or among the scene's roots when

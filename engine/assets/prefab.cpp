@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/reflect/json.h"
 #include "engine/assets/object_builder.h"
 #include "engine/log/debug.h"
 #include "engine/runtime/file_text.h"
@@ -12,6 +13,10 @@ namespace engine {
 std::unique_ptr<Prefab> Prefab::FromFile(const std::filesystem::path& file) {
   auto text = ReadFileText(file);
   if (!text) return nullptr;
+  if (!JsonDepthWithin(*text)) {
+    Debug::LogError("{0}: nested deeper than {1} levels; the prefab is not loaded", file.string(), kMaxJsonDepth);
+    return nullptr;
+  }
   Json json = ParseJson(*text);
   if (json.is_discarded()) {
     Debug::LogError("{0}: malformed JSON; the prefab is not loaded", file.string());

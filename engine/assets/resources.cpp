@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/reflect/json.h"
 #include "engine/assets/prefab.h"
 #include "engine/log/debug.h"
 #include "engine/reflect/json_fields.h"
@@ -35,6 +36,10 @@ std::unique_ptr<Object> LoadRecord(std::type_index type, const std::filesystem::
   auto* asset = dynamic_cast<Asset*>(obj.get());
   if (!asset) return nullptr;
   asset->SetName(std::string(name));
+  if (!JsonDepthWithin(*text)) {
+    Debug::LogError("{0}: nested deeper than {1} levels; the asset is not loaded", file.string(), kMaxJsonDepth);
+    return nullptr;
+  }
   Json json = ParseJson(*text);
   if (json.is_discarded() || !json.is_object()) {
     Debug::LogError("{0}: malformed JSON; the asset is not loaded", file.string());

@@ -1,6 +1,6 @@
 #include "engine/assets/scene_manager.h"
 
-
+#include "engine/reflect/json.h"
 #include "engine/assets/object_builder.h"
 #include "engine/log/debug.h"
 #include "engine/runtime/application.h"
@@ -31,6 +31,20 @@ struct SceneSource {
   Json json;
 };
 
+// What is wrong with a text that ParseJson refused, for the file's error line: the parse runs
+// again with the library's exceptions, and every one of them becomes words.
+std::string WhyNotJson(const std::string& text) {
+  try {
+    [[maybe_unused]] Json again = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    return "syntax error at byte " + std::to_string(e.byte);
+  } catch (const Json::out_of_range&) {
+    return "number out of range";
+  } catch (const std::exception&) {
+  }
+  return "malformed JSON";
+}
+
 bool ReadSceneSource(const std::filesystem::path& file, SceneSource& out) {
   auto read = ReadFileText(file);
   if (!read) {
@@ -38,15 +52,14 @@ bool ReadSceneSource(const std::filesystem::path& file, SceneSource& out) {
     return false;
   }
   const std::string& text = *read;
+  if (!JsonDepthWithin(text)) {
+    Debug::LogError("{0}: nested deeper than {1} levels; the scene is not loaded", file.string(), kMaxJsonDepth);
+    return false;
+  }
   Json json = ParseJson(text);
   if (json.is_discarded()) {
-    // Find where it breaks for the message.
-    try {
-      [[maybe_unused]] Json again = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-      Debug::LogError("{0}: syntax error at byte {1}; the scene is not loaded", file.string(), e.byte);
-      return false;
-    }
+    Debug::LogError("{0}: {1}; the scene is not loaded", file.string(), WhyNotJson(text));
+    return false;
   }
   if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
     Debug::LogError("{0}: /objects: expected the list of the scene's objects", file.string());
@@ -215,7 +228,7 @@ const std::vector<std::string>& SceneManager::BuildScenes() {
     Debug::LogError("The build's scene list is missing: {0}", file.string());
     return b.names;
   }
-  Json j = ParseJson(*text);
+  Json j = JsonDepthWithin(*text) ? ParseJson(*text) : Json(Json::value_t::discarded);
   if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
     Debug::LogError("{0}: /scenes: expected the list of scene names", file.string());
     return b.names;

@@ -45,6 +45,7 @@ class Part : public Behaviour {
   std::vector<Gear> gears;
   Ref<GameObject> buddy;
   Ref<Part> other;
+  Ref<Transform> wheel;
   Tint* tint = nullptr;
   AnimationCurve torque;
   static std::vector<std::string>* order;
@@ -60,6 +61,7 @@ class Part : public Behaviour {
     f("gears", gears);
     f("buddy", buddy);
     f("other", other);
+    f("wheel", wheel);
     f("tint", tint);
     f("torque", torque);
   }
@@ -89,7 +91,7 @@ class SceneFilesTest : public ::testing::Test {
 constexpr const char* kScene = R"({"objects":[
   {"name":"Car","tag":"Player","layer":4,"position":[1,2,3],"rotation":[0,90,0],
    "components":[{"type":"Part","power":120,"weight":1.5,"gears":[{"ratio":3.5,"label":"1"},{"ratio":2}],
-                  "buddy":"Car/Wheel","other":"Garage:Part","tint":"Red",
+                  "buddy":"Car/Wheel","other":"Garage:Part","wheel":"Car/Wheel","tint":"Red",
                   "torque":{"keys":[{"time":0,"value":100},{"time":5000,"value":300}],"autoTangents":true}}],
    "children":[{"name":"Wheel","active":false}]},
   {"name":"Garage","components":[{"type":"Part","power":7,"other":"Car:Part"}]}
@@ -128,6 +130,7 @@ TEST_F(SceneFilesTest, LoadsFieldsReferencesAndAssetsAndSavesTheSameScene) {
   EXPECT_EQ(DumpJson(SceneManager::SaveScene(*reloaded)), DumpJson(saved));
   Part* q = GameObject::Find("Car")->GetComponent<Part>();
   EXPECT_EQ(q->other->other.Get(), q);
+  EXPECT_EQ(q->wheel.Get(), q->transform().Find("Wheel"));  // a transform is saved as its object's path
 }
 
 TEST_F(SceneFilesTest, FieldsNamedLikeReservedKeysGoInAFieldsRecord) {
@@ -170,6 +173,64 @@ TEST_F(SceneFilesTest, BadInputGivesOneLineNamingFileAndPathAndTheRestLoads) {
   auto broken = dir_.Write("scenes/second.json", R"({"objects":[{"name":"A",]})");
   EXPECT_EQ(SceneManager::LoadSceneFile(broken, LoadSceneMode::Additive), nullptr);
   EXPECT_EQ(log.Count(LogType::Error, broken.string() + ": syntax error at byte"), 1);
+}
+
+std::string Nested(const std::string& open, int levels, const std::string& close) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += open;
+  for (int i = 0; i < levels; ++i) text += close;
+  return text;
+}
+
+TEST_F(SceneFilesTest, HostileFilesGiveTheirErrorLineAndNeverCrash) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* line;  // after "<file>: "
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {"number beyond a double", R"({"objects":[1e400]})", "number out of range; the scene is not loaded", false},
+      {"deep nesting", R"({"objects":[)" + Nested(R"({"children":[)", 30000, "]}") + "]}",
+       "nested deeper than 512 levels; the scene is not loaded", false},
+      {"position beyond a float", R"({"objects":[{"name":"A","position":[1e300,0,0]}]})",
+       "/objects/0/position: expected 3 numbers", true},
+      {"brackets inside a string", R"({"objects":[{"name":")" + std::string(600, '[') + R"(\"{"}]})", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    LogCapture log;
+    auto file = dir_.Write("scenes/hostile.json", c.text);
+    EXPECT_EQ(SceneManager::LoadSceneFile(file) != nullptr, c.loads);
+    const int lines = *c.line ? 1 : 0;
+    EXPECT_EQ(log.Count(LogType::Error, file.string() + ": " + c.line), lines);
+    EXPECT_EQ(log.Count(LogType::Error, ""), lines);
+  }
+  // Prefab files get the same limit.
+  LogCapture log;
+  dir_.Write("Resources/Deep.json", R"({"root":)" + Nested(R"({"children":[)", 30000, "]}") + "}");
+  EXPECT_EQ(Resources::Load<Prefab>("Deep"), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, "Deep.json: nested deeper than 512 levels; the prefab is not loaded"), 1);
+}
+
+TEST_F(SceneFilesTest, ObjectsNestedBeyondTheLimitAreCutWithOneLine) {
+  // A spec made in code skips the text check: the builder holds the same limit.
+  Json spec = {{"name", "leaf"}};
+  for (int i = 0; i < 600; ++i) {
+    Json parent = {{"name", "level"}, {"children", Json::array()}};
+    parent["children"].push_back(std::move(spec));
+    spec = std::move(parent);
+  }
+  auto prefab = Prefab::FromJson(spec, "deep");
+  World world;
+  LogCapture log;
+  GameObject* root = Instantiate(*prefab);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, "objects nested deeper than 512 levels"), 1);
+  int levels = 1;
+  for (Transform* t = &root->transform(); t->ChildCount() > 0; t = t->GetChild(0)) ++levels;
+  EXPECT_EQ(levels, 512);
 }
 
 TEST_F(SceneFilesTest, PrefabInstancesAndClonesKeepTheirInnerReferences) {

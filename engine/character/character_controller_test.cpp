@@ -263,7 +263,7 @@ TEST_F(CharacterControllerTest, BadInputIsLoggedOnceAndIgnored) {
 
 // Two runs of the same walk over a wall, a step and a drop end in the same place, frame by frame.
 TEST_F(CharacterControllerTest, SameRunSameResult) {
-  auto run = [this] {
+  auto run = [] {
     World world;
     Ground();
     Box("Wall", {2, 1.5f, 0}, {1, 3, 6});

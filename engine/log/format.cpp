@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/debug.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -623,17 +624,6 @@ std::string OrDefault(std::optional<std::string> text, std::string_view format, 
   return fallback();
 }
 
-// Width in UTF-16 code units, as .NET pads.
-int Utf16Length(std::string_view s) {
-  int n = 0;
-  for (const char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b & 0xC0) != 0x80) ++n;
-    if (b >= 0xF0) ++n;
-  }
-  return n;
-}
-
 bool Compose(std::string_view f, std::span<const FormatArg> args, std::string& out, std::string& error) {
   const size_t len = f.size();
   size_t pos = 0;
@@ -763,7 +753,7 @@ bool Compose(std::string_view f, std::span<const FormatArg> args, std::string& o
       error = "bad format specifier \"" + std::string(spec) + "\"";
       return false;
     }
-    const int pad = width - Utf16Length(item);
+    const int pad = width - Utf16Length(item);  // .NET pads by UTF-16 code units
     if (pad > 0 && !leftAlign) out.append(static_cast<size_t>(pad), ' ');
     out += item;
     if (pad > 0 && leftAlign) out.append(static_cast<size_t>(pad), ' ');

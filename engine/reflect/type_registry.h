@@ -2,7 +2,9 @@
 // The registry of component and asset types by name: how to create them (scene files name
 // their components) and their named handlers (messages, delayed calls, scene-wired events).
 // Each folder registers its types in one explicit call; nothing registers itself.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +104,11 @@ class TypeRegistry {
 bool CallHandler(Component& component, std::string_view handler, const MessageArg& arg);
 
 namespace detail {
+// Only an enum with a fixed underlying type holds every value of that type (and only such an
+// enum can be list-initialised from one).
+template <class T>
+concept FixedEnum = std::is_enum_v<T> && requires(std::underlying_type_t<T> v) { T{v}; };
+
 template <class A>
 bool ConvertArg(const MessageArg& in, std::remove_cvref_t<A>& out) {
   using T = std::remove_cvref_t<A>;
@@ -110,9 +117,27 @@ bool ConvertArg(const MessageArg& in, std::remove_cvref_t<A>& out) {
     if (auto* i = std::get_if<int>(&in)) return out = *i != 0, true;
     return false;
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-    if (auto* i = std::get_if<int>(&in)) return out = static_cast<T>(*i), true;
+    static_assert(!std::is_enum_v<T> || FixedEnum<T>,
+                  "a handler's enum argument needs a fixed underlying type (enum class, or enum E : int)");
+    // A value the handler's type cannot hold does not fit, like a wrong type.
+    using Int = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    if (auto* i = std::get_if<int>(&in)) {
+      if constexpr (std::is_signed_v<Int>) {
+        if (*i < std::numeric_limits<Int>::min() || *i > std::numeric_limits<Int>::max()) return false;
+      } else {
+        if (*i < 0 || static_cast<unsigned>(*i) > std::numeric_limits<Int>::max()) return false;
+      }
+      return out = static_cast<T>(*i), true;
+    }
     if (auto* b = std::get_if<bool>(&in)) return out = static_cast<T>(*b ? 1 : 0), true;
-    if (auto* f = std::get_if<float>(&in)) return out = static_cast<T>(*f), true;
+    if (auto* f = std::get_if<float>(&in)) {
+      // Bounds as doubles: min is a power of two, max + 1 too, both exact.
+      const double v = std::trunc(static_cast<double>(*f));
+      if (!(v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+            v < static_cast<double>(std::numeric_limits<Int>::max()) + 1.0))
+        return false;
+      return out = static_cast<T>(static_cast<Int>(v)), true;
+    }
     return false;
   } else if constexpr (std::is_floating_point_v<T>) {
     if (auto* f = std::get_if<float>(&in)) return out = static_cast<T>(*f), true;

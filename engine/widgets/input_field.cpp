@@ -1,19 +1,8 @@
 #include "engine/widgets/input_field.h"
 
-namespace engine {
-namespace {
-// Byte length of the first `limit` UTF-8 characters.
-size_t CutPoint(const std::string& s, int limit) {
-  int chars = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-    if (chars == limit) return i;
-    ++chars;
-  }
-  return s.size();
-}
-}  // namespace
+#include "engine/text/utf8.h"
 
+namespace engine {
 void InputField::Describe(Fields& f) {
   Selectable::Describe(f);
   f("text", text_);
@@ -22,11 +11,11 @@ void InputField::Describe(Fields& f) {
   f("placeholder", placeholder);
   f("onValueChanged", onValueChanged);
   f("onEndEdit", onEndEdit);
-  if (f.IsReading() && characterLimit > 0) text_.resize(CutPoint(text_, characterLimit));
+  if (f.IsReading() && characterLimit > 0) text_.resize(Utf8CutPoint(text_, characterLimit));
 }
 
 void InputField::Set(const std::string& text, bool notify) {
-  std::string t = characterLimit > 0 ? text.substr(0, CutPoint(text, characterLimit)) : text;
+  std::string t = characterLimit > 0 ? text.substr(0, Utf8CutPoint(text, characterLimit)) : text;
   if (t == text_) return;
   text_ = std::move(t);
   Show();

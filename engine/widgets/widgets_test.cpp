@@ -150,6 +150,33 @@ TEST_F(WidgetsTest, SceneWiredEventsReachTheirHandlers) {
   EXPECT_NE(text.find("\"int\":7"), std::string::npos);
 }
 
+TEST_F(WidgetsTest, ConstantsThatDoNotFitTheHandlerAreRefusedLikeAWrongType) {
+  struct Case {
+    const char* constant;
+    const char* call;  // empty: refused
+  };
+  const Case cases[] = {{R"("float":2.9)", "Take2"},   {R"("float":-2.9)", "Take-2"},
+                        {R"("float":1e10)", ""},       {R"("float":-3e9)", ""},
+                        {R"("float":2147483648)", ""}, {R"("float":-2147483648)", "Take-2147483648"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.constant);
+    World world;
+    auto file = dir_.Write("scenes/ui.json", std::string(R"({"objects":[{"name":"Shop","components":[{"type":"Receiver"},
+        {"type":"Button","onClick":[{"target":"Shop","component":"Receiver","method":"Take",)") +
+                                                 c.constant + "}]}]}]}");
+    ASSERT_NE(SceneManager::LoadSceneFile(file), nullptr);
+    LogCapture log;
+    EXPECT_TRUE(Widgets::Click("Shop"));
+    auto* shop = GameObject::Find("Shop")->GetComponent<Receiver>();
+    if (*c.call) {
+      EXPECT_EQ(shop->calls, (std::vector<std::string>{c.call}));
+    } else {
+      EXPECT_TRUE(shop->calls.empty());
+      EXPECT_EQ(log.Count(LogType::Warning, "Scene event: Shop has no handler \"Take\" on Receiver"), 1);
+    }
+  }
+}
+
 TEST_F(WidgetsTest, MalformedSceneEventBindingsAreLoggedNotFatal) {
   World world;
   auto file = dir_.Write("scenes/bad.json", R"({"objects":[
