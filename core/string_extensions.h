@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/utf8.h"
+
 class StringExtensions {
  public:
   /// The signed 32-bit hash of a UTF-8 text.
@@ -17,7 +19,7 @@ class StringExtensions {
     Hasher h;
     std::size_t i = 0;
     while (i < text.size()) {
-      char32_t cp = DecodeUtf8(text, i);
+      char32_t cp = engine::DecodeUtf8(text, i);
       if (cp >= 0x10000) {
         cp -= 0x10000;
         if (!h.Feed(static_cast<char16_t>(0xD800 + (cp >> 10)))) break;
@@ -60,46 +62,4 @@ class StringExtensions {
     }
     std::int32_t Result() const { return static_cast<std::int32_t>(h1 + h2 * 1566083941u); }
   };
-
-  // One code point from position i (advanced past it); malformed input gives U+FFFD and
-  // consumes one byte, as a lenient decoder does.
-  static char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-      ++i;
-      return b0;
-    }
-    int len = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-      len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-      ++i;
-      return 0xFFFD;
-    }
-    if (i + len > s.size()) {
-      ++i;
-      return 0xFFFD;
-    }
-    for (int k = 1; k < len; ++k) {
-      unsigned char b = byte(i + k);
-      if ((b & 0xC0) != 0x80) {
-        ++i;
-        return 0xFFFD;
-      }
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      ++i;
-      return 0xFFFD;
-    }
-    i += len;
-    return cp;
-  }
 };
