@@ -183,8 +183,8 @@ int PlaySession(const SessionOptions& options) {
     return 1;
   }
   engine::Application::SetDataPath(options.dataPath);
-  // Nothing of an earlier session in this process carries over: assets read from its data
-  // folder, and the saved-game record its store held.
+  // Nothing of an earlier session in this process carries over: not the assets read from its
+  // data folder, nor (below) the saved-game record read from its store.
   engine::Resources::UnloadAll();
   auto save = scratch ? scratch->Path()
                       : options.savePath.empty() ? engine::Application::DefaultPersistentDataPath() : options.savePath;
