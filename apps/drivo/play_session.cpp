@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,9 @@
 #include "apps/drivo/game_registration.h"
 #include "apps/drivo/session_record.h"
 #include "apps/drivo/state_hash.h"
+#include "core/game_data.h"
+#include "core/game_timer.h"
+#include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/store/key_value_store.h"
@@ -140,6 +144,21 @@ class FrameLog {
   int sink_;
 };
 
+// A recorded run's calendar clock: the record's start time plus the frames' real time, so that a
+// save stamps the same time when the run is replayed. The system clock returns before the world
+// goes.
+class FrameClock {
+ public:
+  FrameClock(const engine::World& world, std::int64_t start) {
+    GameTimer::SetClock([&world, start] {
+      return start + static_cast<std::int64_t>(std::llround(world.time().realtime * 1e7));
+    });
+  }
+  ~FrameClock() { GameTimer::SetClock({}); }
+  FrameClock(const FrameClock&) = delete;
+  FrameClock& operator=(const FrameClock&) = delete;
+};
+
 bool OpenForWriting(const std::filesystem::path& path, std::ofstream& out) {
   if (path.empty()) return true;
   out.open(path, std::ios::binary | std::ios::trunc);
@@ -164,12 +183,16 @@ int PlaySession(const SessionOptions& options) {
     return 1;
   }
   engine::Application::SetDataPath(options.dataPath);
+  // Nothing of an earlier session in this process carries over: not the assets read from its
+  // data folder, nor (below) the saved-game record read from its store.
+  engine::Resources::UnloadAll();
   auto save = scratch ? scratch->Path()
                       : options.savePath.empty() ? engine::Application::DefaultPersistentDataPath() : options.savePath;
   engine::Application::SetPersistentDataPath(save);
   // A store still open elsewhere would take the replay's values: the session opens its own.
   engine::KeyValueStore::CloseInstance();
   engine::KeyValueStore::SetDefaultFolder(save);
+  GameData::Unload();
   RegisterGameTypes();
 
   SessionRecord settings;
@@ -177,10 +200,12 @@ int PlaySession(const SessionOptions& options) {
     settings.seed = replay->seed;
     settings.frameRate = replay->frameRate;
     settings.seconds = replay->seconds;
+    settings.clock = replay->clock;
   } else {
     settings.seed = options.seed;
     settings.frameRate = options.frameRate;
     settings.seconds = options.seconds.value_or(60.0f);
+    settings.clock = GameTimer::Now();
   }
   int code = 0;
   std::ofstream record, hashes;
@@ -199,6 +224,8 @@ int PlaySession(const SessionOptions& options) {
   worldSettings.seed = settings.seed;
   if (code == 0) {
     engine::World world(worldSettings);
+    std::optional<FrameClock> clock;
+    if (hashing) clock.emplace(world, settings.clock);
     if (engine::SceneManager::BuildScenes().empty() || !engine::SceneManager::LoadScene(0)) {
       engine::Debug::LogError("No scene to start: the data folder {0} has no playable first scene",
                               options.dataPath.string());
@@ -255,6 +282,7 @@ int PlaySession(const SessionOptions& options) {
   }
   engine::KeyValueStore::Instance().Save();
   engine::KeyValueStore::CloseInstance();
+  GameData::Unload();
   for (auto* out : {&record, &hashes}) {
     if (!out->is_open()) continue;
     out->flush();

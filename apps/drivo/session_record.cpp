@@ -113,6 +113,7 @@ std::string SessionRecord::HeaderLine() const {
                          {"seed", seed},
                          {"fps", engine::JsonFloat(frameRate)},
                          {"seconds", engine::JsonFloat(seconds)},
+                         {"clock", clock},
                          {"store", std::move(values)}};
   return engine::DumpJson(header);
 }
@@ -149,6 +150,11 @@ std::optional<SessionRecord> SessionRecord::Read(const std::filesystem::path& pa
       if (seconds == line.end() || !seconds->is_number() || !(seconds->get<float>() > 0 && seconds->get<float>() < 1e7f))
         return bad("no run length");
       if (store == line.end() || !store->is_array()) return bad("no store");
+      // Records made before the clock was kept start at tick 0.
+      if (auto clock = line.find("clock"); clock != line.end()) {
+        if (!clock->is_number_integer()) return bad("no calendar time");
+        record.clock = clock->get<std::int64_t>();
+      }
       record.seed = seed->get<int>();
       record.frameRate = fps->get<float>();
       record.seconds = seconds->get<float>();

@@ -1,9 +1,10 @@
 #pragma once
 // A recorded session: the settings it ran with, the store as it started, and for every frame
 // the input fed before it and the state hash after it. The file is JSON lines: one header line
-// {"drivo":"record","version":1,"seed":..,"fps":..,"seconds":..,"store":[..]} and one line per
+// {"drivo":"record","version":1,"seed":..,"fps":..,"seconds":..,"clock":..,"store":[..]} and one line per
 // frame {"frame":n,"input":[..],"hash":".."} ("input" only when the frame had some), written as
 // the run goes so that a run cut short still leaves its frames so far.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ class SessionRecord {
   float frameRate = 60;
   /// Game seconds the run was allowed.
   float seconds = 60;
+  /// The calendar time when the run started, in ticks (GameTimer); the run's calendar clock
+  /// goes on from it with the frames' real time, so saves stamp the same times in a replay.
+  std::int64_t clock = 0;
   /// The store when the run started, in key order.
   std::vector<StoredValue> store;
   /// Frame 1 first.

@@ -18,6 +18,7 @@
 #include "engine/reflect/json.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/test_support.h"
+#include "tests/play/play_test_support.h"
 
 namespace {
 
@@ -32,17 +33,8 @@ std::string ReadText(const fs::path& p) {
   return ss.str();
 }
 
-std::vector<std::string> Lines(const fs::path& p) {
-  std::vector<std::string> out;
-  std::istringstream in(ReadText(p));
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
-void WriteLines(const fs::path& p, const std::vector<std::string>& lines) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  for (const auto& l : lines) out << l << '\n';
-}
+using play_test::Lines;
+using play_test::WriteLines;
 
 // A player's hands over two seconds: keys, a finger, the mouse, a stick axis and the tilt.
 void Play(int frame, engine::InputFeed& feed) {
@@ -89,6 +81,14 @@ class ReplayTest : public ::testing::Test {
     return o;
   }
 
+  // Runs a recording whose calendar clock starts at a fixed time, so that its record's header is
+  // the same in every run.
+  static int Record(const drivo::SessionOptions& o) {
+    play_test::FixCalendarClock();
+    return drivo::RunSession(o);
+  }
+  void TearDown() override { GameTimer::SetClock({}); }
+
   drivo::SessionOptions Replay(const fs::path& record, const std::string& hashOut = {}) {
     drivo::SessionOptions o;
     o.dataPath = engine::testing::DataPath();
@@ -102,10 +102,10 @@ class ReplayTest : public ::testing::Test {
 
 TEST_F(ReplayTest, ARecordedSessionReplaysWithTheSameStateHashEveryFrame) {
   auto first = Recording(saveA, "first");
-  ASSERT_EQ(drivo::RunSession(first), 0);
+  ASSERT_EQ(Record(first), 0);
   // The program itself is a function of its inputs: a second recording is the same file.
   auto second = Recording(saveB, "second");
-  ASSERT_EQ(drivo::RunSession(second), 0);
+  ASSERT_EQ(Record(second), 0);
   EXPECT_EQ(ReadText(first.recordPath), ReadText(second.recordPath));
 
   std::string why;
@@ -137,7 +137,7 @@ TEST_F(ReplayTest, ARecordedSessionReplaysWithTheSameStateHashEveryFrame) {
 
 TEST_F(ReplayTest, AReplayStopsAtTheFirstFrameWhoseStateDiffers) {
   auto recording = Recording(saveA, "base");
-  ASSERT_EQ(drivo::RunSession(recording), 0);
+  ASSERT_EQ(Record(recording), 0);
   const std::vector<std::string> base = Lines(recording.recordPath);
   ASSERT_EQ(base.size(), 121u);  // the header and 120 frames
 
@@ -198,6 +198,8 @@ TEST_F(ReplayTest, AMalformedRecordIsRefusedWithOneLine) {
       {R"({"drivo":"record","version":1,"seed":"x","fps":60,"seconds":1,"store":[]})", "line 1: no seed"},
       {R"({"drivo":"record","version":1,"seed":0,"fps":0,"seconds":1,"store":[]})", "line 1: no frame rate"},
       {R"({"drivo":"record","version":1,"seed":0,"fps":60,"seconds":-1,"store":[]})", "line 1: no run length"},
+      {R"({"drivo":"record","version":1,"seed":0,"fps":60,"seconds":1,"clock":"noon","store":[]})",
+       "line 1: no calendar time"},
       {R"({"drivo":"record","version":1,"seed":0,"fps":60,"seconds":1,"store":[{"key":"k"}]})",
        "line 1: stored value 0 is malformed"},
       {R"({"drivo":"record","version":1,"seed":0,"fps":60,"seconds":1,"store":[{"keyBytes":"zz","int":1}]})",
