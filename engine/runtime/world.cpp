@@ -1058,12 +1058,18 @@ void World::StopRoutine(Behaviour& owner, RoutineHandle handle) {
 }
 
 void World::StopAllRoutines(Behaviour& owner) {
-  // A running routine (one that stops its own owner's routines) is freed once it suspends.
+  // A running routine (one that stops its own owner's routines) is freed once it suspends. A
+  // freed routine's frame may stop routines of this owner itself, so after each free the walk
+  // starts again from the owner's list (past the running ones, a few at most).
   for (std::uint32_t slot = owner.firstRoutine_; slot != kNoRoutine;) {
     detail::RoutineState& st = *routines_[slot];
-    slot = st.nextOfOwner;
     st.stopped = true;
-    if (!st.running) FreeRoutine(st);
+    if (st.running) {
+      slot = st.nextOfOwner;
+      continue;
+    }
+    FreeRoutine(st);
+    slot = owner.firstRoutine_;
   }
 }
 

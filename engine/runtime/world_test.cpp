@@ -225,6 +225,40 @@ TEST_F(WorldTest, APredicateMayStopItsOwnRoutine) {
   EXPECT_EQ(world.RoutineCount(), 0);
 }
 
+// A local of a routine whose end stops its owner's other routines (a clean-up on the way out).
+struct StopsOthersOnExit {
+  Behaviour* owner;
+  ~StopsOthersOnExit() { owner->StopAllRoutines(); }
+};
+Routine WaitsForever() {
+  for (;;) co_await Wait::NextFrame();
+}
+Routine CleansUpOnExit(Behaviour* self) {
+  StopsOthersOnExit cleanUp{self};
+  for (;;) co_await Wait::NextFrame();
+}
+
+// Stopping every routine of a behaviour frees each once even when a freed routine's frame stops
+// the others itself.
+TEST_F(WorldTest, StoppingRoutinesWhoseEndStopsTheOthersFreesEachOnce) {
+  World world;
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  r.StartRoutine(WaitsForever());
+  r.StartRoutine(WaitsForever());
+  r.StartRoutine(CleansUpOnExit(&r));  // newest: freed first
+  r.StartRoutine(WaitsForever());
+  world.Step();
+  EXPECT_EQ(world.RoutineCount(), 4);
+  r.StopAllRoutines();
+  EXPECT_EQ(world.RoutineCount(), 0);
+  int ticks = 0;
+  r.StartRoutine(Counter(&ticks));
+  r.StartRoutine(Counter(&ticks));
+  EXPECT_EQ(world.RoutineCount(), 2);
+  world.Step();
+  EXPECT_EQ(ticks, 4);
+}
+
 TEST_F(WorldTest, InvokeAndMessagesByHandlerName) {
   World world;
   GameObject* go = GameObject::Create("A");
