@@ -21,6 +21,8 @@ class Component : public Object {
     return *gameObject_;
   }
   Transform& transform() const;
+  /// Whether the component is on an object yet (it is from AddComponent on).
+  bool IsAttached() const { return gameObject_ != nullptr; }
 
   /// A component has the name of its object.
   const std::string& Name() const override;

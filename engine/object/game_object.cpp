@@ -54,13 +54,15 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
 namespace {
 bool SendTo(GameObject& go, std::string_view handler, const MessageArg& arg) {
   bool any = false;
-  // Copy: a handler may add or remove components.
-  std::vector<Component*> comps;
-  for (auto& c : go.Components()) comps.push_back(c.get());
+  // Through lifelines: a handler may add components or remove one at once (freeing it).
+  std::vector<std::shared_ptr<Lifeline>> comps;
+  comps.reserve(go.Components().size());
+  for (auto& c : go.Components()) comps.push_back(c->Life());
   auto alive = go.Life();
-  for (Component* c : comps) {
+  for (auto& life : comps) {
     if (!alive->object) break;
-    if (c->IsDestroyRequested()) continue;
+    auto* c = static_cast<Component*>(life->object);
+    if (!c || c->IsDestroyRequested()) continue;
     any |= CallHandler(*c, handler, arg);
   }
   return any;

@@ -4,6 +4,7 @@
 
 #include "engine/log/engine_assert.h"
 #include "engine/object/ref.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
 
 namespace engine {
@@ -56,6 +57,29 @@ TEST(GameObjectTest, RefsTurnNullWhenTheirTargetIsDestroyed) {
   DestroyImmediate(other);
   EXPECT_FALSE(otherRef);
   EXPECT_EQ(world.Objects().size(), 1u);
+}
+
+class Shedder : public Behaviour {
+ public:
+  void Hit() { gameObject().world().DestroyImmediate(gameObject().GetComponent<Ticking>()); }
+  static void Handlers(HandlerTable& h) { h("Hit", &Shedder::Hit); }
+};
+class TickingHit : public Ticking {
+ public:
+  static void Handlers(HandlerTable& h) { h("Hit", &TickingHit::Hit); }
+  void Hit() { ++ticks; }
+};
+
+// A handler that removes a later component at once: the message skips it (its memory is gone).
+TEST(GameObjectTest, AMessageSkipsAComponentRemovedByAnEarlierHandler) {
+  TypeRegistry::Global().Register<Shedder>("Shedder");
+  TypeRegistry::Global().Register<TickingHit>("TickingHit");
+  World world;
+  GameObject* go = world.CreateObject("Car");
+  go->AddComponent<Shedder>();
+  go->AddComponent<TickingHit>();
+  EXPECT_TRUE(go->SendMessage("Hit", {}, false));
+  EXPECT_EQ(go->GetComponent<Ticking>(), nullptr);
 }
 
 TEST(GameObjectTest, FindWithTagReturnsTheFirstActiveInCreationOrder) {

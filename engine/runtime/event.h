@@ -2,12 +2,22 @@
 // Static events of the game: subscribe, unsubscribe, raise.
 // A raise calls the handlers bound when it began, in binding order; a handler bound or unbound
 // during a raise takes effect from the next raise. Raising with no handler does nothing.
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+/// Tokens are unique in the process, so a token unbound from the wrong event (a class-wide event
+/// of another world) never removes someone else's handler.
+inline int NextEventToken() {
+  static std::atomic<int> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace detail
 
 template <class... Args>
 class Event {
@@ -17,17 +27,18 @@ class Event {
   /// Binds a callable; returns a token for Unsubscribe.
   int Subscribe(Handler handler) {
     auto l = std::make_shared<Listener>();
-    l->token = ++nextToken_;
+    l->token = detail::NextEventToken();
     l->fn = std::move(handler);
+    const int token = l->token;
     listeners_.push_back(std::move(l));
-    return nextToken_;
+    return token;
   }
 
   /// Binds a member function by identity (object and operation), so that unbinding matches binding.
   template <class T, class M>
   void Subscribe(T* object, M method) {
     auto l = std::make_shared<Listener>();
-    l->token = ++nextToken_;
+    l->token = detail::NextEventToken();
     l->object = object;
     l->key = KeyOf(method);
     l->fn = [object, method](Args... args) { (object->*method)(args...); };
@@ -79,7 +90,6 @@ class Event {
     Handler fn;
   };
   std::vector<std::shared_ptr<Listener>> listeners_;
-  int nextToken_ = 0;
 };
 
 }  // namespace engine

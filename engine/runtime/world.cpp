@@ -12,6 +12,41 @@
 namespace engine {
 namespace {
 World* current = nullptr;
+World* liveWorlds = nullptr;  // newest first, linked through nextLive_
+
+// Makes a world current for a stretch of its callbacks and gives back the one before, so that
+// what a callback binds through the static facades lands in its own world. Scopes nest; a world
+// freed while a scope would give it back is replaced there by the world before it (~World).
+class CurrentScope {
+ public:
+  explicit CurrentScope(World& world) {
+    if (current == &world) return;  // the usual case inside a frame: nothing to give back
+    active_ = true;
+    saved_ = current;
+    outer_ = innermost;
+    innermost = this;
+    current = &world;
+  }
+  ~CurrentScope() {
+    if (!active_) return;
+    innermost = outer_;
+    current = saved_;
+  }
+  CurrentScope(const CurrentScope&) = delete;
+  CurrentScope& operator=(const CurrentScope&) = delete;
+
+  /// Scopes that would give back a freed world give back its replacement instead.
+  static void Replace(World* gone, World* by) {
+    for (CurrentScope* s = innermost; s; s = s->outer_)
+      if (s->saved_ == gone) s->saved_ = by;
+  }
+
+ private:
+  static inline CurrentScope* innermost = nullptr;
+  CurrentScope* outer_ = nullptr;
+  World* saved_ = nullptr;
+  bool active_ = false;
+};
 
 // Timed waits and delayed destroys: the earliest due on top, ties in start order.
 bool LaterWait(const detail::RoutineWait& a, const detail::RoutineWait& b) {
@@ -93,21 +128,47 @@ World::World(Settings settings)
   activeScene_ = &CreateScene("Untitled");
   previous_ = current;
   current = this;
+  nextLive_ = liveWorlds;
+  liveWorlds = this;
 }
 
 World::~World() {
-  World* self = current;
-  current = this;  // destruction callbacks act on this world
-  destroying_ = true;
-  // Tear down roots in order so that OnDisable / OnDestroy run while everything still exists.
-  for (auto& scene : scenes_) DestroyRoots(*scene);
-  objects_.clear();
+  {
+    CurrentScope scope(*this);  // destruction callbacks act on this world
+    destroying_ = true;
+    // Tear down roots in order so that OnDisable / OnDestroy run while everything still exists.
+    // By index: a callback may add a scene.
+    for (size_t i = 0; i < scenes_.size(); ++i) DestroyRoots(*scenes_[i]);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i].reset();  // made during the teardown
+    objects_.clear();
+    DestroySystems();
+    routines_.clear();
+    tags_.reset();
+    types_.reset();
+  }
+  // No live world keeps this one as the one to go back to.
+  for (World** link = &liveWorlds; *link; link = &(*link)->nextLive_)
+    if (*link == this) {
+      *link = nextLive_;
+      break;
+    }
+  for (World* w = liveWorlds; w; w = w->nextLive_)
+    if (w->previous_ == this) w->previous_ = previous_;
+  CurrentScope::Replace(this, previous_);
+  if (current == this) current = previous_;
+}
+
+void World::DestroySystems() {
+  // Newest first, each out of the lookup before it goes, so a destructor that asks for a system
+  // finds a live one (or makes one, which goes next).
   systemOrder_.clear();
-  systems_.clear();
-  routines_.clear();
-  tags_.reset();
-  types_.reset();
-  current = self == this ? previous_ : self;
+  addedSystems_.clear();
+  while (!ownedSystems_.empty()) {
+    auto last = std::move(ownedSystems_.back());
+    ownedSystems_.pop_back();
+    systems_.erase(last.first);
+    last.second.reset();
+  }
 }
 
 World* World::TryCurrent() { return current; }
@@ -121,21 +182,44 @@ void World::MakeCurrent() { current = this; }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
   WorldSystem* raw = system.get();
-  systems_.emplace(type, std::move(system));
-  systemOrder_.push_back(raw);
+  systems_.emplace(type, raw);
+  ownedSystems_.emplace_back(type, std::move(system));
+  addedSystems_.push_back(raw);
+  if (systemWalks_ == 0) JoinAddedSystems();
+}
+
+void World::JoinAddedSystems() {
+  if (addedSystems_.empty()) return;
+  systemOrder_.insert(systemOrder_.end(), addedSystems_.begin(), addedSystems_.end());
+  addedSystems_.clear();
   std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
                    [](WorldSystem* a, WorldSystem* b) { return a->Order() < b->Order(); });
+}
+
+template <class Fn>
+void World::ForEachSystem(Fn&& fn) {
+  // Systems made during the pass (WorldLocal, WorldEvents, ...) wait for its end: the list keeps
+  // its order while walked, so no hook runs twice or is skipped.
+  ++systemWalks_;
+  for (WorldSystem* s : systemOrder_) fn(*s);
+  if (--systemWalks_ == 0) JoinAddedSystems();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The frame loop
 
 void World::Step() {
-  World* prev = current;
-  current = this;
+  {
+    CurrentScope scope(*this);
+    RunFrame();
+  }
+  if (!current) current = this;  // a frame leaves its world current when there was none
+}
+
+void World::RunFrame() {
   inFrame_ = true;
   MainThread::Drain();
-  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->BeginFrame();
+  ForEachSystem([](WorldSystem& s) { s.BeginFrame(); });
 
   float frame = settings_.frameTime;
   time_.unscaledDeltaTime = frame;
@@ -160,18 +244,17 @@ void World::Step() {
   }
   if (steps == maxSteps) time_.accumulator = std::min(time_.accumulator, step);
 
-  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PreUpdate(time_.deltaTime);
+  ForEachSystem([&](WorldSystem& s) { s.PreUpdate(time_.deltaTime); });
   RunPendingStarts();
   ForEachLive(CallbackKind::Update, [](Behaviour& b) { b.Update(); });
   RunInvokes();
   ResumeRoutines(WaitRequest::Kind::NextFrame);
   ForEachLive(CallbackKind::LateUpdate, [](Behaviour& b) { b.LateUpdate(); });
-  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->LateFrame(time_.deltaTime);
+  ForEachSystem([&](WorldSystem& s) { s.LateFrame(time_.deltaTime); });
   ResumeRoutines(WaitRequest::Kind::EndOfFrame);
   ProcessDestroyQueue();
   ++time_.frameCount;
   inFrame_ = false;
-  current = prev ? prev : this;
 }
 
 void World::StepFrames(int frames) {
@@ -192,7 +275,7 @@ void World::RunFixedStep() {
   time_.time = time_.fixedTime;
   RunPendingStarts();
   ForEachLive(CallbackKind::FixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
-  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(time_.fixedDeltaTime);
+  ForEachSystem([&](WorldSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
   ResumeRoutines(WaitRequest::Kind::FixedStep);
   time_.deltaTime = savedDelta;
   time_.time = savedTime;
@@ -295,24 +378,30 @@ void World::RefreshActive(GameObject& root, bool parentActive) {
   Scratch<GameObject*> changed(treeScratch_);
   MarkActive(root, parentActive, changed.v);
   if (changed.v.empty()) return;
+  CurrentScope scope(*this);
   SweepGuard guard(*this);
   RunActivation(changed.v);
 }
 
 void World::RunActivation(const std::vector<GameObject*>& objects) {
+  // Callers hold a SweepGuard, so what leaves during a callback stays readable until they end.
   for (GameObject* go : objects) {
     if (go->gone_) continue;
-    // Index loops: callbacks may add components. The flags make a callback that already ran
-    // (through a nested SetActive) run once only.
-    for (size_t i = 0; i < go->components_.size(); ++i) {
-      auto* b = AsBehaviour(go->components_[i].get());
+    // The components as they were: a callback may remove one at once, which must not skip the
+    // next. One added meanwhile got its callbacks when it was attached. The flags make a
+    // callback that already ran (through a nested SetActive) run once only.
+    Scratch<Component*> comps(componentScratch_);
+    for (auto& c : go->components_) comps.v.push_back(c.get());
+    for (Component* c : comps.v) {
+      auto* b = AsBehaviour(c);
       if (!b || b->IsDestroyRequested()) continue;
       if (go->activeInHierarchy_) {
         if (!b->awoken_) {
           b->awoken_ = true;
           b->Awake();
         }
-        if (go->activeInHierarchy_ && b->enabled_ && !b->enabledCalled_) EnableBehaviour(*b);
+        if (go->activeInHierarchy_ && b->enabled_ && !b->enabledCalled_ && !b->IsDestroyRequested())
+          EnableBehaviour(*b);
       } else if (b->enabledCalled_) {
         DisableBehaviour(*b);
       }
@@ -347,6 +436,8 @@ void World::OnComponentAttached(GameObject& go, Component& component) {
   IndexComponent(component);
   auto* b = AsBehaviour(&component);
   if (!b || !go.activeInHierarchy_) return;
+  CurrentScope scope(*this);
+  SweepGuard guard(*this);
   b->awoken_ = true;
   b->Awake();
   if (go.activeInHierarchy_ && b->enabled_ && !b->enabledCalled_ && !b->IsDestroyRequested()) EnableBehaviour(*b);
@@ -356,12 +447,14 @@ void World::OnActiveSelfChanged(GameObject& go) { Activate(go); }
 
 void World::OnEnabledChanged(Behaviour& b) {
   if (!b.gameObject().activeInHierarchy_ || b.IsDestroyRequested()) return;
+  CurrentScope scope(*this);
+  SweepGuard guard(*this);
   if (b.enabled_ && !b.enabledCalled_) {
     if (!b.awoken_) {
       b.awoken_ = true;
       b.Awake();
     }
-    EnableBehaviour(b);
+    if (!b.IsDestroyRequested() && b.enabled_ && !b.enabledCalled_) EnableBehaviour(b);
   } else if (!b.enabled_ && b.enabledCalled_) {
     DisableBehaviour(b);
   }
@@ -600,6 +693,7 @@ void World::CancelInvokesOf(Behaviour& b, bool ownerGone) {
 
 void World::DestroyObjectNow(GameObject& go) {
   if (go.gone_) return;
+  CurrentScope scope(*this);
   SweepGuard guard(*this);
   go.destroyRequested_ = true;
   Scratch<GameObject*> tree(treeScratch_);
@@ -619,8 +713,12 @@ void World::DestroyObjectNow(GameObject& go) {
   for (GameObject* g : tree.v) {
     if (g->gone_) continue;
     g->destroyRequested_ = true;
-    for (size_t i = 0; i < g->components_.size(); ++i) {
-      if (auto* b = AsBehaviour(g->components_[i].get())) {
+    // As they were: an OnDestroy that removes a component at once must not skip the next one.
+    Scratch<Component*> comps(componentScratch_);
+    for (auto& c : g->components_) comps.v.push_back(c.get());
+    for (Component* c : comps.v) {
+      if (c->gone_) continue;
+      if (auto* b = AsBehaviour(c)) {
         StopAllRoutines(*b);
         if (b->awoken_) {
           b->awoken_ = false;
@@ -657,6 +755,7 @@ void World::FreeObject(GameObject& go) {
 
 void World::DestroyComponentNow(Component& c) {
   if (c.gone_) return;
+  CurrentScope scope(*this);
   SweepGuard guard(*this);
   c.destroyRequested_ = true;
   if (auto* b = AsBehaviour(&c)) {
@@ -743,13 +842,15 @@ void World::UnloadScene(SceneData& scene) {
 
 void World::NotifySceneLoaded(SceneData& scene) {
   time_.levelLoadTime = time_.time;
-  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->SceneLoaded(scene);
+  CurrentScope scope(*this);
+  ForEachSystem([&](WorldSystem& s) { s.SceneLoaded(scene); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Application focus and pause
 
 void World::SetApplicationFocus(bool focused) {
+  CurrentScope scope(*this);
   focused_ = focused;
   lists_[static_cast<int>(CallbackKind::ApplicationFocus)].ForEach([&](Behaviour& b) {
     if (b.enabledCalled_) b.OnApplicationFocus(focused);
@@ -757,6 +858,7 @@ void World::SetApplicationFocus(bool focused) {
 }
 
 void World::SetApplicationPause(bool paused) {
+  CurrentScope scope(*this);
   paused_ = paused;
   lists_[static_cast<int>(CallbackKind::ApplicationPause)].ForEach([&](Behaviour& b) {
     if (b.enabledCalled_) b.OnApplicationPause(paused);
@@ -772,6 +874,7 @@ RoutineHandle World::StartRoutine(Behaviour& owner, Routine routine) {
     Debug::LogError("Routine couldn't be started because the game object '{0}' is inactive!", owner.Name());
     return {};
   }
+  CurrentScope scope(*this);  // the routine runs to its first wait here
   std::uint32_t slot;
   if (!freeRoutineSlots_.empty()) {
     slot = freeRoutineSlots_.back();
@@ -955,12 +1058,18 @@ void World::StopRoutine(Behaviour& owner, RoutineHandle handle) {
 }
 
 void World::StopAllRoutines(Behaviour& owner) {
-  // A running routine (one that stops its own owner's routines) is freed once it suspends.
+  // A running routine (one that stops its own owner's routines) is freed once it suspends. A
+  // freed routine's frame may stop routines of this owner itself, so after each free the walk
+  // starts again from the owner's list (past the running ones, a few at most).
   for (std::uint32_t slot = owner.firstRoutine_; slot != kNoRoutine;) {
     detail::RoutineState& st = *routines_[slot];
-    slot = st.nextOfOwner;
     st.stopped = true;
-    if (!st.running) FreeRoutine(st);
+    if (st.running) {
+      slot = st.nextOfOwner;
+      continue;
+    }
+    FreeRoutine(st);
+    slot = owner.firstRoutine_;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/object/behaviour.h"
@@ -99,7 +100,9 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// The current world, or null.
+  /// The current world, or null. A world's callbacks run with it current, inside a frame or not;
+  /// when the current world is destroyed, the live world that was current when it was made (or
+  /// none) becomes current.
   static World* TryCurrent();
   /// The current world; having none is a programmer error (asserted).
   static World& Current();
@@ -162,6 +165,7 @@ class World {
   void NotifySceneLoaded(SceneData& scene);
 
   // --- systems ---
+  /// The world's T, made on first use. One made during a hook's pass takes part from the next hook.
   template <class T>
   T& GetSystem() {
     auto it = systems_.find(std::type_index(typeid(T)));
@@ -174,7 +178,7 @@ class World {
   template <class T>
   T* FindSystem() const {
     auto it = systems_.find(std::type_index(typeid(T)));
-    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
   // --- application ---
@@ -231,7 +235,12 @@ class World {
   struct TagSlots;
   struct TypeLists;
 
+  void RunFrame();
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+  void JoinAddedSystems();
+  template <class Fn>
+  void ForEachSystem(Fn&& fn);
+  void DestroySystems();
   void RefreshActive(GameObject& root, bool parentActive);
   void RunActivation(const std::vector<GameObject*>& objects);
   struct SweepGuard;
@@ -302,7 +311,8 @@ class World {
   std::vector<std::shared_ptr<Lifeline>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroy_;  // min-heap by due time, then request order
   std::uint64_t nextDestroyOrder_ = 0;
-  std::vector<std::vector<GameObject*>> treeScratch_;  // pool for Scratch in world.cpp
+  std::vector<std::vector<GameObject*>> treeScratch_;  // pools for Scratch in world.cpp
+  std::vector<std::vector<Component*>> componentScratch_;
   // Objects and components freed during a sweep of callbacks; their memory goes when it ends.
   int sweepDepth_ = 0;
   std::vector<std::unique_ptr<GameObject>> deferredObjects_;
@@ -310,11 +320,15 @@ class World {
   bool destroying_ = false;
   bool inFrame_ = false;
 
-  std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
-  std::vector<WorldSystem*> systemOrder_;
+  std::unordered_map<std::type_index, WorldSystem*> systems_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> ownedSystems_;  // in creation order
+  std::vector<WorldSystem*> systemOrder_;  // by Order(); walked by the hooks
+  std::vector<WorldSystem*> addedSystems_;  // made during a hook's pass, join when it ends
+  int systemWalks_ = 0;
   bool focused_ = true;
   bool paused_ = false;
-  World* previous_ = nullptr;
+  World* previous_ = nullptr;  // live or null: repointed when that world goes first
+  World* nextLive_ = nullptr;  // the list of live worlds (world.cpp)
 };
 
 // The engine's usual free functions, acting on the current world.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 #include "engine/log/debug.h"
+#include "engine/math/random.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/event.h"
 #include "engine/runtime/time.h"
@@ -220,6 +225,40 @@ TEST_F(WorldTest, APredicateMayStopItsOwnRoutine) {
   EXPECT_EQ(world.RoutineCount(), 0);
 }
 
+// A local of a routine whose end stops its owner's other routines (a clean-up on the way out).
+struct StopsOthersOnExit {
+  Behaviour* owner;
+  ~StopsOthersOnExit() { owner->StopAllRoutines(); }
+};
+Routine WaitsForever() {
+  for (;;) co_await Wait::NextFrame();
+}
+Routine CleansUpOnExit(Behaviour* self) {
+  StopsOthersOnExit cleanUp{self};
+  for (;;) co_await Wait::NextFrame();
+}
+
+// Stopping every routine of a behaviour frees each once even when a freed routine's frame stops
+// the others itself.
+TEST_F(WorldTest, StoppingRoutinesWhoseEndStopsTheOthersFreesEachOnce) {
+  World world;
+  Recorder& r = GameObject::Create("A")->AddComponent<Recorder>();
+  r.StartRoutine(WaitsForever());
+  r.StartRoutine(WaitsForever());
+  r.StartRoutine(CleansUpOnExit(&r));  // newest: freed first
+  r.StartRoutine(WaitsForever());
+  world.Step();
+  EXPECT_EQ(world.RoutineCount(), 4);
+  r.StopAllRoutines();
+  EXPECT_EQ(world.RoutineCount(), 0);
+  int ticks = 0;
+  r.StartRoutine(Counter(&ticks));
+  r.StartRoutine(Counter(&ticks));
+  EXPECT_EQ(world.RoutineCount(), 2);
+  world.Step();
+  EXPECT_EQ(ticks, 4);
+}
+
 TEST_F(WorldTest, InvokeAndMessagesByHandlerName) {
   World world;
   GameObject* go = GameObject::Create("A");
@@ -352,6 +391,124 @@ TEST_F(WorldTest, DestroyingATreeCallsEveryoneOnceAndDelayedDestroysKeepTheirOrd
                                                 "r0:OnDisable", "c0:OnDisable", "r0:OnDestroy", "c0:OnDestroy"}));
   EXPECT_EQ(world.Objects().size(), 0u);
   EXPECT_EQ(world.ActiveScene().rootCount(), 0);
+}
+
+// Destroys itself at once from one chosen callback, as a component that finds itself not needed.
+class Quitter : public Behaviour {
+ public:
+  std::string when;
+  void Awake() override { QuitIf("Awake"); }
+  void OnEnable() override { QuitIf("OnEnable"); }
+  void OnDisable() override { QuitIf("OnDisable"); }
+  void OnDestroy() override { QuitIf("OnDestroy"); }
+  void Update() override {}
+
+ private:
+  void QuitIf(const char* callback) {
+    if (when == callback) gameObject().world().DestroyImmediate(this);
+  }
+};
+
+// A component leaving in the middle of its object's callbacks must not make the world skip the
+// next component, nor list the one that left.
+TEST_F(WorldTest, AComponentLeavingInItsCallbackSkipsNoSibling) {
+  struct Case {
+    const char* when;
+    bool startActive;
+    std::function<void(World&, GameObject&)> act;
+    std::vector<std::string> expected;
+    std::size_t updatesAfter;
+  };
+  const std::vector<Case> cases = {
+      {"Awake", false, [](World&, GameObject& go) { go.SetActive(true); }, {"r:Awake", "r:OnEnable"}, 1},
+      {"OnEnable", false, [](World&, GameObject& go) { go.SetActive(true); }, {"r:Awake", "r:OnEnable"}, 1},
+      {"OnDisable", true, [](World&, GameObject& go) { go.SetActive(false); }, {"r:OnDisable"}, 0},
+      {"OnDestroy", true, [](World& w, GameObject& go) { w.DestroyImmediate(&go); }, {"r:OnDisable", "r:OnDestroy"}, 0},
+  };
+  for (const Case& c : cases) {
+    World world;
+    GameObject* go = world.CreateObject("Car");
+    go->SetActive(c.startActive);
+    go->AddComponent<Quitter>().when = c.when;
+    go->AddComponent<Recorder>();
+    log_.clear();
+    c.act(world, *go);
+    EXPECT_EQ(log_, c.expected) << c.when;
+    EXPECT_EQ(world.CallbackListSize(CallbackKind::Update), c.updatesAfter) << c.when;
+    world.StepFrames(2);
+  }
+}
+
+// Destroying worlds in any order leaves the newest live world current, or none, and never a freed one.
+TEST(WorldLifetimeTest, DestroyingWorldsInAnyOrderLeavesALiveWorldCurrent) {
+  std::vector<int> order = {0, 1, 2};
+  do {
+    std::vector<std::unique_ptr<World>> worlds;
+    for (int i = 0; i < 3; ++i) worlds.push_back(std::make_unique<World>());
+    for (int victim : order) {
+      worlds[static_cast<size_t>(victim)].reset();
+      World* newest = nullptr;
+      for (auto& w : worlds)
+        if (w) newest = w.get();
+      EXPECT_EQ(World::TryCurrent(), newest) << order[0] << order[1] << order[2] << " after " << victim;
+      if (newest) Random::value();  // reaches the current world's streams
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+class WorldKeeper : public Behaviour {
+ public:
+  std::unique_ptr<World>* victim = nullptr;
+  void Update() override { victim->reset(); }
+};
+
+// A world that was current when another began its frame may be freed during that frame; the
+// frame then does not hand back the freed one.
+TEST(WorldLifetimeTest, AFrameDoesNotRestoreAWorldFreedDuringIt) {
+  World host;
+  host.CreateObject("Keeper")->AddComponent<WorldKeeper>();
+  auto guest = std::make_unique<World>();  // current now
+  host.FindObjectOfType<WorldKeeper>()->victim = &guest;
+  host.Step();  // the keeper's Update frees the guest
+  EXPECT_EQ(guest, nullptr);
+  EXPECT_EQ(World::TryCurrent(), &host);
+}
+
+std::vector<std::string>* hookLog = nullptr;
+
+template <int kOrder>
+struct OrderedSystem : WorldSystem {
+  explicit OrderedSystem(World&) {}
+  int Order() const override { return kOrder; }
+  void PreUpdate(float) override { hookLog->push_back("pre" + std::to_string(kOrder)); }
+  void LateFrame(float) override { hookLog->push_back("late" + std::to_string(kOrder)); }
+};
+
+// Made on first use from inside another system's hook (as WorldLocal and WorldEvents are).
+struct MakingSystem : WorldSystem {
+  explicit MakingSystem(World& w) : world(w) {}
+  int Order() const override { return 10; }
+  void PreUpdate(float) override {
+    hookLog->push_back("pre10");
+    world.GetSystem<OrderedSystem<0>>();   // sorts before this one
+    world.GetSystem<OrderedSystem<20>>();  // and after it
+  }
+  World& world;
+};
+
+// A system made during a hook's pass joins from the next hook: the pass runs every system once.
+TEST(WorldSystemTest, ASystemMadeDuringAHookJoinsFromTheNextHook) {
+  std::vector<std::string> log;
+  hookLog = &log;
+  World world;
+  world.GetSystem<OrderedSystem<-10>>();
+  world.GetSystem<MakingSystem>();
+  world.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"pre-10", "pre10", "late-10", "late0", "late20"}));
+  log.clear();
+  world.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"pre-10", "pre0", "pre10", "pre20", "late-10", "late0", "late20"}));
+  hookLog = nullptr;
 }
 
 TEST(EventTest, RaiseSnapshotsAndUnbindsByIdentity) {
