@@ -46,6 +46,11 @@ class Component : public Object {
   template <class A> void SendMessage(std::string_view handler, const A& arg) const;
   void BroadcastMessage(std::string_view handler) const;
 
+ protected:
+  /// Runs once the component is on its object, before any callback: for engine components that
+  /// join a system of their object's world.
+  virtual void OnAttached() {}
+
  private:
   friend class GameObject;
   friend class World;

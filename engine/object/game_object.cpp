@@ -47,6 +47,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& ref = *component;
   component->gameObject_ = this;
   components_.push_back(std::move(component));
+  ref.OnAttached();
   world_->OnComponentAttached(*this, ref);
   return ref;
 }

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-Renderer::Renderer() {
-  world_ = World::TryCurrent();
-  if (world_) world_->GetSystem<RenderSystem>().Add(*this);
+// Joins the render system of its own object's world, whichever world is current.
+void Renderer::OnAttached() {
+  world_ = &gameObject().world();
+  world_->GetSystem<RenderSystem>().Add(*this);
 }
 
 Renderer::~Renderer() {

@@ -19,8 +19,12 @@ enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 class Renderer : public Component {
  public:
-  Renderer();
   ~Renderer() override;
+
+ protected:
+  void OnAttached() override;
+
+ public:
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -66,7 +70,7 @@ class Renderer : public Component {
   std::vector<Ref<Material>> sharedMaterials_;
   std::vector<std::unique_ptr<Material>> ownMaterials_;
   bool isVisible_ = false;
-  World* world_ = nullptr;  // the world whose render system lists it
+  World* world_ = nullptr;  // the world whose render system lists it, from attachment on
   int listIndex_ = -1;
 };
 
