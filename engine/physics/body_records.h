@@ -82,6 +82,10 @@ struct ColliderRecord {
   bool awake = false;
   /// Settled, and so watched through the world's transform change list.
   bool watched = false;
+  /// Slots in the world's collider list and (while awake) its awake list, so that a collider
+  /// leaves both in O(1).
+  int slot = -1;
+  int awakeSlot = -1;
 };
 
 struct BodyRecord {

@@ -78,8 +78,11 @@ struct PhysicsWorld::Impl {
   int steps = 0;
   bool structureChanged = false;
   std::vector<std::unique_ptr<BodyRecord>> bodies;
+  /// In joining order; a removed collider leaves a null slot until the list is compacted.
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
-  /// The colliders Sync looks at (see ColliderRecord::awake).
+  size_t colliderHoles = 0;
+  /// The colliders Sync looks at (see ColliderRecord::awake), in waking order; a removed one
+  /// leaves a null slot until the next step.
   std::vector<ColliderRecord*> awake;
   /// Settled static colliders' transforms report here when they change.
   TransformChangeList changes;
@@ -103,7 +106,8 @@ struct PhysicsWorld::Impl {
     for (auto& j : joints) DropConstraint(*j);
     for (auto& b : bodies)
       if (b->inWorld) dynamics.removeRigidBody(b->body.get());
-    for (auto& c : colliders) RemoveOwnObject(*c);
+    for (auto& c : colliders)
+      if (c) RemoveOwnObject(*c);
   }
 
   int LayerBit(int layer) const { return 1 << std::clamp(layer, 0, 31); }
@@ -120,6 +124,7 @@ struct PhysicsWorld::Impl {
     if (cr.awake) return;
     Unwatch(cr);
     cr.awake = true;
+    cr.awakeSlot = static_cast<int>(awake.size());
     awake.push_back(&cr);
   }
 
@@ -178,6 +183,15 @@ struct PhysicsWorld::Impl {
     cr.object.reset();
     cr.btShape.reset();
     cr.mesh.reset();
+  }
+
+  // Keeps the list's order; compacts once half of it is holes, so removal stays O(1) amortised.
+  void RemoveSlot(size_t slot) {
+    colliders[slot].reset();
+    if (++colliderHoles * 2 <= colliders.size()) return;
+    std::erase(colliders, nullptr);
+    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->slot = static_cast<int>(i);
+    colliderHoles = 0;
   }
 
   // --- shapes and poses ---
@@ -515,7 +529,8 @@ struct PhysicsWorld::Impl {
   // checked again.
   void WakeChanged(bool all) {
     if (all) {
-      for (auto& cp : colliders) Wake(*cp);
+      for (auto& cp : colliders)
+        if (cp) Wake(*cp);
       return;
     }
     if (changes.Empty()) return;
@@ -533,6 +548,7 @@ struct PhysicsWorld::Impl {
     // A collider that became or stopped being a trigger moves between its body and its own
     // object; one moved to another parent may belong to another body now.
     for (size_t i = 0; i < awake.size(); ++i) {  // Attach may wake more
+      if (!awake[i]) continue;
       ColliderRecord& cr = *awake[i];
       bool flipped = !cr.wheel && cr.collider->isTrigger != cr.trigger;
       bool moved = cr.collider->transform().Parent() != cr.parent;
@@ -560,6 +576,7 @@ struct PhysicsWorld::Impl {
       if (dt > 0) ApplyDamping(r, dt);
     }
     for (ColliderRecord* cp : awake) {
+      if (!cp) continue;
       ColliderRecord& cr = *cp;
       if (cr.wheel) {
         ColliderShape s = cr.collider->Shape();  // validates
@@ -588,12 +605,19 @@ struct PhysicsWorld::Impl {
     }
     // Static solids settle at a step (not at a query's sync), so settings set after AddComponent
     // or a move, any time before the next step, are applied.
-    if (dt > 0)
-      std::erase_if(awake, [this](ColliderRecord* cr) {
-        if (!Settles(*cr) || FollowsSharedMesh(*cr)) return false;
-        Settle(*cr);
-        return true;
-      });
+    if (dt > 0) {
+      size_t kept = 0;
+      for (ColliderRecord* cr : awake) {
+        if (!cr) continue;
+        if (Settles(*cr) && !FollowsSharedMesh(*cr)) {
+          Settle(*cr);
+          continue;
+        }
+        cr->awakeSlot = static_cast<int>(kept);
+        awake[kept++] = cr;
+      }
+      awake.resize(kept);
+    }
     SyncJoints(dt);
   }
 
@@ -698,7 +722,7 @@ struct PhysicsWorld::Impl {
     if (wheels.empty()) return;
     std::vector<ColliderRecord*> triggers;
     for (auto& cp : colliders)
-      if (cp->trigger && cp->inWorld) triggers.push_back(cp.get());
+      if (cp && cp->trigger && cp->inWorld) triggers.push_back(cp.get());
     if (triggers.empty()) return;
     for (auto& rp : bodies) {
       BodyRecord& r = *rp;
@@ -929,6 +953,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   // Rebuild so that cached pairs follow the new matrix.
   for (auto& r : impl_->bodies) r->dirty = true;
   for (auto& c : impl_->colliders) {
+    if (!c) continue;
     c->layer = -1;
     impl_->Wake(*c);
   }
@@ -1124,6 +1149,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
 void PhysicsWorld::CollectStaticGeometry(std::vector<Vector3>& vertices, std::vector<int>& triangles,
                                          int layerMask) const {
   for (auto& cp : impl_->colliders) {
+    if (!cp) continue;
     const ColliderRecord& cr = *cp;
     Collider& c = *cr.collider;
     if (cr.owner || cr.wheel || c.isTrigger) continue;
@@ -1186,6 +1212,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   cr.wheel = cr.shape.kind == ColliderShape::Kind::Wheel;
   cr.trigger = collider.isTrigger && !cr.wheel;
   cr.layer = collider.gameObject().Layer();
+  cr.slot = static_cast<int>(m.colliders.size());
   m.colliders.push_back(std::move(rec));
   if (cr.wheel) m.wheels.push_back(static_cast<WheelCollider*>(&collider));
   m.Attach(cr, m.OwnerFor(collider));
@@ -1198,10 +1225,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (!cr) return;
   m.Detach(*cr);
   if (cr->wheel) std::erase(m.wheels, static_cast<WheelCollider*>(&collider));
-  if (cr->awake) std::erase(m.awake, cr);
+  if (cr->awake) m.awake[static_cast<size_t>(cr->awakeSlot)] = nullptr;
   m.Unwatch(*cr);
   collider.record_ = nullptr;
-  std::erase_if(m.colliders, [cr](const std::unique_ptr<ColliderRecord>& p) { return p.get() == cr; });
+  m.RemoveSlot(static_cast<size_t>(cr->slot));
   m.structureChanged = true;
   m.contacts.EndPairsOf(collider, m.world.InFrame());
 }

@@ -307,6 +307,50 @@ TEST_F(PhysicsWorldTest, ThousandsOfStaticCollidersStillCollide) {
   EXPECT_LT(rb.transform().Position().y, -1.0f);
 }
 
+TEST_F(PhysicsWorldTest, RemovingMostStaticCollidersKeepsTheRestInJoiningOrder) {
+  // A district unloads: settled, just-moved and just-added boxes leave in one frame, in any
+  // order. The rest keep colliding and keep their joining order (the order navigation bakes
+  // their triangles in).
+  World world;
+  std::vector<BoxCollider*> boxes;
+  auto add = [&](int i) {
+    GameObject* go = GameObject::Create("Kerb");
+    go->transform().SetPosition({static_cast<float>(i) * 2, 0, 0});
+    boxes.push_back(&go->AddComponent<BoxCollider>());
+  };
+  for (int i = 0; i < 240; ++i) add(i);
+  world.StepFrames(2);
+  for (int i = 0; i < 120; ++i) boxes[static_cast<size_t>(i)]->transform().Translate({0, 0, 0.5f});  // queued
+  for (int i = 240; i < 300; ++i) add(i);                                                        // awake
+  auto kept = [](int i) { return i % 3 == 1; };
+  for (int i = 299; i >= 0; i -= 2)
+    if (!kept(i)) boxes[static_cast<size_t>(i)]->SetEnabled(false);
+  for (int i = 0; i < 300; i += 2)
+    if (!kept(i)) Destroy(&boxes[static_cast<size_t>(i)]->gameObject());
+  world.Step();
+
+  auto& physics = world.GetSystem<PhysicsWorld>();
+  for (int i = 0; i < 300; ++i) {
+    float z = i < 120 ? 0.5f : 0.0f;
+    RaycastHit hit;
+    bool found = Physics::Raycast({static_cast<float>(i) * 2, 5, z}, Vector3::down, hit, 10);
+    ASSERT_EQ(found, kept(i)) << i;
+  }
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  physics.CollectStaticGeometry(vertices, triangles, ~0);
+  ASSERT_EQ(vertices.size(), 100u * 8);
+  for (size_t b = 1; b < 100; ++b) EXPECT_LT(vertices[(b - 1) * 8].x, vertices[b * 8].x) << b;
+  // One of them back joins last.
+  boxes[3]->SetEnabled(true);
+  world.Step();
+  vertices.clear();
+  physics.CollectStaticGeometry(vertices, triangles, ~0);
+  ASSERT_EQ(vertices.size(), 101u * 8);
+  EXPECT_FLOAT_EQ(vertices[100 * 8].x, 3 * 2 - 0.5f);
+  EXPECT_TRUE(Physics::Raycast({6, 5, 0.5f}, Vector3::down, 10));
+}
+
 TEST_F(PhysicsWorldTest, SameSceneTwiceGivesIdenticalPoses) {
   auto run = [] {
     World world;
