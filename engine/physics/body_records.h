@@ -101,6 +101,8 @@ struct BodyRecord {
   bool dirty = true;
   bool inWorld = false;
   std::uint64_t version = ~0ull;
+  /// Parents above the body's object when the write-back order was last made.
+  int depth = -1;
   // Settings as applied.
   float mass = 1, drag = -1, angularDrag = -1, dampStep = 0;
   bool useGravity = true, kinematic = false;

@@ -78,6 +78,10 @@ struct PhysicsWorld::Impl {
   int steps = 0;
   bool structureChanged = false;
   std::vector<std::unique_ptr<BodyRecord>> bodies;
+  /// The bodies in write-back order (see WriteBack); remade when a body joins or leaves or a
+  /// body's depth in the hierarchy changes.
+  std::vector<BodyRecord*> writeOrder;
+  bool writeOrderStale = true;
   /// In joining order; a removed collider leaves a null slot until the list is compacted.
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   size_t colliderHoles = 0;
@@ -561,6 +565,8 @@ struct PhysicsWorld::Impl {
     for (auto& rp : bodies) {
       BodyRecord& r = *rp;
       Rigidbody& rb = *r.rb;
+      // Any re-parenting here or above changes the version; physics' own moves do not.
+      if (rb.transform().Version() != r.version && Depth(rb.transform()) != r.depth) writeOrderStale = true;
       if (ValidateSettings(rb, r)) r.dirty = true;
       if (!r.dirty)
         for (auto* cr : r.colliders)
@@ -657,21 +663,25 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  static int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
+    return depth;
+  }
+
   // Bodies by depth in the hierarchy, parents first; equal depths keep their joining order.
-  std::vector<BodyRecord*> HierarchyOrder() const {
-    std::vector<std::pair<int, BodyRecord*>> byDepth;
-    byDepth.reserve(bodies.size());
+  // Only depths decide, so the order holds until a body joins or leaves or a depth changes.
+  const std::vector<BodyRecord*>& HierarchyOrder() {
+    if (!writeOrderStale) return writeOrder;
+    writeOrder.clear();
     for (auto& rp : bodies) {
-      int depth = 0;
-      for (const Transform* t = rp->rb->transform().Parent(); t; t = t->Parent()) ++depth;
-      byDepth.emplace_back(depth, rp.get());
+      rp->depth = Depth(rp->rb->transform());
+      writeOrder.push_back(rp.get());
     }
-    std::stable_sort(byDepth.begin(), byDepth.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<BodyRecord*> out;
-    out.reserve(byDepth.size());
-    for (auto& [depth, r] : byDepth) out.push_back(r);
-    return out;
+    std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    writeOrderStale = false;
+    return writeOrder;
   }
 
   // Parents are written before their children, so a body under a moving body (a towed trailer)
@@ -1252,6 +1262,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   r.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   rb.record_ = &r;
   m.bodies.push_back(std::move(rec));
+  m.writeOrderStale = true;
   // Colliders below that now belong to this body move over.
   for (Collider* c : rb.GetComponentsInChildren<Collider>(true)) {
     ColliderRecord* cr = c->record_;
@@ -1280,6 +1291,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
     cr->owner = nullptr;
   }
   std::erase_if(m.bodies, [r](const std::unique_ptr<BodyRecord>& p) { return p.get() == r; });
+  m.writeOrderStale = true;
   for (ColliderRecord* cr : moved) m.Attach(*cr, m.OwnerFor(*cr->collider));
   m.structureChanged = true;
 }

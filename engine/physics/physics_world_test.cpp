@@ -208,9 +208,22 @@ TEST_F(PhysicsWorldTest, ColliderMovedUnderABodyJoinsIt) {
 }
 
 TEST_F(PhysicsWorldTest, BodyUnderAMovingBodyKeepsThePosePhysicsGaveIt) {
-  // A trailer parented under its tow car: whichever joined the world first, the car's write-back
-  // must not carry the trailer past where its own simulation put it.
-  for (bool trailerFirst : {true, false}) {
+  // A trailer parented under its tow car: whichever joined the world first, and however late it
+  // was hitched, the car's write-back must not carry the trailer past where its own simulation
+  // put it.
+  struct Case {
+    const char* name;
+    bool trailerFirst;
+    int hitchAtStep;  // 0: parented under the car before the first step
+  };
+  const Case cases[] = {
+      {"trailer joined first", true, 0},
+      {"car joined first", false, 0},
+      // Both one level down at first (car under a road, trailer under a hitch), then the hitch
+      // goes under the car: only an object above the trailer changes parent.
+      {"hitched later through its parent", true, 10},
+  };
+  for (const Case& c : cases) {
     World world;
     auto make = [](const char* name, const Vector3& at, const Vector3& velocity) {
       GameObject* go = GameObject::Create(name);
@@ -221,20 +234,27 @@ TEST_F(PhysicsWorldTest, BodyUnderAMovingBodyKeepsThePosePhysicsGaveIt) {
       rb.SetVelocity(velocity);
       return &rb;
     };
-    Rigidbody* trailer = trailerFirst ? make("Trailer", {0, 0, -4}, {0, 0, 5}) : nullptr;
+    Rigidbody* trailer = c.trailerFirst ? make("Trailer", {0, 0, -4}, {0, 0, 5}) : nullptr;
     Rigidbody* car = make("Car", {0, 0, 0}, {10, 0, 0});
     if (!trailer) trailer = make("Trailer", {0, 0, -4}, {0, 0, 5});
-    trailer->transform().SetParent(&car->transform());
+    GameObject* hitch = GameObject::Create("Hitch");
+    trailer->transform().SetParent(&hitch->transform());
+    if (c.hitchAtStep == 0) {
+      hitch->transform().SetParent(&car->transform());
+    } else {
+      car->transform().SetParent(&GameObject::Create("Road")->transform());
+    }
     for (int step = 1; step <= 25; ++step) {
+      if (step == c.hitchAtStep) hitch->transform().SetParent(&car->transform());
       world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
       float t = 0.02f * static_cast<float>(step);
-      ASSERT_NEAR(car->transform().Position().x, 10 * t, 1e-3f) << trailerFirst << " step " << step;
+      ASSERT_NEAR(car->transform().Position().x, 10 * t, 1e-3f) << c.name << " step " << step;
       Vector3 p = trailer->transform().Position();
-      ASSERT_NEAR(p.x, 0.0f, 1e-3f) << trailerFirst << " step " << step;
-      ASSERT_NEAR(p.z, -4 + 5 * t, 1e-3f) << trailerFirst << " step " << step;
+      ASSERT_NEAR(p.x, 0.0f, 1e-3f) << c.name << " step " << step;
+      ASSERT_NEAR(p.z, -4 + 5 * t, 1e-3f) << c.name << " step " << step;
       ASSERT_NEAR(Vector3::Distance(p, trailer->Position()), 0.0f, 1e-4f);
     }
-    EXPECT_NEAR(trailer->Velocity().z, 5.0f, 1e-4f);  // no teleport read from the parent's move
+    EXPECT_NEAR(trailer->Velocity().z, 5.0f, 1e-4f) << c.name;  // no teleport read from the parent's move
   }
 }
 
