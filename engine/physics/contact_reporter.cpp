@@ -85,7 +85,8 @@ std::map<PairKey, PairState> ContactReporter::FromManifolds(btCollisionDispatche
       Collider* c0 = i0->ColliderAt(pt.m_index0);
       Collider* c1 = i1->ColliderAt(pt.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
-      bool trigger = c0->isTrigger || c1->isTrigger;
+      // As built: a flipped collider's field is read at the next step.
+      bool trigger = i0->kind == ObjectInfo::Kind::Trigger || i1->kind == ObjectInfo::Kind::Trigger;
       if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
       bool swap = c1->GetInstanceID() < c0->GetInstanceID();
       Collider* a = swap ? c1 : c0;

@@ -260,27 +260,46 @@ TEST_F(PhysicsWorldTest, BodyUnderAMovingBodyKeepsThePosePhysicsGaveIt) {
 
 TEST_F(PhysicsWorldTest, StillStaticCollidersWakeForEveryKindOfChange) {
   // A static box settles after its first step and is visited again only when something reports
-  // a change; each case changes it in a way rays must see at the next step.
+  // a change; each case changes it in a way rays (triggers ignored) and a body dropped on it
+  // must both see from the next step, and agree on.
   struct Case {
     const char* name;
     void (*change)(BoxCollider& box, GameObject& parent);
-    Vector3 rayFrom;   // cast straight down
-    bool hits;
+    Vector3 at;  // where the ray starts down and the body drops
+    bool hits;   // the ray
+    bool solid;  // the body lands
   };
   const Case cases[] = {
-      {"moved", [](BoxCollider& b, GameObject&) { b.transform().SetPosition({20, 0, 0}); }, {20, 5, 0}, true},
-      {"parent moved", [](BoxCollider&, GameObject& p) { p.transform().SetPosition({0, 0, 30}); }, {0, 5, 30}, true},
-      {"re-parented", [](BoxCollider& b, GameObject&) { b.transform().SetParent(nullptr, false); }, {0, 5, 0}, true},
-      {"scaled", [](BoxCollider& b, GameObject&) { b.transform().SetLocalScale({10, 1, 10}); }, {4, 5, -40}, true},
-      {"layer", [](BoxCollider& b, GameObject&) { b.gameObject().SetLayer(2); }, {0, 5, -40}, false},
+      {"moved", [](BoxCollider& b, GameObject&) { b.transform().SetPosition({20, 0, 0}); }, {20, 5, 0}, true, true},
+      {"parent moved", [](BoxCollider&, GameObject& p) { p.transform().SetPosition({0, 0, 30}); }, {0, 5, 30}, true,
+       true},
+      {"re-parented", [](BoxCollider& b, GameObject&) { b.transform().SetParent(nullptr, false); }, {0, 5, 0}, true,
+       true},
+      {"scaled", [](BoxCollider& b, GameObject&) { b.transform().SetLocalScale({10, 1, 10}); }, {4, 5, -40}, true,
+       true},
+      {"layer", [](BoxCollider& b, GameObject&) { b.gameObject().SetLayer(2); }, {0, 5, -40}, false, true},
       {"size with SyncTransforms",
        [](BoxCollider& b, GameObject&) {
          b.size = {10, 1, 10};
          Physics::SyncTransforms();
        },
-       {4, 5, -40},
-       true},
-      {"disabled", [](BoxCollider& b, GameObject&) { b.SetEnabled(false); }, {0, 5, -40}, false},
+       {4, 5, -40}, true, true},
+      {"center and size",
+       [](BoxCollider& b, GameObject&) {
+         b.center = {0, 0, 3};
+         b.size = {2, 1, 2};
+         b.SettingsChanged();
+       },
+       {0, 5, -37}, true, true},
+      {"made a trigger",
+       [](BoxCollider& b, GameObject&) {
+         b.isTrigger = true;
+         b.SettingsChanged();
+       },
+       {0, 5, -40}, false, false},
+      // Not yet read: the simulation keeps it solid, and so do the queries.
+      {"made a trigger, not told", [](BoxCollider& b, GameObject&) { b.isTrigger = true; }, {0, 5, -40}, true, true},
+      {"disabled", [](BoxCollider& b, GameObject&) { b.SetEnabled(false); }, {0, 5, -40}, false, false},
   };
   for (const Case& c : cases) {
     World world;
@@ -294,10 +313,25 @@ TEST_F(PhysicsWorldTest, StillStaticCollidersWakeForEveryKindOfChange) {
     ASSERT_TRUE(Physics::Raycast({0, 5, -40}, Vector3::down, hit)) << c.name;
     c.change(box, *parent);
     world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
-    EXPECT_EQ(Physics::Raycast(c.rayFrom, Vector3::down, hit, 10, Physics::DefaultRaycastLayers), c.hits) << c.name;
+    EXPECT_EQ(Physics::Raycast(c.at, Vector3::down, hit, 10, Physics::DefaultRaycastLayers,
+                               QueryTriggerInteraction::Ignore),
+              c.hits)
+        << c.name;
     if (c.hits) {
       EXPECT_EQ(hit.collider, &box) << c.name;
       EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f) << c.name;
+    }
+    // Not DynamicBox: its SyncTransforms would read every collider again.
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform().SetPosition({c.at.x, 2, c.at.z});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    world.StepSeconds(1.5f);
+    float y = crate->transform().Position().y;
+    if (c.solid) {
+      EXPECT_NEAR(y, 1.0f, 0.02f) << c.name;
+    } else {
+      EXPECT_LT(y, -1.0f) << c.name;
     }
   }
 }
