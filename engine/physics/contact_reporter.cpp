@@ -134,11 +134,21 @@ void ContactReporter::Report(std::map<PairKey, PairState> now) {
   for (auto& [key, ps] : pairs_)
     if (!now.contains(key)) events.push_back({Phase::Exit, key, ps});
   pairs_ = std::move(now);
+  touchingStale_ = true;
   Dispatch(events);
 }
 
 void ContactReporter::EndPairsOf(Collider& c, bool inFrame) {
   int id = c.GetInstanceID();
+  if (touchingStale_) {
+    touching_.clear();
+    for (const auto& [key, ps] : pairs_) {
+      touching_.insert(key.a);
+      touching_.insert(key.b);
+    }
+    touchingStale_ = false;
+  }
+  if (!touching_.contains(id)) return;
   std::vector<ContactEvent> events;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->first.a == id || it->first.b == id) {
