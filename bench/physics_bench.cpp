@@ -1,7 +1,8 @@
 // One fixed step of 100 driving four-wheel cars on a ground mesh (and of the same cars parked),
 // 1,000 ray casts into that scene, and one falling body among thousands of static colliders.
 // Targets: the 100-car step under 1 ms on one core; static colliders cost nothing per step (the
-// falling body's step within 10% of the same step with none).
+// falling body's step within 10% of the same step with none). Removing thousands of static
+// colliders at once (a district unloading) costs in proportion to their number.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -139,6 +140,42 @@ void BM_StepStaticColliders(benchmark::State& state) {
   state.counters["y"] = ball->transform().Position().y;
 }
 BENCHMARK(BM_StepStaticColliders)->Arg(0)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
+// N settled static boxes, all moved since the last step, leave the physics world in one frame;
+// with B bodies resting on a ground beside them (B touching pairs the removal must not scan).
+void BM_RemoveStaticColliders(benchmark::State& state) {
+  const int statics = static_cast<int>(state.range(0));
+  const int resting = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      engine::World world;
+      std::vector<engine::BoxCollider*> boxes;
+      for (int i = 0; i < statics; ++i) {
+        GameObject* go = GameObject::Create("Static");
+        go->transform().SetPosition({(i % 128) * 3.0f, 0, (i / 128) * 3.0f});
+        boxes.push_back(&go->AddComponent<engine::BoxCollider>());
+      }
+      GameObject* ground = GameObject::Create("Ground");
+      ground->transform().SetPosition({0, -100.5f, 0});
+      ground->AddComponent<engine::BoxCollider>().size = {400, 1, 400};
+      for (int i = 0; i < resting; ++i) {
+        GameObject* go = GameObject::Create("Crate");
+        go->transform().SetPosition({(i % 20) * 2.0f, -99.5f, (i / 20) * 2.0f});
+        go->AddComponent<engine::BoxCollider>();
+        go->AddComponent<engine::Rigidbody>();
+      }
+      auto& physics = world.GetSystem<engine::PhysicsWorld>();
+      for (int i = 0; i < 3; ++i) physics.FixedStep(0.02f);
+      for (auto* b : boxes) b->transform().Translate({0, 1, 0});
+      state.ResumeTiming();
+      for (auto* b : boxes) b->SetEnabled(false);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RemoveStaticColliders)->Args({16000, 0})->Args({16000, 400})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,7 +9,10 @@ namespace TZ::Global {
 void ColliderTrigger::Describe(engine::Fields& f) { f("logCollisions", logCollisions); }
 
 void ColliderTrigger::Awake() {
-  if (auto* collider = GetComponent<engine::Collider>()) collider->isTrigger = true;
+  if (auto* collider = GetComponent<engine::Collider>()) {
+    collider->isTrigger = true;
+    collider->SettingsChanged();  // a collider that joined earlier and settled reads it again
+  }
 }
 
 void ColliderTrigger::Report(const char* step, engine::Collider& other, const TriggerDelegate& event) const {

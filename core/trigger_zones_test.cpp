@@ -29,32 +29,40 @@ class TriggerZonesTest : public engine::testing::PhysicsTest {
     zone->AddComponent<engine::BoxCollider>().size = {2, 2, 2};
     return zone;
   }
+  // Built here rather than with DynamicBox, whose SyncTransforms would make every collider read
+  // its fields again.
   engine::Rigidbody& Drop(int layer) {
-    engine::Rigidbody& body = engine::testing::DynamicBox({0, 9, 0}, {0.5f, 0.5f, 0.5f});
-    body.gameObject().SetName("Crate");
-    body.gameObject().SetLayer(layer);
-    return body;
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform().SetPosition({0, 9, 0});
+    crate->SetLayer(layer);
+    crate->AddComponent<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    return crate->AddComponent<engine::Rigidbody>();
   }
 };
 
 TEST_F(TriggerZonesTest, ColliderTriggerMakesItsColliderATriggerAndRaisesEveryContact) {
-  engine::World world;
-  GameObject* zone = Zone();
-  auto& trigger = zone->AddComponent<TZ::Global::ColliderTrigger>();
-  EXPECT_TRUE(zone->GetComponent<engine::BoxCollider>()->isTrigger);
-  int enter = 0, stay = 0, exit = 0;
-  engine::Collider* seen = nullptr;
-  trigger.onTriggerEnter.Subscribe([&](engine::Collider* c) { ++enter, seen = c; });
-  trigger.onTriggerStay.Subscribe([&](engine::Collider*) { ++stay; });
-  trigger.onTriggerExit.Subscribe([&](engine::Collider*) { ++exit; });
-  engine::Rigidbody& body = Drop(0);
-  engine::LogCapture log;
-  world.StepSeconds(2);
-  EXPECT_EQ(enter, 1);
-  EXPECT_EQ(exit, 1);
-  EXPECT_GT(stay, 0);
-  EXPECT_EQ(seen, body.GetComponent<engine::BoxCollider>());
-  EXPECT_EQ(log.Count("OnTrigger"), 0);  // logCollisions off
+  // Added with the zone's collider, or to a zone whose collider has joined and settled already.
+  for (int stepsFirst : {0, 5}) {
+    engine::World world;
+    GameObject* zone = Zone();
+    world.StepFrames(stepsFirst);
+    auto& trigger = zone->AddComponent<TZ::Global::ColliderTrigger>();
+    EXPECT_TRUE(zone->GetComponent<engine::BoxCollider>()->isTrigger);
+    int enter = 0, stay = 0, exit = 0;
+    engine::Collider* seen = nullptr;
+    trigger.onTriggerEnter.Subscribe([&](engine::Collider* c) { ++enter, seen = c; });
+    trigger.onTriggerStay.Subscribe([&](engine::Collider*) { ++stay; });
+    trigger.onTriggerExit.Subscribe([&](engine::Collider*) { ++exit; });
+    engine::Rigidbody& body = Drop(0);
+    engine::LogCapture log;
+    world.StepSeconds(2);
+    EXPECT_EQ(enter, 1) << stepsFirst;
+    EXPECT_EQ(exit, 1) << stepsFirst;
+    EXPECT_GT(stay, 0) << stepsFirst;
+    EXPECT_EQ(seen, body.GetComponent<engine::BoxCollider>()) << stepsFirst;
+    EXPECT_LT(body.transform().Position().y, 0.0f) << stepsFirst;  // fell through
+    EXPECT_EQ(log.Count("OnTrigger"), 0);  // logCollisions off
+  }
 }
 
 TEST_F(TriggerZonesTest, ColliderTriggerLogsContactsWhenAsked) {

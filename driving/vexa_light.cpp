@@ -28,7 +28,9 @@ void Vexa_Light::Awake() {
   projectors.assign(foundProjectors.begin(), foundProjectors.end());
   const Vexa_Settings& s = Vexa_Settings::Instance();
   const bool useProjectors = s.useLightProjectorForLightingEffect;
-  for (engine::Projector* p : projectors) {
+  for (const engine::Ref<engine::Projector>& ref : projectors) {
+    engine::Projector* p = ref.Get();
+    if (!p) continue;
     p->ignoreLayers = s.projectorIgnoreLayer;
     p->SetEnabled(useProjectors);
     // Each lamp tints its own copy, not every lamp sharing the material.
@@ -37,7 +39,8 @@ void Vexa_Light::Awake() {
       p->material = projectorMaterials_.back().get();
     }
   }
-  for (engine::Light* l : lights) l->SetEnabled(!useProjectors);
+  for (const engine::Ref<engine::Light>& l : lights)
+    if (l) l->SetEnabled(!useProjectors);
   for (EmissiveRenderer& e : emitRenderers)
     if (e.renderer) e.renderer->material();
 }
@@ -46,15 +49,19 @@ void Vexa_Light::Lighting(float i) {
   const float flareBrightness = maxFlareBrightness * i;
   const float lightIntencity = maxLightIntencity * i;
   // Direction-dependent flares are not part of this build; plain flares show the brightness.
-  for (engine::LensFlare* f : flares) f->brightness = flareBrightness;
+  // A bulb destroyed with its child object leaves a null entry, skipped.
+  for (const engine::Ref<engine::LensFlare>& f : flares)
+    if (f) f->brightness = flareBrightness;
   if (Vexa_Settings::Instance().useLightProjectorForLightingEffect) {
     const engine::Color currentProjectorColor = engine::Color::Lerp(engine::Color::black, projectorColor, i);
-    for (engine::Projector* p : projectors) {
+    for (const engine::Ref<engine::Projector>& p : projectors) {
+      if (!p) continue;
       p->SetEnabled(i >= 0.01f);
       if (p->material) p->material->SetColor(currentProjectorColor);
     }
   } else {
-    for (engine::Light* l : lights) {
+    for (const engine::Ref<engine::Light>& l : lights) {
+      if (!l) continue;
       l->SetEnabled(i >= 0.01f);
       l->intensity = lightIntencity;
     }

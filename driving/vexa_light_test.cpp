@@ -192,4 +192,35 @@ TEST_F(LightTest, ProjectorLampsLightTheRoadThroughTheirOwnMaterialCopies) {
   EXPECT_EQ(shared.color(), engine::Material().color());  // the shared material is never tinted
 }
 
+TEST_F(LightTest, LampsSkipTheBulbsFlaresAndProjectorsDestroyedUnderThem) {
+  for (bool useProjectors : {false, true}) {
+    Vexa_Settings::Instance().useLightProjectorForLightingEffect = useProjectors;
+    Car& car = MakeCar({{"AIController", true}, {"lowBeamHeadLightsOn", true}});
+    engine::GameObject* go = engine::GameObject::Create("Head Lamp");
+    go->SetActive(false);
+    go->transform().SetParent(&car.transform(), false);
+    engine::GameObject* kept = engine::GameObject::Create("Kept Bulb");
+    kept->transform().SetParent(&go->transform(), false);
+    auto& light = kept->AddComponent<engine::Light>();
+    auto& projector = kept->AddComponent<engine::Projector>();
+    for (const char* name : {"Broken Bulb", "Broken Lens"}) {
+      engine::GameObject* part = engine::GameObject::Create(name);
+      part->transform().SetParent(&go->transform(), false);
+      part->AddComponent<engine::Light>();
+      part->AddComponent<engine::LensFlare>();
+      part->AddComponent<engine::Projector>();
+    }
+    auto& lamp = go->AddComponent<Vexa_Light>();
+    go->SetActive(true);
+    engine::DestroyImmediate(&go->transform().Find("Broken Bulb")->gameObject());
+    world.StepFrames(2);
+    engine::Destroy(&go->transform().Find("Broken Lens")->gameObject());
+    world.StepFrames(60);
+    EXPECT_NEAR(lamp.LightIntencity, 1, 1e-3f) << useProjectors;
+    EXPECT_EQ(light.Enabled(), !useProjectors) << useProjectors;
+    EXPECT_EQ(projector.Enabled(), useProjectors) << useProjectors;
+    engine::DestroyImmediate(&car.gameObject());
+  }
+}
+
 }  // namespace

@@ -97,7 +97,11 @@ void Vexa_WheelCollider::LoadGroundData() {
 const GroundMaterialFrictions* Vexa_WheelCollider::GetFrictionMaterial(const engine::WheelHit& hit) {
   if (!hit.collider) return nullptr;
   const engine::Ref<Vexa_GroundMaterials>& ground = GroundMaterials();
-  if (ground && hit.point.y < ground->waterLevel) return &ground->waterFriction;
+  if (!ground) {
+    FrictionMaterials().clear();  // its entries pointed into the unloaded asset
+    return nullptr;
+  }
+  if (hit.point.y < ground->waterLevel) return &ground->waterFriction;
   const engine::PhysicMaterial* material = hit.collider->sharedMaterial;
   if (!material) return nullptr;
   auto it = FrictionMaterials().find(material);

@@ -56,6 +56,13 @@ TEST_F(WheelTest, SurfacesAreFoundByMaterialWithWaterBelowItsLevel) {
   odd.sharedMaterial = &stranger;
   hit.collider = &odd;
   EXPECT_EQ(Vexa_WheelCollider::GetFrictionMaterial(hit), nullptr);
+  // The ground data unloaded: nothing is found, and the lookup into it is gone.
+  odd.sharedMaterial = grass.sharedMaterial;
+  Resources::UnloadAll();
+  ASSERT_FALSE(Vexa_WheelCollider::GroundMaterials());
+  EXPECT_EQ(Vexa_WheelCollider::GetFrictionMaterial(hit), nullptr);
+  EXPECT_TRUE(Vexa_WheelCollider::FrictionMaterials().empty());
+  grass.sharedMaterial = odd.sharedMaterial = nullptr;  // unloaded with the rest
 }
 
 TEST_F(WheelTest, SurfaceEntriesWithoutAMaterialAreSkippedAndTheFirstOfAMaterialWins) {

@@ -25,13 +25,20 @@ class TransformChangeList {
   /// The transforms changed since the last call, each once, in the order they first changed
   /// (replacing out's contents; out's storage is reused).
   void Take(std::vector<Transform*>& out);
-  bool Empty() const { return changed_.empty(); }
+  bool Empty() const { return queuedCount_ == 0; }
 
  private:
   friend class Transform;
+  struct Watched {
+    Transform* transform;
+    /// Its slot in changed_ while queued, so that unwatching it is O(1).
+    int queueIndex;
+  };
   void Queue(Transform& transform);
+  /// In change order; a transform unwatched while queued leaves a null slot, dropped by Take.
   std::vector<Transform*> changed_;
-  std::vector<Transform*> watched_;
+  int queuedCount_ = 0;
+  std::vector<Watched> watched_;
 };
 
 }  // namespace engine

@@ -96,5 +96,39 @@ TEST(TransformChangeListTest, WatchesAreCountedAndEndWithTheTransformOrTheList) 
   a->transform().SetPosition({3, 0, 0});  // must not touch the freed list
 }
 
+TEST(TransformChangeListTest, QueuedTransformsThatGoLeaveTheRestInChangeOrder) {
+  // A district unloading: many moved transforms go in one frame, the others stay queued.
+  World world;
+  std::vector<GameObject*> objects;
+  TransformChangeList changes;
+  for (int i = 0; i < 12; ++i) {
+    objects.push_back(GameObject::Create("T"));
+    changes.Watch(objects.back()->transform());
+  }
+  for (int i = 11; i >= 0; --i) objects[static_cast<size_t>(i)]->transform().Translate({1, 0, 0});
+  for (int i = 0; i < 12; i += 3) changes.Unwatch(objects[static_cast<size_t>(i)]->transform());
+  DestroyImmediate(objects[1]);
+  DestroyImmediate(objects[11]);  // first to change
+  std::vector<Transform*> expected;
+  for (int i = 10; i >= 0; --i)
+    if (i % 3 != 0 && i != 1) expected.push_back(&objects[static_cast<size_t>(i)]->transform());
+  EXPECT_FALSE(changes.Empty());
+  std::vector<Transform*> got;
+  changes.Take(got);
+  EXPECT_EQ(got, expected);
+  EXPECT_TRUE(changes.Empty());
+
+  // Everything queued going leaves an empty list that fills again from the start.
+  objects[2]->transform().Translate({1, 0, 0});
+  changes.Unwatch(objects[2]->transform());
+  EXPECT_TRUE(changes.Empty());
+  objects[4]->transform().Translate({1, 0, 0});
+  changes.Take(got);
+  EXPECT_EQ(got, std::vector<Transform*>{&objects[4]->transform()});
+  // An unwatched transform that moves again stays out.
+  objects[2]->transform().Translate({1, 0, 0});
+  EXPECT_TRUE(changes.Empty());
+}
+
 }  // namespace
 }  // namespace engine

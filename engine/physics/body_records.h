@@ -82,6 +82,10 @@ struct ColliderRecord {
   bool awake = false;
   /// Settled, and so watched through the world's transform change list.
   bool watched = false;
+  /// Slots in the world's collider list and (while awake) its awake list, so that a collider
+  /// leaves both in O(1).
+  int slot = -1;
+  int awakeSlot = -1;
 };
 
 struct BodyRecord {
@@ -97,6 +101,8 @@ struct BodyRecord {
   bool dirty = true;
   bool inWorld = false;
   std::uint64_t version = ~0ull;
+  /// Parents above the body's object when the write-back order was last made.
+  int depth = -1;
   // Settings as applied.
   float mass = 1, drag = -1, angularDrag = -1, dampStep = 0;
   bool useGravity = true, kinematic = false;

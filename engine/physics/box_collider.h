@@ -6,6 +6,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
+  // Edited at run time on a static collider: call SettingsChanged().
   Vector3 center;
   Vector3 size{1, 1, 1};
 

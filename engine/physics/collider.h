@@ -2,6 +2,9 @@
 // Base of every collider: the shape an object presents to the physics world. Without a
 // Rigidbody in its parents a collider is static; with one it is part of that body.
 // Colliders join the world when enabled and leave it when disabled or destroyed.
+// Fields (isTrigger and each shape's own) are read at every step while a collider is new,
+// moving or part of a body; a still static collider reads them only when it moves, so an edit
+// to one at run time needs SettingsChanged() (or Physics::SyncTransforms()) to take effect.
 #include "engine/math/bounds.h"
 #include "engine/object/behaviour.h"
 #include "engine/physics/collider_shape.h"
@@ -16,7 +19,8 @@ struct ColliderRecord;
 
 class Collider : public Behaviour {
  public:
-  /// A trigger reports overlaps (OnTriggerEnter/Stay/Exit) and never pushes anything.
+  /// A trigger reports overlaps (OnTriggerEnter/Stay/Exit) and never pushes anything. Changed
+  /// at run time on a static collider: call SettingsChanged().
   bool isTrigger = false;
   /// The surface; null uses PhysicMaterial::Default().
   PhysicMaterial* sharedMaterial = nullptr;
@@ -33,14 +37,14 @@ class Collider : public Behaviour {
   /// logged once and replaced by the last good ones).
   virtual ColliderShape Shape() = 0;
 
+  /// Tells the physics world to read the fields again at the next step (a still static
+  /// collider's fields are otherwise read only when it joins or moves). Until then the
+  /// simulation and the queries both keep the collider as it was.
+  void SettingsChanged();
+
   void Describe(Fields& f) override;
   void OnEnable() override;
   void OnDisable() override;
-
- protected:
-  /// Tells the physics world to read the settings again at the next step (a static collider's
-  /// settings are otherwise read when it joins or moves).
-  void SettingsChanged();
 
  private:
   friend class PhysicsWorld;

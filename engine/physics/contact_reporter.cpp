@@ -85,7 +85,8 @@ std::map<PairKey, PairState> ContactReporter::FromManifolds(btCollisionDispatche
       Collider* c0 = i0->ColliderAt(pt.m_index0);
       Collider* c1 = i1->ColliderAt(pt.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
-      bool trigger = c0->isTrigger || c1->isTrigger;
+      // As built: a flipped collider's field is read at the next step.
+      bool trigger = i0->kind == ObjectInfo::Kind::Trigger || i1->kind == ObjectInfo::Kind::Trigger;
       if (pt.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
       bool swap = c1->GetInstanceID() < c0->GetInstanceID();
       Collider* a = swap ? c1 : c0;
@@ -133,11 +134,21 @@ void ContactReporter::Report(std::map<PairKey, PairState> now) {
   for (auto& [key, ps] : pairs_)
     if (!now.contains(key)) events.push_back({Phase::Exit, key, ps});
   pairs_ = std::move(now);
+  touchingStale_ = true;
   Dispatch(events);
 }
 
 void ContactReporter::EndPairsOf(Collider& c, bool inFrame) {
   int id = c.GetInstanceID();
+  if (touchingStale_) {
+    touching_.clear();
+    for (const auto& [key, ps] : pairs_) {
+      touching_.insert(key.a);
+      touching_.insert(key.b);
+    }
+    touchingStale_ = false;
+  }
+  if (!touching_.contains(id)) return;
   std::vector<ContactEvent> events;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->first.a == id || it->first.b == id) {

@@ -3,6 +3,7 @@
 // OnTrigger Enter / Stay / Exit calls, in the order of the pairs' instance ids, delivered to the
 // behaviours of each collider's object and of its body's object.
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/vector3.h"
@@ -56,6 +57,10 @@ class ContactReporter {
  private:
   void Dispatch(const std::vector<ContactEvent>& events);
   std::map<PairKey, PairState> pairs_;
+  /// The ids in pairs_ (and maybe some since ended), made at the first removal after a step, so
+  /// that colliders without contacts (most static ones) leave without a scan of every pair.
+  std::unordered_set<int> touching_;
+  bool touchingStale_ = true;
   std::vector<ContactEvent> pendingExits_;
 };
 

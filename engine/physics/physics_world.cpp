@@ -78,8 +78,15 @@ struct PhysicsWorld::Impl {
   int steps = 0;
   bool structureChanged = false;
   std::vector<std::unique_ptr<BodyRecord>> bodies;
+  /// The bodies in write-back order (see WriteBack); remade when a body joins or leaves or a
+  /// body's depth in the hierarchy changes.
+  std::vector<BodyRecord*> writeOrder;
+  bool writeOrderStale = true;
+  /// In joining order; a removed collider leaves a null slot until the list is compacted.
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
-  /// The colliders Sync looks at (see ColliderRecord::awake).
+  size_t colliderHoles = 0;
+  /// The colliders Sync looks at (see ColliderRecord::awake), in waking order; a removed one
+  /// leaves a null slot until the next step.
   std::vector<ColliderRecord*> awake;
   /// Settled static colliders' transforms report here when they change.
   TransformChangeList changes;
@@ -103,7 +110,8 @@ struct PhysicsWorld::Impl {
     for (auto& j : joints) DropConstraint(*j);
     for (auto& b : bodies)
       if (b->inWorld) dynamics.removeRigidBody(b->body.get());
-    for (auto& c : colliders) RemoveOwnObject(*c);
+    for (auto& c : colliders)
+      if (c) RemoveOwnObject(*c);
   }
 
   int LayerBit(int layer) const { return 1 << std::clamp(layer, 0, 31); }
@@ -120,6 +128,7 @@ struct PhysicsWorld::Impl {
     if (cr.awake) return;
     Unwatch(cr);
     cr.awake = true;
+    cr.awakeSlot = static_cast<int>(awake.size());
     awake.push_back(&cr);
   }
 
@@ -178,6 +187,15 @@ struct PhysicsWorld::Impl {
     cr.object.reset();
     cr.btShape.reset();
     cr.mesh.reset();
+  }
+
+  // Keeps the list's order; compacts once half of it is holes, so removal stays O(1) amortised.
+  void RemoveSlot(size_t slot) {
+    colliders[slot].reset();
+    if (++colliderHoles * 2 <= colliders.size()) return;
+    std::erase(colliders, nullptr);
+    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->slot = static_cast<int>(i);
+    colliderHoles = 0;
   }
 
   // --- shapes and poses ---
@@ -515,7 +533,8 @@ struct PhysicsWorld::Impl {
   // checked again.
   void WakeChanged(bool all) {
     if (all) {
-      for (auto& cp : colliders) Wake(*cp);
+      for (auto& cp : colliders)
+        if (cp) Wake(*cp);
       return;
     }
     if (changes.Empty()) return;
@@ -533,6 +552,7 @@ struct PhysicsWorld::Impl {
     // A collider that became or stopped being a trigger moves between its body and its own
     // object; one moved to another parent may belong to another body now.
     for (size_t i = 0; i < awake.size(); ++i) {  // Attach may wake more
+      if (!awake[i]) continue;
       ColliderRecord& cr = *awake[i];
       bool flipped = !cr.wheel && cr.collider->isTrigger != cr.trigger;
       bool moved = cr.collider->transform().Parent() != cr.parent;
@@ -545,6 +565,8 @@ struct PhysicsWorld::Impl {
     for (auto& rp : bodies) {
       BodyRecord& r = *rp;
       Rigidbody& rb = *r.rb;
+      // Any re-parenting here or above changes the version; physics' own moves do not.
+      if (rb.transform().Version() != r.version && Depth(rb.transform()) != r.depth) writeOrderStale = true;
       if (ValidateSettings(rb, r)) r.dirty = true;
       if (!r.dirty)
         for (auto* cr : r.colliders)
@@ -560,6 +582,7 @@ struct PhysicsWorld::Impl {
       if (dt > 0) ApplyDamping(r, dt);
     }
     for (ColliderRecord* cp : awake) {
+      if (!cp) continue;
       ColliderRecord& cr = *cp;
       if (cr.wheel) {
         ColliderShape s = cr.collider->Shape();  // validates
@@ -588,12 +611,19 @@ struct PhysicsWorld::Impl {
     }
     // Static solids settle at a step (not at a query's sync), so settings set after AddComponent
     // or a move, any time before the next step, are applied.
-    if (dt > 0)
-      std::erase_if(awake, [this](ColliderRecord* cr) {
-        if (!Settles(*cr) || FollowsSharedMesh(*cr)) return false;
-        Settle(*cr);
-        return true;
-      });
+    if (dt > 0) {
+      size_t kept = 0;
+      for (ColliderRecord* cr : awake) {
+        if (!cr) continue;
+        if (Settles(*cr) && !FollowsSharedMesh(*cr)) {
+          Settle(*cr);
+          continue;
+        }
+        cr->awakeSlot = static_cast<int>(kept);
+        awake[kept++] = cr;
+      }
+      awake.resize(kept);
+    }
     SyncJoints(dt);
   }
 
@@ -633,21 +663,25 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  static int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
+    return depth;
+  }
+
   // Bodies by depth in the hierarchy, parents first; equal depths keep their joining order.
-  std::vector<BodyRecord*> HierarchyOrder() const {
-    std::vector<std::pair<int, BodyRecord*>> byDepth;
-    byDepth.reserve(bodies.size());
+  // Only depths decide, so the order holds until a body joins or leaves or a depth changes.
+  const std::vector<BodyRecord*>& HierarchyOrder() {
+    if (!writeOrderStale) return writeOrder;
+    writeOrder.clear();
     for (auto& rp : bodies) {
-      int depth = 0;
-      for (const Transform* t = rp->rb->transform().Parent(); t; t = t->Parent()) ++depth;
-      byDepth.emplace_back(depth, rp.get());
+      rp->depth = Depth(rp->rb->transform());
+      writeOrder.push_back(rp.get());
     }
-    std::stable_sort(byDepth.begin(), byDepth.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<BodyRecord*> out;
-    out.reserve(byDepth.size());
-    for (auto& [depth, r] : byDepth) out.push_back(r);
-    return out;
+    std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    writeOrderStale = false;
+    return writeOrder;
   }
 
   // Parents are written before their children, so a body under a moving body (a towed trailer)
@@ -698,7 +732,7 @@ struct PhysicsWorld::Impl {
     if (wheels.empty()) return;
     std::vector<ColliderRecord*> triggers;
     for (auto& cp : colliders)
-      if (cp->trigger && cp->inWorld) triggers.push_back(cp.get());
+      if (cp && cp->trigger && cp->inWorld) triggers.push_back(cp.get());
     if (triggers.empty()) return;
     for (auto& rp : bodies) {
       BodyRecord& r = *rp;
@@ -929,6 +963,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   // Rebuild so that cached pairs follow the new matrix.
   for (auto& r : impl_->bodies) r->dirty = true;
   for (auto& c : impl_->colliders) {
+    if (!c) continue;
     c->layer = -1;
     impl_->Wake(*c);
   }
@@ -1124,6 +1159,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
 void PhysicsWorld::CollectStaticGeometry(std::vector<Vector3>& vertices, std::vector<int>& triangles,
                                          int layerMask) const {
   for (auto& cp : impl_->colliders) {
+    if (!cp) continue;
     const ColliderRecord& cr = *cp;
     Collider& c = *cr.collider;
     if (cr.owner || cr.wheel || c.isTrigger) continue;
@@ -1186,6 +1222,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   cr.wheel = cr.shape.kind == ColliderShape::Kind::Wheel;
   cr.trigger = collider.isTrigger && !cr.wheel;
   cr.layer = collider.gameObject().Layer();
+  cr.slot = static_cast<int>(m.colliders.size());
   m.colliders.push_back(std::move(rec));
   if (cr.wheel) m.wheels.push_back(static_cast<WheelCollider*>(&collider));
   m.Attach(cr, m.OwnerFor(collider));
@@ -1198,10 +1235,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (!cr) return;
   m.Detach(*cr);
   if (cr->wheel) std::erase(m.wheels, static_cast<WheelCollider*>(&collider));
-  if (cr->awake) std::erase(m.awake, cr);
+  if (cr->awake) m.awake[static_cast<size_t>(cr->awakeSlot)] = nullptr;
   m.Unwatch(*cr);
   collider.record_ = nullptr;
-  std::erase_if(m.colliders, [cr](const std::unique_ptr<ColliderRecord>& p) { return p.get() == cr; });
+  m.RemoveSlot(static_cast<size_t>(cr->slot));
   m.structureChanged = true;
   m.contacts.EndPairsOf(collider, m.world.InFrame());
 }
@@ -1225,6 +1262,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
   r.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   rb.record_ = &r;
   m.bodies.push_back(std::move(rec));
+  m.writeOrderStale = true;
   // Colliders below that now belong to this body move over.
   for (Collider* c : rb.GetComponentsInChildren<Collider>(true)) {
     ColliderRecord* cr = c->record_;
@@ -1253,6 +1291,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
     cr->owner = nullptr;
   }
   std::erase_if(m.bodies, [r](const std::unique_ptr<BodyRecord>& p) { return p.get() == r; });
+  m.writeOrderStale = true;
   for (ColliderRecord* cr : moved) m.Attach(*cr, m.OwnerFor(*cr->collider));
   m.structureChanged = true;
 }

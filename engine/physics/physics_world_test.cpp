@@ -208,9 +208,22 @@ TEST_F(PhysicsWorldTest, ColliderMovedUnderABodyJoinsIt) {
 }
 
 TEST_F(PhysicsWorldTest, BodyUnderAMovingBodyKeepsThePosePhysicsGaveIt) {
-  // A trailer parented under its tow car: whichever joined the world first, the car's write-back
-  // must not carry the trailer past where its own simulation put it.
-  for (bool trailerFirst : {true, false}) {
+  // A trailer parented under its tow car: whichever joined the world first, and however late it
+  // was hitched, the car's write-back must not carry the trailer past where its own simulation
+  // put it.
+  struct Case {
+    const char* name;
+    bool trailerFirst;
+    int hitchAtStep;  // 0: parented under the car before the first step
+  };
+  const Case cases[] = {
+      {"trailer joined first", true, 0},
+      {"car joined first", false, 0},
+      // Both one level down at first (car under a road, trailer under a hitch), then the hitch
+      // goes under the car: only an object above the trailer changes parent.
+      {"hitched later through its parent", true, 10},
+  };
+  for (const Case& c : cases) {
     World world;
     auto make = [](const char* name, const Vector3& at, const Vector3& velocity) {
       GameObject* go = GameObject::Create(name);
@@ -221,46 +234,72 @@ TEST_F(PhysicsWorldTest, BodyUnderAMovingBodyKeepsThePosePhysicsGaveIt) {
       rb.SetVelocity(velocity);
       return &rb;
     };
-    Rigidbody* trailer = trailerFirst ? make("Trailer", {0, 0, -4}, {0, 0, 5}) : nullptr;
+    Rigidbody* trailer = c.trailerFirst ? make("Trailer", {0, 0, -4}, {0, 0, 5}) : nullptr;
     Rigidbody* car = make("Car", {0, 0, 0}, {10, 0, 0});
     if (!trailer) trailer = make("Trailer", {0, 0, -4}, {0, 0, 5});
-    trailer->transform().SetParent(&car->transform());
+    GameObject* hitch = GameObject::Create("Hitch");
+    trailer->transform().SetParent(&hitch->transform());
+    if (c.hitchAtStep == 0) {
+      hitch->transform().SetParent(&car->transform());
+    } else {
+      car->transform().SetParent(&GameObject::Create("Road")->transform());
+    }
     for (int step = 1; step <= 25; ++step) {
+      if (step == c.hitchAtStep) hitch->transform().SetParent(&car->transform());
       world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
       float t = 0.02f * static_cast<float>(step);
-      ASSERT_NEAR(car->transform().Position().x, 10 * t, 1e-3f) << trailerFirst << " step " << step;
+      ASSERT_NEAR(car->transform().Position().x, 10 * t, 1e-3f) << c.name << " step " << step;
       Vector3 p = trailer->transform().Position();
-      ASSERT_NEAR(p.x, 0.0f, 1e-3f) << trailerFirst << " step " << step;
-      ASSERT_NEAR(p.z, -4 + 5 * t, 1e-3f) << trailerFirst << " step " << step;
+      ASSERT_NEAR(p.x, 0.0f, 1e-3f) << c.name << " step " << step;
+      ASSERT_NEAR(p.z, -4 + 5 * t, 1e-3f) << c.name << " step " << step;
       ASSERT_NEAR(Vector3::Distance(p, trailer->Position()), 0.0f, 1e-4f);
     }
-    EXPECT_NEAR(trailer->Velocity().z, 5.0f, 1e-4f);  // no teleport read from the parent's move
+    EXPECT_NEAR(trailer->Velocity().z, 5.0f, 1e-4f) << c.name;  // no teleport read from the parent's move
   }
 }
 
 TEST_F(PhysicsWorldTest, StillStaticCollidersWakeForEveryKindOfChange) {
   // A static box settles after its first step and is visited again only when something reports
-  // a change; each case changes it in a way rays must see at the next step.
+  // a change; each case changes it in a way rays (triggers ignored) and a body dropped on it
+  // must both see from the next step, and agree on.
   struct Case {
     const char* name;
     void (*change)(BoxCollider& box, GameObject& parent);
-    Vector3 rayFrom;   // cast straight down
-    bool hits;
+    Vector3 at;  // where the ray starts down and the body drops
+    bool hits;   // the ray
+    bool solid;  // the body lands
   };
   const Case cases[] = {
-      {"moved", [](BoxCollider& b, GameObject&) { b.transform().SetPosition({20, 0, 0}); }, {20, 5, 0}, true},
-      {"parent moved", [](BoxCollider&, GameObject& p) { p.transform().SetPosition({0, 0, 30}); }, {0, 5, 30}, true},
-      {"re-parented", [](BoxCollider& b, GameObject&) { b.transform().SetParent(nullptr, false); }, {0, 5, 0}, true},
-      {"scaled", [](BoxCollider& b, GameObject&) { b.transform().SetLocalScale({10, 1, 10}); }, {4, 5, -40}, true},
-      {"layer", [](BoxCollider& b, GameObject&) { b.gameObject().SetLayer(2); }, {0, 5, -40}, false},
+      {"moved", [](BoxCollider& b, GameObject&) { b.transform().SetPosition({20, 0, 0}); }, {20, 5, 0}, true, true},
+      {"parent moved", [](BoxCollider&, GameObject& p) { p.transform().SetPosition({0, 0, 30}); }, {0, 5, 30}, true,
+       true},
+      {"re-parented", [](BoxCollider& b, GameObject&) { b.transform().SetParent(nullptr, false); }, {0, 5, 0}, true,
+       true},
+      {"scaled", [](BoxCollider& b, GameObject&) { b.transform().SetLocalScale({10, 1, 10}); }, {4, 5, -40}, true,
+       true},
+      {"layer", [](BoxCollider& b, GameObject&) { b.gameObject().SetLayer(2); }, {0, 5, -40}, false, true},
       {"size with SyncTransforms",
        [](BoxCollider& b, GameObject&) {
          b.size = {10, 1, 10};
          Physics::SyncTransforms();
        },
-       {4, 5, -40},
-       true},
-      {"disabled", [](BoxCollider& b, GameObject&) { b.SetEnabled(false); }, {0, 5, -40}, false},
+       {4, 5, -40}, true, true},
+      {"center and size",
+       [](BoxCollider& b, GameObject&) {
+         b.center = {0, 0, 3};
+         b.size = {2, 1, 2};
+         b.SettingsChanged();
+       },
+       {0, 5, -37}, true, true},
+      {"made a trigger",
+       [](BoxCollider& b, GameObject&) {
+         b.isTrigger = true;
+         b.SettingsChanged();
+       },
+       {0, 5, -40}, false, false},
+      // Not yet read: the simulation keeps it solid, and so do the queries.
+      {"made a trigger, not told", [](BoxCollider& b, GameObject&) { b.isTrigger = true; }, {0, 5, -40}, true, true},
+      {"disabled", [](BoxCollider& b, GameObject&) { b.SetEnabled(false); }, {0, 5, -40}, false, false},
   };
   for (const Case& c : cases) {
     World world;
@@ -274,10 +313,25 @@ TEST_F(PhysicsWorldTest, StillStaticCollidersWakeForEveryKindOfChange) {
     ASSERT_TRUE(Physics::Raycast({0, 5, -40}, Vector3::down, hit)) << c.name;
     c.change(box, *parent);
     world.GetSystem<PhysicsWorld>().FixedStep(0.02f);
-    EXPECT_EQ(Physics::Raycast(c.rayFrom, Vector3::down, hit, 10, Physics::DefaultRaycastLayers), c.hits) << c.name;
+    EXPECT_EQ(Physics::Raycast(c.at, Vector3::down, hit, 10, Physics::DefaultRaycastLayers,
+                               QueryTriggerInteraction::Ignore),
+              c.hits)
+        << c.name;
     if (c.hits) {
       EXPECT_EQ(hit.collider, &box) << c.name;
       EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f) << c.name;
+    }
+    // Not DynamicBox: its SyncTransforms would read every collider again.
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform().SetPosition({c.at.x, 2, c.at.z});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    world.StepSeconds(1.5f);
+    float y = crate->transform().Position().y;
+    if (c.solid) {
+      EXPECT_NEAR(y, 1.0f, 0.02f) << c.name;
+    } else {
+      EXPECT_LT(y, -1.0f) << c.name;
     }
   }
 }
@@ -305,6 +359,50 @@ TEST_F(PhysicsWorldTest, ThousandsOfStaticCollidersStillCollide) {
   rb.WakeUp();
   world.StepSeconds(1);
   EXPECT_LT(rb.transform().Position().y, -1.0f);
+}
+
+TEST_F(PhysicsWorldTest, RemovingMostStaticCollidersKeepsTheRestInJoiningOrder) {
+  // A district unloads: settled, just-moved and just-added boxes leave in one frame, in any
+  // order. The rest keep colliding and keep their joining order (the order navigation bakes
+  // their triangles in).
+  World world;
+  std::vector<BoxCollider*> boxes;
+  auto add = [&](int i) {
+    GameObject* go = GameObject::Create("Kerb");
+    go->transform().SetPosition({static_cast<float>(i) * 2, 0, 0});
+    boxes.push_back(&go->AddComponent<BoxCollider>());
+  };
+  for (int i = 0; i < 240; ++i) add(i);
+  world.StepFrames(2);
+  for (int i = 0; i < 120; ++i) boxes[static_cast<size_t>(i)]->transform().Translate({0, 0, 0.5f});  // queued
+  for (int i = 240; i < 300; ++i) add(i);                                                        // awake
+  auto kept = [](int i) { return i % 3 == 1; };
+  for (int i = 299; i >= 0; i -= 2)
+    if (!kept(i)) boxes[static_cast<size_t>(i)]->SetEnabled(false);
+  for (int i = 0; i < 300; i += 2)
+    if (!kept(i)) Destroy(&boxes[static_cast<size_t>(i)]->gameObject());
+  world.Step();
+
+  auto& physics = world.GetSystem<PhysicsWorld>();
+  for (int i = 0; i < 300; ++i) {
+    float z = i < 120 ? 0.5f : 0.0f;
+    RaycastHit hit;
+    bool found = Physics::Raycast({static_cast<float>(i) * 2, 5, z}, Vector3::down, hit, 10);
+    ASSERT_EQ(found, kept(i)) << i;
+  }
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  physics.CollectStaticGeometry(vertices, triangles, ~0);
+  ASSERT_EQ(vertices.size(), 100u * 8);
+  for (size_t b = 1; b < 100; ++b) EXPECT_LT(vertices[(b - 1) * 8].x, vertices[b * 8].x) << b;
+  // One of them back joins last.
+  boxes[3]->SetEnabled(true);
+  world.Step();
+  vertices.clear();
+  physics.CollectStaticGeometry(vertices, triangles, ~0);
+  ASSERT_EQ(vertices.size(), 101u * 8);
+  EXPECT_FLOAT_EQ(vertices[100 * 8].x, 3 * 2 - 0.5f);
+  EXPECT_TRUE(Physics::Raycast({6, 5, 0.5f}, Vector3::down, 10));
 }
 
 TEST_F(PhysicsWorldTest, SameSceneTwiceGivesIdenticalPoses) {

@@ -26,11 +26,11 @@ struct QueryFilter {
     if (!triggers && i->kind == ObjectInfo::Kind::Trigger) return false;
     return true;
   }
+  // A hit on an object Object() let through. Triggers go by the built object, not the collider's
+  // field, so that a query sees a flipped collider as the simulation does until it is read again.
   bool Accept(const Collider* c) const {
     if (!c) return false;
-    if (!(mask & (1 << c->gameObject().Layer()))) return false;
-    if (!triggers && c->isTrigger) return false;
-    return true;
+    return (mask & (1 << c->gameObject().Layer())) != 0;
   }
 };
 

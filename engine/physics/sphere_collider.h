@@ -6,6 +6,7 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
+  // Edited at run time on a static collider: call SettingsChanged().
   Vector3 center;
   float radius = 0.5f;
 
