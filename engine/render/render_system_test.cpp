@@ -66,6 +66,23 @@ TEST_F(VisibilityTest, EnteringAndLeavingTheFrustumCallsBackOnceEach) {
   EXPECT_EQ(Probe(r).becameVisible, 2);
 }
 
+// A renderer belongs to its object's world even when another world is current as it is added,
+// so that world's cameras see it.
+TEST_F(VisibilityTest, ARendererAddedWhileAnotherWorldIsCurrentJoinsItsObjectsWorld) {
+  GameObject* go = GameObject::Create("Box");
+  go->transform().SetPosition({0, 0, 10});
+  go->AddComponent<MeshFilter>().SetSharedMesh(&cube_);
+  {
+    World other;  // current while the renderer is added
+    MeshRenderer& r = go->AddComponent<MeshRenderer>();
+    other.Step();
+    EXPECT_FALSE(r.IsVisible());
+  }
+  world_.MakeCurrent();
+  world_.Step();
+  EXPECT_TRUE(go->GetComponent<MeshRenderer>()->IsVisible());
+}
+
 TEST_F(VisibilityTest, OnlyEnabledCamerasAndEnabledRenderersCount) {
   auto& r = Box({0, 0, 10});
   world_.Step();
