@@ -90,7 +90,7 @@ TEST_F(GameDataTest, EveryKindRoundTripsThroughTheStore) {
   GameData::Save();
   GameData written = GameData::Local();
   Restart();
-  GameData read = GameData::Load();
+  GameData read = GameData::Local();
   EXPECT_EQ(read, written);
   EXPECT_EQ(GameData::GetFloat("a"), 0.1f);
   EXPECT_EQ(GameData::GetFloat("tiny"), 1e-40f);
@@ -268,7 +268,7 @@ TEST_F(GameDataTest, UnreadableStoredTextIsKeptAndTheRecordStartsEmpty) {
     Restart();
     KeyValueStore::Instance().SetString(GameData::FILE_NAME, text);
     LogCapture log;
-    GameData record = GameData::Load();
+    GameData record = GameData::Local();
     EXPECT_EQ(record, GameData());
     EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot parse data json"), 1);
     EXPECT_EQ(KeyValueStore::Instance().GetString(GameData::UNREADABLE_FILE_NAME), text);
@@ -276,7 +276,7 @@ TEST_F(GameDataTest, UnreadableStoredTextIsKeptAndTheRecordStartsEmpty) {
     GameData::Save();
     EXPECT_EQ(KeyValueStore::Instance().GetString(GameData::UNREADABLE_FILE_NAME), text);  // still kept
     Restart();
-    EXPECT_EQ(GameData::Load().FindInt("after"), 1);
+    EXPECT_EQ(GameData::Local().FindInt("after"), 1);
   }
   KeyValueStore::SetDefaultFolder(store.Path());
 }
@@ -301,7 +301,7 @@ TEST_F(GameDataTest, EveryUnreadableTextIsBackedUpBeforeAnythingReplacesIt) {
   GameData::Save();
   Restart();
   EXPECT_EQ(backup(0), "broken 1");
-  EXPECT_EQ(GameData::Load().FindInt("coins"), 5);
+  EXPECT_EQ(GameData::Local().FindInt("coins"), 5);
 
   // A second unreadable text takes the next key; the first backup stays.
   corrupt("broken 2");
@@ -323,7 +323,7 @@ TEST_F(GameDataTest, EveryUnreadableTextIsBackedUpBeforeAnythingReplacesIt) {
   }
   EXPECT_EQ(backup(2), "broken 3");
   Restart();
-  EXPECT_EQ(GameData::Load(), cloud);
+  EXPECT_EQ(GameData::Local(), cloud);
 
   // Full: the newest backup gives way, the oldest never does.
   for (int n = 4; n <= 7; ++n) {
@@ -365,7 +365,7 @@ TEST_F(GameDataTest, WithoutAStoreTheRecordIsNeverWrittenOverAStoredOne) {
   Restart();
   {
     LogCapture log;
-    EXPECT_EQ(GameData::Load(), GameData());
+    EXPECT_EQ(GameData::Local(), GameData());
     EXPECT_EQ(log.Count(engine::LogType::Error, "playing from an empty record that is not stored"), 1);
   }
   EXPECT_FALSE(GameData::IsStoreAvailable());
@@ -398,7 +398,7 @@ TEST_F(GameDataTest, ExtremeValuesRoundTrip) {
   GameData written = GameData::Local();
   Restart();
   LogCapture log;
-  EXPECT_EQ(GameData::Load(), written);
+  EXPECT_EQ(GameData::Local(), written);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
   EXPECT_EQ(GameData::GetFloat("max"), FLT_MAX);
   EXPECT_EQ(GameData::GetFloat("lowest"), -FLT_MAX);
