@@ -470,7 +470,7 @@ class RecordReader final : public engine::JsonSax {
 };
 
 // The text exactly as RecordText writes it, read straight into a sink with no events: what
-// every start finds. Any other form (spaces, another order of fields, \\u escapes, a number
+// every start finds. Any other form (spaces, another order of fields, \u escapes, a number
 // written another way, a value the event reader would refuse) stops it with false, the sink
 // half filled, for the event reader to read the text from the start by the same rules.
 template <class Sink>

@@ -90,9 +90,13 @@ inline void UnescapeJsonString(const char* from, const char* to, std::string& ou
   out.resize(static_cast<std::size_t>(to - from));
   char* o = out.data();
   while (from < to) {
-    char c = *from++;
-    if (c == '\\') c = detail::JsonEscape(static_cast<unsigned char>(*from++));
-    *o++ = c;
+    const char* slash = static_cast<const char*>(std::memchr(from, '\\', static_cast<std::size_t>(to - from)));
+    const char* run = slash ? slash : to;
+    std::memcpy(o, from, static_cast<std::size_t>(run - from));
+    o += run - from;
+    if (!slash) break;
+    *o++ = detail::JsonEscape(static_cast<unsigned char>(slash[1]));
+    from = slash + 2;
   }
   out.resize(static_cast<std::size_t>(o - out.data()));
 }
