@@ -59,8 +59,8 @@ void BM_LoadRecordOf10000Keys(benchmark::State& state) {
     state.PauseTiming();  // a process starts with nothing to free
     GameData::Unload();
     state.ResumeTiming();
-    GameData record = GameData::Load();
-    benchmark::DoNotOptimize(record.integers.size());
+    GameData::Load();
+    benchmark::DoNotOptimize(GameData::IntValues().Count());
   }
 }
 BENCHMARK(BM_LoadRecordOf10000Keys)->Unit(benchmark::kMillisecond);

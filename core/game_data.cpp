@@ -1,6 +1,10 @@
 #include "core/game_data.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <system_error>
 #include <utility>
 
 #include "engine/reflect/json_sax.h"
@@ -36,7 +40,7 @@ const V* FindEntry(const std::vector<T>& list, std::string_view key) {
 template <class T, class V>
 void Snapshot(const ValueMap<V>& map, std::vector<T>& out) {
   out.reserve(map.Count());
-  map.ForEach([&](const std::string& key, const V& value) { out.emplace_back(key, value); });
+  map.ForEach([&](std::string_view key, const V& value) { out.emplace_back(std::string(key), value); });
 }
 
 // The game never writes a key twice into one list; a hand-edited or merged record might.
@@ -90,7 +94,7 @@ void AppendList(std::string& out, const char* name, const Entries& entries) {
   out += name;
   out += "\":["sv;
   bool first = true;
-  entries.ForEach([&](const std::string& key, const auto& value) {
+  entries.ForEach([&](std::string_view key, const auto& value) {
     out += first ? "{\"key\":"sv : ",{\"key\":"sv;
     first = false;
     engine::AppendJsonString(out, key);
@@ -136,8 +140,8 @@ struct MapSink {
   std::vector<std::pair<Kind, std::string>> duplicates;
 
   template <class V>
-  void Put(Kind kind, ValueMap<V>& map, const std::string& key, V&& value) {
-    if (!map.Set(key, std::move(value))) duplicates.emplace_back(kind, key);
+  void Put(Kind kind, ValueMap<V>& map, std::string_view key, V&& value) {
+    if (!map.Set(key, std::move(value))) duplicates.emplace_back(kind, std::string(key));
   }
   void Clear(Kind kind) {
     switch (kind) {
@@ -147,15 +151,49 @@ struct MapSink {
       default: longs.Clear(); break;
     }
     std::erase_if(duplicates, [&](const auto& d) { return d.first == kind; });
+    pending_.clear();
+    pendingKeyBytes_ = 0;
   }
-  void Add(Kind kind, std::string& key, std::int64_t i, float f, std::string& text) {
+  void Add(Kind kind, std::string_view key, std::int64_t i, float f, std::string_view text) {
     switch (kind) {
       case kInts: Put(kind, ints, key, static_cast<std::int32_t>(i)); break;
       case kFloats: Put(kind, floats, key, std::move(f)); break;
-      case kStrings: Put(kind, strings, key, std::move(text)); break;
+      case kStrings: Put(kind, strings, key, std::string(text)); break;
       default: Put(kind, longs, key, std::move(i)); break;
     }
   }
+
+  // The written form's reader gathers a list's entries (keys that stay valid while it reads) and
+  // puts them into the map at the list's end, reserved once to their number.
+  void Gather(Kind kind, std::string_view key, std::int64_t i, float f, std::string_view text) {
+    pending_.push_back({key, i, f, kind == kStrings ? std::string(text) : std::string()});
+    pendingKeyBytes_ += key.size();
+  }
+  void EndList(Kind kind) {
+    switch (kind) {
+      case kInts: Flush(kind, ints, [](Pending& e) { return static_cast<std::int32_t>(e.i); }); break;
+      case kFloats: Flush(kind, floats, [](Pending& e) { return e.f; }); break;
+      case kStrings: Flush(kind, strings, [](Pending& e) { return std::move(e.text); }); break;
+      default: Flush(kind, longs, [](Pending& e) { return e.i; }); break;
+    }
+  }
+
+ private:
+  struct Pending {
+    std::string_view key;
+    std::int64_t i;
+    float f;
+    std::string text;
+  };
+  template <class V, class Fn>
+  void Flush(Kind kind, ValueMap<V>& map, Fn value) {
+    map.Reserve(map.Count() + pending_.size(), pendingKeyBytes_);
+    for (Pending& e : pending_) Put(kind, map, e.key, value(e));
+    pending_.clear();
+    pendingKeyBytes_ = 0;
+  }
+  std::vector<Pending> pending_;
+  std::size_t pendingKeyBytes_ = 0;
 };
 
 struct ListSink {
@@ -168,14 +206,18 @@ struct ListSink {
       default: record.longs.clear(); break;
     }
   }
-  void Add(Kind kind, std::string& key, std::int64_t i, float f, std::string& text) {
+  void Add(Kind kind, std::string_view key, std::int64_t i, float f, std::string_view text) {
     switch (kind) {
-      case kInts: record.integers.emplace_back(std::move(key), static_cast<std::int32_t>(i)); break;
-      case kFloats: record.floats.emplace_back(std::move(key), f); break;
-      case kStrings: record.strings.emplace_back(std::move(key), std::move(text)); break;
-      default: record.longs.emplace_back(std::move(key), i); break;
+      case kInts: record.integers.emplace_back(std::string(key), static_cast<std::int32_t>(i)); break;
+      case kFloats: record.floats.emplace_back(std::string(key), f); break;
+      case kStrings: record.strings.emplace_back(std::string(key), std::string(text)); break;
+      default: record.longs.emplace_back(std::string(key), i); break;
     }
   }
+  void Gather(Kind kind, std::string_view key, std::int64_t i, float f, std::string_view text) {
+    Add(kind, key, i, f, text);
+  }
+  void EndList(Kind) {}
 };
 
 // One pass over the text that reads the record's shape straight into a sink, by the rules of
@@ -313,13 +355,10 @@ class RecordReader final : public engine::JsonSax {
         }
         return true;
       case At::List:
-        if (t == Token::Null) {  // a null entry reads as an empty one
-          std::string key;
-          entryText_.clear();
-          sink_.Add(kind_, key, 0, 0.0f, entryText_);
-        } else {
+        if (t == Token::Null)  // a null entry reads as an empty one
+          sink_.Add(kind_, {}, 0, 0.0f, {});
+        else
           listError_[kind_] = true;
-        }
         return true;
       case At::Entry:
         if (entryField_ == EntryField::Key) {
@@ -430,10 +469,151 @@ class RecordReader final : public engine::JsonSax {
   bool valueError_ = false;
 };
 
+// The text exactly as RecordText writes it, read straight into a sink with no events: what
+// every start finds. Any other form (spaces, another order of fields, \u escapes, a number
+// written another way, a value the event reader would refuse) stops it with false, the sink
+// half filled, for the event reader to read the text from the start by the same rules.
+template <class Sink>
+class WrittenRecordReader {
+ public:
+  WrittenRecordReader(std::string_view text, Sink& sink)
+      : p_(reinterpret_cast<const unsigned char*>(text.data())), end_(p_ + text.size()), sink_(sink) {}
+
+  bool Run(std::int64_t& lastSave, std::int64_t& firstLaunch) {
+    if (!Literal("{"sv)) return false;
+    for (int k = 0; k < kKinds; ++k) {
+      if (!Literal("\""sv) || !Literal(kListNames[k]) || !Literal("\":["sv) || !List(static_cast<Kind>(k)) ||
+          !Literal(","sv))
+        return false;
+    }
+    std::int64_t saved = 0, first = 0;
+    if (!Literal("\"lastSave\":"sv) || !Int(saved) || !Literal(",\"firstLaunch\":"sv) || !Int(first) ||
+        !Literal("}"sv) || p_ != end_)
+      return false;
+    lastSave = saved;
+    firstLaunch = first;
+    return true;
+  }
+
+ private:
+  bool Literal(std::string_view s) {
+    if (static_cast<std::size_t>(end_ - p_) < s.size() || std::memcmp(p_, s.data(), s.size()) != 0) return false;
+    p_ += s.size();
+    return true;
+  }
+
+  bool List(Kind kind) {
+    if (Literal("]"sv)) return Ended(kind);
+    for (;;) {
+      std::string_view key, text;
+      std::int64_t i = 0;
+      float f = 0;
+      if (!Literal("{\"key\":\""sv) || !String(key, keyBuffer_) || !Literal(",\"value\":"sv)) return false;
+      if (key.data() == keyBuffer_.data()) key = unescapedKeys_.emplace_back(key);  // kept while the sink gathers
+      switch (kind) {
+        case kInts:
+          if (!Int(i) || i < INT32_MIN || i > INT32_MAX) return false;
+          break;
+        case kFloats:
+          if (!Float(f)) return false;
+          break;
+        case kStrings:
+          if (!Literal("\""sv) || !String(text, textBuffer_)) return false;
+          break;
+        default:
+          if (!Int(i)) return false;
+          break;
+      }
+      if (!Literal("}"sv)) return false;
+      sink_.Gather(kind, key, i, f, text);
+      if (Literal("]"sv)) return Ended(kind);
+      if (!Literal(","sv)) return false;
+    }
+  }
+
+  bool Ended(Kind kind) {
+    sink_.EndList(kind);
+    return true;
+  }
+
+  // The rest of a string after its opening quote: a view of the text itself, or of buffer
+  // when it holds escapes.
+  bool String(std::string_view& out, std::string& buffer) {
+    bool escapes = false;
+    const unsigned char* close = engine::ScanJsonString(p_, end_, escapes);
+    if (!close) return false;
+    const char* from = reinterpret_cast<const char*>(p_);
+    const char* to = reinterpret_cast<const char*>(close);
+    if (escapes) {
+      engine::UnescapeJsonString(from, to, buffer);
+      out = buffer;
+    } else {
+      out = std::string_view(from, static_cast<std::size_t>(to - from));
+    }
+    p_ = close + 1;
+    return true;
+  }
+
+  // A number span; false unless it is well formed.
+  bool Number(const char*& first, const char*& last, bool& fraction) {
+    const unsigned char* stop = engine::ScanJsonNumber(p_, end_, fraction);
+    if (!stop) return false;
+    first = reinterpret_cast<const char*>(p_);
+    last = reinterpret_cast<const char*>(stop);
+    p_ = stop;
+    return true;
+  }
+
+  // An integer written as one (no fraction, no exponent) within 64 bits.
+  bool Int(std::int64_t& out) {
+    const char *first, *last;
+    bool fraction;
+    return Number(first, last, fraction) && !fraction && IntOf(first, last, out);
+  }
+
+  // A float as the event reader takes it: the double of the number's text, then the float rule.
+  bool Float(float& out) {
+    const char *first, *last;
+    bool fraction;
+    if (!Number(first, last, fraction)) return false;
+    double d = 0;
+    if (fraction) {
+      auto r = std::from_chars(first, last, d);
+      if (r.ec != std::errc() || r.ptr != last) return false;
+    } else {
+      std::int64_t i = 0;
+      if (!IntOf(first, last, i)) return false;
+      d = static_cast<double>(i);
+    }
+    return engine::FloatFromJson(d, out);
+  }
+
+  static bool IntOf(const char* first, const char* last, std::int64_t& out) {
+    if (last - first <= 18) {  // cannot overflow: summed directly
+      bool negative = *first == '-';
+      std::int64_t v = 0;
+      for (const char* c = first + (negative ? 1 : 0); c < last; ++c) v = v * 10 + (*c - '0');
+      out = negative ? -v : v;
+      return true;
+    }
+    auto r = std::from_chars(first, last, out);
+    return r.ec == std::errc() && r.ptr == last;
+  }
+
+  const unsigned char* p_;
+  const unsigned char* end_;
+  Sink& sink_;
+  std::string keyBuffer_;
+  std::string textBuffer_;
+  std::deque<std::string> unescapedKeys_;  // keys with escapes, whose views the sink holds
+};
+
 // Reads text into the sink; false when it is not a record (the sink then means nothing).
 template <class Sink>
 bool ReadRecordText(std::string_view text, Sink& sink, std::int64_t& lastSave, std::int64_t& firstLaunch) {
+  if (WrittenRecordReader<Sink>(text, sink).Run(lastSave, firstLaunch)) return true;
   RecordReader<Sink> reader(sink);
+  reader.Reset();  // the sink as the event reader starts it
   bool parsed = engine::SaxParseJson(text, reader, [&] { reader.Reset(); });
   if (reader.tooDeep) engine::LogJsonTooDeep();
   if (!parsed || !reader.Good()) return false;
@@ -533,10 +713,12 @@ std::int64_t GameData::FindLong(std::string_view key, std::int64_t defaultValue)
 // --- the maps ---
 
 namespace {
+void ReadStoredRecord();
+
 // A value read or written before the record was loaded would otherwise be read from empty maps
 // and then lost when the first save applies the stored record over them: load it first.
 Store& Ready() {
-  if (!S().initialized) GameData::Local();
+  if (!S().initialized) ReadStoredRecord();
   return S();
 }
 }  // namespace
@@ -676,7 +858,7 @@ bool GameData::HasLocalSave() { return engine::KeyValueStore::Instance().HasKey(
 
 bool GameData::IsStoreAvailable() { return Ready().storeAvailable; }
 
-GameData GameData::Load() { return Local(); }
+void GameData::Load() { Ready(); }
 
 void GameData::Load(const GameData& record) {
   Ready();  // the stored text is examined (and kept if unreadable) before it is replaced

@@ -113,8 +113,9 @@ class GameData {
   /// False when the record was started without a store (it could not be opened): that record
   /// is never stored, and nothing may upload it over another copy. The next start tries again.
   static bool IsStoreAvailable();
-  /// Local, applied to the maps.
-  static GameData Load();
+  /// Reads the stored record into the maps unless they are initialised (a start-up read); Local
+  /// gives the record itself to a caller that wants one.
+  static void Load();
   /// Stores the record's text under "save.tz" and applies it to the maps (the cloud copy won).
   static void Load(const GameData& record);
   /// Stamps the current record (first launch once, last save always), stores and applies it.

@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "core/string_extensions.h"
@@ -90,7 +91,7 @@ TEST_F(GameDataTest, EveryKindRoundTripsThroughTheStore) {
   GameData::Save();
   GameData written = GameData::Local();
   Restart();
-  GameData read = GameData::Load();
+  GameData read = GameData::Local();
   EXPECT_EQ(read, written);
   EXPECT_EQ(GameData::GetFloat("a"), 0.1f);
   EXPECT_EQ(GameData::GetFloat("tiny"), 1e-40f);
@@ -231,6 +232,53 @@ TEST_F(GameDataTest, DuplicateKeysInAStoredListKeepTheLastEntry) {
   EXPECT_EQ(GameData::FirstLaunch(), 1);
 }
 
+// The written form is read by a pass of its own; every other form by the event reader. Either
+// way the maps a start reads hold what the record reader and the described fields' reader read.
+TEST_F(GameDataTest, StoredTextsOfEveryFormReadIntoTheMapsAsRecords) {
+  const std::string written =
+      R"({"integers":[{"key":"car_1_completed","value":1},{"key":"q\"k\\y","value":-2147483648}],)"
+      R"("floats":[{"key":"929481820","value":0.37},{"key":"whole","value":-3.0},{"key":"big","value":3.4028235e+38}],)"
+      R"("strings":[{"key":"1733066","value":"{\"chasisColor\":{\"r\":1.0}}"},{"key":"ünï","value":""}],)"
+      R"("longs":[{"key":"finished","value":9223372036854775807},{"key":"l","value":-9223372036854775808}],)"
+      R"("lastSave":638000000000000001,"firstLaunch":638000000000000000})";
+  auto replaced = [&](std::string_view from, std::string_view to) {
+    std::string text = written;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::string texts[] = {
+      written,
+      replaced(R"(,"lastSave")", R"(, "lastSave")"),        // the last field spaced: read again from the start
+      replaced(R"("ünï")", R"("\u00fcn\u00ef")"),          // a \u escape
+      replaced(R"("value":-3.0})", R"("value":-3})"),      // a whole float written as an integer
+      replaced(R"("value":1})", R"("value":1.0})"),        // a whole integer written as a float
+      replaced(R"("value":1})", R"("value":true})"),       // a boolean integer
+      replaced(R"({"key":"ünï","value":""})", "null"),     // a null entry
+      replaced(R"("lastSave":638000000000000001,)", ""),   // a field left out
+      replaced(R"({"integers")", R"({"extra":[1,{}],"integers")"),  // an unknown field
+      replaced(R"("value":9223372036854775807)", R"("value":9223372036854775808)"),  // beyond 64 bits
+      replaced(R"("value":-2147483648)", R"("value":-2147483649)"),                  // beyond 32 bits
+      replaced(R"("value":0.37)", R"("value":1e39)"),                                // beyond a float
+      replaced(R"("value":"")", R"("value":5)"),                                     // a number for a text
+      written.substr(0, written.size() - 1),                                         // cut off
+  };
+  ASSERT_EQ(GameData::ToJson(GameData::FromJson(written)), written);
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    LogCapture log;
+    std::optional<GameData> described = engine::JsonUtility::FromJson<GameData>(text);
+    ASSERT_EQ(GameData::FromJson(text), described.value_or(GameData()));
+    engine::testing::TempDir folder;
+    KeyValueStore::SetDefaultFolder(folder.Path());
+    Restart();
+    KeyValueStore::Instance().SetString(GameData::FILE_NAME, text);
+    GameData::Load();
+    EXPECT_EQ(GameData::Local(), described.value_or(GameData()));
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot parse data json"), described ? 0 : 2);
+  }
+  KeyValueStore::SetDefaultFolder(store.Path());
+}
+
 TEST_F(GameDataTest, NonFiniteFloatsAreStoredAsZero) {
   GameData::Load();
   GameData::SetFloat("nan", std::nanf(""));
@@ -268,7 +316,7 @@ TEST_F(GameDataTest, UnreadableStoredTextIsKeptAndTheRecordStartsEmpty) {
     Restart();
     KeyValueStore::Instance().SetString(GameData::FILE_NAME, text);
     LogCapture log;
-    GameData record = GameData::Load();
+    GameData record = GameData::Local();
     EXPECT_EQ(record, GameData());
     EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot parse data json"), 1);
     EXPECT_EQ(KeyValueStore::Instance().GetString(GameData::UNREADABLE_FILE_NAME), text);
@@ -276,7 +324,7 @@ TEST_F(GameDataTest, UnreadableStoredTextIsKeptAndTheRecordStartsEmpty) {
     GameData::Save();
     EXPECT_EQ(KeyValueStore::Instance().GetString(GameData::UNREADABLE_FILE_NAME), text);  // still kept
     Restart();
-    EXPECT_EQ(GameData::Load().FindInt("after"), 1);
+    EXPECT_EQ(GameData::Local().FindInt("after"), 1);
   }
   KeyValueStore::SetDefaultFolder(store.Path());
 }
@@ -301,7 +349,7 @@ TEST_F(GameDataTest, EveryUnreadableTextIsBackedUpBeforeAnythingReplacesIt) {
   GameData::Save();
   Restart();
   EXPECT_EQ(backup(0), "broken 1");
-  EXPECT_EQ(GameData::Load().FindInt("coins"), 5);
+  EXPECT_EQ(GameData::Local().FindInt("coins"), 5);
 
   // A second unreadable text takes the next key; the first backup stays.
   corrupt("broken 2");
@@ -323,7 +371,7 @@ TEST_F(GameDataTest, EveryUnreadableTextIsBackedUpBeforeAnythingReplacesIt) {
   }
   EXPECT_EQ(backup(2), "broken 3");
   Restart();
-  EXPECT_EQ(GameData::Load(), cloud);
+  EXPECT_EQ(GameData::Local(), cloud);
 
   // Full: the newest backup gives way, the oldest never does.
   for (int n = 4; n <= 7; ++n) {
@@ -365,7 +413,7 @@ TEST_F(GameDataTest, WithoutAStoreTheRecordIsNeverWrittenOverAStoredOne) {
   Restart();
   {
     LogCapture log;
-    EXPECT_EQ(GameData::Load(), GameData());
+    EXPECT_EQ(GameData::Local(), GameData());
     EXPECT_EQ(log.Count(engine::LogType::Error, "playing from an empty record that is not stored"), 1);
   }
   EXPECT_FALSE(GameData::IsStoreAvailable());
@@ -398,7 +446,7 @@ TEST_F(GameDataTest, ExtremeValuesRoundTrip) {
   GameData written = GameData::Local();
   Restart();
   LogCapture log;
-  EXPECT_EQ(GameData::Load(), written);
+  EXPECT_EQ(GameData::Local(), written);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
   EXPECT_EQ(GameData::GetFloat("max"), FLT_MAX);
   EXPECT_EQ(GameData::GetFloat("lowest"), -FLT_MAX);

@@ -46,6 +46,90 @@ inline const unsigned char* SkipPlainJsonBytes(const unsigned char* p, const uns
 /// The length of the well-formed UTF-8 sequence at p (the library's rule), 0 when it is not one.
 std::size_t JsonUtf8Length(const unsigned char* p, const unsigned char* end);
 
+namespace detail {
+// The byte a one-letter escape stands for; 0 for \u and anything else left to the library.
+inline char JsonEscape(unsigned char letter) {
+  switch (letter) {
+    case '"': return '"';
+    case '\\': return '\\';
+    case '/': return '/';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    default: return 0;
+  }
+}
+}  // namespace detail
+
+/// The closing quote of the JSON string whose bytes start at p (after its opening quote), with
+/// escapes set when it holds one-letter escapes; null for the forms the quick pass leaves to the
+/// library (\u escapes, control bytes, malformed UTF-8) and for a string cut off by end.
+inline const unsigned char* ScanJsonString(const unsigned char* p, const unsigned char* end, bool& escapes) {
+  for (;;) {
+    p = SkipPlainJsonBytes(p, end);
+    if (p == end) return nullptr;
+    unsigned char c = *p;
+    if (c == '"') return p;
+    if (c == '\\') {
+      if (end - p < 2 || !detail::JsonEscape(p[1])) return nullptr;
+      escapes = true;
+      p += 2;
+      continue;
+    }
+    if (c < 0x20) return nullptr;
+    std::size_t n = JsonUtf8Length(p, end);
+    if (n == 0) return nullptr;
+    p += n;
+  }
+}
+
+/// The bytes of a string's text [from, to) that ScanJsonString passed, escapes turned into bytes.
+inline void UnescapeJsonString(const char* from, const char* to, std::string& out) {
+  out.resize(static_cast<std::size_t>(to - from));
+  char* o = out.data();
+  while (from < to) {
+    const char* slash = static_cast<const char*>(std::memchr(from, '\\', static_cast<std::size_t>(to - from)));
+    const char* run = slash ? slash : to;
+    std::memcpy(o, from, static_cast<std::size_t>(run - from));
+    o += run - from;
+    if (!slash) break;
+    *o++ = detail::JsonEscape(static_cast<unsigned char>(slash[1]));
+    from = slash + 2;
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
+/// The end of the JSON number at p (strict grammar), with fraction set when it has a fraction or
+/// an exponent; null when p holds no well-formed number.
+inline const unsigned char* ScanJsonNumber(const unsigned char* p, const unsigned char* end, bool& fraction) {
+  auto digits = [&] {
+    const unsigned char* from = p;
+    while (p < end && *p >= '0' && *p <= '9') ++p;
+    return p > from;
+  };
+  if (p < end && *p == '-') ++p;
+  if (p == end) return nullptr;
+  if (*p == '0')
+    ++p;
+  else if (!(*p >= '1' && *p <= '9') || !digits())
+    return nullptr;
+  fraction = false;
+  if (p < end && *p == '.') {
+    ++p;
+    if (!digits()) return nullptr;
+    fraction = true;
+  }
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    if (!digits()) return nullptr;
+    fraction = true;
+  }
+  return p;
+}
+
 // The quick pass: strict JSON without the forms it leaves to the library.
 template <class Sax>
 class JsonQuickReader {
@@ -156,92 +240,28 @@ class JsonQuickReader {
   }
 
   // A string into text_; false for the forms left to the library (\u escapes, bad bytes).
-  // One pass finds its end and checks it; a second copies it, turning escapes into their bytes.
   bool String() {
-    const unsigned char* start = ++p_;
-    const unsigned char* p = start;
     bool escapes = false;
-    for (;;) {
-      p = SkipPlainJsonBytes(p, end_);
-      if (p == end_) return false;
-      unsigned char c = *p;
-      if (c == '"') break;
-      if (c == '\\') {
-        if (end_ - p < 2 || !Escape(p[1])) return false;
-        escapes = true;
-        p += 2;
-        continue;
-      }
-      if (c < 0x20) return false;
-      std::size_t n = JsonUtf8Length(p, end_);
-      if (n == 0) return false;
-      p += n;
-    }
-    p_ = p + 1;
+    const unsigned char* start = p_ + 1;
+    const unsigned char* close = ScanJsonString(start, end_, escapes);
+    if (!close) return false;
+    p_ = close + 1;
     const char* from = reinterpret_cast<const char*>(start);
-    const char* to = reinterpret_cast<const char*>(p);
-    if (!escapes) {
+    const char* to = reinterpret_cast<const char*>(close);
+    if (escapes)
+      UnescapeJsonString(from, to, text_);
+    else
       text_.assign(from, to);
-      return true;
-    }
-    text_.resize(static_cast<std::size_t>(to - from));
-    char* out = text_.data();
-    while (from < to) {
-      const char* slash = static_cast<const char*>(std::memchr(from, '\\', static_cast<std::size_t>(to - from)));
-      const char* run = slash ? slash : to;
-      std::memcpy(out, from, static_cast<std::size_t>(run - from));
-      out += run - from;
-      if (!slash) break;
-      *out++ = Escape(slash[1]);
-      from = slash + 2;
-    }
-    text_.resize(static_cast<std::size_t>(out - text_.data()));
     return true;
-  }
-
-  // The byte a one-letter escape stands for; 0 for \u and anything else left to the library.
-  static char Escape(unsigned char letter) {
-    switch (letter) {
-      case '"': return '"';
-      case '\\': return '\\';
-      case '/': return '/';
-      case 'b': return '\b';
-      case 'f': return '\f';
-      case 'n': return '\n';
-      case 'r': return '\r';
-      case 't': return '\t';
-      default: return 0;
-    }
   }
 
   Verdict Number() {
     const unsigned char* start = p_;
-    auto digits = [&] {
-      const unsigned char* from = p_;
-      const unsigned char* p = p_;
-      while (p < end_ && *p >= '0' && *p <= '9') ++p;
-      p_ = p;
-      return p > from;
-    };
-    bool negative = p_ < end_ && *p_ == '-';
-    if (negative) ++p_;
-    if (p_ == end_) return Verdict::LeftToLibrary;
-    if (*p_ == '0')
-      ++p_;
-    else if (!(*p_ >= '1' && *p_ <= '9') || !digits())
-      return Verdict::LeftToLibrary;
     bool fraction = false;
-    if (p_ < end_ && *p_ == '.') {
-      ++p_;
-      if (!digits()) return Verdict::LeftToLibrary;
-      fraction = true;
-    }
-    if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-      ++p_;
-      if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-      if (!digits()) return Verdict::LeftToLibrary;
-      fraction = true;
-    }
+    const unsigned char* stop = ScanJsonNumber(p_, end_, fraction);
+    if (!stop) return Verdict::LeftToLibrary;
+    p_ = stop;
+    bool negative = *start == '-';
     const char* first = reinterpret_cast<const char*>(start);
     const char* last = reinterpret_cast<const char*>(p_);
     bool ok;
