@@ -9,6 +9,7 @@
 
 #include "engine/reflect/json_sax.h"
 #include "engine/store/key_value_store.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
@@ -629,45 +630,6 @@ std::optional<GameData> ParseRecord(std::string_view text) {
   return record;
 }
 
-bool IsUtf8(std::span<const std::uint8_t> b) {
-  std::size_t i = 0;
-  while (i < b.size()) {
-    std::uint8_t c = b[i];
-    int len;
-    std::uint32_t cp;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      len = 2, cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3, cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + len > b.size()) return false;
-    for (int k = 1; k < len; ++k) {
-      if ((b[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (b[i + k] & 0x3F);
-    }
-    static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
-
-int Utf16Length(std::string_view text) {
-  int n = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++n;       // one unit per code point...
-    if ((c & 0xF8) == 0xF0) ++n;       // ...two for one outside the basic plane
-  }
-  return n;
-}
-
 }  // namespace
 
 GameData::GameData(const GameData* source) {
@@ -880,7 +842,7 @@ std::vector<std::uint8_t> GameData::Serialize() {
 }
 
 GameData GameData::FromBytes(std::span<const std::uint8_t> bytes) {
-  if (!IsUtf8(bytes)) {
+  if (!engine::IsValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
     engine::Debug::LogError("Cannot read data from bytes");
     return GameData();
   }
@@ -907,7 +869,7 @@ std::string GameData::ToJson() {
                     MapEntries<std::int64_t>{s.longs}, s.date, s.firstLaunch);
 }
 
-int GameData::SaveFileLength() { return Utf16Length(ToJson()); }
+int GameData::SaveFileLength() { return engine::Utf16Length(ToJson()); }
 
 std::int64_t GameData::FirstLaunch() { return S().firstLaunch; }
 

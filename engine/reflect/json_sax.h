@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/reflect/json.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 
@@ -43,8 +44,10 @@ inline const unsigned char* SkipPlainJsonBytes(const unsigned char* p, const uns
   while (p < end && detail::kPlainJsonBytes.table[*p]) ++p;
   return p;
 }
-/// The length of the well-formed UTF-8 sequence at p (the library's rule), 0 when it is not one.
-std::size_t JsonUtf8Length(const unsigned char* p, const unsigned char* end);
+/// The length of the well-formed UTF-8 sequence at p (p < end), 0 when it is not one.
+inline std::size_t JsonUtf8Length(const unsigned char* p, const unsigned char* end) {
+  return Utf8SequenceLength(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)), 0);
+}
 
 namespace detail {
 // The byte a one-letter escape stands for; 0 for \u and anything else left to the library.

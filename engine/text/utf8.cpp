@@ -42,13 +42,16 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   return cp;
 }
 
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+  const std::size_t at = i;
+  // A text may hold U+FFFD itself: only a one-byte step that is not ASCII marks an error.
+  if (DecodeUtf8(s, i) == 0xFFFD && i == at + 1) return 0;
+  return i - at;
+}
+
 bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const std::size_t at = i;
-    // A text may hold U+FFFD itself: only a one-byte step that is not ASCII marks an error.
-    if (DecodeUtf8(s, i) == 0xFFFD && i == at + 1) return false;
-  }
+  for (std::size_t i = 0, n = 0; i < s.size(); i += n)
+    if ((n = Utf8SequenceLength(s, i)) == 0) return false;
   return true;
 }
 

@@ -13,6 +13,9 @@ namespace engine {
 /// U+FFFD when no valid sequence starts there.
 char32_t DecodeUtf8(std::string_view s, std::size_t& i);
 
+/// Byte length of the valid sequence that starts at s[i] (i < s.size()), 0 when none does.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i);
+
 /// True when the whole text is valid UTF-8.
 bool IsValidUtf8(std::string_view s);
 
