@@ -635,10 +635,11 @@ void KeyValueStore::Remember(Ops& ops, bool stored) {
   }
 }
 
-void KeyValueStore::Change(Ops ops, const std::string& what) {
+void KeyValueStore::Change(Ops ops, std::string_view verb) {
   AddBackups(ops);
   bool stored = Store(ops);
-  if (!stored) WriteFailed(what, db_->lastError);
+  // The key asked for is the last op (backups go in front); the line is made only on failure.
+  if (!stored) WriteFailed(fmt::format("{} \"{}\"", verb, ops.back().key), db_->lastError);
   Remember(ops, stored);
 }
 
@@ -649,12 +650,10 @@ void KeyValueStore::WriteFailed(const std::string& what, const std::string& erro
                   error);
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { Change({{std::string(key), value}}, fmt::format("write \"{}\"", key)); }
-void KeyValueStore::SetFloat(std::string_view key, float value) {
-  Change({{std::string(key), value}}, fmt::format("write \"{}\"", key));
-}
+void KeyValueStore::SetInt(std::string_view key, int value) { Change({{std::string(key), value}}, "write"); }
+void KeyValueStore::SetFloat(std::string_view key, float value) { Change({{std::string(key), value}}, "write"); }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-  Change({{std::string(key), Value(std::string(value))}}, fmt::format("write \"{}\"", key));
+  Change({{std::string(key), Value(std::string(value))}}, "write");
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
@@ -670,8 +669,7 @@ float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const Value* v = Find(key);
-  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  const std::string* s = FindString(key);
   return s ? *s : std::string(defaultValue);
 }
 
@@ -683,7 +681,7 @@ const std::string* KeyValueStore::FindString(std::string_view key) const {
 bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-  Change({{std::string(key), std::nullopt}}, fmt::format("delete \"{}\"", key));
+  Change({{std::string(key), std::nullopt}}, "delete");
 }
 
 void KeyValueStore::DeleteAll() {

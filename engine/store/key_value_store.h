@@ -129,7 +129,7 @@ class KeyValueStore {
   /// Applies ops to memory; `stored`: whether the file holds them too.
   void Remember(Ops& ops, bool stored);
   /// A change that stays in memory when the file refuses it, to be written again on Save.
-  void Change(Ops ops, const std::string& what);
+  void Change(Ops ops, std::string_view verb);
   void WriteFailed(const std::string& what, const std::string& error);
 
   std::unique_ptr<Db> db_;  // null: in memory only
