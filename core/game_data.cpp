@@ -44,15 +44,23 @@ void Snapshot(const ValueMap<V>& map, std::vector<T>& out) {
   map.ForEach([&](std::string_view key, const V& value) { out.emplace_back(std::string(key), value); });
 }
 
+enum Kind { kInts, kFloats, kStrings, kLongs, kKinds };
+constexpr std::string_view kListNames[kKinds] = {"integers", "floats", "strings", "longs"};
+constexpr const char* kKindNames[kKinds] = {"integer", "float", "text", "64-bit"};
+
 // The game never writes a key twice into one list; a hand-edited or merged record might.
 // Loading must not fail on it: the last entry wins.
+void WarnTwice(Kind kind, std::string_view key) {
+  engine::Debug::LogWarning("Saved game lists the {0} key \"{1}\" twice; the last entry is kept", kKindNames[kind],
+                            key);
+}
+
 template <class T, class V>
-void Fill(ValueMap<V>& map, const std::vector<T>& list, const char* kind) {
+void Fill(ValueMap<V>& map, const std::vector<T>& list, Kind kind) {
   map.Clear();
   map.Reserve(list.size());
   for (const auto& e : list) {
-    if (map.Contains(e.key))
-      engine::Debug::LogWarning("Saved game lists the {0} key \"{1}\" twice; the last entry is kept", kind, e.key);
+    if (map.Contains(e.key)) WarnTwice(kind, e.key);
     map.Set(e.key, e.value);
   }
 }
@@ -127,9 +135,6 @@ std::string RecordText(const I& ints, const F& floats, const S& strings, const L
   return out;
 }
 
-enum Kind { kInts, kFloats, kStrings, kLongs, kKinds };
-constexpr std::string_view kListNames[kKinds] = {"integers", "floats", "strings", "longs"};
-constexpr const char* kKindNames[kKinds] = {"integer", "float", "text", "64-bit"};
 
 // Where read entries go: maps like the live ones (a key listed twice: the last entry wins,
 // warned about once the record is known good) or a record's lists (kept as written).
@@ -762,10 +767,10 @@ const ValueMap<std::int64_t>& GameData::LongValues() { return Ready().longs; }
 
 void GameData::Apply(const GameData& record) {
   Store& s = S();
-  Fill(s.ints, record.integers, "integer");
-  Fill(s.floats, record.floats, "float");
-  Fill(s.strings, record.strings, "text");
-  Fill(s.longs, record.longs, "64-bit");
+  Fill(s.ints, record.integers, kInts);
+  Fill(s.floats, record.floats, kFloats);
+  Fill(s.strings, record.strings, kStrings);
+  Fill(s.longs, record.longs, kLongs);
   s.date = record.lastSave;
   s.firstLaunch = record.firstLaunch;
   s.initialized = true;
@@ -785,9 +790,7 @@ void ReadStoredRecord() {
     std::string_view stored = text ? std::string_view(*text) : std::string_view();
     MapSink sink;
     if (ReadRecordText(stored, sink, fresh.date, fresh.firstLaunch)) {
-      for (const auto& [kind, key] : sink.duplicates)
-        engine::Debug::LogWarning("Saved game lists the {0} key \"{1}\" twice; the last entry is kept",
-                                  kKindNames[kind], key);
+      for (const auto& [kind, key] : sink.duplicates) WarnTwice(kind, key);
       fresh.ints = std::move(sink.ints);
       fresh.floats = std::move(sink.floats);
       fresh.strings = std::move(sink.strings);
