@@ -11,6 +11,7 @@ class RandomSystem : public WorldSystem {
  public:
   /// Seeds both streams from world.settings().seed; the world creates it when it is built.
   explicit RandomSystem(World& world);
+  bool TakesHooks() const override { return false; }
 
   /// The gameplay and cosmetic streams the Random facade draws from while this world is current.
   Random::Streams& Streams() { return streams_; }

@@ -184,6 +184,7 @@ void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system)
   WorldSystem* raw = system.get();
   systems_.emplace(type, raw);
   ownedSystems_.emplace_back(type, std::move(system));
+  if (!raw->TakesHooks()) return;
   addedSystems_.push_back(raw);
   if (systemWalks_ == 0) JoinAddedSystems();
 }

@@ -18,6 +18,7 @@ namespace engine {
 class WorldEvents : public WorldSystem {
  public:
   explicit WorldEvents(World&) {}
+  bool TakesHooks() const override { return false; }
 
   /// The event named by key, made on first use.
   template <class... Args>

@@ -11,6 +11,7 @@ template <class T>
 class WorldLocalSystem : public WorldSystem {
  public:
   explicit WorldLocalSystem(World&) {}
+  bool TakesHooks() const override { return false; }
   /// The world's one T.
   T value;
 };

@@ -10,6 +10,9 @@ struct SceneData;
 class WorldSystem {
  public:
   virtual ~WorldSystem() = default;
+  /// Whether the frame calls this system's hooks; systems that only hold state (per-world values,
+  /// event tables, random streams) say no, so they cost nothing per frame.
+  virtual bool TakesHooks() const { return true; }
   /// Order among systems at each hook; lower runs first.
   virtual int Order() const { return 0; }
   /// Start of every frame, before anything else (input latching).

@@ -511,6 +511,23 @@ TEST(WorldSystemTest, ASystemMadeDuringAHookJoinsFromTheNextHook) {
   hookLog = nullptr;
 }
 
+// A system that only holds state is found like any other but never walked by the hooks.
+TEST(WorldSystemTest, AStateOnlySystemIsNeverCalledByTheFrame) {
+  struct StateOnly : OrderedSystem<5> {
+    using OrderedSystem<5>::OrderedSystem;
+    bool TakesHooks() const override { return false; }
+  };
+  std::vector<std::string> log;
+  hookLog = &log;
+  World world;
+  StateOnly& s = world.GetSystem<StateOnly>();
+  EXPECT_EQ(world.FindSystem<StateOnly>(), &s);
+  world.GetSystem<OrderedSystem<-10>>();
+  world.StepFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"pre-10", "late-10", "pre-10", "late-10"}));
+  hookLog = nullptr;
+}
+
 TEST(EventTest, RaiseSnapshotsAndUnbindsByIdentity) {
   struct L {
     int n = 0;
