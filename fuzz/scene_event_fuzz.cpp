@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     registered = true;
   }
   const std::string_view text = drivo::fuzz::AsText(data, size);
-  if (!engine::JsonDepthWithin(text)) return 0;
-  engine::Json calls = engine::ParseJson(text);
+  engine::JsonFault fault;
+  engine::Json calls = engine::ParseJson(text, fault);
   if (calls.is_discarded()) return 0;
   engine::Json spec = {{"name", "Panel"},
                        {"components", engine::Json::array({{{"type", "FuzzReceiver"}},

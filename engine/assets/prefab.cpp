@@ -13,11 +13,12 @@ namespace engine {
 std::unique_ptr<Prefab> Prefab::FromFile(const std::filesystem::path& file) {
   auto text = ReadFileText(file);
   if (!text) return nullptr;
-  if (!JsonDepthWithin(*text)) {
+  JsonFault fault;
+  Json json = ParseJson(*text, fault);
+  if (fault == JsonFault::TooDeep) {
     Debug::LogError("{0}: nested deeper than {1} levels; the prefab is not loaded", file.string(), kMaxJsonDepth);
     return nullptr;
   }
-  Json json = ParseJson(*text);
   if (json.is_discarded()) {
     Debug::LogError("{0}: malformed JSON; the prefab is not loaded", file.string());
     return nullptr;

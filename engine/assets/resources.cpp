@@ -36,11 +36,12 @@ std::unique_ptr<Object> LoadRecord(std::type_index type, const std::filesystem::
   auto* asset = dynamic_cast<Asset*>(obj.get());
   if (!asset) return nullptr;
   asset->SetName(std::string(name));
-  if (!JsonDepthWithin(*text)) {
+  JsonFault fault;
+  Json json = ParseJson(*text, fault);
+  if (fault == JsonFault::TooDeep) {
     Debug::LogError("{0}: nested deeper than {1} levels; the asset is not loaded", file.string(), kMaxJsonDepth);
     return nullptr;
   }
-  Json json = ParseJson(*text);
   if (json.is_discarded() || !json.is_object()) {
     Debug::LogError("{0}: malformed JSON; the asset is not loaded", file.string());
     return nullptr;

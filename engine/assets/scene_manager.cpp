@@ -52,11 +52,12 @@ bool ReadSceneSource(const std::filesystem::path& file, SceneSource& out) {
     return false;
   }
   const std::string& text = *read;
-  if (!JsonDepthWithin(text)) {
+  JsonFault fault;
+  Json json = ParseJson(text, fault);
+  if (fault == JsonFault::TooDeep) {
     Debug::LogError("{0}: nested deeper than {1} levels; the scene is not loaded", file.string(), kMaxJsonDepth);
     return false;
   }
-  Json json = ParseJson(text);
   if (json.is_discarded()) {
     Debug::LogError("{0}: {1}; the scene is not loaded", file.string(), WhyNotJson(text));
     return false;
@@ -228,7 +229,8 @@ const std::vector<std::string>& SceneManager::BuildScenes() {
     Debug::LogError("The build's scene list is missing: {0}", file.string());
     return b.names;
   }
-  Json j = JsonDepthWithin(*text) ? ParseJson(*text) : Json(Json::value_t::discarded);
+  JsonFault fault;  // any fault is the line below
+  Json j = ParseJson(*text, fault);
   if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
     Debug::LogError("{0}: /scenes: expected the list of scene names", file.string());
     return b.names;

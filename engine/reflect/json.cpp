@@ -88,12 +88,19 @@ class DepthLimitedBuilder final : public JsonSax {
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
+Json ParseJson(std::string_view text, JsonFault& fault) {
   Json result;
   DepthLimitedBuilder builder(result);
   bool ok = SaxParseJson(text, builder, [&] { builder.Reset(); });
-  if (builder.tooDeep) LogJsonTooDeep();
-  if (!ok) return Json(Json::value_t::discarded);
+  fault = builder.tooDeep ? JsonFault::TooDeep : ok ? JsonFault::None : JsonFault::Malformed;
+  if (fault != JsonFault::None) return Json(Json::value_t::discarded);
+  return result;
+}
+
+Json ParseJson(std::string_view text) {
+  JsonFault fault;
+  Json result = ParseJson(text, fault);
+  if (fault == JsonFault::TooDeep) LogJsonTooDeep();
   return result;
 }
 
@@ -153,27 +160,6 @@ void AppendJsonInt(std::string& out, long long value) {
   char buf[24];
   auto res = std::to_chars(buf, buf + sizeof buf, value);
   out.append(buf, res.ptr);
-}
-
-bool JsonDepthWithin(std::string_view text, std::size_t maxDepth) {
-  std::size_t depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return false;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-  return true;
 }
 
 }  // namespace engine

@@ -29,13 +29,13 @@ double JsonFloat(float value);
 /// kMaxJsonDepth (with a log line), never throws. Check the result before use.
 [[nodiscard]] Json ParseJson(std::string_view text);
 
+/// Why ParseJson refused a text.
+enum class JsonFault { None, Malformed, TooDeep };
+/// The same parse, quiet: the fault goes to the caller, which names its file in its own line.
+[[nodiscard]] Json ParseJson(std::string_view text, JsonFault& fault);
+
 /// Logs that a text nested deeper than kMaxJsonDepth was refused; for readers with their own pass.
 void LogJsonTooDeep();
-
-/// True when the arrays and objects of a JSON text nest at most maxDepth levels (brackets inside
-/// strings do not count), for loaders that name the file in their own refusal. Malformed text is
-/// left for the parser to report.
-bool JsonDepthWithin(std::string_view text, std::size_t maxDepth = kMaxJsonDepth);
 
 /// The library's event interface, for readers that take a text's shape straight into their own
 /// structures (and count its depth against kMaxJsonDepth themselves); see json_sax.h.
