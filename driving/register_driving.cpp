@@ -1,6 +1,7 @@
 #include "driving/register_driving.h"
 
 #include "driving/airbrake.h"
+#include "driving/button_press_animation.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
@@ -10,6 +11,9 @@
 #include "driving/vexa_ai_car_controller_v2.h"
 #include "driving/vexa_ai_waypoints_container.h"
 #include "driving/electric_engine_sound.h"
+#include "driving/gear_box_hand.h"
+#include "driving/gear_box_ui.h"
+#include "driving/help_indicator.h"
 #include "driving/petrol_engine_sound.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_chassis.h"
@@ -18,11 +22,16 @@
 #include "driving/vexa_light_emission.h"
 #include "driving/vexa_light_emission_max.h"
 #include "driving/vexa_light_generic.h"
+#include "driving/vexa_mobile_buttons.h"
 #include "driving/vexa_settings.h"
 #include "driving/vexa_skidmarks.h"
+#include "driving/vexa_ui_controller.h"
+#include "driving/vexa_ui_steering_wheel_controller.h"
 #include "driving/vexa_wheel_collider.h"
+#include "driving/virtual_joistick_v2.h"
 #include "engine/audio/audio_source.h"
 #include "engine/reflect/type_registry.h"
+#include "ui/controls_type_settings.h"
 
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_Settings>("Vexa_Settings");
@@ -46,4 +55,21 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<InteractiveCarPart>("InteractiveCarPart");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
+
+  // Mobile driving controls.
+  r.Register<Vexa_UIController>("Vexa_UIController");
+  r.Register<Vexa_UISteeringWheelController>("Vexa_UISteeringWheelController");
+  r.Register<Vexa_MobileButtons>("Vexa_MobileButtons");
+  r.Register<VirtualJoistickV2>("VirtualJoistickV2");
+  r.Register<GearBoxHand>("GearBoxHand");
+  r.Register<GearBoxUI>("GearBoxUI");
+  r.Register<ButtonPressAnimation>("ButtonPressAnimation");
+  r.Register<HelpIndicator>("HelpIndicator");
+  // The settings screen's control type steers by the kit's setting.
+  ControlsTypeSettings::SetControlTypeReceiver([](int type) {
+    using Type = Vexa_Settings::ControllsType;
+    Vexa_Settings::Instance().controllsType = type == ControlsTypeSettings::ACCELEROMETER ? Type::ACCELEROMETER
+                                              : type == ControlsTypeSettings::ARROWS      ? Type::ARROWS
+                                                                                          : Type::STEERING_WHEEL;
+  });
 }
