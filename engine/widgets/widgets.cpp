@@ -259,8 +259,9 @@ bool Widgets::Exit(std::string_view path) {
 bool Widgets::Release(std::string_view path) {
   HeldPress* p = HeldAt(path);
   if (!p) return false;
+  auto& held = WorldLocal<HeldPresses>().presses;
   HeldPress press = std::move(*p);
-  std::erase_if(WorldLocal<HeldPresses>().presses, [&](const HeldPress& h) { return h.path == path; });
+  held.erase(held.begin() + (p - held.data()));
   GameObject& go = *press.target;
   PointerEventData& data = press.data;
   data.delta = Vector2::zero;
@@ -274,5 +275,7 @@ bool Widgets::Release(std::string_view path) {
 }
 
 bool Widgets::IsPressed(std::string_view path) { return FindHeld(path) != nullptr; }
+
+int Widgets::PressCount() { return static_cast<int>(WorldLocal<HeldPresses>().presses.size()); }
 
 }  // namespace engine

@@ -39,8 +39,9 @@ class Widgets {
   /// Lets a held press go: end drag when it dragged, pointer exit when its object can no longer
   /// be reached (and it had not left), pointer up, and a click when it is still over its object.
   static bool Release(std::string_view path);
-  /// Whether a press is held at the path.
+  /// Whether a press is held at the path, and how many are held.
   static bool IsPressed(std::string_view path);
+  static int PressCount();
 
   /// The reachable object at a path, or null (logged).
   static GameObject* Reach(std::string_view path);

@@ -293,6 +293,7 @@ TEST_F(WidgetsTest, HeldPressesGoDownNowAndUpLaterClickingOnlyOverTheirObject) {
     c.between(*pedal);
     EXPECT_TRUE(Widgets::Release("Canvas/Gas"));
     EXPECT_FALSE(Widgets::IsPressed("Canvas/Gas"));
+    EXPECT_EQ(Widgets::PressCount(), 0);
     EXPECT_EQ(log.got, c.got);
   }
   EXPECT_EQ(triggered, (std::vector<std::string>{"down", "begin", "drag5", "end", "up", "down", "exit", "up", "down",
@@ -316,6 +317,7 @@ TEST_F(WidgetsTest, AHeldPressWhoseObjectIsDestroyedIsDropped) {
   EXPECT_FALSE(Widgets::Release("Gas"));
   EXPECT_TRUE(log.Contains("is gone"));
   EXPECT_FALSE(Widgets::IsPressed("Gas"));
+  EXPECT_EQ(Widgets::PressCount(), 0);
 }
 
 TEST_F(WidgetsTest, SpritesComeByNameFromFilesAndAtlases) {
