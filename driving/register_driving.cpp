@@ -5,15 +5,22 @@
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
+#include "driving/mouse_orbit_improved.h"
 #include "driving/vexa_ai_brake_zone.h"
 #include "driving/vexa_ai_brake_zones_container.h"
 #include "driving/vexa_ai_car_controller_v2.h"
 #include "driving/vexa_ai_waypoints_container.h"
 #include "driving/electric_engine_sound.h"
 #include "driving/petrol_engine_sound.h"
+#include "driving/vexa_camera.h"
+#include "driving/vexa_camera_config.h"
+#include "driving/vexa_camera_holder.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_chassis.h"
+#include "driving/vexa_cinematic_camera.h"
+#include "driving/vexa_fixed_camera.h"
 #include "driving/vexa_ground_materials.h"
+#include "driving/vexa_hood_camera.h"
 #include "driving/vexa_light.h"
 #include "driving/vexa_light_emission.h"
 #include "driving/vexa_light_emission_max.h"
@@ -23,6 +30,7 @@
 #include "driving/vexa_wheel_collider.h"
 #include "engine/audio/audio_source.h"
 #include "engine/reflect/type_registry.h"
+#include "ui/sentsivity_settings.h"
 
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_Settings>("Vexa_Settings");
@@ -46,4 +54,17 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<InteractiveCarPart>("InteractiveCarPart");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
+  r.Register<Vexa_Camera>("Vexa_Camera");
+  r.Register<Vexa_CameraConfig>("Vexa_CameraConfig");
+  r.Register<Vexa_HoodCamera>("Vexa_HoodCamera");
+  r.Register<Vexa_FixedCamera>("Vexa_FixedCamera");
+  r.Register<Vexa_CinematicCamera>("Vexa_CinematicCamera");
+  r.Register<Vexa_CameraHolder>("Vexa_CameraHolder");
+  r.Register<MouseOrbitImproved>("MouseOrbitImproved");
+  // The sensitivity slider lives below the kit: it reaches the kit's steering through this.
+  SentsivitySettings::SetControlsSensitivityReceiver([](float sensitivity) {
+    Vexa_Settings& settings = Vexa_Settings::Instance();
+    settings.gyroSensitivity = sensitivity;
+    settings.UIButtonSensitivity = sensitivity;
+  });
 }

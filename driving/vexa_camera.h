@@ -8,6 +8,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/object/layer_mask.h"
 #include "engine/object/ref.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/runtime/world_event.h"
 #include "engine/widgets/pointer_event_data.h"
 #include "ui/i_car_camera.h"
@@ -128,6 +129,8 @@ class Vexa_Camera : public engine::Behaviour, public engine::IDragHandler, publi
   bool HasRig(CameraMode mode) const;
   bool IsFirstPerson() const override { return cameraMode == CameraMode::FPS; }
 
+  /// Scene-bound calls: the in-car display's camera button.
+  static void Handlers(engine::HandlerTable& h) { h("NextCameraMode", &Vexa_Camera::NextCameraMode); }
   void Describe(engine::Fields& f) override;
   void Awake() override;
   void OnEnable() override;
