@@ -30,6 +30,7 @@
 #include "driving/vexa_wheel_collider.h"
 #include "engine/audio/audio_source.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/runtime/world.h"
 #include "ui/sentsivity_settings.h"
 
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
@@ -63,6 +64,7 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<MouseOrbitImproved>("MouseOrbitImproved");
   // The sensitivity slider lives below the kit: it reaches the kit's steering through this.
   SentsivitySettings::SetControlsSensitivityReceiver([](float sensitivity) {
+    if (!engine::World::TryCurrent()) return;  // the kit's settings belong to a world
     Vexa_Settings& settings = Vexa_Settings::Instance();
     settings.gyroSensitivity = sensitivity;
     settings.UIButtonSensitivity = sensitivity;

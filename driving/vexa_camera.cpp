@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game_pause.h"
-#include "core/game_state.h"
+#include "core/game_data.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_camera_config.h"
 #include "driving/vexa_cinematic_camera.h"
@@ -35,6 +35,10 @@ constexpr float SLOW_MOTION_TIME_SCALE = 0.2f;
 
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
+
+std::string Vexa_Camera::SavedCameraMode() { return GameData::GetString(CAMERA_MODE_KEY); }
+
+void Vexa_Camera::SetSavedCameraMode(std::string_view mode) { GameData::SetString(CAMERA_MODE_KEY, mode); }
 
 void Vexa_Camera::Describe(engine::Fields& f) {
   Behaviour::Describe(f);
@@ -85,10 +89,10 @@ void Vexa_Camera::Awake() {
   cam = GetComponentInChildren<engine::Camera>();
   if (!pivot && cam && cam->transform().Parent() != &transform()) pivot = cam->transform().Parent();
   orgTimeScale = engine::Time::timeScale();
-  std::string stored = GameState::CameraMode();
+  std::string stored = SavedCameraMode();
   if (stored.empty()) {
     stored = CameraModeName(cameraMode);
-    GameState::SetCameraMode(stored);
+    SetSavedCameraMode(stored);
   }
   CameraMode parsed;
   if (TryParseCameraMode(stored, parsed)) {
@@ -97,7 +101,7 @@ void Vexa_Camera::Awake() {
     // A name from another version or a damaged record: start in the scene's view and keep that.
     engine::Debug::LogWarning("Unknown camera mode \"{0}\" in the saved game; {1} is used", stored,
                               CameraModeName(cameraMode));
-    GameState::SetCameraMode(CameraModeName(cameraMode));
+    SetSavedCameraMode(CameraModeName(cameraMode));
   }
   cameraModeIndex = static_cast<int>(cameraMode);
   FpsSentsivity = SentsivitySettings::FPSSensivity();
@@ -161,7 +165,7 @@ void Vexa_Camera::ChangeCameraMode(CameraMode mode) {
 }
 
 void Vexa_Camera::Announce() {
-  GameState::SetCameraMode(CameraModeName(cameraMode));
+  SetSavedCameraMode(CameraModeName(cameraMode));
   onCameraChanged.Raise(this, cameraMode);
   onViewChanged.Raise(this, IsFirstPerson());
 }

@@ -2,6 +2,9 @@
 // The camera rig that follows the player's car in seven views. The chosen view is stored in the
 // saved game ("camera_mode") and restored at the next start; the in-car display's button steps
 // through the enabled views, and its drag area looks around.
+#include <string>
+#include <string_view>
+
 #include "driving/camera_mode.h"
 #include "engine/math/vector3.h"
 #include "engine/math/quaternion.h"
@@ -26,6 +29,12 @@ class Vexa_HoodCamera;
 class Vexa_Camera : public engine::Behaviour, public engine::IDragHandler, public ICarCamera {
  public:
   static constexpr float HIT_DISTANCE_OFFSET = 0.4f;
+
+  /// The stored view name ("TPS", "FPS", ...): the saved game's plain "camera_mode", an entry
+  /// apart from the game state's hashed one. Empty when none.
+  static constexpr const char* CAMERA_MODE_KEY = "camera_mode";
+  static std::string SavedCameraMode();
+  static void SetSavedCameraMode(std::string_view mode);
 
   /// Raised by every change of view, with the camera and its new mode.
   static inline engine::WorldEvent<Vexa_Camera*, CameraMode> onCameraChanged;
