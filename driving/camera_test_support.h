@@ -6,6 +6,7 @@
 #include "core/game_data.h"
 #include "driving/driving_test_support.h"
 #include "driving/vexa_camera.h"
+#include "engine/log/debug.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/register_render.h"
@@ -25,7 +26,9 @@ class CameraTest : public DrivingTest {
   /// The rig of data/prefabs/camera/car_camera_rig.json with the camera fields of `fields` set
   /// before it wakes.
   Vexa_Camera& MakeRig(const engine::Json& fields = engine::Json::object()) {
+    engine::LogCapture log;
     engine::GameObject* go = engine::Instantiate(Edited("camera/car_camera_rig.json", "Vexa_Camera", fields));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);  // the shipped file loads whole
     return *go->GetComponent<Vexa_Camera>();
   }
 
