@@ -16,6 +16,7 @@
 #include "driving/vexa_settings.h"
 #include "engine/input/input.h"
 #include "engine/log/debug.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -227,6 +228,37 @@ TEST_F(CameraTest, TheChaseViewWidensWithSpeed) {
     engine::Destroy(&camera.gameObject());
     world.Step();
   }
+}
+
+// Sideways speed rolls the chase view (none below 1 m/s, at most 10 degrees); looking back turns it
+// to face the other way.
+TEST_F(CameraTest, TheChaseViewTiltsWithSidewaysSpeedAndLooksBack) {
+  const struct {
+    float sideways, tilt, roll;
+  } cases[] = {{0.5f, 0, 0}, {-0.9f, 0, 0}, {10, -3, -3}, {-10, 3, 3}, {50, -15, -10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sideways);
+    Car& car = MakeCar();
+    Vexa_Camera& camera = MakeRig();
+    camera.SetPlayerCar(&car.gameObject());
+    car.rigid->SetVelocity(car.transform().Right() * c.sideways);
+    world.Step();
+    EXPECT_NEAR(camera.tiltAngle, c.tilt, 1e-3f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0, camera.transform().EulerAngles().z), c.roll, 1e-2f);
+    engine::Destroy(&car.gameObject());
+    engine::Destroy(&camera.gameObject());
+    world.Step();
+  }
+  Car& car = MakeCar();
+  car.transform().SetRotation(engine::Quaternion::Euler(0, 90, 0));
+  Vexa_Camera& camera = MakeRig();
+  camera.SetPlayerCar(&car.gameObject());
+  world.StepSeconds(3);
+  EXPECT_NEAR(camera.currentRotationAngle, 90, 0.5f);
+  camera.LookingBack = true;
+  world.StepSeconds(3);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(camera.currentRotationAngle, 180), 0, 0.5f);
+  EXPECT_GT(camera.transform().Position().z, car.transform().Position().z + 5);  // north of the car, facing south
 }
 
 // An obstacle pulls the chase camera in only beyond half the chase distance.
