@@ -6,6 +6,7 @@
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
+#include "driving/mouse_orbit_improved.h"
 #include "driving/vexa_ai_brake_zone.h"
 #include "driving/vexa_ai_brake_zones_container.h"
 #include "driving/vexa_ai_car_controller_v2.h"
@@ -15,9 +16,15 @@
 #include "driving/gear_box_ui.h"
 #include "driving/help_indicator.h"
 #include "driving/petrol_engine_sound.h"
+#include "driving/vexa_camera.h"
+#include "driving/vexa_camera_config.h"
+#include "driving/vexa_camera_holder.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_chassis.h"
+#include "driving/vexa_cinematic_camera.h"
+#include "driving/vexa_fixed_camera.h"
 #include "driving/vexa_ground_materials.h"
+#include "driving/vexa_hood_camera.h"
 #include "driving/vexa_light.h"
 #include "driving/vexa_light_emission.h"
 #include "driving/vexa_light_emission_max.h"
@@ -31,7 +38,9 @@
 #include "driving/virtual_joistick_v2.h"
 #include "engine/audio/audio_source.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/runtime/world.h"
 #include "ui/controls_type_settings.h"
+#include "ui/sentsivity_settings.h"
 
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_Settings>("Vexa_Settings");
@@ -67,9 +76,26 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<HelpIndicator>("HelpIndicator");
   // The settings screen's control type steers by the kit's setting.
   ControlsTypeSettings::SetControlTypeReceiver([](int type) {
+    if (!engine::World::TryCurrent()) return;  // the kit's settings belong to a world
     using Type = Vexa_Settings::ControllsType;
     Vexa_Settings::Instance().controllsType = type == ControlsTypeSettings::ACCELEROMETER ? Type::ACCELEROMETER
                                               : type == ControlsTypeSettings::ARROWS      ? Type::ARROWS
                                                                                           : Type::STEERING_WHEEL;
+  });
+
+  // Car camera.
+  r.Register<Vexa_Camera>("Vexa_Camera");
+  r.Register<Vexa_CameraConfig>("Vexa_CameraConfig");
+  r.Register<Vexa_HoodCamera>("Vexa_HoodCamera");
+  r.Register<Vexa_FixedCamera>("Vexa_FixedCamera");
+  r.Register<Vexa_CinematicCamera>("Vexa_CinematicCamera");
+  r.Register<Vexa_CameraHolder>("Vexa_CameraHolder");
+  r.Register<MouseOrbitImproved>("MouseOrbitImproved");
+  // The sensitivity slider lives below the kit: it reaches the kit's steering through this.
+  SentsivitySettings::SetControlsSensitivityReceiver([](float sensitivity) {
+    if (!engine::World::TryCurrent()) return;  // the kit's settings belong to a world
+    Vexa_Settings& settings = Vexa_Settings::Instance();
+    settings.gyroSensitivity = sensitivity;
+    settings.UIButtonSensitivity = sensitivity;
   });
 }

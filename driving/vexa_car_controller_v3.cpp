@@ -3,6 +3,7 @@
 #include "driving/electric_engine_curve.h"
 #include "driving/engine_sound_base.h"
 #include "driving/petrol_engine_curve.h"
+#include "driving/vexa_camera.h"
 #include "driving/vexa_chassis.h"
 #include "driving/vexa_create_audio_source.h"
 #include "driving/vexa_wheel_collider.h"
@@ -192,10 +193,13 @@ void Vexa_CarControllerV3::OnDisable() {
     fuelInput = 0;
   }
   changingGear = false;
+  // A disabled car would carry the camera rig away with it (or take it down when destroyed).
+  if (canControl && carCamera && carCamera->transform().IsChildOf(transform())) carCamera->transform().SetParent(nullptr);
 }
 
 void Vexa_CarControllerV3::OnCollisionEnter(const engine::Collision& collision) {
   if (onCollision.HasListeners()) onCollision.Raise(this, collision);
+  if (!AIController && !carCamera) carCamera = gameObject().world().FindObjectOfType<Vexa_Camera>();
 }
 
 void Vexa_CarControllerV3::Update() {

@@ -24,6 +24,7 @@ class Rigidbody;
 }  // namespace engine
 
 class EngineSoundBase;
+class Vexa_Camera;
 class Vexa_WheelCollider;
 
 class Vexa_CarControllerV3 : public engine::Behaviour {
@@ -65,6 +66,8 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
   /// Percent of the torque that goes to the rear axle with BIASED.
   float biasedWheelTorque = 100;
   engine::Ref<engine::Transform> COM;
+  /// The scene's car camera, looked up on the first collision of a player's car.
+  engine::Ref<Vexa_Camera> carCamera;
 
   // Engine and gearbox
   bool canControl = false;

@@ -54,6 +54,8 @@ void Vexa_Settings::Describe(engine::Fields& f) {
   f("dontUseChassisJoint", dontUseChassisJoint);
   f("useLightProjectorForLightingEffect", useLightProjectorForLightingEffect);
   f("projectorIgnoreLayer", projectorIgnoreLayer);
+  f("changeCameraKey", changeCameraKey);
+  f("slowMotionKey", slowMotionKey);
   f("gearShiftingClips", gearShiftingClips);
   f("crashClips", crashClips);
   f("engineStartClip", engineStartClip);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/input/key_code.h"
 #include "engine/object/layer_mask.h"
 
 namespace engine {
@@ -45,6 +46,10 @@ class Vexa_Settings final : public engine::Asset {
   bool useLightProjectorForLightingEffect = false;
   /// Layers the lamp projectors never light.
   engine::LayerMask projectorIgnoreLayer;
+  /// Keyboard keys (no touch equivalent): the car camera's next view, and slow motion while held.
+  /// None leaves them unbound.
+  engine::KeyCode changeCameraKey = engine::KeyCode::None;
+  engine::KeyCode slowMotionKey = engine::KeyCode::None;
 
   std::vector<engine::AudioClip*> gearShiftingClips;
   std::vector<engine::AudioClip*> crashClips;

@@ -8,6 +8,8 @@
 #include "driving/vexa_ground_materials.h"
 #include "engine/log/debug.h"
 #include "engine/object/transform.h"
+#include "engine/store/key_value_store.h"
+#include "ui/sentsivity_settings.h"
 
 namespace {
 
@@ -43,6 +45,17 @@ TEST_F(DrivingTest, ACloneCarriesTheDescribedFieldsAndItsOwnWheels) {
   EXPECT_TRUE(clone->FrontLeftWheelCollider->transform().IsChildOf(clone->transform()));
   EXPECT_EQ(clone->FrontLeftWheelCollider->carController, clone);
   EXPECT_EQ(clone->allWheelColliders.size(), 4u);
+}
+
+// The settings screen's sensitivity slider reaches the kit's tilt and button steering.
+TEST_F(DrivingTest, TheSensitivitySliderSetsTheKitsSteeringSensitivity) {
+  SentsivitySettings::SetValue(1);
+  EXPECT_FLOAT_EQ(Vexa_Settings::Instance().gyroSensitivity, 1.6f);
+  EXPECT_FLOAT_EQ(Vexa_Settings::Instance().UIButtonSensitivity, 1.6f);
+  engine::KeyValueStore::Instance().SetFloat(SentsivitySettings::KEY, 0);
+  SentsivitySettings::Apply();
+  EXPECT_FLOAT_EQ(Vexa_Settings::Instance().gyroSensitivity, 0.4f);
+  EXPECT_FLOAT_EQ(Vexa_Settings::Instance().UIButtonSensitivity, 0.4f);
 }
 
 }  // namespace
