@@ -1,8 +1,6 @@
 #include "driving/interactive_car_part.h"
 
-#include "engine/math/mathf.h"
 #include "engine/object/transform.h"
-#include "engine/runtime/time.h"
 
 void InteractiveCarPart::Awake() {
   initialPosition = transform().LocalPosition();
@@ -18,37 +16,19 @@ void InteractiveCarPart::StartInteraction() {
   SetIsOpened(!IsOpened());
 }
 
-engine::Routine InteractiveCarPart::InteractionProcess() {
-  const bool opening = IsOpened();
-  const engine::Quaternion open = TargetRotation();
-  const engine::Quaternion targetRotation = opening ? open : initialRotation;
-  const engine::Quaternion startRotation = opening ? initialRotation : open;
-  const engine::Vector3 targetPosition = opening ? targetLocalPosition : initialPosition;
-  const engine::Vector3 startPosition = opening ? initialPosition : targetLocalPosition;
-  co_await engine::Wait::NextFrame();
-  co_await Interpolate(startRotation, targetRotation, startPosition, targetPosition, time);
-  co_await engine::Wait::NextFrame();
+LocalPoseTween InteractiveCarPart::Tween(engine::Quaternion startRotation, engine::Quaternion targetRotation,
+                                         engine::Vector3 startPosition, engine::Vector3 targetPosition) const {
+  return {rotateOnInteract, moveOnInteract, startRotation, targetRotation, startPosition, targetPosition};
 }
 
-engine::Routine InteractiveCarPart::Interpolate(engine::Quaternion startRotation, engine::Quaternion targetRotation,
-                                                engine::Vector3 startPosition, engine::Vector3 targetPosition,
-                                                float duration) {
-  engine::Transform& t = transform();
-  if (!(duration > 0)) {
-    // A designer duration of zero or less lands at once instead of dividing by it.
-    if (rotateOnInteract) t.SetLocalRotation(targetRotation);
-    if (moveOnInteract) t.SetLocalPosition(targetPosition);
-    co_await engine::Wait::NextFrame();
-    co_return;
-  }
-  float timer = 0;
-  while (timer <= duration) {
-    timer += engine::Time::deltaTime();
-    const float k = engine::Mathf::Clamp01(timer / duration);
-    if (rotateOnInteract) t.SetLocalRotation(engine::Quaternion::Lerp(startRotation, targetRotation, k));
-    if (moveOnInteract) t.SetLocalPosition(engine::Vector3::Lerp(startPosition, targetPosition, k));
-    co_await engine::Wait::NextFrame();
-  }
+engine::Routine InteractiveCarPart::InteractionProcess() {
+  // IsOpened is already the state being reached.
+  const LocalPoseTween opening = Tween(initialRotation, TargetRotation(), initialPosition, targetLocalPosition);
+  const LocalPoseTween closing = Tween(TargetRotation(), initialRotation, targetLocalPosition, initialPosition);
+  const LocalPoseTween tween = IsOpened() ? opening : closing;
+  co_await engine::Wait::NextFrame();
+  co_await LocalPoseTween::Run(tween, transform(), time);
+  co_await engine::Wait::NextFrame();
 }
 
 void InteractiveCarPart::FinishInteraction() {

@@ -3,6 +3,7 @@
 // pose it was created in and a local open pose. The state flips when an interaction starts; the
 // pose settles when it finishes.
 #include "driving/dependable_interactive_object.h"
+#include "driving/local_pose_tween.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -44,10 +45,10 @@ class InteractiveCarPart : public DependableInteractiveObject {
   void Describe(engine::Fields& f) override;
 
  protected:
-  /// Moves the local pose from start to target over duration (a duration <= 0 lands at once).
-  engine::Routine Interpolate(engine::Quaternion startRotation, engine::Quaternion targetRotation,
-                              engine::Vector3 startPosition, engine::Vector3 targetPosition, float duration);
-  /// The open pose.
+  /// The move from one pose to another under this part's move and turn flags.
+  LocalPoseTween Tween(engine::Quaternion startRotation, engine::Quaternion targetRotation,
+                       engine::Vector3 startPosition, engine::Vector3 targetPosition) const;
+  /// The open rotation.
   engine::Quaternion TargetRotation() const;
 
  private:

@@ -1,8 +1,7 @@
 #include "driving/interactive_transform.h"
 
-#include "engine/math/mathf.h"
+#include "driving/local_pose_tween.h"
 #include "engine/object/transform.h"
-#include "engine/runtime/time.h"
 
 void InteractiveTransform::Awake() {
   initialPosition = transform().LocalPosition();
@@ -38,29 +37,15 @@ void InteractiveTransform::StartInteraction() {
 }
 
 engine::Routine InteractiveTransform::InteractionProcess() {
-  const bool opening = isOpened_;
   const engine::Quaternion open = engine::Quaternion::Euler(targetLocalRotation);
-  const engine::Quaternion targetRotation = opening ? open : initialRotation;
-  const engine::Quaternion startRotation = opening ? initialRotation : open;
-  const engine::Vector3 targetPosition = opening ? targetLocalPosition : initialPosition;
-  const engine::Vector3 startPosition = opening ? initialPosition : targetLocalPosition;
+  const LocalPoseTween opening{rotateOnInteract, moveOnInteract, initialRotation, open, initialPosition,
+                               targetLocalPosition};
+  const LocalPoseTween closing{rotateOnInteract, moveOnInteract, open, initialRotation, targetLocalPosition,
+                               initialPosition};
+  const LocalPoseTween tween = isOpened_ ? opening : closing;
   co_await engine::Wait::NextFrame();
-  engine::Transform& t = transform();
-  const float duration = time;
-  if (!(duration > 0)) {
-    // A designer duration of zero or less lands at once instead of dividing by it.
-    if (rotateOnInteract) t.SetLocalRotation(targetRotation);
-    if (moveOnInteract) t.SetLocalPosition(targetPosition);
-    co_return;
-  }
-  float timer = 0;
-  while (timer <= duration) {
-    timer += engine::Time::deltaTime();
-    const float k = engine::Mathf::Clamp01(timer / duration);
-    if (rotateOnInteract) t.SetLocalRotation(engine::Quaternion::Lerp(startRotation, targetRotation, k));
-    if (moveOnInteract) t.SetLocalPosition(engine::Vector3::Lerp(startPosition, targetPosition, k));
-    co_await engine::Wait::NextFrame();
-  }
+  // No final snap: the last step of the move lands on the target.
+  co_await LocalPoseTween::Run(tween, transform(), time);
 }
 
 void InteractiveTransform::Describe(engine::Fields& f) {

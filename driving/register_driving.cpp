@@ -5,6 +5,15 @@
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
+#include "driving/air_brake_interaction.h"
+#include "driving/automatic_car_part.h"
+#include "driving/car_wiper.h"
+#include "driving/interactive_car_part_child.h"
+#include "driving/interactive_car_part_two_step.h"
+#include "driving/interactive_sound.h"
+#include "driving/interactive_transform_opener.h"
+#include "driving/invisible_interactive_car_part.h"
+#include "driving/speed_interaction_car_part.h"
 #include "driving/interactive_object.h"
 #include "driving/interactive_transform.h"
 #include "driving/vexa_enter_exit_car.h"
@@ -49,6 +58,15 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<InteractiveObject>("InteractiveObject");
   r.Register<InteractiveCarPart>("InteractiveCarPart");
   r.Register<InteractiveTransform>("InteractiveTransform");
+  r.Register<InteractiveCarPartTwoStep>("InteractiveCarPartTwoStep");
+  r.Register<InteractiveCarPartChild>("InteractiveCarPartChild");
+  r.Register<InvisibleInteractiveCarPart>("InvisibleInteractiveCarPart");
+  r.Register<AutomaticCarPart>("AutomaticCarPart");
+  r.Register<SpeedInteractionCarPart>("SpeedInteractionCarPart");
+  r.Register<AirBrakeInteraction>("AirBrakeInteraction");
+  r.Register<CarWiper>("CarWiper");
+  r.Register<InteractiveTransformOpener>("InteractiveTransformOpener");
+  r.Register<InteractiveSound>("InteractiveSound");
   r.Register<Vexa_EnterExitCar>("Vexa_EnterExitCar");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
