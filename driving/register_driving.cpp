@@ -4,6 +4,10 @@
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
+#include "driving/car_part_thumb.h"
+#include "driving/button_thumb.h"
+#include "driving/internal_thumbs_manager.h"
+#include "driving/interactive_thumb_button.h"
 #include "driving/interactive_car_part.h"
 #include "driving/vexa_ai_brake_zone.h"
 #include "driving/vexa_ai_brake_zones_container.h"
@@ -46,4 +50,8 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<InteractiveCarPart>("InteractiveCarPart");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
+  r.Register<ButtonThumb>("ButtonThumb");
+  r.Register<CarPartThumb>("CarPartThumb");
+  r.Register<InternalThumbsManager>("InternalThumbsManager");
+  r.Register<InteractiveThumbButton>("InteractiveThumbButton");
 }
