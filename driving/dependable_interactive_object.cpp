@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "driving/depended_interactive_thumb.h"
+
 bool DependableInteractiveObject::AttachDependedThumb(DependedInteractiveThumb* thumb) {
   if (!thumb) return false;
   for (const auto& t : dependedObjects)
     if (t.Raw() == thumb && t) return true;
-  // Held until the thumbs' header is merged in.
+  dependedObjects.emplace_back(thumb);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "driving/interactive_car_part.h"
 
+#include "driving/depended_interactive_thumb.h"
 #include "engine/object/transform.h"
 
 void InteractiveCarPart::Awake() {
@@ -34,13 +35,16 @@ engine::Routine InteractiveCarPart::InteractionProcess() {
 void InteractiveCarPart::FinishInteraction() {
   InteractiveObject::FinishInteraction();
   const bool opened = IsOpened();
-  // Hook for the depended thumbs' visibility once their header is merged in.
+  for (const auto& thumb : dependedObjects)
+    if (thumb) thumb->SetVisible(opened);
   if (moveOnInteract) transform().SetLocalPosition(opened ? targetLocalPosition : initialPosition);
   if (rotateOnInteract) transform().SetLocalRotation(opened ? TargetRotation() : initialRotation);
 }
 
 bool InteractiveCarPart::AttachDependedThumb(DependedInteractiveThumb* thumb) {
-  return DependableInteractiveObject::AttachDependedThumb(thumb);
+  const bool present = DependableInteractiveObject::AttachDependedThumb(thumb);
+  if (thumb) thumb->SetVisible(IsOpened());
+  return present;
 }
 
 void InteractiveCarPart::SetOpened(bool opened, bool withAnimation) {

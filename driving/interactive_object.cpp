@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_audio_system.h"
+#include "driving/interactive_thumb.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/log/debug.h"
 #include "engine/object/game_object.h"
@@ -31,8 +32,8 @@ bool InteractiveObject::AttachThumb(InteractiveThumb* thumb) {
   if (!thumb) return false;
   for (const auto& t : attachedThumbs)
     if (t.Raw() == thumb && t) return false;
-  // Stored once the thumbs' header is merged in.
-  return false;
+  attachedThumbs.emplace_back(thumb);
+  return true;
 }
 
 bool InteractiveObject::DetachThumb(InteractiveThumb* thumb) {

@@ -4,6 +4,15 @@
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
+#include "driving/common_tank.h"
+#include "driving/complex_car_part.h"
+#include "driving/dependent_close_tank.h"
+#include "driving/dependent_disable_tank.h"
+#include "driving/dynamic_part.h"
+#include "driving/multiple_tank.h"
+#include "driving/sit_place.h"
+#include "driving/trunk_controller.h"
+#include "driving/trunk_item.h"
 #include "driving/car_part_thumb.h"
 #include "driving/button_thumb.h"
 #include "driving/internal_thumbs_manager.h"
@@ -74,6 +83,15 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_EnterExitCar>("Vexa_EnterExitCar");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
+  r.Register<ComplexCarPart>("ComplexCarPart");
+  r.Register<DynamicPart>("DynamicPart");
+  r.Register<CommonTank>("CommonTank");
+  r.Register<DependentCloseTank>("DependentCloseTank");
+  r.Register<DependentDisableTank>("DependentDisableTank");
+  r.Register<MultipleTank>("MultipleTank");
+  r.Register<TrunkItem>("TrunkItem");
+  r.Register<TrunkController>("TrunkController");
+  r.Register<SitPlace>("SitPlace");
   r.Register<ButtonThumb>("ButtonThumb");
   r.Register<CarPartThumb>("CarPartThumb");
   r.Register<InternalThumbsManager>("InternalThumbsManager");
