@@ -5,6 +5,7 @@
 // relay) follow. Sequences may overlap; the buttons lock themselves while one runs.
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
@@ -13,9 +14,8 @@
 #include "engine/widgets/scene_event.h"
 
 namespace engine {
-class AudioClip;
 class HandlerTable;
-}  // namespace engine
+}
 
 class InteractiveThumb;
 
