@@ -50,10 +50,11 @@ class CarPartsTest : public DrivingTest {
     return Wake(part);
   }
 
-  /// Steps until a frame whose number is a multiple of 20 (the long update interval) has run.
+  /// Steps until a frame whose number is a multiple of 20 (the long update interval) has run;
+  /// the count moves on at the end of each frame.
   void StepThroughLongFrame() {
     do world.Step();
-    while (engine::Time::frameCount() % 20 != 0);
+    while (engine::Time::frameCount() % 20 != 1);
   }
 
   /// One-shot plays of clip now sounding.
