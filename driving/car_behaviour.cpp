@@ -69,9 +69,8 @@ void CarBehaviour::Awake() {
 }
 
 void CarBehaviour::OnEnable() {
+  // Without a vehicle controller there is no car to measure or stop.
   if (!controller) {
-    engine::Debug::LogWarning("The car {0} has no vehicle controller; its car object is switched off",
-                              gameObject().Name());
     SetEnabled(false);
     return;
   }
