@@ -12,6 +12,7 @@
 #include "core/game_data.h"
 #include "core/prefab_pool.h"
 #include "core/string_extensions.h"
+#include "driving/air_brake_interaction.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
 #include "driving/vexa_car_controller_v3.h"
@@ -583,6 +584,8 @@ void TuningController::SetSpoiler(int index) {
   const TuningConfig& c = Config();
   engine::GameObject* kit = SetBodyKit(c.spoilerConfigs, currentState.spoiler, index, spoiler_, "spoiler", c.spoilers);
   spoilerRenderer_ = kit ? kit->GetComponentInChildren<engine::Renderer>(true) : nullptr;
+  // A mounted spoiler takes the place of the car's own air brake.
+  if (auto* airBrake = gameObject().GetComponentInChildren<AirBrakeInteraction>(true)) airBrake->SetEnabled(!kit);
   if (kit && !chasisRenderers_.empty() && chasisRenderers_[0] && chasisRenderers_[0]->Renderer())
     ApplySpoilerParameters(chasisRenderers_[0]->Renderer()->SharedMaterial());
 }

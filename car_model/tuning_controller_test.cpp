@@ -12,6 +12,7 @@
 #include "core/global_events.h"
 #include "core/register_core.h"
 #include "core/string_extensions.h"
+#include "driving/air_brake_interaction.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
@@ -275,6 +276,25 @@ TEST_F(TuningControllerTest, LooksShowOnTheCar) {
       [&](std::string text) { shown = std::move(text); });
   car->SetCarNumber("X 777 XX");
   EXPECT_EQ(shown, "X 777 XX");
+}
+
+TEST_F(TuningControllerTest, AirBrakeWorksOnlyWhileNoSpoilerIsMounted) {
+  TuningController* car = Spawn("car_patrol");
+  ASSERT_NE(car, nullptr);
+  engine::GameObject& flap = *engine::GameObject::Create("AirBrake");
+  flap.transform().SetParent(&Find(*car, "Chassis/Trunk"), false);
+  auto& airBrake = flap.AddComponent<AirBrakeInteraction>();
+  struct Case {
+    int spoiler;
+    bool enabled;
+  };
+  // Option 0 has no template: nothing mounted, so the air brake serves.
+  for (Case c : {Case{2, false}, Case{0, true}, Case{1, false}, Case{0, true}}) {
+    SCOPED_TRACE(c.spoiler);
+    car->SetSpoiler(c.spoiler);
+    EXPECT_EQ(car->MountedSpoiler() != nullptr, !c.enabled);
+    EXPECT_EQ(airBrake.Enabled(), c.enabled);
+  }
 }
 
 TEST_F(TuningControllerTest, BodyKitsMountUnderTheChassis) {

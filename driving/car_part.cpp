@@ -1,21 +1,32 @@
 #include "driving/car_part.h"
 
 #include "core/global_events.h"
+#include "driving/car_part_thumb.h"
+#include "driving/vexa_enter_exit_car.h"
+#include "engine/log/debug.h"
+#include "engine/object/game_object.h"
 #include "engine/reflect/fields.h"
 
-void CarPart::Awake() { interactive_ = GetComponent<InteractiveCarPart>(); }
+void CarPart::Awake() {
+  interactive_ = GetComponent<InteractiveCarPart>();
+  if (type != CarPartType::TRUNK) return;
+  car_ = GetComponentInParent<Vexa_EnterExitCar>(true);
+  if (!car_)
+    engine::Debug::LogWarning("The trunk {0} has no get-in component in its parents; its trunk events name no car",
+                              gameObject().Name());
+}
 
 void CarPart::OnEnable() {
+  // A part added at run time (the chassis) wakes after its interactive object may have gone.
   if (!interactive_) interactive_ = GetComponent<InteractiveCarPart>();
-  if (!interactive_ || subscribed_) return;
-  interactive_->onInteractionStateChanged.Subscribe(this, &CarPart::OnInteractionStateChanged);
-  subscribed_ = true;
+  if (!interactive_ || listened_) return;
+  listened_ = interactive_;
+  listened_->onInteractionStateChanged.Subscribe(this, &CarPart::OnInteractionStateChanged);
 }
 
 void CarPart::OnDisable() {
-  if (!subscribed_) return;
-  if (interactive_) interactive_->onInteractionStateChanged.Unsubscribe(this, &CarPart::OnInteractionStateChanged);
-  subscribed_ = false;
+  if (listened_) listened_->onInteractionStateChanged.Unsubscribe(this, &CarPart::OnInteractionStateChanged);
+  listened_.Reset();
 }
 
 void CarPart::OnInteractionStateChanged(bool started) {
@@ -25,12 +36,12 @@ void CarPart::OnInteractionStateChanged(bool started) {
   }
   isOpened_ = interactive_ && interactive_->IsOpened();
   onOpenStateChanged.Raise(this, isOpened_);
-  // The car's enter-and-exit component is not part of the car yet, so the trunk reports none.
-  if (type == CarPartType::TRUNK) GlobalEvents::OnCarTrunk(this, nullptr);
+  if (type == CarPartType::TRUNK) GlobalEvents::OnCarTrunk(this, car_.Get());
 }
 
 void CarPart::Describe(engine::Fields& f) {
   engine::Behaviour::Describe(f);
   // A component record's "type" key names the component, so the part type has its own key.
   f("type", type);
+  f("carPartThumb", carPartThumb);
 }

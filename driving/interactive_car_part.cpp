@@ -1,5 +1,6 @@
 #include "driving/interactive_car_part.h"
 
+#include "driving/depended_interactive_thumb.h"
 #include "engine/object/transform.h"
 
 void InteractiveCarPart::Awake() {
@@ -8,18 +9,57 @@ void InteractiveCarPart::Awake() {
   SetIsOpened(false);
 }
 
+engine::Quaternion InteractiveCarPart::TargetRotation() const { return engine::Quaternion::Euler(targetLocalRotation); }
+
 void InteractiveCarPart::StartInteraction() {
   // Listeners of the start signal still see the old state.
   InteractiveObject::StartInteraction();
   SetIsOpened(!IsOpened());
 }
 
+LocalPoseTween InteractiveCarPart::Tween(engine::Quaternion startRotation, engine::Quaternion targetRotation,
+                                         engine::Vector3 startPosition, engine::Vector3 targetPosition) const {
+  return {rotateOnInteract, moveOnInteract, startRotation, targetRotation, startPosition, targetPosition};
+}
+
+engine::Routine InteractiveCarPart::InteractionProcess() {
+  // IsOpened is already the state being reached.
+  const LocalPoseTween opening = Tween(initialRotation, TargetRotation(), initialPosition, targetLocalPosition);
+  const LocalPoseTween closing = Tween(TargetRotation(), initialRotation, targetLocalPosition, initialPosition);
+  const LocalPoseTween tween = IsOpened() ? opening : closing;
+  co_await engine::Wait::NextFrame();
+  co_await LocalPoseTween::Run(tween, transform(), time);
+  co_await engine::Wait::NextFrame();
+}
+
 void InteractiveCarPart::FinishInteraction() {
   InteractiveObject::FinishInteraction();
   const bool opened = IsOpened();
+  for (const auto& thumb : dependedObjects)
+    if (thumb) thumb->SetVisible(opened);
   if (moveOnInteract) transform().SetLocalPosition(opened ? targetLocalPosition : initialPosition);
-  if (rotateOnInteract)
-    transform().SetLocalRotation(opened ? engine::Quaternion::Euler(targetLocalRotation) : initialRotation);
+  if (rotateOnInteract) transform().SetLocalRotation(opened ? TargetRotation() : initialRotation);
+}
+
+bool InteractiveCarPart::AttachDependedThumb(DependedInteractiveThumb* thumb) {
+  const bool present = DependableInteractiveObject::AttachDependedThumb(thumb);
+  if (thumb) thumb->SetVisible(IsOpened());
+  return present;
+}
+
+void InteractiveCarPart::SetOpened(bool opened, bool withAnimation) {
+  if (IsOpened() == opened) return;
+  if (withAnimation) {
+    Interact();
+  } else {
+    StartInteraction();
+    FinishInteraction();
+  }
+}
+
+void InteractiveCarPart::SetState(bool open) {
+  Reset();
+  if (open && !IsOpened()) Interact();
 }
 
 void InteractiveCarPart::Reset() {

@@ -5,8 +5,33 @@
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
+#include "driving/common_tank.h"
+#include "driving/complex_car_part.h"
+#include "driving/dependent_close_tank.h"
+#include "driving/dependent_disable_tank.h"
+#include "driving/dynamic_part.h"
+#include "driving/multiple_tank.h"
+#include "driving/sit_place.h"
+#include "driving/trunk_controller.h"
+#include "driving/trunk_item.h"
+#include "driving/car_part_thumb.h"
+#include "driving/button_thumb.h"
+#include "driving/internal_thumbs_manager.h"
+#include "driving/interactive_thumb_button.h"
 #include "driving/interactive_car_part.h"
 #include "driving/mouse_orbit_improved.h"
+#include "driving/air_brake_interaction.h"
+#include "driving/automatic_car_part.h"
+#include "driving/car_wiper.h"
+#include "driving/interactive_car_part_child.h"
+#include "driving/interactive_car_part_two_step.h"
+#include "driving/interactive_sound.h"
+#include "driving/interactive_transform_opener.h"
+#include "driving/invisible_interactive_car_part.h"
+#include "driving/speed_interaction_car_part.h"
+#include "driving/interactive_object.h"
+#include "driving/interactive_transform.h"
+#include "driving/vexa_enter_exit_car.h"
 #include "driving/vexa_ai_brake_zone.h"
 #include "driving/vexa_ai_brake_zones_container.h"
 #include "driving/vexa_ai_car_controller_v2.h"
@@ -61,7 +86,19 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_LightEmission>("Vexa_LightEmission");
   r.Register<Vexa_LightEmissionMax>("Vexa_LightEmissionMax");
   r.Register<ElectricEngineSound>("ElectricEngineSound");
+  r.Register<InteractiveObject>("InteractiveObject");
   r.Register<InteractiveCarPart>("InteractiveCarPart");
+  r.Register<InteractiveTransform>("InteractiveTransform");
+  r.Register<InteractiveCarPartTwoStep>("InteractiveCarPartTwoStep");
+  r.Register<InteractiveCarPartChild>("InteractiveCarPartChild");
+  r.Register<InvisibleInteractiveCarPart>("InvisibleInteractiveCarPart");
+  r.Register<AutomaticCarPart>("AutomaticCarPart");
+  r.Register<SpeedInteractionCarPart>("SpeedInteractionCarPart");
+  r.Register<AirBrakeInteraction>("AirBrakeInteraction");
+  r.Register<CarWiper>("CarWiper");
+  r.Register<InteractiveTransformOpener>("InteractiveTransformOpener");
+  r.Register<InteractiveSound>("InteractiveSound");
+  r.Register<Vexa_EnterExitCar>("Vexa_EnterExitCar");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
 
@@ -98,4 +135,19 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
     settings.gyroSensitivity = sensitivity;
     settings.UIButtonSensitivity = sensitivity;
   });
+
+  // Car body parts, tanks, trunk and seats.
+  r.Register<ComplexCarPart>("ComplexCarPart");
+  r.Register<DynamicPart>("DynamicPart");
+  r.Register<CommonTank>("CommonTank");
+  r.Register<DependentCloseTank>("DependentCloseTank");
+  r.Register<DependentDisableTank>("DependentDisableTank");
+  r.Register<MultipleTank>("MultipleTank");
+  r.Register<TrunkItem>("TrunkItem");
+  r.Register<TrunkController>("TrunkController");
+  r.Register<SitPlace>("SitPlace");
+  r.Register<ButtonThumb>("ButtonThumb");
+  r.Register<CarPartThumb>("CarPartThumb");
+  r.Register<InternalThumbsManager>("InternalThumbsManager");
+  r.Register<InteractiveThumbButton>("InteractiveThumbButton");
 }

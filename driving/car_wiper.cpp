@@ -1,0 +1,23 @@
+#include "driving/car_wiper.h"
+
+void CarWiper::Interact() {
+  if (isActive_) {
+    isActive_ = false;
+    return;
+  }
+  InteractiveTransform::Interact();
+  isActive_ = true;
+}
+
+void CarWiper::FinishInteraction() {
+  InteractiveTransform::FinishInteraction();
+  if (IsOpened())
+    DoInteraction();  // the return sweep, on or off
+  else if (isActive_)
+    Invoke("DoInteraction", cycleDelay);
+}
+
+void CarWiper::Describe(engine::Fields& f) {
+  InteractiveTransform::Describe(f);
+  f("cycleDelay", cycleDelay);
+}

@@ -1,0 +1,5 @@
+#include "driving/dependent_close_tank.h"
+
+#include "driving/car_part.h"
+
+bool DependentCloseTank::IsOpened() const { return FlapOpened() && dependent && !dependent->IsOpened(); }

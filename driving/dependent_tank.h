@@ -1,0 +1,14 @@
+#pragma once
+// A single tank whose access also depends on a second car part (the trunk, the hood).
+#include "driving/single_tank.h"
+
+class DependentTank : public SingleTank {
+ public:
+  /// The part that governs access to the filler.
+  engine::Ref<CarPart> dependent;
+
+  void Describe(engine::Fields& f) override;
+
+ protected:
+  std::string Missing() const override;
+};

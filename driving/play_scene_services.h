@@ -1,0 +1,44 @@
+#pragma once
+// What driving/ asks of the play-scene driver, which sits above it: the driver installs these
+// hooks at registration. With none installed there is no driver: the calls do nothing and the
+// on-foot player is none.
+#include <functional>
+
+namespace engine {
+class Transform;
+}
+class Vexa_EnterExitCar;
+
+class PlaySceneServices {
+ public:
+  /// Gets the player into (inCar) or out of car, with or without the camera glide.
+  using ChangePlayerInCarStateFn = std::function<void(bool inCar, Vexa_EnterExitCar* car, bool ignoreCameraTransaction)>;
+  /// The transform of the current world's on-foot player, or null when there is none.
+  using PlayerFn = std::function<engine::Transform*()>;
+
+  struct Hooks {
+    ChangePlayerInCarStateFn changePlayerInCarState;
+    PlayerFn player;
+  };
+
+  /// Replaces the installed hooks (an empty member leaves that service missing).
+  static void Install(Hooks hooks) { Slot() = std::move(hooks); }
+  static void Uninstall() { Slot() = {}; }
+
+  /// Whether a driver installed the in-car switch.
+  static bool HasDriver() { return static_cast<bool>(Slot().changePlayerInCarState); }
+  /// Asks the driver to switch; false (and nothing happens) without a driver.
+  static bool ChangePlayerInCarState(bool inCar, Vexa_EnterExitCar* car, bool ignoreCameraTransaction) {
+    if (!Slot().changePlayerInCarState) return false;
+    Slot().changePlayerInCarState(inCar, car, ignoreCameraTransaction);
+    return true;
+  }
+  /// The on-foot player's transform, or null.
+  static engine::Transform* Player() { return Slot().player ? Slot().player() : nullptr; }
+
+ private:
+  static Hooks& Slot() {
+    static Hooks hooks;
+    return hooks;
+  }
+};
