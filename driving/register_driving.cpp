@@ -1,6 +1,8 @@
 #include "driving/register_driving.h"
 
 #include "driving/airbrake.h"
+#include "driving/brokable.h"
+#include "driving/broken_fragment.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
@@ -46,4 +48,6 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<InteractiveCarPart>("InteractiveCarPart");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
+  r.Register<Brokable>("Brokable");
+  r.Register<BrokenFragment>("BrokenFragment");
 }
