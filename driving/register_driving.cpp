@@ -7,6 +7,9 @@
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
+#include "driving/interactive_object.h"
+#include "driving/interactive_transform.h"
+#include "driving/vexa_enter_exit_car.h"
 #include "driving/vexa_ai_brake_zone.h"
 #include "driving/vexa_ai_brake_zones_container.h"
 #include "driving/vexa_ai_car_controller_v2.h"
@@ -45,7 +48,10 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_LightEmission>("Vexa_LightEmission");
   r.Register<Vexa_LightEmissionMax>("Vexa_LightEmissionMax");
   r.Register<ElectricEngineSound>("ElectricEngineSound");
+  r.Register<InteractiveObject>("InteractiveObject");
   r.Register<InteractiveCarPart>("InteractiveCarPart");
+  r.Register<InteractiveTransform>("InteractiveTransform");
+  r.Register<Vexa_EnterExitCar>("Vexa_EnterExitCar");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
   r.Register<Brokable>("Brokable");
