@@ -16,7 +16,8 @@ using engine::Vector3;
 
 namespace {
 
-// A window stand: the intact pane and, beside it, two fragments hanging in the air above a floor.
+// A window stand: the intact pane and, beside it, two fragments hanging in the air above a floor
+// (one given a body of its own by the scene).
 constexpr const char* kStand = R"({"name": "Stand", "children": [
   {"name": "Window", "position": [0, 1, 0], "components": [
     {"type": "BoxCollider", "size": [1, 1, 0.05]},
@@ -25,7 +26,8 @@ constexpr const char* kStand = R"({"name": "Stand", "children": [
     {"name": "A", "position": [0, 2, 0], "rotation": [0, 30, 0],
      "components": [{"type": "BoxCollider", "size": [0.2, 0.2, 0.02]}, {"type": "BrokenFragment"}]},
     {"name": "B", "position": [0.5, 3, 0], "rotation": [10, 0, 20],
-     "components": [{"type": "BoxCollider", "size": [0.2, 0.2, 0.02]}, {"type": "BrokenFragment"}]}]}]})";
+     "components": [{"type": "BoxCollider", "size": [0.2, 0.2, 0.02]}, {"type": "Rigidbody", "mass": 5},
+                    {"type": "BrokenFragment"}]}]}]})";
 
 class BrokableTest : public DrivingTest {
  protected:
@@ -131,6 +133,7 @@ TEST_F(BrokableTest, FragmentsFallForThirtySecondsThenWaitAtTheirPlacesForTheNex
     ASSERT_NE(body, nullptr);
     EXPECT_FLOAT_EQ(body->mass, BrokenFragment::MASS);
     EXPECT_FALSE(body->isKinematic);
+    EXPECT_EQ(f->GetComponents<engine::Rigidbody>().size(), 1u);
   }
   world.StepSeconds(0.5f);
   expectFallen(0.5f);

@@ -7,7 +7,9 @@
 void BrokenFragment::Awake() {
   originPos = transform().Position();
   originEulers = transform().EulerAngles();
-  rig = &gameObject().AddComponent<engine::Rigidbody>();
+  // A body the scene already gave the fragment is taken rather than doubled.
+  rig = GetComponent<engine::Rigidbody>();
+  if (!rig) rig = &gameObject().AddComponent<engine::Rigidbody>();
   rig->mass = MASS;
 }
 

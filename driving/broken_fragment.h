@@ -19,6 +19,7 @@ class BrokenFragment final : public engine::Behaviour {
   /// World pose recorded at creation, to which the fragment returns whenever it is disabled.
   engine::Vector3 originPos;
   engine::Vector3 originEulers;
+  /// The light body that carries the fragment, added at creation.
   engine::Ref<engine::Rigidbody> rig;
 
   void Awake() override;
