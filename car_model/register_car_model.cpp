@@ -8,6 +8,8 @@
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
 #include "car_model/car_state_holder.h"
+#include "car_model/horn.h"
+#include "car_model/music_player.h"
 #include "car_model/renderer_holder.h"
 #include "car_model/tuning_config.h"
 #include "car_model/tuning_controller.h"
@@ -32,4 +34,6 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<CarWheel>("CarWheel");
   r.Register<RaycastPoint>("RaycastPoint");
   r.Register<WheelScale>("WheelScale");
+  r.Register<Horn>("Horn");
+  r.Register<MusicPlayer>("MusicPlayer");
 }

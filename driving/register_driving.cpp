@@ -2,6 +2,8 @@
 
 #include "driving/airbrake.h"
 #include "driving/button_press_animation.h"
+#include "driving/brokable.h"
+#include "driving/broken_fragment.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
@@ -150,4 +152,8 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<CarPartThumb>("CarPartThumb");
   r.Register<InternalThumbsManager>("InternalThumbsManager");
   r.Register<InteractiveThumbButton>("InteractiveThumbButton");
+
+  // Breakables.
+  r.Register<Brokable>("Brokable");
+  r.Register<BrokenFragment>("BrokenFragment");
 }
