@@ -1,0 +1,45 @@
+#include "ui/sentsivity_settings.h"
+
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/store/key_value_store.h"
+
+namespace {
+// Installed once at start-up by the folders above, like the other process-wide hooks.
+SentsivitySettings::ControlsSensitivityReceiver& ControlsReceiver() {
+  static SentsivitySettings::ControlsSensitivityReceiver receiver;
+  return receiver;
+}
+SentsivitySettings::AimSensitivityReceiver& AimReceiver() {
+  static SentsivitySettings::AimSensitivityReceiver receiver;
+  return receiver;
+}
+}  // namespace
+
+float SentsivitySettings::Value() {
+  const float value = engine::KeyValueStore::Instance().GetFloat(KEY, DEFAULT_VALUE);
+  return std::isfinite(value) ? value : DEFAULT_VALUE;
+}
+
+void SentsivitySettings::SetValue(float value) {
+  engine::KeyValueStore::Instance().SetFloat(KEY, value);
+  Apply();
+}
+
+float SentsivitySettings::FPSSensivity() { return engine::Mathf::Lerp(0.3f, 1.3f, Value()); }
+
+float SentsivitySettings::ControlsSensivity() { return engine::Mathf::Lerp(0.4f, 1.6f, Value()); }
+
+void SentsivitySettings::Apply() {
+  if (ControlsReceiver()) ControlsReceiver()(ControlsSensivity());
+  if (AimReceiver()) AimReceiver()(FPSSensivity());
+}
+
+void SentsivitySettings::SetControlsSensitivityReceiver(ControlsSensitivityReceiver receiver) {
+  ControlsReceiver() = std::move(receiver);
+}
+
+void SentsivitySettings::SetAimSensitivityReceiver(AimSensitivityReceiver receiver) {
+  AimReceiver() = std::move(receiver);
+}
