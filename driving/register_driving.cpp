@@ -9,6 +9,9 @@
 #include "driving/internal_thumbs_manager.h"
 #include "driving/interactive_thumb_button.h"
 #include "driving/interactive_car_part.h"
+#include "driving/interactive_object.h"
+#include "driving/interactive_transform.h"
+#include "driving/vexa_enter_exit_car.h"
 #include "driving/vexa_ai_brake_zone.h"
 #include "driving/vexa_ai_brake_zones_container.h"
 #include "driving/vexa_ai_car_controller_v2.h"
@@ -47,7 +50,10 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_LightEmission>("Vexa_LightEmission");
   r.Register<Vexa_LightEmissionMax>("Vexa_LightEmissionMax");
   r.Register<ElectricEngineSound>("ElectricEngineSound");
+  r.Register<InteractiveObject>("InteractiveObject");
   r.Register<InteractiveCarPart>("InteractiveCarPart");
+  r.Register<InteractiveTransform>("InteractiveTransform");
+  r.Register<Vexa_EnterExitCar>("Vexa_EnterExitCar");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
   r.Register<ButtonThumb>("ButtonThumb");
