@@ -5,6 +5,7 @@
 #include "engine/log/debug.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/world.h"
 
 namespace engine {
@@ -36,6 +37,16 @@ void Camera::SetPixelSize(int width, int height) {
   }
   pixelWidth_ = width;
   pixelHeight_ = height;
+}
+
+int Camera::pixelWidth() const {
+  if (targetTexture) return targetTexture->width();
+  return pixelWidth_ > 0 ? pixelWidth_ : Screen::width();
+}
+
+int Camera::pixelHeight() const {
+  if (targetTexture) return targetTexture->height();
+  return pixelHeight_ > 0 ? pixelHeight_ : Screen::height();
 }
 
 float Camera::aspect() const {

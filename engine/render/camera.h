@@ -24,9 +24,9 @@ class Camera final : public Behaviour {
   static std::vector<Camera*> allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
-  /// Size of the virtual screen in pixels (1920 x 1080 unless set), or of the target texture.
-  int pixelWidth() const { return targetTexture ? targetTexture->width() : pixelWidth_; }
-  int pixelHeight() const { return targetTexture ? targetTexture->height() : pixelHeight_; }
+  /// Size of the view in pixels: the target texture's, else the size set here, else the Screen's.
+  int pixelWidth() const;
+  int pixelHeight() const;
   /// A size below one pixel logs and is refused.
   void SetPixelSize(int width, int height);
   /// Width over height: the screen's, unless set.
@@ -77,8 +77,8 @@ class Camera final : public Behaviour {
   /// A point at x, y (-1..1 over the view) and distance z in front of the camera.
   Vector3 ViewToWorld(float ndcX, float ndcY, float z) const;
 
-  int pixelWidth_ = 1920;
-  int pixelHeight_ = 1080;
+  int pixelWidth_ = 0;  // 0: the screen's
+  int pixelHeight_ = 0;
   float aspect_ = 0.0f;  // 0: from the screen
   bool listed_ = false;
   int renderCount_ = 0;

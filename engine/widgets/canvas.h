@@ -1,7 +1,9 @@
 #pragma once
 // The root of an interface tree. A disabled canvas shows nothing and takes no pointer input.
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -12,11 +14,21 @@ class Canvas final : public Behaviour {
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
   float scaleFactor = 1;
+  /// The camera that shows a screen-space camera or world-space canvas (the main camera when
+  /// unset); an overlay canvas needs none.
+  Ref<Camera> worldCamera;
 
   void Describe(Fields& f) override {
     f("renderMode", renderMode);
     f("sortingOrder", sortingOrder);
     f("scaleFactor", scaleFactor);
+    f("worldCamera", worldCamera);
+  }
+
+  /// The camera pointer events on this canvas carry: null for an overlay canvas.
+  Camera* EventCamera() const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return worldCamera ? worldCamera.Get() : Camera::main();
   }
 };
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
 
 struct PointerEventData {
@@ -18,6 +19,10 @@ struct PointerEventData {
   bool dragging = false;
   /// The object that received the press, once pressed.
   GameObject* pointerPress = nullptr;
+  /// The camera of the canvas that took the press and of the one the pointer entered; null for a
+  /// screen-space overlay canvas, whose screen points need no camera.
+  Camera* pressEventCamera = nullptr;
+  Camera* enterEventCamera = nullptr;
   /// Set by a handler to stop the event going further.
   bool used = false;
   void Use() { used = true; }
@@ -32,6 +37,12 @@ class IPointerUpHandler {
  public:
   virtual ~IPointerUpHandler() = default;
   virtual void OnPointerUp(PointerEventData& data) = 0;
+};
+/// Told when a held pointer leaves the object (it is released off it, or moved away).
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(PointerEventData& data) = 0;
 };
 class IPointerClickHandler {
  public:

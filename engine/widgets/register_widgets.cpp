@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/event_trigger.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/rect_transform.h"
@@ -33,6 +34,7 @@ void RegisterWidgetTypes(TypeRegistry& r) {
   r.Register<Dropdown>("Dropdown");
   r.Register<ScrollRect>("ScrollRect");
   r.Register<InputField>("InputField");
+  r.Register<EventTrigger>("EventTrigger");
   r.Register<Sprite>("Sprite");
   r.Register<SpriteAtlas>("SpriteAtlas");
 }

@@ -1,11 +1,16 @@
 #include "engine/widgets/widgets.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/log/debug.h"
 #include "engine/object/game_object.h"
+#include "engine/object/ref.h"
 #include "engine/object/transform.h"
+#include "engine/runtime/world_local.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
@@ -16,19 +21,71 @@ namespace engine {
 namespace {
 
 template <class Handler>
-Handler* HandlerOn(GameObject& go) {
+std::vector<Handler*> HandlersOn(GameObject& go) {
+  std::vector<Handler*> out;
   for (auto& c : go.Components())
     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->Enabled())
-      if (auto* h = dynamic_cast<Handler*>(c.get())) return h;
-  return nullptr;
+      if (auto* h = dynamic_cast<Handler*>(c.get())) out.push_back(h);
+  return out;
 }
 
-// The handler on the object or its nearest parent that has one, as events bubble up.
+// The handlers on the object or on its nearest parent that has some, as events bubble up.
 template <class Handler>
-Handler* BubbleTo(GameObject& go) {
+std::vector<Handler*> BubbleTo(GameObject& go) {
   for (Transform* t = &go.transform(); t; t = t->Parent())
-    if (auto* h = HandlerOn<Handler>(t->gameObject())) return h;
-  return nullptr;
+    if (auto hs = HandlersOn<Handler>(t->gameObject()); !hs.empty()) return hs;
+  return {};
+}
+
+template <class Handler, class Call>
+void Send(GameObject& go, Call call) {
+  for (Handler* h : BubbleTo<Handler>(go)) call(*h);
+}
+
+PointerEventData EventAt(GameObject& go, Vector2 position) {
+  PointerEventData data;
+  data.position = data.pressPosition = position;
+  data.pointerPress = &go;
+  for (Transform* t = &go.transform(); t; t = t->Parent())
+    if (auto* canvas = t->gameObject().GetComponent<Canvas>()) {
+      data.pressEventCamera = data.enterEventCamera = canvas->EventCamera();
+      break;
+    }
+  return data;
+}
+
+struct HeldPress {
+  std::string path;
+  Ref<GameObject> target;
+  PointerEventData data;
+  bool exited = false;
+};
+
+struct HeldPresses {
+  std::vector<HeldPress> presses;
+  int nextPointerId = 1;
+};
+
+HeldPress* FindHeld(std::string_view path) {
+  auto& held = WorldLocal<HeldPresses>().presses;
+  auto it = std::find_if(held.begin(), held.end(), [&](const HeldPress& p) { return p.path == path; });
+  return it == held.end() ? nullptr : &*it;
+}
+
+// The held press at the path whose object still exists, or null (logged; a press whose object
+// is gone is dropped).
+HeldPress* HeldAt(std::string_view path) {
+  HeldPress* p = FindHeld(path);
+  if (!p) {
+    Debug::LogWarning("Widgets: no press is held at {0}", std::string(path));
+    return nullptr;
+  }
+  if (!p->target) {
+    Debug::LogWarning("Widgets: the object pressed at {0} is gone", std::string(path));
+    std::erase_if(WorldLocal<HeldPresses>().presses, [&](const HeldPress& h) { return h.path == path; });
+    return nullptr;
+  }
+  return p;
 }
 
 template <class Control>
@@ -114,47 +171,108 @@ bool Widgets::EnterText(std::string_view path, const std::string& text) {
 bool Widgets::Tap(std::string_view path, Vector2 position) {
   GameObject* go = Reach(path);
   if (!go) return false;
-  PointerEventData data;
-  data.position = data.pressPosition = position;
-  data.pointerPress = go;
-  auto* down = BubbleTo<IPointerDownHandler>(*go);
-  auto* click = BubbleTo<IPointerClickHandler>(*go);
-  if (!down && !click) {
+  if (BubbleTo<IPointerDownHandler>(*go).empty() && BubbleTo<IPointerClickHandler>(*go).empty()) {
     Debug::LogWarning("Widgets: nothing at {0} takes a tap", std::string(path));
     return false;
   }
-  if (down) down->OnPointerDown(data);
-  if (auto* up = BubbleTo<IPointerUpHandler>(*go)) up->OnPointerUp(data);
-  if (click) click->OnPointerClick(data);
+  PointerEventData data = EventAt(*go, position);
+  Send<IPointerDownHandler>(*go, [&](auto& h) { h.OnPointerDown(data); });
+  Send<IPointerUpHandler>(*go, [&](auto& h) { h.OnPointerUp(data); });
+  Send<IPointerClickHandler>(*go, [&](auto& h) { h.OnPointerClick(data); });
   return true;
 }
 
 bool Widgets::Drag(std::string_view path, Vector2 from, Vector2 to, int steps) {
   GameObject* go = Reach(path);
   if (!go) return false;
-  auto* drag = BubbleTo<IDragHandler>(*go);
-  if (!drag) {
+  if (BubbleTo<IDragHandler>(*go).empty()) {
     Debug::LogWarning("Widgets: nothing at {0} takes a drag", std::string(path));
     return false;
   }
   if (steps < 1) steps = 1;
-  PointerEventData data;
-  data.position = data.pressPosition = from;
-  data.pointerPress = go;
-  if (auto* down = BubbleTo<IPointerDownHandler>(*go)) down->OnPointerDown(data);
+  PointerEventData data = EventAt(*go, from);
+  Send<IPointerDownHandler>(*go, [&](auto& h) { h.OnPointerDown(data); });
   data.dragging = true;
-  if (auto* begin = BubbleTo<IBeginDragHandler>(*go)) begin->OnBeginDrag(data);
+  Send<IBeginDragHandler>(*go, [&](auto& h) { h.OnBeginDrag(data); });
   Vector2 step = (to - from) / static_cast<float>(steps);
   for (int i = 0; i < steps; ++i) {
     data.delta = step;
     data.position += step;
-    drag->OnDrag(data);
+    Send<IDragHandler>(*go, [&](auto& h) { h.OnDrag(data); });
   }
   data.delta = Vector2::zero;
-  if (auto* end = BubbleTo<IEndDragHandler>(*go)) end->OnEndDrag(data);
+  Send<IEndDragHandler>(*go, [&](auto& h) { h.OnEndDrag(data); });
   data.dragging = false;
-  if (auto* up = BubbleTo<IPointerUpHandler>(*go)) up->OnPointerUp(data);
+  Send<IPointerUpHandler>(*go, [&](auto& h) { h.OnPointerUp(data); });
   return true;
 }
+
+bool Widgets::Press(std::string_view path, Vector2 position) {
+  if (FindHeld(path)) {
+    Debug::LogWarning("Widgets: {0} is already pressed", std::string(path));
+    return false;
+  }
+  GameObject* go = Reach(path);
+  if (!go) return false;
+  if (BubbleTo<IPointerDownHandler>(*go).empty() && BubbleTo<IPointerUpHandler>(*go).empty() &&
+      BubbleTo<IDragHandler>(*go).empty()) {
+    Debug::LogWarning("Widgets: nothing at {0} takes a press", std::string(path));
+    return false;
+  }
+  auto& held = WorldLocal<HeldPresses>();
+  HeldPress press{std::string(path), Ref<GameObject>(go), EventAt(*go, position), false};
+  press.data.pointerId = held.nextPointerId++;
+  held.presses.push_back(press);
+  // The handler may press or release others: work on a copy of the event.
+  PointerEventData data = press.data;
+  Send<IPointerDownHandler>(*go, [&](auto& h) { h.OnPointerDown(data); });
+  if (HeldPress* p = FindHeld(path)) p->data = data;
+  return true;
+}
+
+bool Widgets::Move(std::string_view path, Vector2 position) {
+  HeldPress* p = HeldAt(path);
+  if (!p) return false;
+  GameObject& go = *p->target;
+  PointerEventData data = p->data;
+  data.delta = position - data.position;
+  data.position = position;
+  bool begins = !data.dragging;
+  data.dragging = true;
+  if (begins) Send<IBeginDragHandler>(go, [&](auto& h) { h.OnBeginDrag(data); });
+  Send<IDragHandler>(go, [&](auto& h) { h.OnDrag(data); });
+  if (HeldPress* again = FindHeld(path)) again->data = data;
+  return true;
+}
+
+bool Widgets::Exit(std::string_view path) {
+  HeldPress* p = HeldAt(path);
+  if (!p) return false;
+  if (p->exited) return true;
+  p->exited = true;
+  GameObject& go = *p->target;
+  PointerEventData data = p->data;
+  Send<IPointerExitHandler>(go, [&](auto& h) { h.OnPointerExit(data); });
+  return true;
+}
+
+bool Widgets::Release(std::string_view path) {
+  HeldPress* p = HeldAt(path);
+  if (!p) return false;
+  HeldPress press = std::move(*p);
+  std::erase_if(WorldLocal<HeldPresses>().presses, [&](const HeldPress& h) { return h.path == path; });
+  GameObject& go = *press.target;
+  PointerEventData& data = press.data;
+  data.delta = Vector2::zero;
+  bool over = !press.exited && go.ActiveInHierarchy() && CanvasGroup::PointerCanReach(go);
+  if (data.dragging) Send<IEndDragHandler>(go, [&](auto& h) { h.OnEndDrag(data); });
+  data.dragging = false;
+  if (!press.exited && !over) Send<IPointerExitHandler>(go, [&](auto& h) { h.OnPointerExit(data); });
+  Send<IPointerUpHandler>(go, [&](auto& h) { h.OnPointerUp(data); });
+  if (over) Send<IPointerClickHandler>(go, [&](auto& h) { h.OnPointerClick(data); });
+  return true;
+}
+
+bool Widgets::IsPressed(std::string_view path) { return FindHeld(path) != nullptr; }
 
 }  // namespace engine

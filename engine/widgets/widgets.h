@@ -2,7 +2,9 @@
 // Drives an interface tree by object path, as a player's taps would: tests and play scripts
 // call these. Each finds the object with GameObject::Find, checks that the pointer can reach it
 // (active, canvas and raycaster enabled, canvas groups blocking raycasts) and that the control
-// is interactable, and returns false with one log line otherwise.
+// is interactable, and returns false with one log line otherwise. Events go to every enabled
+// handler on the object, or on its nearest parent that has one, as they bubble up. The events
+// carry the camera of the object's canvas (none for an overlay canvas).
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,18 @@ class Widgets {
   static bool Tap(std::string_view path, Vector2 position = {});
   /// A drag in `steps` equal moves: begin drag, drag events, end drag.
   static bool Drag(std::string_view path, Vector2 from, Vector2 to, int steps = 4);
+
+  /// A held press: pointer down now, kept (one per path, per world) until Release.
+  static bool Press(std::string_view path, Vector2 position = {});
+  /// Moves a held press: begin drag on its first move, then a drag event.
+  static bool Move(std::string_view path, Vector2 position);
+  /// The held pointer leaves the object: pointer exit now; its release will not click.
+  static bool Exit(std::string_view path);
+  /// Lets a held press go: end drag when it dragged, pointer exit when its object can no longer
+  /// be reached (and it had not left), pointer up, and a click when it is still over its object.
+  static bool Release(std::string_view path);
+  /// Whether a press is held at the path.
+  static bool IsPressed(std::string_view path);
 
   /// The reachable object at a path, or null (logged).
   static GameObject* Reach(std::string_view path);

@@ -13,6 +13,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/event_trigger.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/register_widgets.h"
 #include "engine/widgets/slider.h"
@@ -233,6 +234,88 @@ TEST_F(WidgetsTest, WidgetsAreDrivenByPathOnlyWhenReachableAndInteractable) {
   EXPECT_FALSE(Widgets::Click("Canvas/Shop/Coins/Buy"));
   EXPECT_TRUE(log.Contains("no active object"));
   EXPECT_EQ(clicks, 2);
+}
+
+// Writes every pointer event it gets, with the position.
+class PointerLog : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerClickHandler,
+                   public IPointerExitHandler {
+ public:
+  std::vector<std::string> got;
+  void OnPointerDown(PointerEventData& d) override { got.push_back("down" + std::to_string(int(d.position.x))); }
+  void OnPointerUp(PointerEventData& d) override { got.push_back("up" + std::to_string(int(d.position.x))); }
+  void OnPointerClick(PointerEventData&) override { got.push_back("click"); }
+  void OnPointerExit(PointerEventData&) override { got.push_back("exit"); }
+};
+
+TEST_F(WidgetsTest, HeldPressesGoDownNowAndUpLaterClickingOnlyOverTheirObject) {
+  World world;
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* pedal = Child(canvas, "Gas");
+  PointerLog& log = pedal->AddComponent<PointerLog>();
+  EventTrigger& trigger = pedal->AddComponent<EventTrigger>();  // both handlers on one object hear
+  std::vector<std::string> triggered;
+  trigger.AddListener(EventTrigger::Type::PointerDown, [&](PointerEventData& d) {
+    triggered.push_back("down");
+    EXPECT_EQ(d.pressEventCamera, nullptr);  // overlay canvas
+  });
+  int dragToken = trigger.AddListener(EventTrigger::Type::Drag, [&](PointerEventData& d) {
+    triggered.push_back("drag" + std::to_string(int(d.delta.x)));
+  });
+  trigger.AddListener(EventTrigger::Type::BeginDrag, [&](PointerEventData&) { triggered.push_back("begin"); });
+  trigger.AddListener(EventTrigger::Type::EndDrag, [&](PointerEventData&) { triggered.push_back("end"); });
+  trigger.AddListener(EventTrigger::Type::PointerUp, [&](PointerEventData&) { triggered.push_back("up"); });
+  trigger.AddListener(EventTrigger::Type::PointerExit, [&](PointerEventData&) { triggered.push_back("exit"); });
+  EXPECT_EQ(trigger.Count(EventTrigger::Type::Drag), 1);
+
+  struct Case {
+    const char* name;
+    void (*between)(GameObject& pedal);
+    std::vector<std::string> got;
+  };
+  const Case cases[] = {
+      {"released over it", [](GameObject&) { EXPECT_TRUE(Widgets::Move("Canvas/Gas", {15, 0})); },
+       {"down10", "up15", "click"}},
+      {"left by call", [](GameObject&) { EXPECT_TRUE(Widgets::Exit("Canvas/Gas")); }, {"down10", "exit", "up10"}},
+      {"hidden while held", [](GameObject& p) { p.AddComponent<CanvasGroup>().blocksRaycasts = false; },
+       {"down10", "exit", "up10"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.got.clear();
+    EXPECT_TRUE(Widgets::Press("Canvas/Gas", {10, 0}));
+    EXPECT_TRUE(Widgets::IsPressed("Canvas/Gas"));
+    EXPECT_EQ(log.got, (std::vector<std::string>{"down10"}));  // nothing more until release
+    EXPECT_FALSE(Widgets::Press("Canvas/Gas", {10, 0}));       // one press per path
+    c.between(*pedal);
+    EXPECT_TRUE(Widgets::Release("Canvas/Gas"));
+    EXPECT_FALSE(Widgets::IsPressed("Canvas/Gas"));
+    EXPECT_EQ(log.got, c.got);
+  }
+  EXPECT_EQ(triggered, (std::vector<std::string>{"down", "begin", "drag5", "end", "up", "down", "exit", "up", "down",
+                                                 "exit", "up"}));
+  // Unreachable now (its group blocks nothing): no press; a release without a press is refused.
+  LogCapture warnings;
+  EXPECT_FALSE(Widgets::Press("Canvas/Gas", {10, 0}));
+  EXPECT_FALSE(Widgets::Release("Canvas/Gas"));
+  EXPECT_TRUE(warnings.Contains("no press is held at Canvas/Gas"));
+  trigger.RemoveListener(dragToken);
+  EXPECT_EQ(trigger.Count(EventTrigger::Type::Drag), 0);
+}
+
+TEST_F(WidgetsTest, AHeldPressWhoseObjectIsDestroyedIsDropped) {
+  World world;
+  GameObject* pedal = GameObject::Create("Gas");
+  pedal->AddComponent<PointerLog>();
+  EXPECT_TRUE(Widgets::Press("Gas"));
+  DestroyImmediate(pedal);
+  LogCapture log;
+  EXPECT_FALSE(Widgets::Release("Gas"));
+  EXPECT_TRUE(log.Contains("is gone"));
+  EXPECT_FALSE(Widgets::IsPressed("Gas"));
 }
 
 TEST_F(WidgetsTest, SpritesComeByNameFromFilesAndAtlases) {

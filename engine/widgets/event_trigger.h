@@ -1,0 +1,54 @@
+#pragma once
+// Pointer events registered at run time: code adds a call for a kind of event (down, up, click,
+// drag, exit, ...) and the trigger passes the events its object receives to those calls, in the
+// order they were added.
+#include <functional>
+#include <vector>
+
+#include "engine/object/behaviour.h"
+#include "engine/widgets/pointer_event_data.h"
+
+namespace engine {
+
+class EventTrigger final : public Behaviour,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IPointerClickHandler,
+                           public IPointerExitHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler {
+ public:
+  enum class Type { PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, BeginDrag = 13, EndDrag = 14 };
+  using Callback = std::function<void(PointerEventData&)>;
+  struct Entry {
+    Type eventID;
+    Callback callback;
+    int token;
+  };
+
+  /// Adds a call for one kind of event; the token removes it again.
+  int AddListener(Type eventID, Callback callback);
+  void RemoveListener(int token);
+  void RemoveAllListeners() { triggers_.clear(); }
+  /// The registered calls, in order.
+  const std::vector<Entry>& triggers() const { return triggers_; }
+  /// How many calls wait for that kind of event.
+  int Count(Type eventID) const;
+
+  void OnPointerDown(PointerEventData& data) override { Raise(Type::PointerDown, data); }
+  void OnPointerUp(PointerEventData& data) override { Raise(Type::PointerUp, data); }
+  void OnPointerClick(PointerEventData& data) override { Raise(Type::PointerClick, data); }
+  void OnPointerExit(PointerEventData& data) override { Raise(Type::PointerExit, data); }
+  void OnBeginDrag(PointerEventData& data) override { Raise(Type::BeginDrag, data); }
+  void OnDrag(PointerEventData& data) override { Raise(Type::Drag, data); }
+  void OnEndDrag(PointerEventData& data) override { Raise(Type::EndDrag, data); }
+
+ private:
+  void Raise(Type eventID, PointerEventData& data);
+
+  std::vector<Entry> triggers_;
+  int nextToken_ = 1;
+};
+
+}  // namespace engine
