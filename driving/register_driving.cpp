@@ -4,10 +4,6 @@
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
-#include "driving/car_part_thumb.h"
-#include "driving/button_thumb.h"
-#include "driving/internal_thumbs_manager.h"
-#include "driving/interactive_thumb_button.h"
 #include "driving/interactive_car_part.h"
 #include "driving/interactive_object.h"
 #include "driving/interactive_transform.h"
@@ -56,8 +52,5 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_EnterExitCar>("Vexa_EnterExitCar");
   r.Register<CarPart>("CarPart");
   r.Register<CarBehaviour>("CarBehaviour");
-  r.Register<ButtonThumb>("ButtonThumb");
-  r.Register<CarPartThumb>("CarPartThumb");
-  r.Register<InternalThumbsManager>("InternalThumbsManager");
-  r.Register<InteractiveThumbButton>("InteractiveThumbButton");
+  RegisterDrivingThumbTypes(r);
 }
