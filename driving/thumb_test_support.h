@@ -1,5 +1,5 @@
 #pragma once
-// Set-up shared by the thumb tests: the shipped thumb canvas and its templates, a camera, the
+// Set-up shared by the thumb tests, on top of the driving tests' (the test car): the shipped thumb canvas and its templates, a camera, the
 // outside thumb controller, a walking player installed as the play-scene driver's, and helpers
 // that make thumbs with their fields set before they wake.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "core/game_data.h"
 #include "core/register_core_ui.h"
+#include "driving/driving_test_support.h"
 #include "driving/interactive_canvas.h"
 #include "driving/interactive_thumb.h"
 #include "driving/interactive_thumb_controller.h"
@@ -28,26 +29,22 @@
 #include "engine/testing/reset_fixture.h"
 #include "engine/widgets/register_widgets.h"
 
-class ThumbTest : public engine::testing::ResetFixture {
+class ThumbTest : public DrivingTest {
  protected:
   /// Layers of the tests' walls: "Default" blocks, nothing else.
   static constexpr int WALL_LAYER = 0;
 
   void SetUp() override {
-    ResetFixture::SetUp();
+    DrivingTest::SetUp();
     auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
     engine::RegisterRenderTypes(r);
     engine::RegisterWidgetTypes(r);
     RegisterCoreUiTypes(r);
-    RegisterDrivingTypes(r);
-    world.settings().frameTime = world.settings().fixedDeltaTime;
     GameData::Load();
   }
   void TearDown() override {
     PlaySceneServices::Uninstall();
-    ResetFixture::TearDown();
+    DrivingTest::TearDown();
   }
   void ResetGame() override { GameData::Unload(); }
 
@@ -113,8 +110,6 @@ class ThumbTest : public engine::testing::ResetFixture {
   static bool ElementActive(const InteractiveThumb& thumb) {
     return thumb.ThumbObject() && thumb.ThumbObject()->gameObject().ActiveSelf();
   }
-
-  engine::World world;
 
  private:
   int thumbCount_ = 0;
