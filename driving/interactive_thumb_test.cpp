@@ -354,6 +354,13 @@ TEST_F(InteractiveThumbTest, TheWeaponThumbSwapsTheStowedWeaponWithTheHoldersAnd
     thumb.Hide();
   }
 
+  // A copy of the thumb keeps its weapon, which is an interface reference.
+  engine::GameObject* stowedCopy = engine::GameObject::Create("Shotgun");
+  auto& copied = stowedCopy->AddComponent<TestWeapon>();
+  auto& original = MakeThumb<WeaponThumb>({0, 1, 0}, nullptr, 12, [&](WeaponThumb& t) { t.weapon = &copied; });
+  engine::GameObject* clone = engine::Instantiate(original.gameObject());
+  EXPECT_EQ(clone->GetComponent<WeaponThumb>()->weapon.Get(), &copied);
+
   WeaponHooks::Uninstall();
   engine::LogCapture log;
   engine::GameObject* stowed = engine::GameObject::Create("Rifle");
