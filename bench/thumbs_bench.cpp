@@ -25,6 +25,7 @@
 #include "engine/render/register_render.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
+#include "engine/store/key_value_store.h"
 #include "engine/testing/test_support.h"
 #include "engine/widgets/register_widgets.h"
 
@@ -44,6 +45,10 @@ void BM_ThumbsFrame100Cars(benchmark::State& state) {
   RegisterDrivingTypes(r);
   engine::Application::SetDataPath(engine::testing::DataPath());
   engine::Resources::UnloadAll();
+  // The controller reads the saved record at creation: keep it off any real store.
+  engine::testing::TempDir store;
+  engine::KeyValueStore::CloseInstance();
+  engine::KeyValueStore::SetDefaultFolder(store.Path());
   {
     engine::World world;
     GameData::Unload();
@@ -100,6 +105,9 @@ void BM_ThumbsFrame100Cars(benchmark::State& state) {
         static_cast<double>(InteractiveThumbController::Instance()->WallCasts()) / (state.iterations() + 120);
     PlaySceneServices::Uninstall();
   }
+  GameData::Unload();
+  engine::KeyValueStore::CloseInstance();
+  engine::KeyValueStore::SetDefaultFolder({});
   engine::Resources::UnloadAll();
 }
 BENCHMARK(BM_ThumbsFrame100Cars)->Unit(benchmark::kMicrosecond);
