@@ -173,7 +173,8 @@ TEST_F(InteractiveThumbControllerTest, RemovingHidesAndDropsEmptyOwnersButAnUnkn
   EXPECT_FALSE(a.IsShown());
   ASSERT_EQ(controller.OutsideThumbs().size(), 1u);
   EXPECT_EQ(controller.OutsideThumbs().begin()->second.thumbs.size(), 1u);
-  b.gameObject().SetActive(false);
+  engine::Destroy(&b.gameObject());
+  world.Step();
   EXPECT_TRUE(controller.OutsideThumbs().empty());
 
   // A thumb that was never registered (it joined layer 12 late) under a car nobody registered.
