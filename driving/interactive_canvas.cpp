@@ -155,3 +155,8 @@ void InteractiveCanvas::Describe(engine::Fields& f) {
   f("container", container);
   f("interactiveUIAlpha", interactiveUIAlpha);
 }
+
+void InteractiveCanvas::Handlers(engine::HandlerTable& h) {
+  h("HighlightInteractiveElements", &InteractiveCanvas::HighlightInteractiveElements);
+  h("SetInteractiveUIVisible", &InteractiveCanvas::SetInteractiveUIVisible);
+}

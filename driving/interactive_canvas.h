@@ -8,6 +8,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/runtime/routine.h"
 #include "engine/widgets/rect_transform.h"
 
@@ -60,6 +61,8 @@ class InteractiveCanvas : public engine::Behaviour {
   /// Places the elements, after the frame's updates moved thumbs and camera.
   void LateUpdate() override;
   void Describe(engine::Fields& f) override;
+  /// The highlight and the visibility switch, for scene controls.
+  static void Handlers(engine::HandlerTable& h);
 
  private:
   struct Entry {

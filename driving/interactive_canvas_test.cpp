@@ -95,7 +95,7 @@ TEST_F(InteractiveCanvasTest, FadesReachEveryShownThumbButThoseThatIgnoreTheCanv
 
 TEST_F(InteractiveCanvasTest, HighlightIgnoresRequestsWhileRunningAndAStoppedOneIsCleared) {
   InteractiveCanvas& canvas = MakeCanvas();
-  canvas.HighlightInteractiveElements();
+  canvas.gameObject().SendMessage("HighlightInteractiveElements");  // as a scene control calls it
   EXPECT_TRUE(canvas.highlighted);
   world.StepSeconds(0.3f);
   const float rising = canvas.interactiveUIAlpha;
