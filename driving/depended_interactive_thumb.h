@@ -9,5 +9,6 @@ class DependedInteractiveThumb : public InteractiveThumb {
   engine::Ref<DependableInteractiveObject> dependedObject;
 
   void Awake() override;
+  void OnDestroy() override;
   void Describe(engine::Fields& f) override;
 };

@@ -53,6 +53,7 @@ class InteractiveThumb : public engine::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Describe(engine::Fields& f) override;
 
  protected:
@@ -63,12 +64,15 @@ class InteractiveThumb : public engine::Behaviour {
   virtual void OnThumbDestroyed() = 0;
   /// Re-applies the thumb's looks to its element.
   virtual void RefreshThumb() {}
+  /// Once per thumb: a reference it needs is missing (names the object and what is missing).
+  void WarnMissingOnce(const char* what) const;
 
   engine::Ref<InteractiveCanvas> canvas_;
   engine::Ref<engine::RectTransform> thumbObject_;
 
  private:
   bool isVisible_ = true;
+  mutable bool warnedMissing_ = false;
   engine::Ref<engine::Transform> selfTransform_;
   engine::Ref<CarBehaviour> carBehaviour_;
 };

@@ -7,9 +7,12 @@
 #include "engine/object/layer_mask.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
+#include "driving/camera_mode.h"
 
+class ICarService;
 class InteractiveThumb;
 class InteractiveMusicThumb;
+class Vexa_Camera;
 class Vexa_EnterExitCar;
 
 class InternalThumbsManager : public engine::Behaviour {
@@ -40,6 +43,10 @@ class InternalThumbsManager : public engine::Behaviour {
   void Describe(engine::Fields& f) override;
 
  private:
+  void OnCameraChanged(Vexa_Camera* camera, CameraMode mode);
+  void OnEnterService(ICarService* service);
+  void OnExitService(ICarService* service);
+
   std::vector<engine::Ref<InteractiveThumb>> thumbs_;
   engine::Ref<Vexa_EnterExitCar> enterExitCar_;
   engine::Ref<InteractiveMusicThumb> musicThumb_;
@@ -47,4 +54,5 @@ class InternalThumbsManager : public engine::Behaviour {
   bool isVisibility_ = false;
   bool isFPS_ = false;
   bool isOnline_ = false;
+  bool listening_ = false;
 };

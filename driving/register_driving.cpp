@@ -16,10 +16,6 @@
 #include "driving/sit_place.h"
 #include "driving/trunk_controller.h"
 #include "driving/trunk_item.h"
-#include "driving/car_part_thumb.h"
-#include "driving/button_thumb.h"
-#include "driving/internal_thumbs_manager.h"
-#include "driving/interactive_thumb_button.h"
 #include "driving/interactive_car_part.h"
 #include "driving/mouse_orbit_improved.h"
 #include "driving/air_brake_interaction.h"
@@ -148,12 +144,11 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<TrunkItem>("TrunkItem");
   r.Register<TrunkController>("TrunkController");
   r.Register<SitPlace>("SitPlace");
-  r.Register<ButtonThumb>("ButtonThumb");
-  r.Register<CarPartThumb>("CarPartThumb");
-  r.Register<InternalThumbsManager>("InternalThumbsManager");
-  r.Register<InteractiveThumbButton>("InteractiveThumbButton");
 
   // Breakables.
   r.Register<Brokable>("Brokable");
   r.Register<BrokenFragment>("BrokenFragment");
+
+  // On-screen thumbs, their canvas and controllers.
+  RegisterDrivingThumbTypes(r);
 }

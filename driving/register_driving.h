@@ -5,3 +5,5 @@ class TypeRegistry;
 }
 
 void RegisterDrivingTypes(engine::TypeRegistry& registry);
+/// The on-screen thumbs, their element widgets, the thumb canvas and the thumb controllers.
+void RegisterDrivingThumbTypes(engine::TypeRegistry& registry);

@@ -154,7 +154,10 @@ void VisitField(Fields& f, const char* name, T& v) {
   } else if constexpr (detail::IsRef<T>::value) {
     using Target = typename detail::IsRef<T>::Target;
     ReferenceSlot slot;
-    if constexpr (std::is_base_of_v<Object, Target>) slot.current = v.Get();
+    if constexpr (std::is_base_of_v<Object, Target>)
+      slot.current = v.Get();
+    else  // an interface, written as the object that implements it
+      slot.current = dynamic_cast<const Object*>(v.Get());
     slot.typeName = typeid(Target).name();
     slot.assign = [&v](Object* o) -> bool {
       if (!o) {
