@@ -68,7 +68,7 @@ class TuningControllerTest : public CarModelTest {
     return *found;
   }
   static engine::Material* BodyMaterial(TuningController& t) {
-    return Find(t, "Chassis/Body").gameObject().GetComponent<engine::Renderer>()->SharedMaterial();
+    return Find(t, "Chassis/Separated/Body").gameObject().GetComponent<engine::Renderer>()->SharedMaterial();
   }
 
   engine::World world_;
@@ -220,7 +220,7 @@ TEST_F(TuningControllerTest, LooksShowOnTheCar) {
   car->SetChasisColor(red);
   EXPECT_EQ(BodyMaterial(*car)->GetColor("_MaskColor"), red);
   // The roof's body slot shows the same material; the template material stays untouched.
-  auto* roof = Find(*car, "Chassis/Roof").gameObject().GetComponent<engine::Renderer>();
+  auto* roof = Find(*car, "Chassis/Separated/Roof").gameObject().GetComponent<engine::Renderer>();
   EXPECT_EQ(roof->SharedMaterials()[1], BodyMaterial(*car));
   EXPECT_NE(engine::Resources::Load<engine::Material>("Materials/car_body_gloss")->GetColor("_MaskColor"), red);
 
@@ -282,7 +282,7 @@ TEST_F(TuningControllerTest, AirBrakeWorksOnlyWhileNoSpoilerIsMounted) {
   TuningController* car = Spawn("car_patrol");
   ASSERT_NE(car, nullptr);
   engine::GameObject& flap = *engine::GameObject::Create("AirBrake");
-  flap.transform().SetParent(&Find(*car, "Chassis/Trunk"), false);
+  flap.transform().SetParent(&Find(*car, "Chassis/Separated/Trunk"), false);
   auto& airBrake = flap.AddComponent<AirBrakeInteraction>();
   struct Case {
     int spoiler;
@@ -305,7 +305,7 @@ TEST_F(TuningControllerTest, BodyKitsMountUnderTheChassis) {
   car->SetSpoiler(2);
   ASSERT_NE(car->MountedSpoiler(), nullptr);
   // Placed on the chassis, then hung on the trunk it is fixed to.
-  EXPECT_EQ(car->MountedSpoiler()->transform().Parent(), &Find(*car, "Chassis/Trunk"));
+  EXPECT_EQ(car->MountedSpoiler()->transform().Parent(), &Find(*car, "Chassis/Separated/Trunk"));
   EXPECT_LT(engine::Vector3::Distance(car->MountedSpoiler()->transform().Position(),
                                       Find(*car, "Chassis").TransformPoint({0, 0.6f, -2})),
             1e-4f);
@@ -532,13 +532,13 @@ TEST_F(TuningControllerTest, ShippedCarsCarryTheirDoorsAndTrunk) {
     const char* id;
     std::vector<CarPartType> parts;
   };
-  // The chassis is a part of its own, added by the car's body.
+  // The chassis is a part of its own, added by the car's body; the fuel flap comes last.
   const std::vector<CarPartType> four = {CarPartType::CHASIS,  CarPartType::DOOR_FL, CarPartType::DOOR_FR,
-                                         CarPartType::DOOR_RL, CarPartType::DOOR_RR, CarPartType::TRUNK};
+                                         CarPartType::DOOR_RL, CarPartType::DOOR_RR, CarPartType::TRUNK, CarPartType::GAS_TANK};
   const Case cases[] = {
       {"car_sedan", four},
       {"car_priora", four},
-      {"car_sport", {CarPartType::CHASIS, CarPartType::DOOR_FL, CarPartType::DOOR_FR, CarPartType::TRUNK}}};
+      {"car_sport", {CarPartType::CHASIS, CarPartType::DOOR_FL, CarPartType::DOOR_FR, CarPartType::TRUNK, CarPartType::GAS_TANK}}};
   for (const Case& c : cases) {
     TuningController* car = Spawn(c.id);
     ASSERT_NE(car, nullptr);
@@ -560,9 +560,9 @@ TEST_F(TuningControllerTest, ShippedCarsCarryTheirDoorsAndTrunk) {
   TuningController* car = Spawn("car_priora");
   ASSERT_NE(car, nullptr);
   car->SetDoors(1);
-  auto* fl = Find(*car, "Chassis/DoorFL").gameObject().GetComponent<InteractiveCarPart>();
-  auto* fr = Find(*car, "Chassis/DoorFR").gameObject().GetComponent<InteractiveCarPart>();
-  auto* rl = Find(*car, "Chassis/DoorRL").gameObject().GetComponent<InteractiveCarPart>();
+  auto* fl = Find(*car, "Chassis/Separated/DoorFL").gameObject().GetComponent<InteractiveCarPart>();
+  auto* fr = Find(*car, "Chassis/Separated/DoorFR").gameObject().GetComponent<InteractiveCarPart>();
+  auto* rl = Find(*car, "Chassis/Separated/DoorRL").gameObject().GetComponent<InteractiveCarPart>();
   const auto near = [](const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b) < 1e-4f; };
   EXPECT_TRUE(fl->moveOnInteract && fr->moveOnInteract);
   EXPECT_TRUE(near(fl->targetLocalPosition, {-0.7f, 0.7f, 0.6f}));
@@ -578,7 +578,7 @@ TEST_F(TuningControllerTest, ShippedCarsCarryTheirDoorsAndTrunk) {
 TEST_F(TuningControllerTest, TheSubwooferShowsWhileTheTrunkIsOpen) {
   TuningController* car = Spawn("car_patrol");
   ASSERT_NE(car, nullptr);
-  CarPart* trunk = Find(*car, "Chassis/Trunk").gameObject().GetComponent<CarPart>();
+  CarPart* trunk = Find(*car, "Chassis/Separated/Trunk").gameObject().GetComponent<CarPart>();
   ASSERT_NE(trunk, nullptr);
   InteractiveCarPart& lid = *trunk->Interactive();
   std::vector<std::pair<char, bool>> events;
@@ -612,7 +612,7 @@ TEST_F(TuningControllerTest, TheSubwooferShowsWhileTheTrunkIsOpen) {
   ASSERT_TRUE(car->HaveSubwoofer());
   EXPECT_TRUE(car->MountedSubwoofer()->ActiveSelf());
   // A door is no trunk: its events leave the subwoofer alone.
-  InteractiveCarPart* door = Find(*car, "Chassis/DoorRL").gameObject().GetComponent<InteractiveCarPart>();
+  InteractiveCarPart* door = Find(*car, "Chassis/Separated/DoorRL").gameObject().GetComponent<InteractiveCarPart>();
   door->StartInteraction();
   door->FinishInteraction();
   door->StartInteraction();
@@ -646,7 +646,7 @@ TEST_F(TuningControllerTest, KitsHangOnTheirPartWhileThePartsMoveSeparately) {
   ASSERT_NE(shipped, nullptr);
   CarBehaviour& body = *shipped;
   engine::Transform& chassis = Find(*car, "Chassis");
-  engine::Transform& trunk = Find(*car, "Chassis/Trunk");
+  engine::Transform& trunk = Find(*car, "Chassis/Separated/Trunk");
   ASSERT_NE(body.Get(CarPartType::CHASIS), nullptr);  // the chassis became a part of its own
   const auto near = [](const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b) < 1e-4f; };
 

@@ -365,10 +365,7 @@ void ObjectBuilder::ResolveReferences(GameObject* root) {
 }
 
 void ObjectBuilder::Activate() {
-  std::vector<std::shared_ptr<Lifeline>> lives;
-  for (GameObject* r : roots_) lives.push_back(r->Life());
-  for (auto& l : lives)
-    if (auto* go = static_cast<GameObject*>(l->object)) world_.Activate(*go);
+  world_.Activate(roots_);
 }
 
 // ---------------------------------------------------------------------------------------------

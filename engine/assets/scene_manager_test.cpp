@@ -68,12 +68,25 @@ class Part : public Behaviour {
 };
 std::vector<std::string>* Part::order = nullptr;
 
+// Hides another object when it wakes, as a breakable hides its fragments.
+class Hider : public Behaviour {
+ public:
+  Ref<GameObject> target;
+  bool sawTargetActive = false;
+  void Awake() override {
+    sawTargetActive = target && target->ActiveInHierarchy();
+    if (target) target->SetActive(false);
+  }
+  void Describe(Fields& f) override { f("target", target); }
+};
+
 class SceneFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TypeRegistry::Global().Register<Part>("Part");
     TypeRegistry::Global().Register<Kind>("Kind");
     TypeRegistry::Global().Register<Tint>("Tint");
+    TypeRegistry::Global().Register<Hider>("Hider");
     RegisterAssetLoaders();
     Application::SetDataPath(dir_.Path());
     Resources::UnloadAll();
@@ -131,6 +144,23 @@ TEST_F(SceneFilesTest, LoadsFieldsReferencesAndAssetsAndSavesTheSameScene) {
   Part* q = GameObject::Find("Car")->GetComponent<Part>();
   EXPECT_EQ(q->other->other.Get(), q);
   EXPECT_EQ(q->wheel.Get(), q->transform().Find("Wheel"));  // a transform is saved as its object's path
+}
+
+TEST_F(SceneFilesTest, AnObjectWakingFirstSeesLaterRootsActiveAndCanHideThemBeforeTheyWake) {
+  World world;
+  std::vector<std::string> order;
+  Part::order = &order;
+  auto file = dir_.Write("scenes/first.json", R"({"objects":[
+    {"name":"Window","components":[{"type":"Hider","target":"Shards"}]},
+    {"name":"Shards","components":[{"type":"Part"}]},
+    {"name":"Sign","components":[{"type":"Part"}]}]})");
+  ASSERT_NE(SceneManager::LoadSceneFile(file), nullptr);
+  world.StepFrames(1);
+  Part::order = nullptr;
+  auto* hider = GameObject::Find("Window")->GetComponent<Hider>();
+  EXPECT_TRUE(hider->sawTargetActive);
+  EXPECT_FALSE(hider->target->ActiveSelf());
+  EXPECT_EQ(order, (std::vector<std::string>{"Awake Sign", "Start Sign"}));
 }
 
 TEST_F(SceneFilesTest, FieldsNamedLikeReservedKeysGoInAFieldsRecord) {

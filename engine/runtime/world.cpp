@@ -373,6 +373,18 @@ void World::FreeDeferred() {
   --sweepDepth_;
 }
 
+void World::Activate(const std::vector<GameObject*>& roots) {
+  Scratch<GameObject*> changed(treeScratch_);
+  for (GameObject* root : roots) {
+    Transform* parent = root->transform().Parent();
+    MarkActive(*root, parent ? parent->gameObject().ActiveInHierarchy() : true, changed.v);
+  }
+  if (changed.v.empty()) return;
+  CurrentScope scope(*this);
+  SweepGuard guard(*this);
+  RunActivation(changed.v);
+}
+
 void World::RefreshActive(GameObject& root, bool parentActive) {
   // The whole tree changes state first, as the engine usually does, so that a callback sees its
   // children active; then the callbacks run in hierarchy order.

@@ -127,6 +127,9 @@ class World {
   /// which call Activate on the roots once the tree is complete.
   GameObject* CreateObjectForLoading(std::string name, SceneData* scene);
   void Activate(GameObject& root);
+  /// Activates several loaded trees as one: every object of all of them is active in hierarchy
+  /// before the first Awake, so a component waking early sees later objects of its scene.
+  void Activate(const std::vector<GameObject*>& roots);
   void Destroy(Object* object, float delay = 0);
   void DestroyImmediate(Object* object);
   void DontDestroyOnLoad(GameObject& object);

@@ -99,7 +99,7 @@ class DrivingReplayTest : public ::testing::Test {
     ASSERT_TRUE(scene.is_object());
     scene["objects"].push_back(engine::ParseJson(R"({
       "prefab": "prefabs/cars/car_sedan", "name": "Player Car", "position": [0, 0.6, 0],
-      "overrides": {".:Vexa_CarControllerV3": {"canControl": true}},
+      "overrides": {".:Vexa_EnterExitCar": {"isPlayerIn": true}},
       "components": [{"type": "ReplayTestDriver"}]})"));
     data.Write("scenes/vehicle_test_ground.json", engine::DumpJson(scene));
   }
