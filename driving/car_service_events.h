@@ -1,6 +1,6 @@
 #pragma once
 // The service stations' enter and exit signals as driving/ hears them. The stations live above
-// (ownership/) and raise these beside their own events; the thumb controller and each car's cabin
+// (ownership/): their own enter and exit events are these; the thumb controller and each car's cabin
 // thumbs manager listen.
 #include "core/i_car_service.h"
 #include "engine/runtime/world_event.h"

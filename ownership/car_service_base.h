@@ -2,6 +2,7 @@
 // The base of the service stations: what the rest of the game sees of a station so far
 // (whether a car is inside it, and the enter and exit events).
 #include "core/i_car_service.h"
+#include "driving/car_service_events.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/world_event.h"
 
@@ -9,9 +10,10 @@ class TuningController;
 
 class CarServiceBase : public ICarService {
  public:
-  /// The player's car has entered a station / has left it.
-  static inline engine::WorldEvent<CarServiceBase*> onEnterService;
-  static inline engine::WorldEvent<CarServiceBase*> onExitService;
+  /// The player's car has entered a station / has left it. The same events as driving's, so the
+  /// thumbs below hear every station.
+  static inline engine::WorldEvent<ICarService*>& onEnterService = CarServiceEvents::onEnterService;
+  static inline engine::WorldEvent<ICarService*>& onExitService = CarServiceEvents::onExitService;
 
   /// The tuning component of the car in the station; none outside a visit.
   TuningController* car() const { return car_; }
