@@ -70,19 +70,23 @@ TEST_F(InteractiveTransformTest, ActiveWiperSweepsOutBackAndRestsBetweenSweeps) 
   EXPECT_NEAR(starts.times[3] - starts.times[2], wiper.time, 0.041f);
 }
 
-TEST_F(InteractiveTransformTest, WiperSwitchedOffOutThereStillReturnsOnceAndStops) {
-  auto& wiper = Wake(Gate<CarWiper>("Wiper", 0.1f));
-  Starts starts;
-  starts.Follow(wiper.onInteractionStateChanged);
-  wiper.Interact();
-  world.StepFrames(3);
-  ASSERT_TRUE(wiper.IsOpened());  // on its way out
-  wiper.Interact();               // switched off
-  EXPECT_FALSE(wiper.IsActive());
-  world.StepSeconds(2);
-  EXPECT_EQ(starts.times.size(), 2u);  // out, back, and no more
-  EXPECT_FALSE(wiper.IsOpened());
-  EXPECT_EQ(wiper.transform().LocalPosition(), (Vector3{0, 0, 0}));
+TEST_F(InteractiveTransformTest, WiperSwitchedOffReturnsIfOutAndThenStops) {
+  // Switched off by the signals seen so far: on its way out (1) or resting after a cycle (4).
+  for (size_t seenWhenOff : {1u, 4u}) {
+    SCOPED_TRACE(seenWhenOff);
+    auto& wiper = Wake(Gate<CarWiper>("Wiper", 0.1f));
+    Signals signals;
+    signals.Follow(wiper.onInteractionStateChanged);
+    wiper.Interact();
+    for (int frame = 0; frame < 100 && signals.seen.size() < seenWhenOff; ++frame) world.Step();
+    ASSERT_EQ(signals.seen.size(), seenWhenOff);
+    wiper.Interact();  // switched off
+    EXPECT_FALSE(wiper.IsActive());
+    world.StepSeconds(2);
+    EXPECT_EQ(signals.seen, (std::vector<bool>{true, false, true, false}));  // out, back, and no more
+    EXPECT_FALSE(wiper.IsOpened());
+    EXPECT_EQ(wiper.transform().LocalPosition(), (Vector3{0, 0, 0}));
+  }
 }
 
 TEST_F(InteractiveTransformTest, OpenerMovesItsGatesForCollidersOfItsLayersOnly) {
