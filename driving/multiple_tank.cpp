@@ -11,7 +11,7 @@ void MultipleTank::AdditionalTankObjects::Describe(engine::Fields& f) {
 }
 
 void MultipleTank::Awake() {
-  if (tankObjects.empty()) ReportMissing("fillers");
+  if (tankObjects.empty()) ReportMissing("fillers", kReadsClosed);
 }
 
 bool MultipleTank::IsOpened() const {

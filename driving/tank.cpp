@@ -17,8 +17,8 @@ void Tank::TankObjects::Describe(engine::Fields& f) {
   f("pistolPosition", pistolPosition);
 }
 
-void Tank::ReportMissing(const char* what) const {
-  engine::Debug::LogWarning("The tank {0} has no {1}; it reads closed", gameObject().Name(), what);
+void Tank::ReportMissing(const std::string& what, const char* consequence) const {
+  engine::Debug::LogWarning("The tank {0} has no {1}; {2}", gameObject().Name(), what, consequence);
 }
 
 void Tank::Describe(engine::Fields& f) {

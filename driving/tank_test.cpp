@@ -131,6 +131,7 @@ TEST_F(TankTest, TankWithoutItsPartsReadsClosedWithNoPlaceNoThumbAndOneLogLine) 
   engine::LogCapture log;
   engine::Transform& car = Car();
   Filler f = MakeFiller(car, {1, 0.5f, -1});
+  f.flap->gameObject().SetName("NoDependentTank");
   // A common tank on an object without a car part.
   engine::GameObject& bare = Sleeping("BareTank", &car);
   auto& single = bare.AddComponent<CommonTank>();
@@ -141,20 +142,35 @@ TEST_F(TankTest, TankWithoutItsPartsReadsClosedWithNoPlaceNoThumbAndOneLogLine) 
   auto& multiple = Wake(Sleeping("EmptyTank", &car).AddComponent<MultipleTank>());
   // A dependent tank without its dependent part.
   auto& dependent = SingleOn<DependentCloseTank>(f);
+  // A common tank lacking only its thumb still opens with its flap.
+  Filler g = MakeFiller(car, {-1, 0.5f, -1});
+  g.flap->gameObject().SetName("ThumblessTank");
+  g.thumb = nullptr;
+  auto& thumbless = SingleOn<CommonTank>(g);
   f.flap->SetOpened(true, false);
+  g.flap->SetOpened(true, false);
 
-  for (Tank* tank : {static_cast<Tank*>(&single), static_cast<Tank*>(&multiple), static_cast<Tank*>(&dependent)}) {
-    SCOPED_TRACE(tank->gameObject().Name());
-    EXPECT_FALSE(tank->IsOpened());
-    EXPECT_EQ(log.Count("The tank " + tank->gameObject().Name() + " has no"), 1);
+  struct Case {
+    Tank* tank;
+    engine::Transform* place;  // none: the tank reads closed
+  };
+  for (Case c : {Case{&single, nullptr}, Case{&multiple, nullptr}, Case{&dependent, nullptr},
+                 Case{&thumbless, g.pistol}}) {
+    const std::string name = c.tank->gameObject().Name();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(c.tank->IsOpened(), c.place != nullptr);
+    EXPECT_EQ(c.tank->PistolPosition(nullptr), c.place);
+    EXPECT_EQ(c.tank->Thumb(), nullptr);
+    c.tank->CheckPistol();
+    int lines = 0;
+    for (const engine::LogEntry& e : log.Entries()) {
+      if (e.message.find("The tank " + name + " has no") == std::string::npos) continue;
+      ++lines;
+      EXPECT_EQ(e.message.find("reads closed") != std::string::npos, c.place == nullptr) << e.message;
+    }
+    EXPECT_EQ(lines, 1);
   }
-  EXPECT_EQ(single.PistolPosition(nullptr), nullptr);
-  EXPECT_EQ(single.Thumb(), nullptr);
-  EXPECT_EQ(multiple.PistolPosition(nullptr), nullptr);
-  EXPECT_EQ(multiple.Thumb(), nullptr);
-  multiple.CheckPistol();
-  single.CheckPistol();
-  EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 4);
 }
 
 }  // namespace
