@@ -6,6 +6,7 @@
 #include "driving/car_wiper.h"
 #include "driving/interactive_sound.h"
 #include "driving/interactive_transform_opener.h"
+#include "engine/log/debug.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -153,6 +154,15 @@ TEST_F(InteractiveTransformTest, InteractionSoundPlaysTheClipOfTheStateReached) 
   }
   plain.Interact();  // neither a transform nor a car part: silent
   EXPECT_EQ(Playing(openClip) + Playing(closeClip), 0);
+}
+
+TEST_F(InteractiveTransformTest, InteractionSoundWithoutAnInteractiveObjectWarnsOnceNamingItsObject) {
+  engine::LogCapture log;
+  engine::GameObject& go = Sleeping("Speaker");
+  go.AddComponent<InteractiveSound>().open = SomeClip();
+  for (bool active : {true, false, true}) go.SetActive(active);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "Speaker has no interactive object"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
 }
 
 }  // namespace
