@@ -14,12 +14,7 @@ void SingleTank::Awake() {
 
 bool SingleTank::HasParts() const { return carPart && tankObjects.pistolPosition; }
 
-std::string SingleTank::MissingParts() const {
-  std::string missing;
-  if (!carPart) missing += ", car part";
-  if (!tankObjects.pistolPosition) missing += ", pistol position";
-  return missing.empty() ? missing : missing.substr(2);
-}
+std::string SingleTank::MissingParts() const { return MissingOf(carPart.Get(), tankObjects); }
 
 bool SingleTank::FlapOpened() const { return HasParts() && carPart->IsOpened(); }
 

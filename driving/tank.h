@@ -13,6 +13,7 @@ class Transform;
 }
 
 class ButtonThumb;
+class CarPart;
 class CarPartThumb;
 
 class Tank : public engine::Behaviour {
@@ -46,6 +47,8 @@ class Tank : public engine::Behaviour {
  protected:
   /// One log line naming the tank, what it lacks and what follows from it.
   void ReportMissing(const std::string& what, const char* consequence) const;
+  /// What a filler lacks of its flap and pistol place, comma-separated; empty when it has both.
+  static std::string MissingOf(const CarPart* flap, const TankObjects& filler);
   /// The consequence of lacking a part the filler needs.
   static constexpr const char* kReadsClosed = "it reads closed, with no pistol place and no thumb";
 };

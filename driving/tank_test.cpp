@@ -127,6 +127,41 @@ TEST_F(TankTest, MultipleTankPicksTheNearestOpenFillerAndTheFirstOtherwise) {
   EXPECT_EQ(tank.PistolPosition(&pistol), right.pistol);  // the only open one, however far
 }
 
+TEST_F(TankTest, MultipleTankEntryWithoutItsFlapOrPlaceLogsOnceAndReadsClosed) {
+  engine::LogCapture log;
+  engine::Transform& car = Car();
+  Filler left = MakeFiller(car, {-1, 0.5f, -1});
+  Filler right = MakeFiller(car, {1, 0.5f, -1});
+  auto& tank = Sleeping("TwinTank", &car).AddComponent<MultipleTank>();
+  struct Entry {
+    CarPart* part;
+    engine::Transform* place;
+    const char* lacks;
+  };
+  const Entry entries[] = {{left.part, left.pistol, nullptr},
+                           {right.part, nullptr, "pistol position"},
+                           {nullptr, right.pistol, "car part"},
+                           {nullptr, nullptr, "car part, pistol position"}};
+  for (const Entry& e : entries) {
+    MultipleTank::AdditionalTankObjects filler;
+    filler.carPart = e.part;
+    filler.pistolPosition = e.place;
+    tank.tankObjects.push_back(filler);
+  }
+  Wake(tank);
+  right.flap->SetOpened(true, false);
+  EXPECT_FALSE(tank.IsOpened());  // the open flap's entry has no pistol place
+  EXPECT_EQ(tank.PistolPosition(right.pistol), left.pistol);
+  tank.CheckPistol();
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    if (!entries[i].lacks) continue;
+    EXPECT_EQ(log.Count("The tank TwinTank has no " + std::string(entries[i].lacks) + " in tankObjects[" +
+                        std::to_string(i) + "]"),
+              1);
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+}
+
 TEST_F(TankTest, TankWithoutItsPartsReadsClosedWithNoPlaceNoThumbAndOneLogLine) {
   engine::LogCapture log;
   engine::Transform& car = Car();
