@@ -54,6 +54,21 @@ TEST_F(InteractiveTransformTest, GateMovesWithoutFinalSnapAndItsChildFollowsFrom
   EXPECT_TRUE(wing.IsOpened());  // switched off: no longer follows
 }
 
+TEST_F(InteractiveTransformTest, ChildGivenAnotherParentWhileEnabledLeavesTheOldOneWhenDisabled) {
+  auto& oldGate = Wake(Gate("OldGate"));
+  auto& newGate = Wake(Gate("NewGate"));
+  auto& wing = Gate("Wing");
+  wing.parentInteractiveTransform = &oldGate;
+  Wake(wing);
+  wing.parentInteractiveTransform = &newGate;
+  wing.SetEnabled(false);
+  wing.SetEnabled(true);
+  oldGate.Interact();
+  EXPECT_FALSE(wing.IsOpened());  // no longer bound to the old parent
+  newGate.Interact();
+  EXPECT_TRUE(wing.IsOpened());
+}
+
 TEST_F(InteractiveTransformTest, ActiveWiperSweepsOutBackAndRestsBetweenSweeps) {
   auto& wiper = Wake(Gate<CarWiper>("Wiper", 0.1f));
   Starts starts;
