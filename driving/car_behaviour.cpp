@@ -1,5 +1,7 @@
 #include "driving/car_behaviour.h"
 
+#include <algorithm>
+
 #include "core/game_timer.h"
 #include "core/static_camera.h"
 #include "driving/car_part.h"
@@ -164,6 +166,10 @@ void CarBehaviour::MakeCarPartChild(engine::Transform& obj, CarPartType separate
   const CarPartType type = chasisType == ChasisType::SEPARATED ? separate : combined;
   CarPart* part = Get(type);
   if (!part) {
+    // The body swaps often; the template's gap is worth one line per object and part.
+    const std::pair<int, CarPartType> key{obj.gameObject().GetInstanceID(), type};
+    if (std::find(warnedMissing_.begin(), warnedMissing_.end(), key) != warnedMissing_.end()) return;
+    warnedMissing_.push_back(key);
     engine::Debug::LogWarning("The car {0} has no part {1} for {2}; it stays where it is", gameObject().Name(),
                               static_cast<int>(type), obj.gameObject().Name());
     return;

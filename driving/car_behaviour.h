@@ -4,6 +4,7 @@
 // swapped by the camera's distance. Switches the navigation obstacles by speed so that pedestrians
 // walk around a slow or parked car, and brings cars to a stop.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "driving/car_part_type.h"
@@ -97,4 +98,6 @@ class CarBehaviour : public engine::Behaviour {
 
   bool anyCarPartOpened_ = false;
   std::vector<engine::Ref<CarPart>> listened_;
+  /// Objects (by instance id) and part types whose missing part was already reported.
+  std::vector<std::pair<int, CarPartType>> warnedMissing_;
 };

@@ -8,6 +8,7 @@
 #include "driving/internal_thumbs_manager.h"
 #include "driving/sit_place.h"
 #include "driving/vexa_enter_exit_car.h"
+#include "engine/log/debug.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
@@ -204,6 +205,24 @@ TEST_F(CarBehaviourTest, SettingTheSameBodyStillRaisesBothEventsAndRehangsDynami
   EXPECT_EQ(kit.Parent(), &car.Get(CarPartType::CHASIS)->transform());
   EXPECT_FALSE(b.trunk->gameObject().ActiveInHierarchy());
   EXPECT_FALSE(car.internalThumbs->Enabled());  // cabin buttons only in the detailed body
+}
+
+TEST_F(CarBehaviourTest, DynamicPartWithoutItsPartWarnsOnceWhateverTheSwaps) {
+  engine::LogCapture log;
+  Body b = Build([](CarBehaviour& car) {
+    for (const char* name : {"Spoiler", "Scoop"}) {
+      engine::GameObject& kit = Sleeping(name, &car.transform());
+      kit.AddComponent<DynamicPart>().separateParent = CarPartType::HOOD;  // the car has none
+      kit.SetActive(true);
+    }
+  });
+  CarBehaviour& car = *b.behaviour;
+  for (Chasis type : {Chasis::SEPARATED, Chasis::COMBINED, Chasis::SEPARATED, Chasis::SEPARATED})
+    car.SetChasis(type);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "has no part"), 2);
+  EXPECT_EQ(log.Count("for Spoiler"), 1);
+  EXPECT_EQ(log.Count("for Scoop"), 1);
+  EXPECT_EQ(car.dynamicParts.front()->transform().Parent(), &car.Get(CarPartType::CHASIS)->transform());
 }
 
 TEST_F(CarBehaviourTest, PartEventsKeepTheOpenFlagAndTheTrunkNamesItsCar) {

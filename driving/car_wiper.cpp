@@ -3,6 +3,9 @@
 void CarWiper::Interact() {
   if (isActive_) {
     isActive_ = false;
+    // A wiper at rest must not start the sweep it had queued; one standing out still returns,
+    // since that sweep is started directly at the far end.
+    CancelInvoke("DoInteraction");
     return;
   }
   InteractiveTransform::Interact();

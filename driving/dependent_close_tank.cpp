@@ -2,4 +2,4 @@
 
 #include "driving/car_part.h"
 
-bool DependentCloseTank::IsOpened() const { return FlapOpened() && dependent && !dependent->IsOpened(); }
+bool DependentCloseTank::IsOpened() const { return FlapOpened() && !dependent->IsOpened(); }

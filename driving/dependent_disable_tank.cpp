@@ -2,4 +2,4 @@
 
 #include "driving/car_part.h"
 
-bool DependentDisableTank::IsOpened() const { return FlapOpened() && dependent && dependent->IsOpened(); }
+bool DependentDisableTank::IsOpened() const { return FlapOpened() && dependent->IsOpened(); }

@@ -2,8 +2,10 @@
 
 #include "driving/car_part.h"
 
-std::string DependentTank::Missing() const {
-  std::string missing = SingleTank::Missing();
+bool DependentTank::HasParts() const { return SingleTank::HasParts() && dependent; }
+
+std::string DependentTank::MissingParts() const {
+  std::string missing = SingleTank::MissingParts();
   if (!dependent) missing += missing.empty() ? "dependent part" : ", dependent part";
   return missing;
 }

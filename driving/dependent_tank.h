@@ -10,5 +10,7 @@ class DependentTank : public SingleTank {
   void Describe(engine::Fields& f) override;
 
  protected:
-  std::string Missing() const override;
+  /// The dependent part is needed too: the subclasses read it once the flap is open.
+  bool HasParts() const override;
+  std::string MissingParts() const override;
 };

@@ -4,13 +4,20 @@
 #include "driving/interactive_car_part.h"
 #include "driving/interactive_transform.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/log/debug.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/fields.h"
 
 void InteractiveSound::OnEnable() {
   interactive = GetComponent<InteractiveObject>();
-  if (!interactive || listened_) return;
+  if (!interactive) {
+    if (!warnedMissing_)
+      engine::Debug::LogWarning("{0} has no interactive object; its sound plays nothing", gameObject().Name());
+    warnedMissing_ = true;
+    return;
+  }
+  if (listened_) return;
   listened_ = interactive;
   listened_->onInteract.AddListener(this, &InteractiveSound::OnInteract);
 }

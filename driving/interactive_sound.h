@@ -26,4 +26,5 @@ class InteractiveSound : public engine::Behaviour {
   void OnInteract();
 
   engine::Ref<InteractiveObject> listened_;
+  bool warnedMissing_ = false;
 };

@@ -10,25 +10,22 @@ void InteractiveTransform::Awake() {
 }
 
 void InteractiveTransform::OnEnable() {
-  if (parentInteractiveTransform && !listening_) {
-    parentInteractiveTransform->onInteractionStateChanged.Subscribe(
-        this, &InteractiveTransform::OnParentInteractionStateChanged);
-    listening_ = true;
-  }
+  if (!parentInteractiveTransform || listened_) return;
+  // Kept, so that disabling leaves this parent even when the field changed meanwhile.
+  listened_ = parentInteractiveTransform;
+  listened_->onInteractionStateChanged.Subscribe(this, &InteractiveTransform::OnParentInteractionStateChanged);
 }
 
 void InteractiveTransform::OnDisable() {
   StopAllRoutines();
-  if (!listening_) return;
-  if (parentInteractiveTransform)
-    parentInteractiveTransform->onInteractionStateChanged.Unsubscribe(
-        this, &InteractiveTransform::OnParentInteractionStateChanged);
-  listening_ = false;
+  if (listened_)
+    listened_->onInteractionStateChanged.Unsubscribe(this, &InteractiveTransform::OnParentInteractionStateChanged);
+  listened_.Reset();
 }
 
 void InteractiveTransform::OnParentInteractionStateChanged(bool started) {
   // The parent's state is still the old one at its start signal.
-  if (started && parentInteractiveTransform && parentInteractiveTransform->IsOpened() == IsOpened()) Interact();
+  if (started && listened_ && listened_->IsOpened() == IsOpened()) Interact();
 }
 
 void InteractiveTransform::StartInteraction() {

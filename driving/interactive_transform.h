@@ -36,5 +36,6 @@ class InteractiveTransform : public InteractiveObject {
   void OnParentInteractionStateChanged(bool started);
 
   bool isOpened_ = false;
-  bool listening_ = false;
+  /// The parent subscribed to while enabled.
+  engine::Ref<InteractiveTransform> listened_;
 };

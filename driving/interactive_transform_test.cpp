@@ -6,6 +6,7 @@
 #include "driving/car_wiper.h"
 #include "driving/interactive_sound.h"
 #include "driving/interactive_transform_opener.h"
+#include "engine/log/debug.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -53,6 +54,21 @@ TEST_F(InteractiveTransformTest, GateMovesWithoutFinalSnapAndItsChildFollowsFrom
   EXPECT_TRUE(wing.IsOpened());  // switched off: no longer follows
 }
 
+TEST_F(InteractiveTransformTest, ChildGivenAnotherParentWhileEnabledLeavesTheOldOneWhenDisabled) {
+  auto& oldGate = Wake(Gate("OldGate"));
+  auto& newGate = Wake(Gate("NewGate"));
+  auto& wing = Gate("Wing");
+  wing.parentInteractiveTransform = &oldGate;
+  Wake(wing);
+  wing.parentInteractiveTransform = &newGate;
+  wing.SetEnabled(false);
+  wing.SetEnabled(true);
+  oldGate.Interact();
+  EXPECT_FALSE(wing.IsOpened());  // no longer bound to the old parent
+  newGate.Interact();
+  EXPECT_TRUE(wing.IsOpened());
+}
+
 TEST_F(InteractiveTransformTest, ActiveWiperSweepsOutBackAndRestsBetweenSweeps) {
   auto& wiper = Wake(Gate<CarWiper>("Wiper", 0.1f));
   Starts starts;
@@ -70,19 +86,23 @@ TEST_F(InteractiveTransformTest, ActiveWiperSweepsOutBackAndRestsBetweenSweeps) 
   EXPECT_NEAR(starts.times[3] - starts.times[2], wiper.time, 0.041f);
 }
 
-TEST_F(InteractiveTransformTest, WiperSwitchedOffOutThereStillReturnsOnceAndStops) {
-  auto& wiper = Wake(Gate<CarWiper>("Wiper", 0.1f));
-  Starts starts;
-  starts.Follow(wiper.onInteractionStateChanged);
-  wiper.Interact();
-  world.StepFrames(3);
-  ASSERT_TRUE(wiper.IsOpened());  // on its way out
-  wiper.Interact();               // switched off
-  EXPECT_FALSE(wiper.IsActive());
-  world.StepSeconds(2);
-  EXPECT_EQ(starts.times.size(), 2u);  // out, back, and no more
-  EXPECT_FALSE(wiper.IsOpened());
-  EXPECT_EQ(wiper.transform().LocalPosition(), (Vector3{0, 0, 0}));
+TEST_F(InteractiveTransformTest, WiperSwitchedOffReturnsIfOutAndThenStops) {
+  // Switched off by the signals seen so far: on its way out (1) or resting after a cycle (4).
+  for (size_t seenWhenOff : {1u, 4u}) {
+    SCOPED_TRACE(seenWhenOff);
+    auto& wiper = Wake(Gate<CarWiper>("Wiper", 0.1f));
+    Signals signals;
+    signals.Follow(wiper.onInteractionStateChanged);
+    wiper.Interact();
+    for (int frame = 0; frame < 100 && signals.seen.size() < seenWhenOff; ++frame) world.Step();
+    ASSERT_EQ(signals.seen.size(), seenWhenOff);
+    wiper.Interact();  // switched off
+    EXPECT_FALSE(wiper.IsActive());
+    world.StepSeconds(2);
+    EXPECT_EQ(signals.seen, (std::vector<bool>{true, false, true, false}));  // out, back, and no more
+    EXPECT_FALSE(wiper.IsOpened());
+    EXPECT_EQ(wiper.transform().LocalPosition(), (Vector3{0, 0, 0}));
+  }
 }
 
 TEST_F(InteractiveTransformTest, OpenerMovesItsGatesForCollidersOfItsLayersOnly) {
@@ -149,6 +169,15 @@ TEST_F(InteractiveTransformTest, InteractionSoundPlaysTheClipOfTheStateReached) 
   }
   plain.Interact();  // neither a transform nor a car part: silent
   EXPECT_EQ(Playing(openClip) + Playing(closeClip), 0);
+}
+
+TEST_F(InteractiveTransformTest, InteractionSoundWithoutAnInteractiveObjectWarnsOnceNamingItsObject) {
+  engine::LogCapture log;
+  engine::GameObject& go = Sleeping("Speaker");
+  go.AddComponent<InteractiveSound>().open = SomeClip();
+  for (bool active : {true, false, true}) go.SetActive(active);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "Speaker has no interactive object"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
 }
 
 }  // namespace

@@ -10,13 +10,20 @@ void MultipleTank::AdditionalTankObjects::Describe(engine::Fields& f) {
   f("carPart", carPart);
 }
 
+bool MultipleTank::AdditionalTankObjects::Opened() const { return carPart && pistolPosition && carPart->IsOpened(); }
+
 void MultipleTank::Awake() {
-  if (tankObjects.empty()) ReportMissing("fillers");
+  if (tankObjects.empty()) ReportMissing("fillers", kReadsClosed);
+  for (size_t i = 0; i < tankObjects.size(); ++i) {
+    const std::string missing = MissingOf(tankObjects[i].carPart.Get(), tankObjects[i]);
+    if (!missing.empty())
+      ReportMissing(missing + " in tankObjects[" + std::to_string(i) + "]", "that filler reads closed");
+  }
 }
 
 bool MultipleTank::IsOpened() const {
   for (const auto& filler : tankObjects)
-    if (filler.carPart && filler.carPart->IsOpened()) return true;
+    if (filler.Opened()) return true;
   return false;
 }
 
@@ -29,7 +36,7 @@ engine::Transform* MultipleTank::PistolPosition(const engine::Transform* pistol)
   engine::Transform* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (const auto& filler : tankObjects) {
-    if (!filler.carPart || !filler.carPart->IsOpened() || !filler.pistolPosition) continue;
+    if (!filler.Opened()) continue;
     const float d = pistol ? (filler.pistolPosition->Position() - pistol->Position()).sqrMagnitude() : 0;
     if (d < bestDistance) {
       bestDistance = d;

@@ -12,6 +12,8 @@ class MultipleTank : public Tank {
   struct AdditionalTankObjects : TankObjects {
     engine::Ref<CarPart> carPart;
 
+    /// Whether its flap is there and open and it has a pistol place.
+    bool Opened() const;
     void Describe(engine::Fields& f);
   };
 

@@ -5,29 +5,28 @@
 
 void SingleTank::Awake() {
   carPart = GetComponent<CarPart>();
-  const std::string missing = Missing();
-  if (!missing.empty()) ReportMissing(missing.c_str());
+  const std::string parts = MissingParts();
+  if (!parts.empty())
+    ReportMissing(tankObjects.thumb ? parts : parts + ", thumb", kReadsClosed);
+  else if (!tankObjects.thumb)
+    ReportMissing("thumb", "it opens with its flap, without a thumb");
 }
 
-std::string SingleTank::Missing() const {
-  std::string missing;
-  if (!carPart) missing += ", car part";
-  if (!tankObjects.pistolPosition) missing += ", pistol position";
-  if (!tankObjects.thumb) missing += ", thumb";
-  return missing.empty() ? missing : missing.substr(2);
-}
+bool SingleTank::HasParts() const { return carPart && tankObjects.pistolPosition; }
 
-bool SingleTank::FlapOpened() const { return carPart && tankObjects.pistolPosition && carPart->IsOpened(); }
+std::string SingleTank::MissingParts() const { return MissingOf(carPart.Get(), tankObjects); }
+
+bool SingleTank::FlapOpened() const { return HasParts() && carPart->IsOpened(); }
 
 void SingleTank::CheckPistol() {
-  if (carPart) tankObjects.CheckPistol();
+  if (HasParts()) tankObjects.CheckPistol();
 }
 
 engine::Transform* SingleTank::PistolPosition(const engine::Transform*) {
-  return carPart ? tankObjects.pistolPosition.Get() : nullptr;
+  return HasParts() ? tankObjects.pistolPosition.Get() : nullptr;
 }
 
-CarPartThumb* SingleTank::Thumb() const { return carPart ? tankObjects.Thumb() : nullptr; }
+CarPartThumb* SingleTank::Thumb() const { return HasParts() ? tankObjects.Thumb() : nullptr; }
 
 void SingleTank::Describe(engine::Fields& f) {
   Tank::Describe(f);

@@ -19,8 +19,11 @@ class SingleTank : public Tank {
   void Describe(engine::Fields& f) override;
 
  protected:
-  /// Whether the flap and the pistol place are there and the flap is open.
+  /// Whether the parts the filler needs are there and the flap is open.
   bool FlapOpened() const;
-  /// What the tank lacks, comma-separated; empty when complete.
-  virtual std::string Missing() const;
+  /// Whether the parts the filler needs are there; without them the tank reads closed and offers
+  /// no pistol place and no thumb.
+  virtual bool HasParts() const;
+  /// The parts the filler needs that are missing, comma-separated; empty when complete.
+  virtual std::string MissingParts() const;
 };

@@ -17,8 +17,15 @@ void Tank::TankObjects::Describe(engine::Fields& f) {
   f("pistolPosition", pistolPosition);
 }
 
-void Tank::ReportMissing(const char* what) const {
-  engine::Debug::LogWarning("The tank {0} has no {1}; it reads closed", gameObject().Name(), what);
+void Tank::ReportMissing(const std::string& what, const char* consequence) const {
+  engine::Debug::LogWarning("The tank {0} has no {1}; {2}", gameObject().Name(), what, consequence);
+}
+
+std::string Tank::MissingOf(const CarPart* flap, const TankObjects& filler) {
+  std::string missing;
+  if (!flap) missing += ", car part";
+  if (!filler.pistolPosition) missing += ", pistol position";
+  return missing.empty() ? missing : missing.substr(2);
 }
 
 void Tank::Describe(engine::Fields& f) {

@@ -1,6 +1,8 @@
 #pragma once
 // Where and when a car can be refuelled: whether its filler is open, where a gas station's pistol
 // goes, the filler's thumb, and the message shown while the filler is closed.
+#include <string>
+
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
@@ -11,6 +13,7 @@ class Transform;
 }
 
 class ButtonThumb;
+class CarPart;
 class CarPartThumb;
 
 class Tank : public engine::Behaviour {
@@ -42,6 +45,10 @@ class Tank : public engine::Behaviour {
   void Describe(engine::Fields& f) override;
 
  protected:
-  /// One log line naming the tank and what it lacks; the tank then reads closed.
-  void ReportMissing(const char* what) const;
+  /// One log line naming the tank, what it lacks and what follows from it.
+  void ReportMissing(const std::string& what, const char* consequence) const;
+  /// What a filler lacks of its flap and pistol place, comma-separated; empty when it has both.
+  static std::string MissingOf(const CarPart* flap, const TankObjects& filler);
+  /// The consequence of lacking a part the filler needs.
+  static constexpr const char* kReadsClosed = "it reads closed, with no pistol place and no thumb";
 };

@@ -127,10 +127,46 @@ TEST_F(TankTest, MultipleTankPicksTheNearestOpenFillerAndTheFirstOtherwise) {
   EXPECT_EQ(tank.PistolPosition(&pistol), right.pistol);  // the only open one, however far
 }
 
+TEST_F(TankTest, MultipleTankEntryWithoutItsFlapOrPlaceLogsOnceAndReadsClosed) {
+  engine::LogCapture log;
+  engine::Transform& car = Car();
+  Filler left = MakeFiller(car, {-1, 0.5f, -1});
+  Filler right = MakeFiller(car, {1, 0.5f, -1});
+  auto& tank = Sleeping("TwinTank", &car).AddComponent<MultipleTank>();
+  struct Entry {
+    CarPart* part;
+    engine::Transform* place;
+    const char* lacks;
+  };
+  const Entry entries[] = {{left.part, left.pistol, nullptr},
+                           {right.part, nullptr, "pistol position"},
+                           {nullptr, right.pistol, "car part"},
+                           {nullptr, nullptr, "car part, pistol position"}};
+  for (const Entry& e : entries) {
+    MultipleTank::AdditionalTankObjects filler;
+    filler.carPart = e.part;
+    filler.pistolPosition = e.place;
+    tank.tankObjects.push_back(filler);
+  }
+  Wake(tank);
+  right.flap->SetOpened(true, false);
+  EXPECT_FALSE(tank.IsOpened());  // the open flap's entry has no pistol place
+  EXPECT_EQ(tank.PistolPosition(right.pistol), left.pistol);
+  tank.CheckPistol();
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    if (!entries[i].lacks) continue;
+    EXPECT_EQ(log.Count("The tank TwinTank has no " + std::string(entries[i].lacks) + " in tankObjects[" +
+                        std::to_string(i) + "]"),
+              1);
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+}
+
 TEST_F(TankTest, TankWithoutItsPartsReadsClosedWithNoPlaceNoThumbAndOneLogLine) {
   engine::LogCapture log;
   engine::Transform& car = Car();
   Filler f = MakeFiller(car, {1, 0.5f, -1});
+  f.flap->gameObject().SetName("NoDependentTank");
   // A common tank on an object without a car part.
   engine::GameObject& bare = Sleeping("BareTank", &car);
   auto& single = bare.AddComponent<CommonTank>();
@@ -141,20 +177,35 @@ TEST_F(TankTest, TankWithoutItsPartsReadsClosedWithNoPlaceNoThumbAndOneLogLine) 
   auto& multiple = Wake(Sleeping("EmptyTank", &car).AddComponent<MultipleTank>());
   // A dependent tank without its dependent part.
   auto& dependent = SingleOn<DependentCloseTank>(f);
+  // A common tank lacking only its thumb still opens with its flap.
+  Filler g = MakeFiller(car, {-1, 0.5f, -1});
+  g.flap->gameObject().SetName("ThumblessTank");
+  g.thumb = nullptr;
+  auto& thumbless = SingleOn<CommonTank>(g);
   f.flap->SetOpened(true, false);
+  g.flap->SetOpened(true, false);
 
-  for (Tank* tank : {static_cast<Tank*>(&single), static_cast<Tank*>(&multiple), static_cast<Tank*>(&dependent)}) {
-    SCOPED_TRACE(tank->gameObject().Name());
-    EXPECT_FALSE(tank->IsOpened());
-    EXPECT_EQ(log.Count("The tank " + tank->gameObject().Name() + " has no"), 1);
+  struct Case {
+    Tank* tank;
+    engine::Transform* place;  // none: the tank reads closed
+  };
+  for (Case c : {Case{&single, nullptr}, Case{&multiple, nullptr}, Case{&dependent, nullptr},
+                 Case{&thumbless, g.pistol}}) {
+    const std::string name = c.tank->gameObject().Name();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(c.tank->IsOpened(), c.place != nullptr);
+    EXPECT_EQ(c.tank->PistolPosition(nullptr), c.place);
+    EXPECT_EQ(c.tank->Thumb(), nullptr);
+    c.tank->CheckPistol();
+    int lines = 0;
+    for (const engine::LogEntry& e : log.Entries()) {
+      if (e.message.find("The tank " + name + " has no") == std::string::npos) continue;
+      ++lines;
+      EXPECT_EQ(e.message.find("reads closed") != std::string::npos, c.place == nullptr) << e.message;
+    }
+    EXPECT_EQ(lines, 1);
   }
-  EXPECT_EQ(single.PistolPosition(nullptr), nullptr);
-  EXPECT_EQ(single.Thumb(), nullptr);
-  EXPECT_EQ(multiple.PistolPosition(nullptr), nullptr);
-  EXPECT_EQ(multiple.Thumb(), nullptr);
-  multiple.CheckPistol();
-  single.CheckPistol();
-  EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 4);
 }
 
 }  // namespace

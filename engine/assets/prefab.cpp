@@ -57,18 +57,13 @@ GameObject* BuildAndActivate(const Json& spec, const std::string& file, Transfor
   if (!go) return nullptr;
   builder.ResolveReferences(go);
   if (go->Name().find("(Clone)") == std::string::npos) go->SetName(go->Name() + "(Clone)");
-  if (position) go->transform().SetLocalPosition(*position);
-  if (rotation) go->transform().SetLocalRotation(*rotation);
-  if (parent) {
-    Vector3 p = go->transform().LocalPosition();
-    Quaternion q = go->transform().LocalRotation();
-    // Parent while still inactive in hierarchy, then place in world space as Instantiate does.
-    go->transform().SetParent(parent, false);
-    if (position) {
-      go->transform().SetPosition(p);
-      go->transform().SetRotation(q);
-    }
-  }
+  // Placed before it is parented: under an active parent SetParent wakes the tree, and Awake and
+  // OnEnable must see the final pose. The pose given is a world pose; without one the file's local
+  // pose stays, now under the parent.
+  Transform& t = go->transform();
+  if (position) t.SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
+  if (rotation) t.SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * *rotation : *rotation);
+  if (parent) t.SetParent(parent, false);
   world.Activate(*go);
   return go;
 }
