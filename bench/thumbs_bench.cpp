@@ -53,7 +53,12 @@ void BM_ThumbsFrame100Cars(benchmark::State& state) {
     engine::World world;
     GameData::Unload();
     engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-    engine::Instantiate(*engine::Resources::Load<engine::Prefab>("prefabs/thumbs/thumb_canvas"));
+    const engine::Prefab* canvas = engine::Resources::Load<engine::Prefab>("prefabs/thumbs/thumb_canvas");
+    if (!canvas) {
+      state.SkipWithError("the thumb canvas prefab is missing from the data folder");
+      return;
+    }
+    engine::Instantiate(*canvas);
     engine::GameObject* controllerObject = engine::GameObject::Create("ThumbController");
     controllerObject->AddComponent<InteractiveThumbController>().wallLayer = 1;
     // Ten rows of ten cars, 6 m apart, with a low wall along every other row.

@@ -41,7 +41,7 @@ void CarPart::OnInteractionStateChanged(bool started) {
 
 void CarPart::Describe(engine::Fields& f) {
   engine::Behaviour::Describe(f);
-  // A component record's "type" key names the component, so the part type has its own key.
+  // A component record's "type" key names the component: in files these fields go in a "fields" record.
   f("type", type);
   f("carPartThumb", carPartThumb);
 }

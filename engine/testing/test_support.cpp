@@ -8,7 +8,7 @@ namespace engine::testing {
 
 std::filesystem::path DataPath() {
   if (const char* env = std::getenv("DRIVO_DATA")) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+  return std::filesystem::path(DRIVO_SOURCE_DIR) / "data";
 }
 
 TempDir::TempDir() {
