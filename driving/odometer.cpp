@@ -64,17 +64,27 @@ void Odometer::Awake() {
 }
 
 void Odometer::OnEnable() {
+  loadedId_ = carId;
   mDistancePassed = DistancePassed();
   prevPos_ = self_->Position();
 }
 
 void Odometer::OnDisable() {
-  SetDistancePassed(mDistancePassed);
+  FollowCarId();
+  if (!carId.empty()) SetDistancePassed(mDistancePassed);
   SetTotalDistancePassed(TotalsOf(*this).distance);
+}
+
+void Odometer::FollowCarId() {
+  // The car's creator names it after the car woke: count on from that car's stored distance.
+  if (carId == loadedId_) return;
+  loadedId_ = carId;
+  mDistancePassed = DistancePassed();
 }
 
 void Odometer::FixedUpdate() {
   if (!enterExit || !enterExit->isPlayerIn) return;
+  FollowCarId();
   Totals& totals = TotalsOf(*this);
   const engine::Vector3 position = self_->Position();
   const float d = engine::Vector3::Distance(position, prevPos_) / 1000.0f;

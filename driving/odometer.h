@@ -50,6 +50,8 @@ class Odometer : public engine::Behaviour {
   void Describe(engine::Fields& f) override;
 
  private:
+  void FollowCarId();
   engine::Ref<engine::Transform> self_;
+  std::string loadedId_;  // the car id mDistancePassed was read for
   engine::Vector3 prevPos_;
 };
