@@ -1,5 +1,6 @@
 #include "driving/odometer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_data.h"
@@ -103,7 +104,11 @@ void Odometer::FixedUpdate() {
   }
   prevPos_ = position;
 
-  if (std::fmod(engine::Time::time(), 10.0f) < engine::Time::fixedDeltaTime()) {
+  // The step in which game time reaches a multiple of 10 s, counted in whole steps: the
+  // remainder of a float time can fall under the step length in two steps running.
+  const double step = engine::Time::fixedDeltaTime();
+  const long long index = step > 0 ? std::llround(engine::Time::time() / step) : 1;
+  if (step > 0 && index % std::max(1LL, std::llround(10.0 / step)) == 0) {
     SetTotalDistancePassed(totals.distance);
     // The board keeps thousands of km with two decimals.
     SocialInstance::ReportScore(SocialConstants::leaderboard_ax_car_mileage, totals.distance / 1000.0f, 2);
