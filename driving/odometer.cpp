@@ -29,11 +29,13 @@ std::string CarKey(std::string_view id) {
   return StringExtensions::GetStableHashString(engine::Format(Odometer::PASSED_DISTANCE_FORMAT, id));
 }
 
+constexpr float kMaxKm = 1e9f;  // far beyond any odometer; keeps whole kilometres in an int
+
 /// A stored distance the counter can use: a damaged value counts from 0 (and stays stored
 /// until the next write replaces it).
 float StoredKm(std::string_view key, std::string_view what) {
   float km = GameData::GetFloat(key, 0);
-  if (std::isfinite(km) && km >= 0) return km;
+  if (km >= 0 && km <= kMaxKm) return km;  // also false for NaN
   engine::Debug::LogWarning("Odometer: stored distance {0} of {1} is not usable; counting from 0", km, what);
   return 0;
 }
@@ -89,8 +91,10 @@ void Odometer::FixedUpdate() {
   Totals& totals = TotalsOf(*this);
   const engine::Vector3 position = self_->Position();
   const float d = engine::Vector3::Distance(position, prevPos_) / 1000.0f;
-  mDistancePassed += d;
-  totals.distance += d;
+  if (std::isfinite(d)) {  // a broken pose must not spoil the sums for good
+    mDistancePassed += d;
+    totals.distance += d;
+  }
 
   const int whole = static_cast<int>(totals.distance);
   if (whole > totals.kilometers) {
@@ -107,8 +111,7 @@ void Odometer::FixedUpdate() {
   // The step in which game time reaches a multiple of 10 s, counted in whole steps: the
   // remainder of a float time can fall under the step length in two steps running.
   const double step = engine::Time::fixedDeltaTime();
-  const long long index = step > 0 ? std::llround(engine::Time::time() / step) : 1;
-  if (step > 0 && index % std::max(1LL, std::llround(10.0 / step)) == 0) {
+  if (step > 0 && std::llround(engine::Time::time() / step) % std::max(1LL, std::llround(10.0 / step)) == 0) {
     SetTotalDistancePassed(totals.distance);
     // The board keeps thousands of km with two decimals.
     SocialInstance::ReportScore(SocialConstants::leaderboard_ax_car_mileage, totals.distance / 1000.0f, 2);

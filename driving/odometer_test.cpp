@@ -138,13 +138,16 @@ TEST_F(OdometerTest, TheTotalGoesToTheBoardInThousandsOfKilometresEveryTenSecond
 }
 
 TEST_F(OdometerTest, ADamagedStoredDistanceCountsFromZero) {
-  GameData::SetFloat(CarKey("car_a"), std::nanf(""));
-  engine::LogCapture log;
-  Odometer& odometer = MakeCountedCar("car_a");
-  world.Step();
-  EXPECT_EQ(odometer.mDistancePassed, 0);
-  EXPECT_EQ(log.Count(engine::LogType::Warning, "Odometer"), 1);
+  int n = 0;
+  for (float bad : {std::nanf(""), -3.0f, 1e20f}) {
+    const std::string id = "car_" + std::to_string(n++);
+    GameData::SetFloat(CarKey(id), bad);
+    engine::LogCapture log;
+    Odometer& odometer = MakeCountedCar(id, {n * 10.0f, 0.45f, 0});
+    world.Step();
+    EXPECT_EQ(odometer.mDistancePassed, 0) << bad;
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "Odometer"), 1) << bad;
+  }
 }
-
 
 }  // namespace
