@@ -8,6 +8,7 @@
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
 #include "car_model/car_state_holder.h"
+#include "car_model/dashboard.h"
 #include "car_model/horn.h"
 #include "car_model/music_player.h"
 #include "car_model/renderer_holder.h"
@@ -36,4 +37,5 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<WheelScale>("WheelScale");
   r.Register<Horn>("Horn");
   r.Register<MusicPlayer>("MusicPlayer");
+  r.Register<Dashboard>("Dashboard");
 }

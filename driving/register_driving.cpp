@@ -6,6 +6,7 @@
 #include "driving/broken_fragment.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
+#include "driving/car_dynamics_tracker.h"
 #include "driving/car_part.h"
 #include "driving/common_tank.h"
 #include "driving/complex_car_part.h"
@@ -13,6 +14,7 @@
 #include "driving/dependent_disable_tank.h"
 #include "driving/dynamic_part.h"
 #include "driving/multiple_tank.h"
+#include "driving/odometer.h"
 #include "driving/sit_place.h"
 #include "driving/trunk_controller.h"
 #include "driving/trunk_item.h"
@@ -151,4 +153,8 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
 
   // On-screen thumbs, their canvas and controllers.
   RegisterDrivingThumbTypes(r);
+
+  // Distance driven and the acceleration log.
+  r.Register<Odometer>("Odometer");
+  r.Register<CarDynamicsTracker>("CarDynamicsTracker");
 }

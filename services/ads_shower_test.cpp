@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "core/game_data.h"
 #include "core/player_coins.h"
 #include "core/register_core_services.h"
 #include "core/shop_behaviour.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
+#include "engine/platform/analytics.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
@@ -59,6 +64,20 @@ TEST_F(AdsShowerTest, ShopOfferPaysCoinsAfterAWatchedVideo) {
   world.Step();
   EXPECT_EQ(PlayerCoins::Coins(), 5300);
   EXPECT_TRUE(GameData::HasLocalSave());
+}
+
+TEST_F(AdsShowerTest, OnlyAWatchedShopVideoIsAnAnalyticsEvent) {
+  auto& shop = engine::GameObject::Create("Shop")->AddComponent<ShopBehaviour>();
+  for (auto result : {RewardedVideoResult::Skipped, RewardedVideoResult::Completed, RewardedVideoResult::Failed,
+                      RewardedVideoResult::Completed}) {
+    LocalAdNetwork::SetNextResult(result);
+    shop.ShowBlueprintsRewardedAd(1);
+    world.Step();
+  }
+  std::ifstream in(engine::LocalAnalytics::EventsFile());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(lines, std::vector<std::string>(2, R"({"event":"watch_rewarded_ad","parameters":{}})"));
 }
 
 }  // namespace
