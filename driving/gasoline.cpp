@@ -12,6 +12,7 @@
 #include "engine/log/debug.h"
 #include "engine/log/format.h"
 #include "engine/math/mathf.h"
+#include "engine/platform/analytics.h"
 #include "engine/runtime/time.h"
 #include "engine/runtime/world_local.h"
 
@@ -21,7 +22,7 @@ struct RemoteModifierCache {
   float value = std::numeric_limits<float>::lowest();
 };
 
-float ReadRemoteModifier() { return 1; }
+float ReadRemoteModifier() { return engine::Analytics::Current().RemoteFloat(Gasoline::REMOTE_GASOLINE_TAG, 1); }
 }  // namespace
 
 void Gasoline::Describe(engine::Fields& f) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "services/ads_shower.h"
 
 void GasolineRefuelDialog::Describe(engine::Fields& f) {
   f("ui", ui);
@@ -32,8 +33,6 @@ void GasolineRefuelDialog::Handlers(engine::HandlerTable& h) {
   h("UseCanister", &GasolineRefuelDialog::UseCanister);
 }
 
-void GasolineRefuelDialog::Awake() { panel.Reset(GetComponent<GUIGroup>()); }
-
 void GasolineRefuelDialog::OnEnable() { ShowCount(EngineUISettings::GetReserveFuel(carEngineType)); }
 
 bool GasolineRefuelDialog::IsShown() const { return gameObject().ActiveSelf(); }
@@ -42,7 +41,7 @@ bool GasolineRefuelDialog::IsForwardShown() const { return IsShown() && outOfFue
 
 void GasolineRefuelDialog::Show(EngineType type, bool isOutOfFuel) {
   carEngineType = type;
-  if (panel)
+  if (GUIGroup* panel = GetComponent<GUIGroup>())
     panel->Show();
   else
     gameObject().SetActive(true);
@@ -59,7 +58,7 @@ void GasolineRefuelDialog::Show(EngineType type, bool isOutOfFuel) {
 }
 
 void GasolineRefuelDialog::Hide() {
-  if (panel)
+  if (GUIGroup* panel = GetComponent<GUIGroup>())
     panel->Hide();
   else
     gameObject().SetActive(false);
@@ -71,6 +70,10 @@ void GasolineRefuelDialog::RefuelByAd() {
     Hide();
     return;
   }
+  AdsShower::ShowRewardedAd(AdsType::USE_ORDER, [ui = ui]() {
+    // The reward goes to the tank shown when the video ends.
+    if (ui) ui->RefuelByAdReward();
+  });
 }
 
 void GasolineRefuelDialog::UseCanister() {

@@ -1,7 +1,7 @@
 #pragma once
-// The refuel dialog of the in-car display: a reserve canister (or battery) from the player's
-// stock, or a rewarded video, refuels the shown tank. Without a usable tank nothing is used and
-// no video is offered: the dialog just closes.
+// The refuel dialog of the in-car display, a panel (the GUIGroup on its object shows and hides
+// it): a reserve canister (or battery) from the player's stock, or a rewarded video, refuels the
+// shown tank. Without a usable tank nothing is used and no video is offered: the dialog closes.
 #include "driving/engine_type.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
@@ -15,7 +15,6 @@ class Image;
 class Text;
 }  // namespace engine
 class GasolineUI;
-class GUIGroup;
 
 class GasolineRefuelDialog final : public engine::Behaviour {
  public:
@@ -34,7 +33,6 @@ class GasolineRefuelDialog final : public engine::Behaviour {
 
   void Describe(engine::Fields& f) override;
   static void Handlers(engine::HandlerTable& h);
-  void Awake() override;
   void OnEnable() override;
 
   /// Whether the panel's object is active.
@@ -52,7 +50,4 @@ class GasolineRefuelDialog final : public engine::Behaviour {
 
  private:
   void ShowCount(int count);
-
-  /// The panel on the dialog's object, when it has one.
-  engine::Ref<GUIGroup> panel;
 };

@@ -5,47 +5,17 @@
 #include <functional>
 #include <optional>
 
-#include "core/game_data.h"
 #include "core/global_audio_system.h"
-#include "core/register_core.h"
 #include "core/string_extensions.h"
-#include "driving/driving_test_support.h"
+#include "driving/gasoline_test_support.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/time.h"
-#include "engine/store/key_value_store.h"
+#include "engine/platform/analytics.h"
 
 namespace {
 
 using Car = Vexa_CarControllerV3;
-
-class GasolineTest : public DrivingTest {
- protected:
-  void SetUp() override {
-    DrivingTest::SetUp();
-    RegisterCoreTypes(engine::TypeRegistry::Global());
-  }
-  void ResetGame() override { GameData::Unload(); }
-
-  /// The test car with a tank for carId; `setup` sets the tank's fields before it wakes and
-  /// loads. The car starts with its engine running when `running`.
-  Gasoline& Fueled(const engine::Json& controller, bool running, const std::function<void(Gasoline&)>& setup = {},
-                   const char* carId = "car_a") {
-    Car& car = MakeCar(controller);
-    Car::SetEngineRunning(car, running);
-    car.gameObject().SetActive(false);
-    auto& tank = car.gameObject().AddComponent<Gasoline>();
-    tank.carId = carId;
-    if (setup) setup(tank);
-    car.gameObject().SetActive(true);
-    return tank;
-  }
-  static engine::Json Controlled() { return engine::Json{{"canControl", true}}; }
-  /// The record as stored under "save.tz".
-  static GameData Stored() {
-    return GameData::FromJson(engine::KeyValueStore::Instance().GetString(GameData::FILE_NAME));
-  }
-};
 
 TEST_F(GasolineTest, LevelLoadsClampedAndSavesPerCarUnlessStatic) {
   const std::string key = StringExtensions::GetStableHashString("car_a_gasoline");
@@ -247,6 +217,34 @@ TEST_F(GasolineTest, RefuelStoresTheLevelSavesTheGameAndSoundsWhileAddGasOnlyAdd
 
   tank.AddGas(-2);
   EXPECT_FLOAT_EQ(tank.gasoline, 0);
+}
+
+TEST_F(GasolineTest, TheRemoteModifierScalesEveryBurnOnceReadAndNeverBelowZero) {
+  struct Case {
+    const char* name;
+    std::optional<double> remote;
+    float modifier;
+  };
+  const Case cases[] = {
+      {"not delivered", std::nullopt, 1}, {"doubled", 2.0, 2}, {"zero", 0.0, 0}, {"negative", -3.0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LocalAnalytics::Instance().Reset();
+    if (c.remote) engine::LocalAnalytics::Instance().SetRemoteValue(Gasoline::REMOTE_GASOLINE_TAG, *c.remote);
+    engine::World run;  // the value is read once per run
+    run.settings().frameTime = run.settings().fixedDeltaTime;
+    Gasoline& tank = Fueled(Controlled(), true, [](Gasoline& g) { g.useSpeed = 0.01f; });
+    // Delivered later, it no longer matters in this run.
+    engine::LocalAnalytics::Instance().SetRemoteValue(Gasoline::REMOTE_GASOLINE_TAG, 5.0);
+    for (int i = 0; i < 10; ++i) {
+      const float before = tank.gasoline;
+      run.Step();
+      EXPECT_NEAR(before - tank.gasoline,
+                  engine::Time::fixedDeltaTime() * tank.CalculateCurrentNormalConsumptionValue() * c.modifier, 2e-7f);
+    }
+    EXPECT_FLOAT_EQ(Gasoline::RemoteModifier(), c.modifier);
+    EXPECT_LE(tank.gasoline, Gasoline::DEFAULT_VALUE);
+  }
 }
 
 }  // namespace
