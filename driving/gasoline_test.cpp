@@ -7,6 +7,8 @@
 
 #include "core/global_audio_system.h"
 #include "core/string_extensions.h"
+#include "driving/car_part_thumb.h"
+#include "driving/common_tank.h"
 #include "driving/gasoline_test_support.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -245,6 +247,38 @@ TEST_F(GasolineTest, TheRemoteModifierScalesEveryBurnOnceReadAndNeverBelowZero) 
     EXPECT_FLOAT_EQ(Gasoline::RemoteModifier(), c.modifier);
     EXPECT_LE(tank.gasoline, Gasoline::DEFAULT_VALUE);
   }
+}
+
+TEST_F(GasolineTest, AParkedCarChecksTheFillerForAPistolEveryTenthFrame) {
+  CommonTank* filler = nullptr;
+  CarPartThumb* thumb = nullptr;
+  engine::Transform* pistolPlace = nullptr;
+  Gasoline& tank = Fueled({}, false, [&](Gasoline& g) {
+    // The fuel flap as a car template holds it: its thumb and the pistol's place.
+    InteractiveCarPart& flap = Part(CarPartType::GAS_TANK, &g.transform());
+    thumb = &Wake(Sleeping("Thumb", &flap.transform()).AddComponent<CarPartThumb>());
+    pistolPlace = &Wake(Sleeping("PistolPosition", &flap.transform())).transform();
+    flap.gameObject().SetActive(false);
+    filler = &flap.gameObject().AddComponent<CommonTank>();
+    filler->tankObjects.thumb = thumb;
+    filler->tankObjects.pistolPosition = pistolPlace;
+    flap.gameObject().SetActive(true);
+  });
+  ASSERT_EQ(tank.GasTank(), filler);
+  EXPECT_EQ(tank.GetPistolPosition(nullptr), pistolPlace);
+  engine::GameObject* pistol = engine::GameObject::Create("Pistol");
+  pistol->transform().SetParent(pistolPlace, false);
+  for (int i = 0; i < 10; ++i) world.Step();
+  EXPECT_FALSE(thumb->gameObject().ActiveSelf());
+
+  // Under the driver's control nothing looks at the filler.
+  tank.Car()->canControl = true;
+  pistol->transform().SetParent(nullptr, true);
+  for (int i = 0; i < 30; ++i) world.Step();
+  EXPECT_FALSE(thumb->gameObject().ActiveSelf());
+  tank.Car()->canControl = false;
+  for (int i = 0; i < 10; ++i) world.Step();
+  EXPECT_TRUE(thumb->gameObject().ActiveSelf());
 }
 
 }  // namespace

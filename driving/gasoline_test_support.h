@@ -1,22 +1,22 @@
 #pragma once
-// Set-up shared by the fuel tests: the test car of driving_test_support.h with a Gasoline for a
-// car id, the saved-game record on the fixture's temporary store, and the core types.
+// Set-up shared by the fuel tests: the test car and part builders of car_parts_test_support.h,
+// a Gasoline for a car id, the saved-game record on the fixture's temporary store, and the core types.
 #include <functional>
 #include <string>
 
 #include "core/game_data.h"
 #include "core/register_core.h"
-#include "driving/driving_test_support.h"
+#include "driving/car_parts_test_support.h"
 #include "driving/gasoline.h"
 #include "engine/platform/analytics.h"
 #include "engine/store/key_value_store.h"
 
-class GasolineTest : public DrivingTest {
+class GasolineTest : public CarPartsTest {
  protected:
   using Car = Vexa_CarControllerV3;
 
   void SetUp() override {
-    DrivingTest::SetUp();
+    CarPartsTest::SetUp();
     RegisterCoreTypes(engine::TypeRegistry::Global());
   }
   void ResetGame() override {
