@@ -1,5 +1,6 @@
 #include "driving/gasoline.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/game_data.h"
@@ -37,7 +38,7 @@ float Gasoline::RemoteModifier() {
   if (value < 0) {
     value = ReadRemoteModifier();
     // A negative multiplier would fill the tank while driving.
-    if (!(value >= 0)) {
+    if (!(value >= 0) || !std::isfinite(value)) {
       engine::Debug::LogWarning("Remote value {0} is {1}; using 1", REMOTE_GASOLINE_TAG, value);
       value = 1;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -228,7 +229,8 @@ TEST_F(GasolineTest, TheRemoteModifierScalesEveryBurnOnceReadAndNeverBelowZero) 
     float modifier;
   };
   const Case cases[] = {
-      {"not delivered", std::nullopt, 1}, {"doubled", 2.0, 2}, {"zero", 0.0, 0}, {"negative", -3.0, 1}};
+      {"not delivered", std::nullopt, 1}, {"doubled", 2.0, 2}, {"zero", 0.0, 0}, {"negative", -3.0, 1},
+      {"not a number", std::nan(""), 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::LocalAnalytics::Instance().Reset();
