@@ -1,6 +1,7 @@
 #include "core/register_core.h"
 
 #include "core/game_pause.h"
+#include "core/game_save_manager.h"
 #include "core/global_events_behaviour.h"
 #include "core/register_core_services.h"
 #include "core/register_core_ui.h"
@@ -8,6 +9,7 @@
 void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<GlobalEventsBehaviour>("GlobalEventsBehaviour");
   registry.Register<GamePause>("GamePause");
+  registry.Register<GameSaveManager>("GameSaveManager");
   RegisterCoreServices(registry);
   RegisterCoreUiTypes(registry);
 }
