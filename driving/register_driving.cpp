@@ -4,6 +4,7 @@
 #include "driving/button_press_animation.h"
 #include "driving/brokable.h"
 #include "driving/broken_fragment.h"
+#include "driving/camera_transaction.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_part.h"
@@ -151,4 +152,7 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
 
   // On-screen thumbs, their canvas and controllers.
   RegisterDrivingThumbTypes(r);
+
+  // Getting in and out: the camera glide.
+  r.Register<CameraTransaction>("CameraTransaction");
 }
