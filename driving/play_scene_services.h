@@ -15,9 +15,6 @@ class PlaySceneServices {
   using ChangePlayerInCarStateFn = std::function<void(bool inCar, Vexa_EnterExitCar* car, bool ignoreCameraTransaction)>;
   /// The transform of the current world's on-foot player, or null when there is none.
   using PlayerFn = std::function<engine::Transform*()>;
-  /// The in-car display's car toggles, handled by the driver on the current car.
-  enum class CarButton { RightBlinker, LeftBlinker, Lights, Emergency, Siren, Horn };
-  using CarButtonFn = std::function<void(CarButton button, bool enabled)>;
 
   struct Hooks {
     ChangePlayerInCarStateFn changePlayerInCarState;
@@ -26,13 +23,7 @@ class PlaySceneServices {
 
   /// Replaces the installed hooks (an empty member leaves that service missing).
   static void Install(Hooks hooks) { Slot() = std::move(hooks); }
-  /// Installs the driver's car-toggle handler (apart from Hooks, which keeps its two members).
-  static void InstallCarButtons(CarButtonFn handler) { ButtonSlot() = std::move(handler); }
-  /// Removes every hook, the car-toggle handler included.
-  static void Uninstall() {
-    Slot() = {};
-    ButtonSlot() = {};
-  }
+  static void Uninstall() { Slot() = {}; }
 
   /// Whether a driver installed the in-car switch.
   static bool HasDriver() { return static_cast<bool>(Slot().changePlayerInCarState); }
@@ -44,20 +35,10 @@ class PlaySceneServices {
   }
   /// The on-foot player's transform, or null.
   static engine::Transform* Player() { return Slot().player ? Slot().player() : nullptr; }
-  /// Passes a car toggle to the driver; false (and nothing happens) without one.
-  static bool CarButtonChanged(CarButton button, bool enabled) {
-    if (!ButtonSlot()) return false;
-    ButtonSlot()(button, enabled);
-    return true;
-  }
 
  private:
   static Hooks& Slot() {
     static Hooks hooks;
     return hooks;
-  }
-  static CarButtonFn& ButtonSlot() {
-    static CarButtonFn handler;
-    return handler;
   }
 };
