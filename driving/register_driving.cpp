@@ -6,6 +6,7 @@
 #include "driving/broken_fragment.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
+#include "driving/car_canvas.h"
 #include "driving/car_part.h"
 #include "driving/common_tank.h"
 #include "driving/complex_car_part.h"
@@ -151,4 +152,7 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
 
   // On-screen thumbs, their canvas and controllers.
   RegisterDrivingThumbTypes(r);
+
+  // In-car display.
+  r.Register<CarCanvas>("CarCanvas");
 }
