@@ -7,6 +7,7 @@
 #include "driving/camera_transaction.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
+#include "driving/car_canvas.h"
 #include "driving/car_part.h"
 #include "driving/common_tank.h"
 #include "driving/complex_car_part.h"
@@ -155,4 +156,7 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
 
   // Getting in and out: the camera glide.
   r.Register<CameraTransaction>("CameraTransaction");
+
+  // In-car display.
+  r.Register<CarCanvas>("CarCanvas");
 }
