@@ -1,9 +1,9 @@
 #pragma once
 // The current-car record: one spawned car with the components the play-scene driver, the in-car
 // display and the fuel display use, found once on the car object. Components of folders above
-// driving/ are reached through interfaces (horn, catalogue entry) or, where driving/ knows no
-// type, as plain components that those folders find for it through the lookups below (police
-// light bars by crime_missions/, the network view by online/).
+// driving/ are reached through interfaces (horn, police light bars, catalogue entry) or, for the
+// network view that driving/ knows no type of, as a plain component that online/ finds for it
+// through the lookup below.
 #include <functional>
 #include <vector>
 
@@ -20,23 +20,17 @@ class CarBehaviour;
 class Gasoline;
 class ICarHorn;
 class ICarStateHolder;
+class IPoliceBlinker;
 class Vexa_CarControllerV3;
 class Vexa_EnterExitCar;
 
 class CarRecord {
  public:
-  /// Finds a car's police light bars (empty on ordinary cars).
-  using ComponentsLookup = std::function<std::vector<engine::Component*>(engine::GameObject& car)>;
-  /// Finds a car's component of a type driving/ does not know (none when it has none).
+  /// Finds a car's network view (none when it has none).
   using ComponentLookup = std::function<engine::Component*(engine::GameObject& car)>;
 
-  struct Lookups {
-    ComponentsLookup policeBlinkers;
-    ComponentLookup networkView;
-  };
-  /// Replaces the installed lookups (an empty member finds nothing).
-  static void InstallLookups(Lookups lookups);
-  static void UninstallLookups();
+  /// Replaces the installed network-view lookup (empty: none is found).
+  static void InstallNetworkViewLookup(ComponentLookup lookup);
 
   /// The empty record (no car).
   CarRecord() = default;
@@ -48,8 +42,8 @@ class CarRecord {
   engine::Ref<CarBehaviour> behaviour;
   /// May be none.
   engine::Ref<ICarHorn> horn;
-  /// Empty on ordinary cars.
-  std::vector<engine::Ref<engine::Component>> policeBlinkers;
+  /// The light bars under the car, inactive ones included; empty on ordinary cars.
+  std::vector<engine::Ref<IPoliceBlinker>> policeBlinkers;
   engine::Ref<engine::Transform> transform;
   /// The fuel tank; may be none or disabled.
   engine::Ref<Gasoline> gasoline;

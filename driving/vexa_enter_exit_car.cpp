@@ -14,6 +14,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/analytics.h"
 #include "engine/reflect/fields.h"
 #include "engine/log/format.h"
 
@@ -74,6 +75,7 @@ void Vexa_EnterExitCar::RememberFirstEntry() {
   if (GameData::HasKey(key)) return;
   GameData::SetInt(key, 1);
   GameData::Save();
+  engine::Analytics::Current().CustomEvent(key);
 }
 
 void Vexa_EnterExitCar::MovePlayerToExitPosition() {
