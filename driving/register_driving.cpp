@@ -6,6 +6,11 @@
 #include "driving/broken_fragment.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
+#include "driving/character_motor.h"
+#include "driving/fps_canvas.h"
+#include "driving/fps_controller.h"
+#include "driving/fps_input_controller.h"
+#include "driving/player_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/common_tank.h"
 #include "driving/complex_car_part.h"
@@ -151,4 +156,15 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
 
   // On-screen thumbs, their canvas and controllers.
   RegisterDrivingThumbTypes(r);
+
+  // The player on foot and its display.
+  r.Register<CharacterMotor>("CharacterMotor");
+  r.Register<FPSController>("FPSController");
+  r.Register<FPSInputController>("FPSInputController");
+  r.Register<PlayerBehaviour>("PlayerBehaviour");
+  r.Register<FPSCanvas>("FPSCanvas");
+  SentsivitySettings::SetAimSensitivityReceiver([](float sensitivity) {
+    if (!engine::World::TryCurrent()) return;  // the look sensitivity belongs to a world
+    FPSController::SetAimSenstivity(sensitivity);
+  });
 }
