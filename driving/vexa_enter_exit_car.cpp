@@ -1,6 +1,7 @@
 #include "driving/vexa_enter_exit_car.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/game_data.h"
@@ -11,20 +12,19 @@
 #include "driving/vexa_settings.h"
 #include "engine/character/character_controller.h"
 #include "engine/log/debug.h"
+#include "engine/log/format.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/analytics.h"
 #include "engine/reflect/fields.h"
-#include "engine/log/format.h"
 
 namespace {
 
 // Height used for the ground cast when the player has no character controller.
 constexpr float DEFAULT_PLAYER_HEIGHT = 2.0f;
 
-}  // namespace
-
+// The cars whose first entry is stored under SaveFormat and sent as an analytics event.
 bool IsSpecialEnterCar(const std::string& carId) {
   static constexpr std::array<std::string_view, 3> ids{"car_chiron", "car_cullinan", "car_gelik_amg"};
   for (std::string_view id : ids) {
@@ -32,6 +32,8 @@ bool IsSpecialEnterCar(const std::string& carId) {
   }
   return false;
 }
+
+}  // namespace
 
 void Vexa_EnterExitCar::Awake() {
   carController_ = GetComponent<Vexa_CarControllerV3>();

@@ -3,8 +3,6 @@
 // car's vehicle controller. The play-scene driver orders the switch around a camera glide; this
 // hides or shows the player, gives or takes the car's control, starts or stops its engine and
 // puts the player on the ground beside the car.
-#include <string>
-
 #include "engine/math/vector3.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
@@ -61,6 +59,3 @@ class Vexa_EnterExitCar : public engine::Behaviour {
   engine::Ref<Vexa_CarControllerV3> carController_;
   engine::Ref<ICarMusicPlayer> musicPlayer_;
 };
-
-/// The catalogue ids whose first entry is stored under SaveFormat and sent as an analytics event.
-bool IsSpecialEnterCar(const std::string& carId);
