@@ -122,9 +122,9 @@ void CameraTransaction::Finish() {
     current_.reset();
     Restore(state);
   }
-  if (onTransactionComplete.HasListeners()) onTransactionComplete.Raise();
-  // Taken out first: a completion that starts the next glide registers for that glide's end.
+  // Taken out first: a listener or completion that starts the next glide registers for its end.
   std::vector<PendingCompletion> due = std::exchange(State().pending, {});
+  if (onTransactionComplete.HasListeners()) onTransactionComplete.Raise();
   for (PendingCompletion& c : due) {
     if (c.owned && !c.owner) continue;
     c.run();

@@ -139,6 +139,21 @@ TEST_F(CameraTransactionTest, AGlideReplacedMidwayRunsEachLiveOneShotOnceAtTheNe
   }
 }
 
+TEST_F(CameraTransactionTest, ACompletionThatStartsTheNextGlideWaitsForThatGlidesEnd) {
+  engine::Camera& camera = CameraOnRig({0, 0, 0});
+  engine::Camera& near = Target({0, 0, 0.01f});
+  engine::Camera& far = Target({0, 0, 20});
+  int chained = 0;
+  CameraTransaction::StartTransaction(&camera, &near, [&] {
+    CameraTransaction::StartTransaction(&camera, &far, [&] { ++chained; });
+  });
+  world.Step();
+  ASSERT_TRUE(CameraTransaction::Instance()->CurrentTransaction());
+  EXPECT_EQ(chained, 0);
+  StepToEnd();
+  EXPECT_EQ(chained, 1);
+}
+
 TEST_F(CameraTransactionTest, ATargetGoneMidwayEndsTheGlideAtOnce) {
   engine::Camera& camera = CameraOnRig({0, 0, 0});
   engine::Transform* rig = camera.transform().Parent();
