@@ -4,9 +4,16 @@
 #include "driving/button_press_animation.h"
 #include "driving/brokable.h"
 #include "driving/broken_fragment.h"
+#include "driving/camera_transaction.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
+#include "driving/car_canvas.h"
 #include "driving/car_dynamics_tracker.h"
+#include "driving/character_motor.h"
+#include "driving/fps_canvas.h"
+#include "driving/fps_controller.h"
+#include "driving/fps_input_controller.h"
+#include "driving/player_behaviour.h"
 #include "driving/car_part.h"
 #include "driving/common_tank.h"
 #include "driving/complex_car_part.h"
@@ -159,6 +166,12 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   // On-screen thumbs, their canvas and controllers.
   RegisterDrivingThumbTypes(r);
 
+  // Getting in and out: the camera glide.
+  r.Register<CameraTransaction>("CameraTransaction");
+
+  // In-car display.
+  r.Register<CarCanvas>("CarCanvas");
+
   // Fuel.
   r.Register<Gasoline>("Gasoline");
   r.Register<GasolineUI>("GasolineUI");
@@ -169,4 +182,15 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   // Distance driven and the acceleration log.
   r.Register<Odometer>("Odometer");
   r.Register<CarDynamicsTracker>("CarDynamicsTracker");
+
+  // The player on foot and its display.
+  r.Register<CharacterMotor>("CharacterMotor");
+  r.Register<FPSController>("FPSController");
+  r.Register<FPSInputController>("FPSInputController");
+  r.Register<PlayerBehaviour>("PlayerBehaviour");
+  r.Register<FPSCanvas>("FPSCanvas");
+  SentsivitySettings::SetAimSensitivityReceiver([](float sensitivity) {
+    if (!engine::World::TryCurrent()) return;  // the look sensitivity belongs to a world
+    FPSController::SetAimSenstivity(sensitivity);
+  });
 }

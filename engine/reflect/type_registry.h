@@ -146,6 +146,9 @@ bool ConvertArg(const MessageArg& in, std::remove_cvref_t<A>& out) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (auto* s = std::get_if<std::string>(&in)) return out = *s, true;
     return false;
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    if (auto* v = std::get_if<Vector3>(&in)) return out = *v, true;
+    return false;
   } else if constexpr (std::is_pointer_v<T>) {
     using P = std::remove_pointer_t<T>;
     auto* o = std::get_if<Object*>(&in);

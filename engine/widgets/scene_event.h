@@ -42,7 +42,7 @@ template <class T>
 MessageArg ToMessageArg(const T& value) {
   using U = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, int> || std::is_same_v<U, float> ||
-                std::is_same_v<U, std::string>)
+                std::is_same_v<U, std::string> || std::is_same_v<U, Vector3>)
     return MessageArg(value);
   else if constexpr (std::is_enum_v<U>)
     return MessageArg(static_cast<int>(value));
