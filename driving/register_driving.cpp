@@ -7,6 +7,8 @@
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_canvas.h"
+
+#include "driving/car_dynamics_tracker.h"
 #include "driving/car_part.h"
 #include "driving/common_tank.h"
 #include "driving/complex_car_part.h"
@@ -19,6 +21,7 @@
 #include "driving/gasoline_refuel_dialog.h"
 #include "driving/gasoline_ui.h"
 #include "driving/multiple_tank.h"
+#include "driving/odometer.h"
 #include "driving/sit_place.h"
 #include "driving/trunk_controller.h"
 #include "driving/trunk_item.h"
@@ -167,4 +170,8 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<GasolineImageFillGradient>("GasolineImageFillGradient");
   r.Register<GasolineRefuelDialog>("GasolineRefuelDialog");
   r.Register<EngineUISettings>("EngineUISettings");
+
+  // Distance driven and the acceleration log.
+  r.Register<Odometer>("Odometer");
+  r.Register<CarDynamicsTracker>("CarDynamicsTracker");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Installs the platform services where the layers below reach them (the shop's rewarded videos).
+// Installs the platform services where the layers below reach them (the shop's rewarded videos
+// and its analytics event) and the game's defaults of remote values.
 namespace engine {
 class TypeRegistry;
 }

@@ -773,6 +773,11 @@ void KeyValueStore::SetDefaultFolder(const std::filesystem::path& folder) {
   TheGlobal().folder = folder.empty() ? std::nullopt : std::optional(folder);
 }
 
+std::filesystem::path KeyValueStore::DefaultFolderPath() {
+  const Global& g = TheGlobal();
+  return g.folder ? *g.folder : DefaultFolder();
+}
+
 KeyValueStore& KeyValueStore::Instance() {
   Global& g = TheGlobal();
   if (!g.store) {

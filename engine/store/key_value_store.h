@@ -110,6 +110,8 @@ class KeyValueStore {
   /// Where Instance() opens its store, from its next open on. Default (also after an empty
   /// path): $XDG_DATA_HOME/drivo, else ~/.local/share/drivo.
   static void SetDefaultFolder(const std::filesystem::path& folder);
+  /// The folder Instance() opens its store in (the save folder); empty when there is none.
+  static std::filesystem::path DefaultFolderPath();
   /// The process-wide store that game code uses; opened on first use in the default folder.
   /// When that fails the store lives in memory (with a logged error) so the game keeps running.
   static KeyValueStore& Instance();

@@ -1,0 +1,12 @@
+#pragma once
+// The ids of achievements and leaderboards in the game's registration at the game services.
+// The values are the registration's; the game names them only through these constants.
+class SocialConstants {
+ public:
+  // Driven distance, in whole kilometres.
+  static constexpr const char* achievement_ar_mileage_10_km = "drivo.achievement.mileage_10_km";
+  static constexpr const char* achievement_ar_mileage_50_km = "drivo.achievement.mileage_50_km";
+  static constexpr const char* achievement_ar_mileage_200_km = "drivo.achievement.mileage_200_km";
+  static constexpr const char* achievement_ar_mileage_1000_km = "drivo.achievement.mileage_1000_km";
+  static constexpr const char* leaderboard_ax_car_mileage = "drivo.leaderboard.car_mileage";
+};
