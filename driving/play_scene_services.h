@@ -15,6 +15,9 @@ class PlaySceneServices {
   using ChangePlayerInCarStateFn = std::function<void(bool inCar, Vexa_EnterExitCar* car, bool ignoreCameraTransaction)>;
   /// The transform of the current world's on-foot player, or null when there is none.
   using PlayerFn = std::function<engine::Transform*()>;
+  /// The in-car display's car toggles, handled by the driver on the current car.
+  enum class CarButton { RightBlinker, LeftBlinker, Lights, Emergency, Siren, Horn };
+  using CarButtonFn = std::function<void(CarButton button, bool enabled)>;
 
   struct Hooks {
     ChangePlayerInCarStateFn changePlayerInCarState;
@@ -23,7 +26,13 @@ class PlaySceneServices {
 
   /// Replaces the installed hooks (an empty member leaves that service missing).
   static void Install(Hooks hooks) { Slot() = std::move(hooks); }
-  static void Uninstall() { Slot() = {}; }
+  /// Installs the driver's car-toggle handler (apart from Hooks, which keeps its two members).
+  static void InstallCarButtons(CarButtonFn handler) { ButtonSlot() = std::move(handler); }
+  /// Removes every hook, the car-toggle handler included.
+  static void Uninstall() {
+    Slot() = {};
+    ButtonSlot() = {};
+  }
 
   /// Whether a driver installed the in-car switch.
   static bool HasDriver() { return static_cast<bool>(Slot().changePlayerInCarState); }
@@ -35,46 +44,20 @@ class PlaySceneServices {
   }
   /// The on-foot player's transform, or null.
   static engine::Transform* Player() { return Slot().player ? Slot().player() : nullptr; }
+  /// Passes a car toggle to the driver; false (and nothing happens) without one.
+  static bool CarButtonChanged(CarButton button, bool enabled) {
+    if (!ButtonSlot()) return false;
+    ButtonSlot()(button, enabled);
+    return true;
+  }
 
  private:
   static Hooks& Slot() {
     static Hooks hooks;
     return hooks;
   }
-};
-
-// The in-car display's car buttons, as the play-scene driver handles them: it sets the car's
-// indicators, lights, horn and light bars and tells the other players of an online room. The
-// driver installs these; with none installed the buttons do nothing.
-class PlaySceneCarButtons {
- public:
-  using Handler = std::function<void(bool enabled)>;
-
-  struct Hooks {
-    Handler OnRightBlinkerEnabled;
-    Handler OnLeftBlinkerEnabled;
-    Handler OnLightsEnabled;
-    Handler OnEmergencyEnabled;
-    Handler OnHornEnabled;
-    Handler OnSirenEnabled;
-  };
-
-  static void Install(Hooks hooks) { Slot() = std::move(hooks); }
-  static void Uninstall() { Slot() = {}; }
-
-  static void OnRightBlinkerEnabled(bool enabled) { Call(Slot().OnRightBlinkerEnabled, enabled); }
-  static void OnLeftBlinkerEnabled(bool enabled) { Call(Slot().OnLeftBlinkerEnabled, enabled); }
-  static void OnLightsEnabled(bool enabled) { Call(Slot().OnLightsEnabled, enabled); }
-  static void OnEmergencyEnabled(bool enabled) { Call(Slot().OnEmergencyEnabled, enabled); }
-  static void OnHornEnabled(bool enabled) { Call(Slot().OnHornEnabled, enabled); }
-  static void OnSirenEnabled(bool enabled) { Call(Slot().OnSirenEnabled, enabled); }
-
- private:
-  static void Call(const Handler& handler, bool enabled) {
-    if (handler) handler(enabled);
-  }
-  static Hooks& Slot() {
-    static Hooks hooks;
-    return hooks;
+  static CarButtonFn& ButtonSlot() {
+    static CarButtonFn handler;
+    return handler;
   }
 };

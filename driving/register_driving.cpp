@@ -4,6 +4,7 @@
 #include "driving/button_press_animation.h"
 #include "driving/brokable.h"
 #include "driving/broken_fragment.h"
+#include "driving/camera_transaction.h"
 #include "driving/car_data.h"
 #include "driving/car_behaviour.h"
 #include "driving/car_canvas.h"
@@ -174,4 +175,7 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   // Distance driven and the acceleration log.
   r.Register<Odometer>("Odometer");
   r.Register<CarDynamicsTracker>("CarDynamicsTracker");
+
+  // Getting in and out: the camera glide.
+  r.Register<CameraTransaction>("CameraTransaction");
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The get-in component on every drivable car: hands control between the player on foot and the
-// car's vehicle controller. This holds its data: the controller, where the player is put on
-// getting out, whether the player sits in it and the car's radio.
+// car's vehicle controller. The play-scene driver orders the switch around a camera glide; this
+// hides or shows the player, gives or takes the car's control, starts or stops its engine and
+// puts the player on the ground beside the car.
+#include <string>
+
+#include "engine/math/vector3.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 
@@ -32,10 +36,31 @@ class Vexa_EnterExitCar : public engine::Behaviour {
   /// The car's radio among its children (inactive ones included), found at creation; may be none.
   ICarMusicPlayer* MusicPlayer() const { return musicPlayer_.Get(); }
 
+  /// Gets in: stores the player, hides it, gives the car control and starts the engine (when
+  /// startEngineWhenPlayerIn); the first entry into a special car is stored and reported.
+  void Enter(engine::CharacterController* player);
+  /// Gets out: shows the player, takes control back and stops the engine unless the kit's
+  /// settings keep engines alive.
+  void Exit();
+  /// Puts the player (the stored one, else the play-scene driver's) on the ground under
+  /// getOutPosition, facing its yaw; with no player at all nothing moves and one line is logged.
+  void MovePlayerToExitPosition();
+  /// The point a player's height below position on anything solid (triggers ignored), or
+  /// position itself over a deeper drop.
+  engine::Vector3 FindGroundPoint(const engine::Vector3& position) const;
+
   void Awake() override;
   void Describe(engine::Fields& f) override;
 
  private:
+  /// The stored player's object, else the play-scene driver's player; none without either.
+  engine::Transform* PlayerTransform() const;
+  /// Stores and reports the first entry into a special car.
+  void RememberFirstEntry();
+
   engine::Ref<Vexa_CarControllerV3> carController_;
   engine::Ref<ICarMusicPlayer> musicPlayer_;
 };
+
+/// The catalogue ids whose first entry is stored under SaveFormat and sent as an analytics event.
+bool IsSpecialEnterCar(const std::string& carId);
