@@ -174,7 +174,7 @@ void CarCanvas::SetCurrentCar(const CarRecord* car) {
   if (!car) return;
 
   UpdateSirenButton();
-  if (openedDoorIndicator) SetShown(openedDoorIndicator, car->behaviour && car->behaviour->AnyCarPartOpened());
+  if (openedDoorIndicator) openedDoorIndicator->SetVisible(car->behaviour && car->behaviour->AnyCarPartOpened());
   if (car->controller) {
     if (lightsToggle) lightsToggle->SetIsOn(car->controller->highBeamHeadLightsOn);
     if (gameObject().ActiveInHierarchy()) StartRoutine(SetIndicatorToggles());
@@ -208,7 +208,8 @@ void CarCanvas::ListenToParts(bool listen) {
 }
 
 void CarCanvas::OnCarPartStateChanged(CarPart*, bool) {
-  if (CarBehaviour* behaviour = CurrentBehaviour()) SetShown(openedDoorIndicator, behaviour->AnyCarPartOpened());
+  CarBehaviour* behaviour = CurrentBehaviour();
+  if (behaviour && openedDoorIndicator) openedDoorIndicator->SetVisible(behaviour->AnyCarPartOpened());
 }
 
 void CarCanvas::UpdateSirenButton() {
