@@ -177,7 +177,8 @@ void CarCanvas::SetCurrentCar(const CarRecord* car) {
   if (openedDoorIndicator) openedDoorIndicator->SetVisible(car->behaviour && car->behaviour->AnyCarPartOpened());
   if (car->controller) {
     if (lightsToggle) lightsToggle->SetIsOn(car->controller->highBeamHeadLightsOn);
-    if (gameObject().ActiveInHierarchy()) StartRoutine(SetIndicatorToggles());
+    StopRoutine(indicatorRoutine_);
+    if (gameObject().ActiveInHierarchy()) indicatorRoutine_ = StartRoutine(SetIndicatorToggles());
   }
   CheckFuelDialog();
   RefreshCanisters();
@@ -303,11 +304,11 @@ void CarCanvas::OnResetCar() {
 void CarCanvas::CheckFuelDialog() {
   GasolineRefuelDialog* dialog = gasolineRefuelDialog.Get();
   if (!dialog || !currentCar_) return;
-  const Gasoline* tank = currentCar_->gasoline.Get();
-  if (!tank || !tank->IsActiveAndEnabled()) {
+  if (!HasUsableTank()) {
     dialog->gameObject().SetActive(false);
     return;
   }
+  const Gasoline* tank = currentCar_->gasoline.Get();
   const bool outOfFuelShown = dialog->IsShown() && dialog->IsForwardShown();
   if (tank->gasoline < tank->useSpeed) {
     if (!outOfFuelShown) dialog->Show(currentCar_->engineType, true);
@@ -319,7 +320,14 @@ void CarCanvas::CheckFuelDialog() {
 void CarCanvas::ShowRefuelDialog() {
   GasolineRefuelDialog* dialog = gasolineRefuelDialog.Get();
   if (!dialog || !currentCar_ || dialog->IsShown()) return;
+  // Nothing to refuel: no dialog, so no canister or reward can be spent on nothing.
+  if (!HasUsableTank()) return;
   dialog->Show(currentCar_->engineType, false);
+}
+
+bool CarCanvas::HasUsableTank() const {
+  const Gasoline* tank = currentCar_ ? currentCar_->gasoline.Get() : nullptr;
+  return tank && tank->IsActiveAndEnabled();
 }
 
 void CarCanvas::RefreshCanisters() {

@@ -133,6 +133,8 @@ class CarCanvas : public engine::Behaviour {
   void OnSettingsClosed();
   void OnWorldItemPickedUp(engine::Component* item);
   void RefreshCanisters();
+  /// The current car has an enabled fuel tank.
+  bool HasUsableTank() const;
   void CheckFuelDialog();
   void SetResetButtonShown(bool shown);
   void RefreshCameraSprite();
@@ -141,4 +143,5 @@ class CarCanvas : public engine::Behaviour {
   std::shared_ptr<const CarRecord> currentCar_;
   engine::Ref<Odometer> odometer_;
   engine::Ref<Vexa_Camera> carCamera_;
+  engine::RoutineHandle indicatorRoutine_;
 };

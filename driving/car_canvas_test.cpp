@@ -30,6 +30,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "ui/game_settings.h"
 #include "ui/move_to_position_ui.h"
 #include "engine/render/register_render.h"
 #include "ui/register_ui.h"
@@ -380,6 +381,23 @@ TEST_F(CarCanvasTest, CarTogglesAndHornReachTheDriver) {
   EXPECT_EQ(buttons, (std::vector<std::pair<Button, bool>>{{Button::Horn, true}, {Button::Horn, false}}));
 }
 
+TEST_F(CarCanvasTest, TogglesTakeTheNewCarsLightsAndIndicatorsOneAFrame) {
+  CarCanvas& canvas = MakeCanvas();
+  Car car = MakeDrivenCar();
+  car.controller->highBeamHeadLightsOn = true;
+  car.controller->SetIndicatorsOn(Vexa_CarControllerV3::IndicatorsOn::All);
+  buttons.clear();
+  canvas.SetCurrentCar(&car.record);
+  EXPECT_TRUE(canvas.lightsToggle->IsOn());
+  EXPECT_FALSE(canvas.emergencyToggle->IsOn());
+  Frames(2);
+  EXPECT_TRUE(canvas.emergencyToggle->IsOn());
+  EXPECT_FALSE(canvas.leftToggle->IsOn());
+  EXPECT_FALSE(canvas.rightToggle->IsOn());
+  // Each change went to the driver as the player's own tap would.
+  EXPECT_EQ(buttons, (std::vector<std::pair<Button, bool>>{{Button::Lights, true}, {Button::Emergency, true}}));
+}
+
 TEST_F(CarCanvasTest, ReserveCanistersOfTheEngineTypeShowUpToNinetyNine) {
   CarCanvas& canvas = MakeCanvas();
   struct Case {
@@ -465,11 +483,29 @@ TEST_F(CarCanvasTest, OutOfFuelDialogComesAndGoesWithTheTank) {
   ThroughLongFrame();
   EXPECT_TRUE(dialog.IsShown());
 
-  // A car whose tank is off has no dialog.
+  // A car whose tank is off has no dialog, not even when asked for.
   car.gasoline->gasoline = 0;
   car.gasoline->SetEnabled(false);
   ThroughLongFrame();
   EXPECT_FALSE(dialog.IsShown());
+  canvas.ShowRefuelDialog();
+  EXPECT_FALSE(dialog.IsShown());
+}
+
+TEST_F(CarCanvasTest, ClosingTheSettingsLaysTheControlsOutAgain) {
+  CarCanvas& canvas = MakeCanvas();
+  Frames(1);
+  const Vexa_MobileButtons& controls = *canvas.mobileButtons;
+  ASSERT_TRUE(Active(controls.leftButton));
+  Vexa_Settings::Instance().controllsType = Vexa_Settings::ControllsType::STEERING_WHEEL;
+  GameSettings::onSettingsClosed.Raise();
+  EXPECT_FALSE(Active(controls.leftButton));
+  EXPECT_TRUE(Active(controls.steeringWheel));
+  // A hidden display does not listen.
+  canvas.gameObject().SetActive(false);
+  Vexa_Settings::Instance().controllsType = Vexa_Settings::ControllsType::ARROWS;
+  GameSettings::onSettingsClosed.Raise();
+  EXPECT_FALSE(Active(controls.leftButton));
 }
 
 TEST_F(CarCanvasTest, CameraButtonCyclesTheViewAndShowsItsSprite) {
