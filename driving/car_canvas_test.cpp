@@ -12,6 +12,7 @@
 #include "driving/engine_ui_settings.h"
 #include "driving/gasoline.h"
 #include "driving/gasoline_refuel_dialog.h"
+#include "driving/gasoline_ui.h"
 #include "driving/i_police_blinker.h"
 #include "driving/interactive_car_part.h"
 #include "driving/mobile_controls_test_support.h"
@@ -475,6 +476,16 @@ TEST_F(CarCanvasTest, OutOfFuelDialogComesAndGoesWithTheTank) {
   car.gasoline->gasoline = 0.5f;
   ThroughLongFrame();
   EXPECT_FALSE(dialog.IsShown());
+
+  // The fuel display the driver points at the tank fills its gauge with the level.
+  auto* fuel = canvas.GetComponentInChildren<GasolineUI>();
+  ASSERT_NE(fuel, nullptr);
+  fuel->gasoline = car.gasoline;
+  ThroughLongFrame();
+  auto* gauge = engine::Widgets::Reach("CarCanvas/Gasoline/Gauge");
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_NEAR(gauge->GetComponent<engine::Image>()->FillAmount(), car.gasoline->gasoline, 1e-6f);
+  EXPECT_LT(car.gasoline->gasoline, 0.5f + 1e-6f);
 
   // Asked for by the player it shows the default title and the check leaves it open.
   canvas.ShowRefuelDialog();
