@@ -544,6 +544,13 @@ TEST_F(CarCanvasTest, CameraButtonCyclesTheViewAndShowsItsSprite) {
   EXPECT_TRUE(camera.IsCameraMoving);
   Widgets::Release("CarCanvas/TouchArea");
   EXPECT_FALSE(camera.IsCameraMoving);
+
+  // A drag over the area turns the orbit view.
+  camera.ChangeCameraMode(CameraMode::ORBIT);
+  camera.timeWhileNotDrag = 2;
+  ASSERT_TRUE(Widgets::Drag("CarCanvas/TouchArea", {900, 500}, {1000, 500}));
+  EXPECT_NEAR(camera.orbitY, 100 * camera.orbitXSpeed * 0.02f, 1e-3f);
+  EXPECT_EQ(camera.timeWhileNotDrag, 0);
 }
 
 }  // namespace
