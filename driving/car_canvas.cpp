@@ -123,7 +123,8 @@ void CarCanvas::Awake() {
     // The siren belongs to the play-scene driver, whatever the scene bound.
     sirenToggle->onValueChanged.RemoveAllListeners();
     sirenToggle->onValueChanged.ClearPersistentCalls();
-    sirenToggle->onValueChanged.AddListener([](bool on) { PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::Siren, on); });
+    sirenToggle->onValueChanged.AddListener(
+        [](bool on) { PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::Siren, on); });
     sirenMove = sirenToggle->GetComponent<MoveToPositionUI>();
   }
   if (carResetButton) {
@@ -190,12 +191,16 @@ engine::Routine CarCanvas::SetIndicatorToggles() {
   using Indicators = Vexa_CarControllerV3::IndicatorsOn;
   if (leftToggle && CurrentController()) leftToggle->SetIsOn(CurrentController()->indicatorsOn() == Indicators::Left);
   co_await engine::Wait::NextFrame();
-  if (rightToggle && CurrentController()) rightToggle->SetIsOn(CurrentController()->indicatorsOn() == Indicators::Right);
+  if (rightToggle && CurrentController())
+    rightToggle->SetIsOn(CurrentController()->indicatorsOn() == Indicators::Right);
   co_await engine::Wait::NextFrame();
-  if (emergencyToggle && CurrentController()) emergencyToggle->SetIsOn(CurrentController()->indicatorsOn() == Indicators::All);
+  if (emergencyToggle && CurrentController())
+    emergencyToggle->SetIsOn(CurrentController()->indicatorsOn() == Indicators::All);
 }
 
-Vexa_CarControllerV3* CarCanvas::CurrentController() const { return currentCar_ ? currentCar_->controller.Get() : nullptr; }
+Vexa_CarControllerV3* CarCanvas::CurrentController() const {
+  return currentCar_ ? currentCar_->controller.Get() : nullptr;
+}
 CarBehaviour* CarCanvas::CurrentBehaviour() const { return currentCar_ ? currentCar_->behaviour.Get() : nullptr; }
 Odometer* CarCanvas::odometer() const { return odometer_.Get(); }
 
@@ -392,8 +397,18 @@ void CarCanvas::OnSettingsClosed() {
   if (mobileButtons) mobileButtons->RefreshControllersUI();
 }
 
-void CarCanvas::OnRightBlinkerEnabled(bool enabled) { PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::RightBlinker, enabled); }
-void CarCanvas::OnLeftBlinkerEnabled(bool enabled) { PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::LeftBlinker, enabled); }
-void CarCanvas::OnLightsEnabled(bool enabled) { PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::Lights, enabled); }
-void CarCanvas::OnEmergencyEnabled(bool enabled) { PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::Emergency, enabled); }
-void CarCanvas::OnHornEnabled(bool enabled) { PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::Horn, enabled); }
+void CarCanvas::OnRightBlinkerEnabled(bool enabled) {
+  PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::RightBlinker, enabled);
+}
+void CarCanvas::OnLeftBlinkerEnabled(bool enabled) {
+  PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::LeftBlinker, enabled);
+}
+void CarCanvas::OnLightsEnabled(bool enabled) {
+  PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::Lights, enabled);
+}
+void CarCanvas::OnEmergencyEnabled(bool enabled) {
+  PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::Emergency, enabled);
+}
+void CarCanvas::OnHornEnabled(bool enabled) {
+  PlaySceneServices::CarButtonChanged(PlaySceneServices::CarButton::Horn, enabled);
+}

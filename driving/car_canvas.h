@@ -10,8 +10,8 @@
 #include "core/global_events.h"
 #include "driving/camera_mode.h"
 #include "engine/object/behaviour.h"
-#include "engine/object/ref.h"
 #include "engine/object/layer_mask.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/routine.h"
@@ -37,7 +37,6 @@ class TimedPopup;
 class Vexa_Camera;
 class Vexa_CarControllerV3;
 class Vexa_MobileButtons;
-
 
 class CarCanvas : public engine::Behaviour {
  public:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_data.h"
 #include "core/gui_group.h"
 #include "core/timed_popup.h"
 #include "driving/car_behaviour.h"
@@ -21,11 +22,11 @@
 #include "driving/vexa_camera.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "driving/world_pickup_events.h"
-#include "core/game_data.h"
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/register_render.h"
 #include "engine/runtime/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -33,7 +34,6 @@
 #include "engine/widgets/toggle.h"
 #include "ui/game_settings.h"
 #include "ui/move_to_position_ui.h"
-#include "engine/render/register_render.h"
 #include "ui/register_ui.h"
 #include "ui/register_ui_audio.h"
 
@@ -55,11 +55,12 @@ class CarCanvasTest : public MobileControlsTest {
     GameData::Load();
     // One physics step a frame, so what a frame shows is that step's.
     world.settings().frameTime = world.settings().fixedDeltaTime;
-    CarRecord::InstallLookups({.policeBlinkers = [](engine::GameObject& car) {
-                                 std::vector<engine::Component*> bars;
-                                 for (auto* bar : car.GetComponentsInChildren<TestLightBar>()) bars.push_back(bar);
-                                 return bars;
-                               },
+    CarRecord::InstallLookups({.policeBlinkers =
+                                   [](engine::GameObject& car) {
+                                     std::vector<engine::Component*> bars;
+                                     for (auto* bar : car.GetComponentsInChildren<TestLightBar>()) bars.push_back(bar);
+                                     return bars;
+                                   },
                                .networkView = {}});
     PlaySceneServices::Install({.changePlayerInCarState =
                                     [this](bool inCar, Vexa_EnterExitCar* car, bool ignoreGlide) {
@@ -144,15 +145,14 @@ TEST_F(CarCanvasTest, ShippedDisplayLoadsWholeAndStartsQuiet) {
   CarCanvas& canvas = MakeCanvas();
   Frames(1);
   for (const auto& line : log.Entries()) ADD_FAILURE() << line.message;
-  for (const engine::Component* widget :
-       std::initializer_list<const engine::Component*>{
-           canvas.touchImage.Get(), canvas.mobileButtons.Get(), canvas.carExitButton.Get(), canvas.carResetButton.Get(),
-           canvas.speedText.Get(), canvas.odometerText.Get(), canvas.gearboxText.Get(),
-           canvas.tahometerFillImage.Get(), canvas.lightsToggle.Get(), canvas.emergencyToggle.Get(),
-           canvas.leftToggle.Get(), canvas.rightToggle.Get(), canvas.sirenToggle.Get(),
-           canvas.openedDoorIndicator.Get(), canvas.gasolineRefuelDialog.Get(), canvas.cameraButtonImage.Get(),
-           canvas.canisterCountText.Get(), canvas.canisterIcon.Get(), canvas.clipWallPopup.Get(),
-           canvas.resetButtonMove.Get(), canvas.sirenMove.Get()})
+  for (const engine::Component* widget : std::initializer_list<const engine::Component*>{
+           canvas.touchImage.Get(),        canvas.mobileButtons.Get(),       canvas.carExitButton.Get(),
+           canvas.carResetButton.Get(),    canvas.speedText.Get(),           canvas.odometerText.Get(),
+           canvas.gearboxText.Get(),       canvas.tahometerFillImage.Get(),  canvas.lightsToggle.Get(),
+           canvas.emergencyToggle.Get(),   canvas.leftToggle.Get(),          canvas.rightToggle.Get(),
+           canvas.sirenToggle.Get(),       canvas.openedDoorIndicator.Get(), canvas.gasolineRefuelDialog.Get(),
+           canvas.cameraButtonImage.Get(), canvas.canisterCountText.Get(),   canvas.canisterIcon.Get(),
+           canvas.clipWallPopup.Get(),     canvas.resetButtonMove.Get(),     canvas.sirenMove.Get()})
     EXPECT_NE(widget, nullptr);
   EXPECT_NE(canvas.cameraFirstPersonSprite, nullptr);
   EXPECT_NE(canvas.cameraThirdPersonSprite, nullptr);
@@ -183,13 +183,12 @@ TEST_F(CarCanvasTest, TouchPedalsDriveTheCarEveryFrame) {
   struct Case {
     float gas, brake, left, right, handbrake, nos;
     float steer, boost;
-  } cases[] = {{0.5f, 0, 0, 0.25f, 0, 0, 0.25f, 1},
-               {0, 1, 0.75f, 0.25f, 1, 1, -0.5f, 2.5f},
-               {1, 0, 1, 1, 0, 0.6f, 0, 1.5f}};
+  } cases[] = {
+      {0.5f, 0, 0, 0.25f, 0, 0, 0.25f, 1}, {0, 1, 0.75f, 0.25f, 1, 1, -0.5f, 2.5f}, {1, 0, 1, 1, 0, 0.6f, 0, 1.5f}};
   for (const Case& c : cases) {
-    const std::pair<Vexa_UIController*, float> held[] = {{in.gasButton, c.gas},       {in.brakeButton, c.brake},
-                                                         {in.leftButton, c.left},     {in.rightButton, c.right},
-                                                         {in.handbrakeButton, c.handbrake}, {in.NOSButton, c.nos}};
+    const std::pair<Vexa_UIController*, float> held[] = {
+        {in.gasButton, c.gas},     {in.brakeButton, c.brake},         {in.leftButton, c.left},
+        {in.rightButton, c.right}, {in.handbrakeButton, c.handbrake}, {in.NOSButton, c.nos}};
     for (auto [button, value] : held) {
       button->SetEnabled(false);
       button->input = value;
@@ -217,9 +216,8 @@ TEST_F(CarCanvasTest, SpeedAndTripAreCutToWholeNumbersAndPadded) {
   struct Case {
     float kmh, km;
     const char *speed, *trip;
-  } cases[] = {{123.9f, 12.7f, "123", "000000012"},
-               {7.5f, 0.99f, "007", "000000000"},
-               {0, 1234567.9f, "000", "001234567"}};
+  } cases[] = {
+      {123.9f, 12.7f, "123", "000000012"}, {7.5f, 0.99f, "007", "000000000"}, {0, 1234567.9f, "000", "001234567"}};
   for (const Case& c : cases) {
     SetSpeed(*car.controller, c.kmh);
     car.odometer->mDistancePassed = c.km;
@@ -238,8 +236,8 @@ TEST_F(CarCanvasTest, GearTextsFollowTheGearboxAndTheEngineType) {
     int direction, gear;
     const char* shown;
   } cases[] = {
-      {EngineType::Petrol, true, 40, 1, 2, "N"},   {EngineType::Petrol, false, 0.3f, 1, 0, "N"},
-      {EngineType::Petrol, false, 10, -1, 0, "R"}, {EngineType::Petrol, false, 60, 1, 2, "3"},
+      {EngineType::Petrol, true, 40, 1, 2, "N"},      {EngineType::Petrol, false, 0.3f, 1, 0, "N"},
+      {EngineType::Petrol, false, 10, -1, 0, "R"},    {EngineType::Petrol, false, 60, 1, 2, "3"},
       {EngineType::Electric, false, 0.3f, 1, 0, "F"}, {EngineType::Electric, true, 20, 1, 0, "F"},
       {EngineType::Electric, false, 10, -1, 0, "R"},
   };
@@ -406,9 +404,9 @@ TEST_F(CarCanvasTest, ReserveCanistersOfTheEngineTypeShowUpToNinetyNine) {
     int count;
     bool panel;
     const char* shown;
-  } cases[] = {{EngineType::Petrol, 0, false, nullptr},  {EngineType::Petrol, 1, true, "1"},
-               {EngineType::Petrol, 99, true, "99"},     {EngineType::Petrol, 100, true, "99+"},
-               {EngineType::Petrol, 150, true, "99+"},   {EngineType::Electric, 150, true, "99+"},
+  } cases[] = {{EngineType::Petrol, 0, false, nullptr}, {EngineType::Petrol, 1, true, "1"},
+               {EngineType::Petrol, 99, true, "99"},    {EngineType::Petrol, 100, true, "99+"},
+               {EngineType::Petrol, 150, true, "99+"},  {EngineType::Electric, 150, true, "99+"},
                {EngineType::Electric, 7, true, "7"}};
   Car petrol = MakeDrivenCar();
   Car electric = MakeDrivenCar({{"engineType", 1}});
