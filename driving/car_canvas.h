@@ -5,13 +5,16 @@
 // close-doors, reset and refuel. The play-scene driver enables it after getting in and hands it
 // the current car; its wall layers and wall popup also serve the driver's exit check.
 #include <memory>
+#include <string>
 
+#include "core/global_events.h"
 #include "driving/camera_mode.h"
 #include "engine/object/behaviour.h"
-#include "engine/object/ref.h"
 #include "engine/object/layer_mask.h"
+#include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/runtime/routine.h"
 #include "engine/widgets/pointer_event_data.h"
 
 namespace engine {
@@ -23,6 +26,7 @@ class Text;
 class Toggle;
 }  // namespace engine
 
+class CarBehaviour;
 class CarPart;
 class CarRecord;
 class GasolineRefuelDialog;
@@ -31,8 +35,8 @@ class MoveToPositionUI;
 class Odometer;
 class TimedPopup;
 class Vexa_Camera;
+class Vexa_CarControllerV3;
 class Vexa_MobileButtons;
-
 
 class CarCanvas : public engine::Behaviour {
  public:
@@ -113,12 +117,23 @@ class CarCanvas : public engine::Behaviour {
   void LateUpdate() override;
 
  private:
+  /// The gear shown for the car: "N", "R", the gear number, or "F" for an electric car.
+  static std::string GearText(const Vexa_CarControllerV3& car, bool electric);
+
+  Vexa_CarControllerV3* CurrentController() const;
+  CarBehaviour* CurrentBehaviour() const;
+  /// The odometer's distance cut to an integer, 0 without one.
+  long long Trip() const;
+  engine::Routine SetIndicatorToggles();
+  void OnRefuel(GlobalEvents::RefuelType type);
   void ListenToParts(bool listen);
   void OnCarPartStateChanged(CarPart* part, bool isOpened);
   void OnCameraChanged(Vexa_Camera* camera, CameraMode mode);
   void OnSettingsClosed();
   void OnWorldItemPickedUp(engine::Component* item);
   void RefreshCanisters();
+  /// The current car has an enabled fuel tank.
+  bool HasUsableTank() const;
   void CheckFuelDialog();
   void SetResetButtonShown(bool shown);
   void RefreshCameraSprite();
@@ -127,4 +142,5 @@ class CarCanvas : public engine::Behaviour {
   std::shared_ptr<const CarRecord> currentCar_;
   engine::Ref<Odometer> odometer_;
   engine::Ref<Vexa_Camera> carCamera_;
+  engine::RoutineHandle indicatorRoutine_;
 };

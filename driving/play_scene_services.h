@@ -42,39 +42,3 @@ class PlaySceneServices {
     return hooks;
   }
 };
-
-// The in-car display's car buttons, as the play-scene driver handles them: it sets the car's
-// indicators, lights, horn and light bars and tells the other players of an online room. The
-// driver installs these; with none installed the buttons do nothing.
-class PlaySceneCarButtons {
- public:
-  using Handler = std::function<void(bool enabled)>;
-
-  struct Hooks {
-    Handler OnRightBlinkerEnabled;
-    Handler OnLeftBlinkerEnabled;
-    Handler OnLightsEnabled;
-    Handler OnEmergencyEnabled;
-    Handler OnHornEnabled;
-    Handler OnSirenEnabled;
-  };
-
-  static void Install(Hooks hooks) { Slot() = std::move(hooks); }
-  static void Uninstall() { Slot() = {}; }
-
-  static void OnRightBlinkerEnabled(bool enabled) { Call(Slot().OnRightBlinkerEnabled, enabled); }
-  static void OnLeftBlinkerEnabled(bool enabled) { Call(Slot().OnLeftBlinkerEnabled, enabled); }
-  static void OnLightsEnabled(bool enabled) { Call(Slot().OnLightsEnabled, enabled); }
-  static void OnEmergencyEnabled(bool enabled) { Call(Slot().OnEmergencyEnabled, enabled); }
-  static void OnHornEnabled(bool enabled) { Call(Slot().OnHornEnabled, enabled); }
-  static void OnSirenEnabled(bool enabled) { Call(Slot().OnSirenEnabled, enabled); }
-
- private:
-  static void Call(const Handler& handler, bool enabled) {
-    if (handler) handler(enabled);
-  }
-  static Hooks& Slot() {
-    static Hooks hooks;
-    return hooks;
-  }
-};

@@ -17,6 +17,7 @@
 #include "driving/car_part.h"
 #include "driving/common_tank.h"
 #include "driving/complex_car_part.h"
+#include "driving/pointer_press_relay.h"
 #include "driving/dependent_close_tank.h"
 #include "driving/dependent_disable_tank.h"
 #include "driving/dynamic_part.h"
@@ -171,6 +172,7 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
 
   // In-car display.
   r.Register<CarCanvas>("CarCanvas");
+  r.Register<PointerPressRelay>("PointerPressRelay");
 
   // Fuel.
   r.Register<Gasoline>("Gasoline");

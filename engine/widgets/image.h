@@ -1,6 +1,7 @@
 #pragma once
 // A picture element: a sprite by name, tinted by its colour, optionally filled partially.
 #include "engine/reflect/fields.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/sprite.h"
 
@@ -26,6 +27,8 @@ class Image final : public Graphic {
   float FillAmount() const { return fillAmount_; }
   /// Clamped to 0..1.
   void SetFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+  /// Scenes bind a level to the fill (the fuel gauge's).
+  static void Handlers(HandlerTable& h) { h("SetFillAmount", &Image::SetFillAmount); }
 
  private:
   float fillAmount_ = 1;
