@@ -55,23 +55,16 @@ class CarCanvasTest : public MobileControlsTest {
     GameData::Load();
     // One physics step a frame, so what a frame shows is that step's.
     world.settings().frameTime = world.settings().fixedDeltaTime;
-    CarRecord::InstallLookups({.policeBlinkers =
-                                   [](engine::GameObject& car) {
-                                     std::vector<engine::Component*> bars;
-                                     for (auto* bar : car.GetComponentsInChildren<TestLightBar>()) bars.push_back(bar);
-                                     return bars;
-                                   },
-                               .networkView = {}});
     PlaySceneServices::Install({.changePlayerInCarState =
                                     [this](bool inCar, Vexa_EnterExitCar* car, bool ignoreGlide) {
                                       switches.push_back({inCar, car, ignoreGlide});
                                     },
-                                .player = {}});
+                                .player = {},
+                                .carButtonChanged = {}});
     PlaySceneServices::InstallCarButtons([this](Button b, bool on) { buttons.push_back({b, on}); });
   }
   void TearDown() override {
     PlaySceneServices::Uninstall();
-    CarRecord::UninstallLookups();
     MobileControlsTest::TearDown();
   }
 

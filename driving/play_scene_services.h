@@ -15,14 +15,20 @@ class PlaySceneServices {
   using ChangePlayerInCarStateFn = std::function<void(bool inCar, Vexa_EnterExitCar* car, bool ignoreCameraTransaction)>;
   /// The transform of the current world's on-foot player, or null when there is none.
   using PlayerFn = std::function<engine::Transform*()>;
+  /// The in-car display's car toggles, handled by the driver on the current car.
+  enum class CarButton { RightBlinker, LeftBlinker, Lights, Emergency, Siren, Horn };
+  using CarButtonFn = std::function<void(CarButton button, bool enabled)>;
 
   struct Hooks {
     ChangePlayerInCarStateFn changePlayerInCarState;
     PlayerFn player;
+    CarButtonFn carButtonChanged;
   };
 
   /// Replaces the installed hooks (an empty member leaves that service missing).
   static void Install(Hooks hooks) { Slot() = std::move(hooks); }
+  /// Installs only the driver's car-toggle handler, keeping the other hooks.
+  static void InstallCarButtons(CarButtonFn handler) { Slot().carButtonChanged = std::move(handler); }
   static void Uninstall() { Slot() = {}; }
 
   /// Whether a driver installed the in-car switch.
@@ -35,6 +41,12 @@ class PlaySceneServices {
   }
   /// The on-foot player's transform, or null.
   static engine::Transform* Player() { return Slot().player ? Slot().player() : nullptr; }
+  /// Passes a car toggle to the driver; false (and nothing happens) without one.
+  static bool CarButtonChanged(CarButton button, bool enabled) {
+    if (!Slot().carButtonChanged) return false;
+    Slot().carButtonChanged(button, enabled);
+    return true;
+  }
 
  private:
   static Hooks& Slot() {

@@ -74,7 +74,7 @@ class ThumbTest : public DrivingTest {
     engine::GameObject* go = engine::GameObject::Create("Player");
     go->transform().SetPosition(position);
     engine::Ref<engine::Transform> player(&go->transform());
-    PlaySceneServices::Install({nullptr, [player] { return player.Get(); }});
+    PlaySceneServices::Install({nullptr, [player] { return player.Get(); }, nullptr});
     return go->transform();
   }
   /// A static box (a wall, or a trigger).
