@@ -312,7 +312,7 @@ TEST_F(InteractiveThumbTest, TheEnterThumbAsksTheInstalledDriverAndDoesNothingWi
   };
   std::vector<Call> calls;
   PlaySceneServices::Install(
-      {[&calls](bool inCar, Vexa_EnterExitCar* car, bool ignore) { calls.push_back({inCar, car, ignore}); }, nullptr});
+      {[&calls](bool inCar, Vexa_EnterExitCar* car, bool ignore) { calls.push_back({inCar, car, ignore}); }, nullptr, nullptr});
   enter.button->button->Click();
   exit.button->button->Click();
   ASSERT_EQ(calls.size(), 2u);
