@@ -58,7 +58,12 @@ void SceneLoader::Handlers(engine::HandlerTable& h) {
 
 void SceneLoader::Start() {
   storage = Storage::Instance();
-  if (storage->loadScene) StartRoutine(LoadRequested());
+  // Only the loading scene's loader takes the request: a loader of the scene that asked (the
+  // menu's buttons) starting while the loading scene is on its way would load the target behind
+  // the loading scene's back and leave it held for ever.
+  const engine::SceneData* own = gameObject().scene();
+  const bool inLoadingScene = own && own->buildIndex == engine::SceneManager::sceneCountInBuildSettings() - 1;
+  if (storage->loadScene && inLoadingScene) StartRoutine(LoadRequested());
 }
 
 engine::Routine SceneLoader::LoadRequested() {

@@ -2,7 +2,8 @@
 // Scene loading for the whole game: directly (at once or over frames), additively, or through
 // the loading scene, which is always the last scene of the build. The loading scene holds a
 // SceneLoader that loads the wanted scene with its activation held back and reports the
-// progress (0 to 100) to the loading screen; any other scene may hold one for its buttons.
+// progress (0 to 100) to the loading screen; any other scene may hold one for its buttons, and
+// that one never takes a pending request.
 #include <memory>
 
 #include "engine/assets/scene_manager.h"

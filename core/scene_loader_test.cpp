@@ -222,4 +222,39 @@ TEST_F(SceneLoaderTest, ASceneSwitchLeavesOnlinePlaySavesAndAsksForAnInterstitia
   EXPECT_TRUE(StepUntilActive("play"));
 }
 
+// The shipped build: the loading scene is last and its label follows the loader.
+class ShippedScenesTest : public engine::testing::ResetFixture {
+ protected:
+  void SetUp() override {
+    ResetFixture::SetUp();
+    engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
+    RegisterCoreTypes(engine::TypeRegistry::Global());
+    SceneManager::ReloadBuildScenes();
+  }
+  void TearDown() override {
+    SceneManager::ReloadBuildScenes();
+    ResetFixture::TearDown();
+  }
+};
+
+TEST_F(ShippedScenesTest, TheMenuReachesThePlaySceneThroughTheLoadingScene) {
+  const std::vector<std::string> build = {"startup", "main_menu", "play", "loading"};
+  ASSERT_EQ(SceneManager::BuildScenes(), build);
+  engine::World world;
+  engine::LogCapture log;
+  ASSERT_TRUE(SceneManager::LoadScene("main_menu"));
+  GameObject::Find("SceneLoader")->GetComponent<SceneLoader>()->LoadSceneBehaviour(2);
+  std::vector<std::string> labels;
+  for (int i = 0; i < 60 && SceneManager::GetActiveScene().name != "play"; ++i) {
+    world.Step();
+    if (GameObject* label = GameObject::Find("Canvas/Progress")) labels.push_back(label->GetComponent<engine::Text>()->text);
+  }
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "play");
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.front(), "0%");
+  EXPECT_NE(labels.back(), "0%");  // the label moved while the play scene loaded
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+}
+
 }  // namespace
