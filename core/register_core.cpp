@@ -5,11 +5,15 @@
 #include "core/global_events_behaviour.h"
 #include "core/register_core_services.h"
 #include "core/register_core_ui.h"
+#include "core/scene_loader.h"
+#include "core/scene_loader_canvas.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<GlobalEventsBehaviour>("GlobalEventsBehaviour");
   registry.Register<GamePause>("GamePause");
   registry.Register<GameSaveManager>("GameSaveManager");
+  registry.Register<TZ::SceneLoader>("SceneLoader");
+  registry.Register<TZ::SceneLoaderCanvas>("SceneLoaderCanvas");
   RegisterCoreServices(registry);
   RegisterCoreUiTypes(registry);
 }

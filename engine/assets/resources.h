@@ -1,6 +1,7 @@
 #pragma once
-// Resources::Load<T>(name) reads data/Resources/<name> once and caches it. Configuration
-// records come from <name>.json; other asset kinds register a loader of their own.
+// Resources::Load<T>(name) reads data/Resources/<name> once and caches it; LoadAsync<T>(name)
+// hands the same asset over at the next frame. Configuration records come from <name>.json;
+// other asset kinds register a loader of their own.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/resource_request.h"
 
 namespace engine {
 
@@ -24,6 +26,13 @@ class Resources {
   }
   /// Null (and no log) when the asset does not exist; a malformed asset is logged.
   static Object* Load(std::type_index type, std::string_view name);
+  /// Starts loading an asset for the current world; it arrives at the start of the next frame
+  /// (see ResourceRequest).
+  template <class T>
+  static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view name) {
+    return LoadAsync(std::type_index(typeid(T)), name);
+  }
+  static std::shared_ptr<ResourceRequest> LoadAsync(std::type_index type, std::string_view name);
   /// Every asset of the kind directly in a folder of data/Resources, by file name order.
   template <class T>
   static std::vector<T*> LoadAll(std::string_view folder) {

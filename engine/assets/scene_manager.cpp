@@ -129,6 +129,12 @@ class SceneLoadSystem final : public WorldSystem {
   };
   std::vector<Job> jobs;
 
+  struct Unload {
+    int sceneHandle;
+    std::shared_ptr<AsyncOperation> op;
+  };
+  std::vector<Unload> unloads;
+
   void BeginFrame() override {
     auto pending = std::move(jobs);
     jobs.clear();
@@ -144,18 +150,52 @@ class SceneLoadSystem final : public WorldSystem {
           continue;
         }
         BuildScene(world_, j.source, j.mode);
-        j.op->progress = 1;
-        j.op->isDone = true;
-        j.op->completed.Raise(*j.op);
+        Finish(*j.op, false);
       } else {
         BuildScene(world_, j.source, j.mode);
       }
     }
+    auto unloading = std::move(unloads);
+    unloads.clear();
+    for (auto& u : unloading) {
+      // A single load since the request may have taken the scene already.
+      SceneData* scene = nullptr;
+      for (auto& s : world_.Scenes())
+        if (s->handle == u.sceneHandle) scene = s.get();
+      // Two unloads asked in one frame may not leave the world without a scene.
+      int others = 0;
+      for (auto& s : world_.Scenes())
+        if (!s->dontDestroyOnLoad && s.get() != scene) ++others;
+      if (scene && others == 0) {
+        Debug::LogError("Cannot unload scene '{0}': it is the last loaded scene", scene->name);
+        scene = nullptr;
+      }
+      if (scene) {
+        SceneManager::sceneUnloaded().Raise(*scene);
+        world_.UnloadScene(*scene);
+      }
+      Finish(*u.op, scene == nullptr);
+    }
+  }
+
+  static void Finish(AsyncOperation& op, bool failed) {
+    op.progress = 1;
+    op.isDone = true;
+    op.failed = failed;
+    op.completed.Raise(op);
   }
 
  private:
   World& world_;
 };
+
+std::shared_ptr<AsyncOperation> FailedOperation() {
+  auto op = std::make_shared<AsyncOperation>();
+  op->failed = true;
+  op->isDone = true;
+  op->progress = 1;
+  return op;
+}
 
 bool LoadDirect(std::string_view name, int index, LoadSceneMode mode) {
   SceneSource src;
@@ -170,15 +210,24 @@ bool LoadDirect(std::string_view name, int index, LoadSceneMode mode) {
 }
 
 std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, int index, LoadSceneMode mode) {
-  auto op = std::make_shared<AsyncOperation>();
   SceneSource src;
-  if (!FindSource(name, index, src)) {
-    op->failed = true;
-    op->isDone = true;
-    op->progress = 1;
-    return op;
-  }
+  if (!FindSource(name, index, src)) return FailedOperation();
+  auto op = std::make_shared<AsyncOperation>();
   World::Current().GetSystem<SceneLoadSystem>().jobs.push_back({std::move(src), mode, op});
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> UnloadAsync(SceneData* scene, const std::string& which) {
+  if (!scene) {
+    Debug::LogError("Cannot unload scene {0}: it is not loaded", which);
+    return FailedOperation();
+  }
+  if (SceneManager::sceneCount() <= 1) {
+    Debug::LogError("Cannot unload scene {0}: it is the last loaded scene", which);
+    return FailedOperation();
+  }
+  auto op = std::make_shared<AsyncOperation>();
+  World::Current().GetSystem<SceneLoadSystem>().unloads.push_back({scene->handle, op});
   return op;
 }
 
@@ -193,6 +242,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
   return LoadAsync({}, buildIndex < 0 ? 1 << 30 : buildIndex, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
+  return UnloadAsync(GetSceneByBuildIndex(buildIndex), std::to_string(buildIndex));
+}
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+  SceneData* scene = GetSceneByName(name);
+  return UnloadAsync(scene && !scene->dontDestroyOnLoad ? scene : nullptr, "'" + std::string(name) + "'");
 }
 
 SceneData& SceneManager::GetActiveScene() { return World::Current().ActiveScene(); }
@@ -214,6 +271,13 @@ SceneData* SceneManager::GetSceneAt(int index) {
 SceneData* SceneManager::GetSceneByName(std::string_view name) {
   for (auto& s : World::Current().Scenes())
     if (s->name == name) return s.get();
+  return nullptr;
+}
+
+SceneData* SceneManager::GetSceneByBuildIndex(int buildIndex) {
+  if (buildIndex < 0) return nullptr;
+  for (auto& s : World::Current().Scenes())
+    if (s->buildIndex == buildIndex) return s.get();
   return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Scene loading: the build's scene list (data/scenes/scenes.json), direct, asynchronous and
-// additive loads, and saving a live scene back to its file form.
+// additive loads, asynchronous unloads, and saving a live scene back to its file form.
 //
 // A scene file data/scenes/<name>.json is {"objects": [object specs]} (see object_builder.h).
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/async_operation.h"
 #include "engine/reflect/json.h"
 #include "engine/runtime/event.h"
 #include "engine/runtime/scene.h"
@@ -15,18 +16,6 @@
 namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
-
-/// The progress of an asynchronous load: progress runs to 0.9 while the scene is read, and holds
-/// there while allowSceneActivation is false; activation brings it to 1 and isDone.
-class AsyncOperation {
- public:
-  float progress = 0;
-  bool isDone = false;
-  bool allowSceneActivation = true;
-  /// False when the scene could not be read (the load then ends at once).
-  bool failed = false;
-  Event<AsyncOperation&> completed;
-};
 
 class SceneManager {
  public:
@@ -38,11 +27,21 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
+  /// Unloads a loaded scene at the start of the next frame. Refused (a failed, finished
+  /// operation and one log line) when no such scene is loaded or it is the only one left.
+  static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+  static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+
   static SceneData& GetActiveScene();
   static void SetActiveScene(SceneData& scene);
   static int sceneCount();
   static SceneData* GetSceneAt(int index);
   static SceneData* GetSceneByName(std::string_view name);
+  /// The loaded scene of a build index; null when that scene is not loaded.
+  static SceneData* GetSceneByBuildIndex(int buildIndex);
+  /// Whether a scene of the build is loaded now (a load in progress does not count yet).
+  static bool IsSceneLoaded(int buildIndex) { return GetSceneByBuildIndex(buildIndex) != nullptr; }
+  static bool IsSceneLoaded(std::string_view name) { return GetSceneByName(name) != nullptr; }
 
   /// The build's scene names in order, from data/scenes/scenes.json (read once per data folder).
   static const std::vector<std::string>& BuildScenes();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
@@ -92,7 +94,7 @@ class SceneFilesTest : public ::testing::Test {
     Resources::UnloadAll();
     SceneManager::ReloadBuildScenes();
     dir_.Write("Resources/Red.json", R"({"color":{"r":1,"g":0,"b":0,"a":1}})");
-    dir_.Write("scenes/scenes.json", R"({"scenes":["first","second"]})");
+    dir_.Write("scenes/scenes.json", R"({"scenes":["first","second","third"]})");
   }
   void TearDown() override {
     Resources::UnloadAll();
@@ -323,6 +325,70 @@ TEST_F(SceneFilesTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   LogCapture log;
   EXPECT_FALSE(SceneManager::LoadScene("missing"));
   EXPECT_EQ(log.Count(LogType::Error, "not in the build"), 1);
+}
+
+TEST_F(SceneFilesTest, AsyncUnloadTakesTheSceneAtTheNextFrameAndRefusesWhatIsNotThere) {
+  dir_.Write("scenes/first.json", R"({"objects":[{"name":"Base"}]})");
+  dir_.Write("scenes/second.json", R"({"objects":[{"name":"Zone"}]})");
+  World world;
+  ASSERT_TRUE(SceneManager::LoadScene("first"));
+  ASSERT_TRUE(SceneManager::LoadScene(1, LoadSceneMode::Additive));
+  EXPECT_TRUE(SceneManager::IsSceneLoaded(1));
+  EXPECT_TRUE(SceneManager::IsSceneLoaded("second"));
+  std::vector<std::string> unloaded;
+  SceneManager::sceneUnloaded().Subscribe([&](SceneData& s) { unloaded.push_back(s.name); });
+
+  auto op = SceneManager::UnloadSceneAsync(1);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_TRUE(SceneManager::IsSceneLoaded(1));
+  int completions = 0;
+  op->completed.Subscribe([&](AsyncOperation&) { ++completions; });
+  world.Step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FALSE(op->failed);
+  EXPECT_FLOAT_EQ(op->progress, 1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(unloaded, std::vector<std::string>{"second"});
+  EXPECT_FALSE(SceneManager::IsSceneLoaded(1));
+  EXPECT_FALSE(SceneManager::IsSceneLoaded("second"));
+  EXPECT_EQ(GameObject::Find("Zone"), nullptr);
+  EXPECT_NE(GameObject::Find("Base"), nullptr);
+  // A scene being loaded is not loaded yet.
+  auto loading = SceneManager::LoadSceneAsync(1, LoadSceneMode::Additive);
+  EXPECT_FALSE(SceneManager::IsSceneLoaded(1));
+  world.StepFrames(4);
+  ASSERT_TRUE(loading->isDone);
+  EXPECT_TRUE(SceneManager::IsSceneLoaded(1));
+
+  struct Refusal {
+    std::function<std::shared_ptr<AsyncOperation>()> unload;
+    const char* line;
+  };
+  const Refusal refusals[] = {
+      {[] { return SceneManager::UnloadSceneAsync(2); }, "Cannot unload scene 2: it is not loaded"},
+      {[] { return SceneManager::UnloadSceneAsync("nowhere"); }, "Cannot unload scene 'nowhere': it is not loaded"},
+      {[] { return SceneManager::UnloadSceneAsync(-1); }, "Cannot unload scene -1: it is not loaded"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.line);
+    LogCapture log;
+    auto refused = r.unload();
+    EXPECT_TRUE(refused->isDone);
+    EXPECT_TRUE(refused->failed);
+    EXPECT_EQ(log.Count(LogType::Error, r.line), 1);
+  }
+
+  // Both scenes asked away in one frame: the second would leave the world empty, so it stays.
+  LogCapture log;
+  auto a = SceneManager::UnloadSceneAsync(1);
+  auto b = SceneManager::UnloadSceneAsync("first");
+  world.Step();
+  EXPECT_FALSE(a->failed);
+  EXPECT_TRUE(b->failed);
+  EXPECT_EQ(log.Count(LogType::Error, "Cannot unload scene 'first': it is the last loaded scene"), 1);
+  EXPECT_TRUE(SceneManager::IsSceneLoaded("first"));
+  EXPECT_TRUE(SceneManager::UnloadSceneAsync(0)->failed);
+  EXPECT_EQ(log.Count(LogType::Error, "Cannot unload scene 0: it is the last loaded scene"), 1);
 }
 
 }  // namespace

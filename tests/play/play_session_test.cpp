@@ -43,7 +43,7 @@ TEST(PlaySessionTest, ASessionOnTheShippedDataStartsItsSceneAndEnds) {
   o.savePath = save.Path();
   o.seconds = 3;
   EXPECT_EQ(drivo::RunSession(o), 0);
-  EXPECT_TRUE(log.Contains("Scene \"start\" started"));
+  EXPECT_TRUE(log.Contains("Scene \"startup\" started"));
   EXPECT_TRUE(log.Contains("Session ended after 3.00 s of game time (180 frames)"));
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
