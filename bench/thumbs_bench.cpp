@@ -83,7 +83,7 @@ void BM_ThumbsFrame100Cars(benchmark::State& state) {
     }
     engine::GameObject* player = engine::GameObject::Create("Player");
     engine::Ref<engine::Transform> playerTransform(&player->transform());
-    PlaySceneServices::Install({nullptr, [playerTransform] { return playerTransform.Get(); }});
+    PlaySceneServices::Install({nullptr, [playerTransform] { return playerTransform.Get(); }, nullptr});
 
     // The player walks at 1.4 m/s up and down the aisle beside the fifth row, the next row's
     // thumbs behind a wall, about three cars within 5 m at any time.

@@ -174,7 +174,7 @@ TEST_F(GetInOutTest, WithoutAStoredPlayerTheDriversPlayerIsPutOut) {
     PlaySceneServices::Uninstall();
     if (c.driver) {
       engine::Ref<engine::Transform> driverPlayer = &driver.transform();
-      PlaySceneServices::Install({nullptr, [driverPlayer] { return driverPlayer.Get(); }});
+      PlaySceneServices::Install({nullptr, [driverPlayer] { return driverPlayer.Get(); }, nullptr});
     }
     Vexa_EnterExitCar& enterExit = Car({x, 0.45f, 0});  // set occupied in the scene, never entered
     if (c.stored) enterExit.player = &stored;
