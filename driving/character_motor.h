@@ -139,6 +139,8 @@ class CharacterMotor final : public engine::Behaviour {
   engine::Vector3 GetDesiredHorizontalVelocity() const;
   engine::Vector3 AdjustGroundVelocityToNormal(const engine::Vector3& hVelocity, const engine::Vector3& normal) const;
   float MaxAcceleration(bool onGround) const { return onGround ? maxGroundAcceleration : maxAirAcceleration; }
+  /// The ground normal the motor walks by, given the one the controller touched.
+  engine::Vector3 GroundNormalUnderFeet(const engine::Vector3& touched) const;
   void MoveWithPlatform(float dt);
   void KeepPlatform();
   bool MoveWithPlatformActive() const;
