@@ -63,6 +63,17 @@ void CharacterMotor::Describe(engine::Fields& f) {
 
 void CharacterMotor::Awake() { controller_ = GetComponent<engine::CharacterController>(); }
 
+void CharacterMotor::OnEnable() {
+  // A player put back on foot (out of a car, respawned) starts at rest wherever it was placed.
+  movement.velocity = Vector3::zero;
+  movement.frameVelocity = Vector3::zero;
+  movingPlatform.hitPlatform = {};
+  movingPlatform.activePlatform = {};
+  jumping.jumping = false;
+  jumping.holdingJumpButton = false;
+  jumping.lastButtonDownTime = kNoPress;
+}
+
 void CharacterMotor::FixedUpdate() {
   if (useFixedUpdate) Step(engine::Time::deltaTime());
 }

@@ -129,6 +129,8 @@ class CharacterMotor final : public engine::Behaviour {
 
   void Describe(engine::Fields& f) override;
   void Awake() override;
+  /// Starts at rest: no velocity, platform or jump carried over from before.
+  void OnEnable() override;
   void FixedUpdate() override;
   void Update() override;
   void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;

@@ -24,7 +24,9 @@ class FPSCanvasTest : public PlayerTest {
   FPSCanvas& MakeDisplay() {
     display_ = engine::Prefab::FromFile(engine::testing::DataPath() / "prefabs" / "ui" / "fps_canvas.json");
     EXPECT_NE(display_, nullptr);
+    engine::LogCapture log;
     engine::GameObject* go = engine::Instantiate(*display_);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     go->SetName("FPSCanvas");
     return *go->GetComponent<FPSCanvas>();
   }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "driving/player_test_support.h"
+#include "engine/log/debug.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/store/key_value_store.h"
 #include "ui/sentsivity_settings.h"
@@ -31,6 +33,31 @@ class FPSControllerTest : public PlayerTest {
     EXPECT_LT((a - b).magnitude(), tolerance) << a.x << ", " << a.y << ", " << a.z;
   }
 };
+
+TEST_F(FPSControllerTest, TheShippedPlayerLoadsCleanAndFindsItsParts) {
+  Ground();
+  engine::LogCapture log;
+  Player p = Make();
+  EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+  ASSERT_NE(p.body->FPSCamera, nullptr);
+  EXPECT_EQ(p.body->FPSCamera->transform().Parent(), p.body->FPSmain.Get());
+  EXPECT_EQ(p.body->motor.Get(), p.motor);
+  EXPECT_EQ(p.input->FPSmotor.Get(), p.body);
+  EXPECT_EQ(p.body->stepAudio.size(), 3u);
+  const auto* scan = p.go->GetComponent<PlayerBehaviour>();
+  for (int layer : {0, p.go->Layer(), 12}) EXPECT_FALSE(scan->interactiveLayer.Contains(layer)) << layer;
+  EXPECT_TRUE(scan->interactiveLayer.Contains(3));
+
+  // Back on foot after a drive: placed, at rest, whatever it was doing before.
+  p.input->OnMove({0, 1, 0});
+  world.StepSeconds(1);
+  p.go->SetActive(false);
+  p.go->transform().SetPosition({10, 0.91f, 10});
+  p.go->SetActive(true);
+  world.StepFrames(3);
+  EXPECT_NEAR(p.go->transform().Position().x, 10, 1e-3f);
+  EXPECT_NEAR(p.go->transform().Position().z, 10, 1e-3f);
+}
 
 TEST_F(FPSControllerTest, TheStickIsSquaredAndTurnedByTheHeadsYaw) {
   struct Case {
