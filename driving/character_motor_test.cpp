@@ -158,3 +158,32 @@ TEST_F(CharacterMotorTest, WithoutControlTheInputIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterMotorTest, AMovingPlatformCarriesThePlayerUnlessRidingIsOff) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    float carried;  // metres along x after the platform moved 1 m
+  } cases[] = {{"riding", true, 1}, {"riding off", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World w;
+    w.settings().frameTime = w.settings().fixedDeltaTime;
+    engine::GameObject& platform = MakeBox("Platform", {0, -0.1f, 0}, {6, 0.2f, 6});
+    CharacterMotor& motor = MakeMotor({{"movingPlatform", {{"enabled", c.enabled}}}});
+    w.StepSeconds(0.3f);
+    ASSERT_TRUE(motor.IsGrounded());
+    const float from = motor.transform().Position().x;
+    for (int i = 0; i < 50; ++i) {
+      platform.transform().SetPosition(platform.transform().Position() + Vector3(0.02f, 0, 0));
+      w.Step();
+    }
+    w.StepFrames(2);
+    EXPECT_NEAR(motor.transform().Position().x - from, c.carried, 0.05f);
+    EXPECT_TRUE(motor.IsGrounded());
+  }
+}
+
+}  // namespace
