@@ -72,6 +72,8 @@ void CharacterMotor::OnEnable() {
   jumping.jumping = false;
   jumping.holdingJumpButton = false;
   jumping.lastButtonDownTime = kNoPress;
+  lastInputJump_ = false;
+  groundNormal = Vector3::up;
 }
 
 void CharacterMotor::FixedUpdate() {
@@ -167,7 +169,8 @@ Vector3 CharacterMotor::ApplyGravityAndJumping(Vector3 velocity, float dt) {
     jumping.holdingJumpButton = false;
     jumping.lastButtonDownTime = kNoPress;
   }
-  if (inputJump && jumping.lastButtonDownTime < 0 && canControl) jumping.lastButtonDownTime = now;
+  if (inputJump && !lastInputJump_ && canControl) jumping.lastButtonDownTime = now;
+  lastInputJump_ = inputJump;
 
   // A jump needs a height and a gravity to reach it; a gravity below zero pulls nothing.
   const float g = Mathf::Max(gravity, 0.0f);

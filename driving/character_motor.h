@@ -106,7 +106,7 @@ class CharacterMotor final : public engine::Behaviour {
   CharacterMotorSliding sliding;
 
   bool grounded = true;
-  engine::Vector3 groundNormal;
+  engine::Vector3 groundNormal = engine::Vector3::up;
   engine::Vector3 lastGroundNormal;
 
   CharacterMotor();
@@ -148,4 +148,6 @@ class CharacterMotor final : public engine::Behaviour {
   bool MoveWithPlatformActive() const;
 
   engine::Ref<engine::CharacterController> controller_;
+  // The jump input of the last step, so that a press is told from a hold.
+  bool lastInputJump_ = false;
 };

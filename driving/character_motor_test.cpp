@@ -143,6 +143,26 @@ TEST_F(CharacterMotorTest, AJumpNeedsAHeightAndAGravity) {
     EXPECT_LT(peak, c.maxPeak);
     EXPECT_LT(Feet(motor.gameObject()), 0.05f);  // back on the ground (or never left it)
   }
+
+  // A held button jumps once, even a hop shorter than the press memory; only a new press
+  // jumps again.
+  Ground();
+  CharacterMotor& motor = MakeMotor({{"jumping", {{"baseHeight", 0.05f}, {"extraHeight", 0}}}});
+  world.StepSeconds(0.2f);
+  motor.inputJump = true;
+  int jumps = 0;
+  bool wasJumping = false;
+  for (int i = 0; i < 150; ++i) {
+    world.Step();
+    jumps += motor.IsJumping() && !wasJumping;
+    wasJumping = motor.IsJumping();
+  }
+  EXPECT_EQ(jumps, 1);
+  motor.inputJump = false;
+  world.Step();
+  motor.inputJump = true;
+  world.StepFrames(3);
+  EXPECT_TRUE(motor.IsJumping());
 }
 
 TEST_F(CharacterMotorTest, WithoutControlTheInputIsDropped) {
