@@ -7,6 +7,8 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/controller_collider_hit.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
 
@@ -60,6 +62,19 @@ void CharacterMotor::Describe(engine::Fields& f) {
 }
 
 void CharacterMotor::Awake() { controller_ = GetComponent<engine::CharacterController>(); }
+
+void CharacterMotor::OnEnable() {
+  // A player put back on foot (out of a car, respawned) starts at rest wherever it was placed.
+  movement.velocity = Vector3::zero;
+  movement.frameVelocity = Vector3::zero;
+  movingPlatform.hitPlatform = {};
+  movingPlatform.activePlatform = {};
+  jumping.jumping = false;
+  jumping.holdingJumpButton = false;
+  jumping.lastButtonDownTime = kNoPress;
+  lastInputJump_ = false;
+  groundNormal = Vector3::up;
+}
 
 void CharacterMotor::FixedUpdate() {
   if (useFixedUpdate) Step(engine::Time::deltaTime());
@@ -154,17 +169,19 @@ Vector3 CharacterMotor::ApplyGravityAndJumping(Vector3 velocity, float dt) {
     jumping.holdingJumpButton = false;
     jumping.lastButtonDownTime = kNoPress;
   }
-  if (inputJump && jumping.lastButtonDownTime < 0 && canControl) jumping.lastButtonDownTime = now;
+  if (inputJump && !lastInputJump_ && canControl) jumping.lastButtonDownTime = now;
+  lastInputJump_ = inputJump;
 
-  // A jump needs a height and a gravity to reach it.
-  const bool canJump = jumping.enabled && jumping.baseHeight > 0 && gravity > 0;
+  // A jump needs a height and a gravity to reach it; a gravity below zero pulls nothing.
+  const float g = Mathf::Max(gravity, 0.0f);
+  const bool canJump = jumping.enabled && jumping.baseHeight > 0 && g > 0;
   if (grounded) {
-    velocity.y = Mathf::Min(0.0f, velocity.y) - gravity * dt;
+    velocity.y = Mathf::Min(0.0f, velocity.y) - g * dt;
   } else {
-    velocity.y = movement.velocity.y - gravity * 2 * dt;
+    velocity.y = movement.velocity.y - g * 2 * dt;
     if (jumping.jumping && jumping.holdingJumpButton && canJump) {
       const float holdTime = jumping.extraHeight / CalculateJumpVerticalSpeed(jumping.baseHeight);
-      if (now < jumping.lastStartTime + holdTime) velocity += jumping.jumpDir * gravity * dt;
+      if (now < jumping.lastStartTime + holdTime) velocity += jumping.jumpDir * g * dt;
     }
     velocity.y = Mathf::Max(velocity.y, -maxFallSpeed);
   }
@@ -227,6 +244,22 @@ void CharacterMotor::KeepPlatform() {
   p.activeLocalRotation = engine::Quaternion::Inverse(p.activePlatform->Rotation()) * p.activeGlobalRotation;
 }
 
+Vector3 CharacterMotor::GroundNormalUnderFeet(const Vector3& touched) const {
+  const float limit = std::cos(controller_->slopeLimit * Mathf::Deg2Rad);
+  if (touched.y > limit) return touched;
+  // The round bottom leaning on a ledge's edge reports the edge's slant; the face right under
+  // the character tells a step (walkable) from a slope too steep to stand on.
+  const engine::CharacterController& cc = *controller_;
+  const Vector3 centre = transform().TransformPoint(cc.center);
+  const float reach = cc.height * 0.5f + cc.stepOffset + cc.skinWidth;
+  const int mask = engine::Physics::DefaultRaycastLayers & ~(1 << gameObject().Layer());
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(centre, Vector3::down, hit, reach, mask, engine::QueryTriggerInteraction::Ignore) &&
+      hit.normal.y > limit)
+    return hit.normal;
+  return touched;
+}
+
 void CharacterMotor::OnControllerColliderHit(const engine::ControllerColliderHit& hit) {
   if (hit.normal.y <= 0.01f || hit.moveDirection.y > 0 || !hit.collider) return;
   movement.hitPoint = hit.point;
@@ -247,14 +280,18 @@ void CharacterMotor::Step(float dt) {
   // The move's ground hits name the platform under the character (OnControllerColliderHit).
   movingPlatform.hitPlatform = {};
   movement.collisionFlags = controller_->Move(velocity * dt);
-  groundNormal = controller_->isGrounded() ? controller_->groundNormal() : Vector3::zero;
+  groundNormal = controller_->isGrounded() ? GroundNormalUnderFeet(controller_->groundNormal()) : Vector3::zero;
 
   // Keep only the part of the wanted velocity the move achieved, so walls stop the character
   // instead of storing speed against them.
   const Vector3 oldH(velocity.x, 0, velocity.z);
   movement.velocity = (transform().Position() - start) / dt;
   const Vector3 newH(movement.velocity.x, 0, movement.velocity.z);
-  if (oldH == Vector3::zero) {
+  // Rising over a ledge's rounded edge takes a few steps at walking speed: the speed is kept.
+  const bool climbing = grounded && movement.velocity.y > 0 && !jumping.jumping;
+  if (climbing) {
+    movement.velocity = oldH + Vector3::up * movement.velocity.y;
+  } else if (oldH == Vector3::zero) {
     movement.velocity = Vector3(0, movement.velocity.y, 0);
   } else {
     const float kept = Mathf::Clamp01(Vector3::Dot(newH, oldH) / oldH.sqrMagnitude());

@@ -106,7 +106,7 @@ class CharacterMotor final : public engine::Behaviour {
   CharacterMotorSliding sliding;
 
   bool grounded = true;
-  engine::Vector3 groundNormal;
+  engine::Vector3 groundNormal = engine::Vector3::up;
   engine::Vector3 lastGroundNormal;
 
   CharacterMotor();
@@ -129,6 +129,8 @@ class CharacterMotor final : public engine::Behaviour {
 
   void Describe(engine::Fields& f) override;
   void Awake() override;
+  /// Starts at rest: no velocity, platform or jump carried over from before.
+  void OnEnable() override;
   void FixedUpdate() override;
   void Update() override;
   void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
@@ -139,9 +141,13 @@ class CharacterMotor final : public engine::Behaviour {
   engine::Vector3 GetDesiredHorizontalVelocity() const;
   engine::Vector3 AdjustGroundVelocityToNormal(const engine::Vector3& hVelocity, const engine::Vector3& normal) const;
   float MaxAcceleration(bool onGround) const { return onGround ? maxGroundAcceleration : maxAirAcceleration; }
+  /// The ground normal the motor walks by, given the one the controller touched.
+  engine::Vector3 GroundNormalUnderFeet(const engine::Vector3& touched) const;
   void MoveWithPlatform(float dt);
   void KeepPlatform();
   bool MoveWithPlatformActive() const;
 
   engine::Ref<engine::CharacterController> controller_;
+  // The jump input of the last step, so that a press is told from a hold.
+  bool lastInputJump_ = false;
 };
