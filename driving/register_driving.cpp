@@ -12,6 +12,11 @@
 #include "driving/dependent_close_tank.h"
 #include "driving/dependent_disable_tank.h"
 #include "driving/dynamic_part.h"
+#include "driving/engine_ui_settings.h"
+#include "driving/gasoline.h"
+#include "driving/gasoline_image_fill_gradient.h"
+#include "driving/gasoline_refuel_dialog.h"
+#include "driving/gasoline_ui.h"
 #include "driving/multiple_tank.h"
 #include "driving/sit_place.h"
 #include "driving/trunk_controller.h"
@@ -151,4 +156,11 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
 
   // On-screen thumbs, their canvas and controllers.
   RegisterDrivingThumbTypes(r);
+
+  // Fuel.
+  r.Register<Gasoline>("Gasoline");
+  r.Register<GasolineUI>("GasolineUI");
+  r.Register<GasolineImageFillGradient>("GasolineImageFillGradient");
+  r.Register<GasolineRefuelDialog>("GasolineRefuelDialog");
+  r.Register<EngineUISettings>("EngineUISettings");
 }
