@@ -21,6 +21,9 @@ SaveConverter::Result SaveConverter::Convert() {
   } catch (const std::exception& e) {
     engine::Debug::LogError("Cannot convert the saved game: {0}", e.what());
     return Result::Failed;
+  } catch (...) {
+    engine::Debug::LogError("Cannot convert the saved game: {0}", "unknown error");
+    return Result::Failed;
   }
   GameData::SetInt(VERSION_KEY, SAVE_VERSION);
   GameSaveManager::Save(true);

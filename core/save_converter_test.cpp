@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/game_data.h"
@@ -109,6 +111,31 @@ TEST_F(SaveConverterTest, AnEmptyOrMissingListOnlyMarksTheRecord) {
     EXPECT_EQ(stored.FindInt("player_money"), 7);
     EXPECT_EQ(stored.lastSave, now_);
   }
+}
+
+// Start-up must finish even when converting fails: one error line, no save, the mark left unset
+// and the old values where they were, so that the next start converts them.
+TEST_F(SaveConverterTest, AFailedConversionLeavesTheRecordUnmarkedForTheNextStart) {
+  const std::string old =
+      "{\"integers\":[],\"floats\":[],\"strings\":[{\"key\":\"player_money\",\"value\":\"ECcAAA==\"}],"
+      "\"longs\":[],\"lastSave\":1,\"firstLaunch\":1}";
+  StoreOldRecord(old);
+  engine::Resources::RegisterLoader(typeid(engine::TextAsset), [](const std::filesystem::path&, std::string_view) -> std::unique_ptr<engine::Object> {
+    throw std::runtime_error("read error");
+  });
+  {
+    engine::LogCapture log;
+    EXPECT_EQ(Convert(), SaveConverter::Result::Failed);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot convert the saved game: read error"), 1);
+  }
+  EXPECT_FALSE(GameData::HasKey(SaveConverter::VERSION_KEY));
+  EXPECT_EQ(Stored(), old);
+
+  engine::RegisterAssetLoaders();
+  engine::Resources::UnloadAll();
+  Restart();
+  EXPECT_EQ(Convert(), SaveConverter::Result::Converted);
+  EXPECT_EQ(GameData::GetString(Hash("player_money")), "ECcAAA==");
 }
 
 // The shipped list, on a record of an early version: the coins kept under the plain name reach
