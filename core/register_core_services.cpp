@@ -16,6 +16,7 @@
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "core/prefab_pool.h"
+#include "core/save_converter.h"
 #include "core/scriptable_language_rooms.h"
 #include "core/shop_behaviour.h"
 #include "core/gui_group.h"
@@ -31,6 +32,7 @@ void RegisterCoreServices(engine::TypeRegistry& registry) {
   registry.Register<PlayerCoins>("PlayerCoins");
   registry.Register<PlayerBlueprints>("PlayerBlueprints");
   registry.Register<ShopBehaviour>("ShopBehaviour");
+  registry.Register<SaveConverter>("SaveConverter");
   registry.Register<TZ::Global::ColliderTrigger>("ColliderTrigger");
   registry.Register<ColliderEventTrigger>("ColliderEventTrigger");
   registry.Register<TriggerEvents>("TriggerEvents");
