@@ -90,7 +90,12 @@ void Vexa_EnterExitCar::MovePlayerToExitPosition() {
     engine::Debug::LogWarning("No get-out position on {0}", gameObject().Name());
     return;
   }
-  const engine::Vector3 ground = FindGroundPoint(getOutPosition->Position());
+  const engine::Vector3 at = getOutPosition->Position();
+  engine::Vector3 ground = FindGroundPoint(at);
+  // The ground point is where the feet go: a character's origin sits at its capsule's centre.
+  if (ground != at)
+    if (auto* body = p->gameObject().GetComponent<engine::CharacterController>())
+      ground.y += body->height * 0.5f - body->center.y;
   p->SetPositionAndRotation(ground, engine::Quaternion::Euler(0, getOutPosition->EulerAngles().y, 0));
 }
 

@@ -131,11 +131,11 @@ TEST_F(GetInOutTest, ThePlayerStandsOnTheGroundUnderTheGetOutPointFacingItsYaw) 
     const char* name;
     float groundTop;  // the get-out point is 1 m up
     bool triggerBetween;
-    float expectedY;
+    float expectedY;  // of the player's origin, half its 1.8 m above its feet
   };
   const Case cases[] = {
-      {"ground below", 0, false, 0},
-      {"a trigger volume above the ground is passed through", 0, true, 0},
+      {"ground below", 0, false, 0.9f},
+      {"a trigger volume above the ground is passed through", 0, true, 0.9f},
       {"a drop deeper than the player", -3, false, 1},
   };
   float x = 0;  // each case on its own stretch
@@ -183,7 +183,7 @@ TEST_F(GetInOutTest, WithoutAStoredPlayerTheDriversPlayerIsPutOut) {
 
     engine::LogCapture log;
     enterExit.MovePlayerToExitPosition();
-    const engine::Vector3 out{x - 3, 0, 0};
+    const engine::Vector3 out{x - 3, 0.9f, 0};  // feet on the ground
     EXPECT_EQ(stored.transform().Position() == out, c.stored);
     EXPECT_EQ(driver.transform().Position() == out, c.driver);
     EXPECT_EQ(log.Count(engine::LogType::Warning), c.stored || c.driver ? 0 : 1);
