@@ -27,10 +27,13 @@ float ReadRemoteModifier() { return engine::Analytics::Current().RemoteFloat(Gas
 }  // namespace
 
 void Gasoline::Describe(engine::Fields& f) {
+  engine::Behaviour::Describe(f);
   f("isStaticGasoline", isStaticGasoline);
   f("useSpeed", useSpeed);
   f("capacity", capacity);
   f("gasoline", gasoline);
+  // A car placed in a scene names itself; a spawned car is named by its creator.
+  f("carId", carId);
 }
 
 float Gasoline::RemoteModifier() {
