@@ -139,11 +139,12 @@ class FrameLog {
   FrameLog(const FrameLog&) = delete;
   FrameLog& operator=(const FrameLog&) = delete;
 
-  /// Lines written between Open and Close belong to the frame.
+  /// Lines written between Open (a new frame) or Resume and Close belong to the frame.
   void Open() {
     lines_.clear();
     open_ = true;
   }
+  void Resume() { open_ = true; }
   void Close() { open_ = false; }
   const std::vector<engine::LogEntry>& Lines() const { return lines_; }
 
@@ -282,14 +283,19 @@ int PlaySession(const SessionOptions& options) {
           step.input.actions = std::move(scripted.actions);
           step.input.quit = scripted.quit;
         }
+        if (script) script->Report();
         log.Open();
         std::vector<bool> taken = step.input.ApplyActions();
-        if (script) script->Applied(taken, step.input);
+        log.Close();
+        if (script) {
+          script->Applied(taken, step.input);
+          script->Report();
+        }
         if (step.input.quit) engine::Application::Quit();
+        log.Resume();
         world.Step();
         timeline.AfterFrame();
         log.Close();
-        if (script) script->Report();
         if (script && script->Failed()) code = kScriptFailed;
         if (!hashing) continue;
         step.hash = StateHash::Of(world, engine::KeyValueStore::Instance(), log.Lines(), axisNames);
