@@ -15,7 +15,7 @@ using Kind = PlayScript::Step::Kind;
 PlayScriptRunner::PlayScriptRunner(PlayScript script, std::string name)
     : script_(std::move(script)), name_(std::move(name)) {
   lines_.emplace_back(engine::LogType::Log,
-                      engine::Format("Script {0}: {1} steps", name_, static_cast<int>(script_.steps.size())));
+                      TimelineLine(0, engine::Format("Script {0}: {1} steps", name_, static_cast<int>(script_.steps.size()))));
 }
 
 bool PlayScriptRunner::Reachable(const std::string& path) {

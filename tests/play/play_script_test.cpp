@@ -9,6 +9,7 @@
 
 #include "apps/drivo/play_session.h"
 #include "apps/drivo/session_record.h"
+#include "core/global_events.h"
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "core/shop_behaviour.h"
@@ -111,6 +112,8 @@ class ScriptSessionTest : public ::testing::Test {
 };
 
 constexpr const char* kShopping = R"(
+    {"axis": "Vertical", "value": 1},
+    {"tilt": [0.1, 0, -1]},
     {"waitWidget": "Canvas/Shop/Panel/Coins/Buy", "timeout": 3},
     {"click": "Canvas/Shop/Panel/Coins/Buy"},
     {"click": "Canvas/Shop/Panel/Gems/Buy", "optional": true},
@@ -123,17 +126,18 @@ TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
   ASSERT_EQ(drivo::RunSession(Session(kShopping, saveA)), 0);
   EXPECT_EQ(coins, coinsBefore + 300);
   EXPECT_EQ(blueprints, blueprintsBefore + 2);  // the hold's release clicked
-  EXPECT_EQ(log.Count("Step 1 (wait for widget Canvas/Shop/Panel/Coins/Buy) done"), 1);
-  EXPECT_EQ(log.Count("Step 2 (click Canvas/Shop/Panel/Coins/Buy) done"), 1);
-  EXPECT_EQ(log.Count("Step 3 (click Canvas/Shop/Panel/Gems/Buy) skipped: no reachable object"), 1);
-  EXPECT_EQ(log.Count("Step 4 (hold Canvas/Shop/Panel/Blueprints/Buy 0.5 s) done"), 1);
+  EXPECT_EQ(log.Count("Step 3 (wait for widget Canvas/Shop/Panel/Coins/Buy) done"), 1);
+  EXPECT_EQ(log.Count("Step 4 (click Canvas/Shop/Panel/Coins/Buy) done"), 1);
+  EXPECT_EQ(log.Count("Step 5 (click Canvas/Shop/Panel/Gems/Buy) skipped: no reachable object"), 1);
+  EXPECT_EQ(log.Count("Step 6 (hold Canvas/Shop/Panel/Blueprints/Buy 0.5 s) done"), 1);
   EXPECT_EQ(log.Count("Script script.json done"), 1);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
   // The timeline: the scene at game time 0, every step and the saves with theirs.
   EXPECT_TRUE(log.Contains("[0.00 s] Scene \"shop_test\" loaded"));
   EXPECT_GE(log.Count("] Game saved"), 2);
-  for (const auto& e : log.Entries())
+  for (const auto& e : log.Entries()) {
     if (e.message.find("Step ") != std::string::npos) EXPECT_EQ(e.message.rfind("[", 0), 0u) << e.message;
+  }
 }
 
 TEST_F(ScriptSessionTest, ARequiredStepThatFailsEndsTheSessionWithOneLine) {
@@ -194,6 +198,8 @@ TEST_F(ScriptSessionTest, AScriptedSessionReplaysTheSame) {
   for (const auto& f : record->frames) actions += static_cast<int>(f.input.actions.size());
   EXPECT_EQ(actions, 3);  // the click, and the hold's press and release
   EXPECT_TRUE(record->frames.back().input.quit);
+  EXPECT_EQ(record->frames[0].input.axes.size(), 1u);  // the axis and the tilt, through the feed
+  EXPECT_TRUE(record->frames[0].input.acceleration);
 
   // The replay plays the recorded input without the script; the shop's opening is the scene's
   // own doing in a game, here the test's, so the replay makes it too.
@@ -205,6 +211,28 @@ TEST_F(ScriptSessionTest, AScriptedSessionReplaysTheSame) {
   EXPECT_EQ(drivo::RunSession(replay), 0);
   EXPECT_TRUE(log.Contains("Replay matches the record over"));
   EXPECT_FALSE(log.Contains("Step 1"));
+}
+
+TEST_F(ScriptSessionTest, TheTimelineNamesTheGamesEventsWithGameTime) {
+  auto o = Session(R"({"wait": 0.5})", saveA);
+  auto shop = o.input;
+  o.input = [shop](int frame, engine::InputFeed& feed) {
+    shop(frame, feed);
+    if (frame != 10) return;
+    GlobalEvents::OnPlayerInCarStateChanged(true, nullptr);
+    GlobalEvents::OnMissionStart(nullptr);
+    GlobalEvents::OnMissionEnd(nullptr, MissionResult::FAILURE);
+    GlobalEvents::OnPlayerInCarStateChanged(false, nullptr);
+    GlobalEvents::OnIntentToSwitchScene(0);
+  };
+  engine::LogCapture log;
+  ASSERT_EQ(drivo::RunSession(o), 0);
+  for (const char* line : {"[0.00 s] Scene \"shop_test\" loaded", "[0.15 s] Player got in the car \"\"",
+                           "[0.15 s] Mission started", "[0.15 s] Mission ended: FAILURE",
+                           "[0.15 s] Player got out of the car \"\"", "[0.15 s] Switching to scene 0 \"shop_test\"",
+                           "[0.50 s] Step 1 (wait 0.5 s) done", "[0.50 s] Script script.json done"})
+    EXPECT_EQ(log.Count(line), 1) << line;
+  EXPECT_FALSE(log.Contains("stopped at step"));
 }
 
 TEST(PlayScriptOptionsTest, ScriptIsAnOptionThatAReplayRefuses) {
