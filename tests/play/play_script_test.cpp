@@ -136,7 +136,9 @@ TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
   EXPECT_TRUE(log.Contains("[0.00 s] Scene \"shop_test\" loaded"));
   EXPECT_GE(log.Count("] Game saved"), 2);
   for (const auto& e : log.Entries()) {
-    if (e.message.find("Step ") != std::string::npos) EXPECT_EQ(e.message.rfind("[", 0), 0u) << e.message;
+    if (e.message.find("Step ") != std::string::npos) {
+      EXPECT_EQ(e.message.rfind("[", 0), 0u) << e.message;
+    }
   }
 }
 
