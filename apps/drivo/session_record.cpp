@@ -86,7 +86,9 @@ std::vector<SessionRecord::StoredValue> SessionRecord::Snapshot(const engine::Ke
 
 bool SessionRecord::RestoreStore(engine::KeyValueStore& target) const {
   return target.Apply([&](engine::KeyValueStore::Batch& batch) {
-    for (const auto& [key, value] : store)
+    // Not a structured binding: clang 14 (the fuzz build) refuses to capture one.
+    for (const auto& entry : store) {
+      const std::string& key = entry.first;
       std::visit(
           [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
@@ -94,7 +96,8 @@ bool SessionRecord::RestoreStore(engine::KeyValueStore& target) const {
             else if constexpr (std::is_same_v<V, float>) batch.SetFloat(key, v);
             else batch.SetString(key, v);
           },
-          value);
+          entry.second);
+    }
   });
 }
 
