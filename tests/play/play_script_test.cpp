@@ -237,6 +237,26 @@ TEST_F(ScriptSessionTest, TheTimelineNamesTheGamesEventsWithGameTime) {
   EXPECT_FALSE(log.Contains("stopped at step"));
 }
 
+// The shipped default script passes over every screen that a build does not have yet: on
+// today's first scene it skips each step and the session runs its full length.
+TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarmsNothing) {
+  std::string error;
+  auto script = PlayScript::Read(engine::testing::DataPath() / "scripts" / "default.json", error);
+  ASSERT_TRUE(script) << error;
+  for (const auto& step : script->steps) EXPECT_TRUE(step.optional) << step.Describe();
+
+  TempDir save;
+  const std::string data = engine::testing::DataPath().string(), folder = save.Path().string();
+  std::vector<const char*> args = {"drivo", "--data", data.c_str(), "--save", folder.c_str(), "--seconds", "40"};
+  engine::LogCapture log;
+  EXPECT_EQ(drivo::RunFromCommandLine(static_cast<int>(args.size()), const_cast<char**>(args.data())), 0);
+  EXPECT_TRUE(log.Contains("Script default.json: "));
+  EXPECT_TRUE(log.Contains("Script default.json done"));
+  EXPECT_TRUE(log.Contains("Session ended after 40.00 s of game time (2400 frames)"));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+}
+
 TEST(PlayScriptOptionsTest, ScriptIsAnOptionThatAReplayRefuses) {
   std::vector<const char*> ok = {"drivo", "--script", "s.json"};
   std::vector<const char*> bad = {"drivo", "--script", "s.json", "--replay", "r.jsonl"};
