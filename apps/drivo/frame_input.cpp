@@ -66,6 +66,13 @@ void FrameInput::FeedTo(engine::InputFeed& feed) const {
   if (acceleration) feed.SetAcceleration(*acceleration);
 }
 
+std::vector<bool> FrameInput::ApplyActions() const {
+  std::vector<bool> taken;
+  taken.reserve(actions.size());
+  for (const auto& a : actions) taken.push_back(a.Apply());
+  return taken;
+}
+
 engine::Json FrameInput::ToJson() const {
   engine::Json out = engine::Json::array();
   for (const auto& e : events) {
@@ -82,6 +89,8 @@ engine::Json FrameInput::ToJson() const {
   if (acceleration)
     out.push_back({{"tilt", {engine::JsonFloat(acceleration->x), engine::JsonFloat(acceleration->y),
                              engine::JsonFloat(acceleration->z)}}});
+  for (const auto& a : actions) out.push_back(a.ToJson());
+  if (quit) out.push_back({{"quit", true}});
   return out;
 }
 
@@ -113,8 +122,16 @@ std::optional<FrameInput> FrameInput::FromJson(const engine::Json& json, std::st
       for (const auto& c : *tilt)
         if (!c.is_number()) return bad("malformed tilt");
       input.acceleration = engine::Vector3((*tilt)[0].get<float>(), (*tilt)[1].get<float>(), (*tilt)[2].get<float>());
+    } else if (entry.contains("widget")) {
+      std::string why;
+      auto action = WidgetAction::FromJson(entry, why);
+      if (!action) return bad(why.c_str());
+      input.actions.push_back(std::move(*action));
+    } else if (auto quit = entry.find("quit"); quit != entry.end()) {
+      if (*quit != true) return bad("malformed quit");
+      input.quit = true;
     } else {
-      return bad("neither an event, an axis nor a tilt");
+      return bad("neither an event, an axis, a tilt, a widget action nor a quit");
     }
   }
   return input;

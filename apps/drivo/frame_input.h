@@ -1,12 +1,14 @@
 #pragma once
-// What the device feed holds when a frame starts: the queued key, finger and mouse events, the
-// axes set and the tilt reading. Recording takes it from the feed and puts it back unchanged;
-// a replay puts the recorded one in its place.
+// What the outside world does before a frame: the device feed's queued key, finger and mouse
+// events, the axes set and the tilt reading, then a play script's widget actions and its quit.
+// Recording takes the feed's part from the feed and puts it back unchanged; a replay puts the
+// recorded input in its place.
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "apps/drivo/widget_action.h"
 #include "engine/input/input_feed.h"
 #include "engine/math/vector3.h"
 #include "engine/reflect/json.h"
@@ -19,14 +21,21 @@ class FrameInput {
   std::vector<std::pair<std::string, float>> axes;
   /// Set when the tilt reading changed before this frame.
   std::optional<engine::Vector3> acceleration;
+  /// Performed in order after the feed's events are queued, before the frame steps.
+  std::vector<WidgetAction> actions;
+  /// The session ends after this frame (a script's quit, or its failed step).
+  bool quit = false;
 
   /// Empties the feed into a FrameInput.
   static FrameInput Take(engine::InputFeed& feed);
   /// Queues this input on the feed, in its order.
   void FeedTo(engine::InputFeed& feed) const;
-  bool empty() const { return events.empty() && axes.empty() && !acceleration; }
+  /// Performs the widget actions in order; whether each was taken.
+  std::vector<bool> ApplyActions() const;
+  bool empty() const { return events.empty() && axes.empty() && !acceleration && actions.empty() && !quit; }
 
-  /// A JSON array with one entry per event, axis and tilt reading; floats read back exactly.
+  /// A JSON array with one entry per event, axis, tilt reading, widget action and quit; floats
+  /// read back exactly.
   engine::Json ToJson() const;
   /// The input of a ToJson array; nothing (and the reason in error) for a malformed one.
   static std::optional<FrameInput> FromJson(const engine::Json& json, std::string& error);

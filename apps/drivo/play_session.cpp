@@ -12,8 +12,10 @@
 
 #include "apps/drivo/frame_input.h"
 #include "apps/drivo/game_registration.h"
+#include "apps/drivo/play_script_runner.h"
 #include "apps/drivo/session_record.h"
 #include "apps/drivo/state_hash.h"
+#include "apps/drivo/timeline.h"
 #include "core/game_data.h"
 #include "core/game_timer.h"
 #include "engine/assets/resources.h"
@@ -26,12 +28,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: drivo [--data DIR] [--save DIR] [--seed N] [--fps N] [--seconds S]\n"
-    "             [--record FILE | --replay FILE] [--hash-out FILE]\n"
+    "             [--script FILE] [--record FILE | --replay FILE] [--hash-out FILE]\n"
     "  --data DIR     the game's data folder (default: data)\n"
     "  --save DIR     where saves and settings live (default: the user's data folder)\n"
     "  --seed N       seed of the game's random numbers (default: 0)\n"
     "  --fps N        frames per second of the headless run (default: 60)\n"
     "  --seconds S    seconds of game time to play (default: until the game quits, at most 60)\n"
+    "  --script FILE  play the steps of a play script (default: DIR/scripts/default.json when\n"
+    "                 it exists and no replay is asked for); a failed step ends the run (exit 4)\n"
     "  --record FILE  write the session's settings, starting store, inputs and per-frame state\n"
     "                 hashes to FILE\n"
     "  --replay FILE  play a recorded session again (its settings, store and inputs, on a temporary\n"
@@ -82,16 +86,21 @@ bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error
       if (!v || !ParseNumber(v, s) || !(s > 0 && s < 1e7f)) return error = "bad run length", false;
       out.seconds = s;
       runSettings = true;
-    } else if (arg == "--record" || arg == "--replay" || arg == "--hash-out") {
+    } else if (arg == "--record" || arg == "--replay" || arg == "--hash-out" || arg == "--script") {
       const char* v = value();
       if (!v) return false;
-      (arg == "--record" ? out.recordPath : arg == "--replay" ? out.replayPath : out.hashOutPath) = v;
+      (arg == "--record"   ? out.recordPath
+       : arg == "--replay" ? out.replayPath
+       : arg == "--script" ? out.scriptPath
+                           : out.hashOutPath) = v;
     } else {
       error = "unknown option " + arg;
       return false;
     }
   }
   if (!out.recordPath.empty() && !out.replayPath.empty()) return error = "--record and --replay exclude each other", false;
+  if (!out.replayPath.empty() && !out.scriptPath.empty())
+    return error = "--replay plays its record's inputs, not a script", false;
   if (!out.replayPath.empty() && runSettings)
     return error = "--replay takes the seed, frame rate, run length and store from its record", false;
   return true;
@@ -130,12 +139,13 @@ class FrameLog {
   FrameLog(const FrameLog&) = delete;
   FrameLog& operator=(const FrameLog&) = delete;
 
-  void Step(engine::World& world) {
+  /// Lines written between Open (a new frame) or Resume and Close belong to the frame.
+  void Open() {
     lines_.clear();
     open_ = true;
-    world.Step();
-    open_ = false;
   }
+  void Resume() { open_ = true; }
+  void Close() { open_ = false; }
   const std::vector<engine::LogEntry>& Lines() const { return lines_; }
 
  private:
@@ -176,6 +186,16 @@ int PlaySession(const SessionOptions& options) {
       engine::Debug::LogError("The record {0} cannot be replayed: {1}", options.replayPath.string(), why);
       return 1;
     }
+  }
+  std::optional<PlayScriptRunner> script;
+  if (!options.scriptPath.empty()) {
+    std::string why;
+    auto steps = PlayScript::Read(options.scriptPath, why);
+    if (!steps) {
+      engine::Debug::LogError("The play script {0} cannot be played: {1}", options.scriptPath.string(), why);
+      return 1;
+    }
+    script.emplace(std::move(*steps), options.scriptPath.filename().string());
   }
   std::optional<ScratchFolder> scratch;
   if (replay && scratch.emplace().Path().empty()) {
@@ -226,6 +246,7 @@ int PlaySession(const SessionOptions& options) {
     engine::World world(worldSettings);
     std::optional<FrameClock> clock;
     if (hashing) clock.emplace(world, settings.clock);
+    Timeline timeline(world, engine::KeyValueStore::Instance());
     if (engine::SceneManager::BuildScenes().empty() || !engine::SceneManager::LoadScene(0)) {
       engine::Debug::LogError("No scene to start: the data folder {0} has no playable first scene",
                               options.dataPath.string());
@@ -247,6 +268,8 @@ int PlaySession(const SessionOptions& options) {
         }
         engine::InputFeed& feed = engine::Input::Feed();
         if (options.input) options.input(frame, feed);
+        FrameInput scripted;
+        if (script) script->Prepare(world, feed, scripted);
         SessionRecord::Frame step;
         if (hashing) {
           // What sits in the feed now is what this frame will see; a replay puts the recorded
@@ -256,7 +279,24 @@ int PlaySession(const SessionOptions& options) {
           step.input.FeedTo(feed);
           for (const auto& axis : step.input.axes) axisNames.insert(axis.first);
         }
-        log.Step(world);
+        if (!replay) {
+          step.input.actions = std::move(scripted.actions);
+          step.input.quit = scripted.quit;
+        }
+        if (script) script->Report();
+        log.Open();
+        std::vector<bool> taken = step.input.ApplyActions();
+        log.Close();
+        if (script) {
+          script->Applied(taken, step.input);
+          script->Report();
+        }
+        if (step.input.quit) engine::Application::Quit();
+        log.Resume();
+        world.Step();
+        timeline.AfterFrame();
+        log.Close();
+        if (script && script->Failed()) code = kScriptFailed;
         if (!hashing) continue;
         step.hash = StateHash::Of(world, engine::KeyValueStore::Instance(), log.Lines(), axisNames);
         if (hashes.is_open()) hashes << frame << ' ' << step.hash << '\n';
@@ -268,6 +308,7 @@ int PlaySession(const SessionOptions& options) {
           break;
         }
       }
+      if (script) script->End(world);
       engine::Debug::Log("Session ended after {0} s of game time ({1} frames)",
                          engine::Format("{0:0.00}", world.time().time), world.time().frameCount);
       if (replay && code == 0) {
@@ -315,6 +356,11 @@ int RunFromCommandLine(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options, error)) {
     std::fprintf(stderr, "drivo: %s\n%s", error.c_str(), kUsage);
     return 2;
+  }
+  if (options.scriptPath.empty() && options.replayPath.empty()) {
+    auto fallback = options.dataPath / "scripts" / "default.json";
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(fallback, ignored)) options.scriptPath = fallback;
   }
   return RunSession(options);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The headless play session: loads the first scene of the build and runs it, optionally
-// recording its inputs and state hashes, or replaying a record and checking them.
+// playing a script, recording its inputs and state hashes, or replaying a record and checking
+// them.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,12 +29,17 @@ struct SessionOptions {
   std::filesystem::path replayPath;
   /// Where to write each frame's state hash as "frame hash" lines; empty: none.
   std::filesystem::path hashOutPath;
+  /// A play script (PlayScript) to play; empty: none. The command line takes
+  /// <data>/scripts/default.json when it names no script and replays nothing.
+  std::filesystem::path scriptPath;
   /// Feeds the device before each frame (frames count from 1); a test or a play script sets it.
   std::function<void(int frame, engine::InputFeed& feed)> input;
 };
 
 /// The exit code of a replay whose state left the record's.
 constexpr int kReplayDiffers = 3;
+/// The exit code of a session whose script had a required step fail.
+constexpr int kScriptFailed = 4;
 
 /// Parses options; returns false (after printing usage) when they are malformed.
 bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error);

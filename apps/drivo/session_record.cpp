@@ -86,8 +86,9 @@ std::vector<SessionRecord::StoredValue> SessionRecord::Snapshot(const engine::Ke
 
 bool SessionRecord::RestoreStore(engine::KeyValueStore& target) const {
   return target.Apply([&](engine::KeyValueStore::Batch& batch) {
+    // Not a structured binding: clang 14 (the fuzz build) refuses to capture one.
     for (const auto& entry : store) {
-      const std::string& key = entry.first;  // named, not bound: older compilers cannot capture a binding
+      const std::string& key = entry.first;
       std::visit(
           [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;

@@ -1,0 +1,225 @@
+#include "apps/drivo/play_script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "apps/drivo/widget_action.h"
+#include "engine/log/format.h"
+
+namespace drivo {
+namespace {
+
+using Kind = PlayScript::Step::Kind;
+
+struct Action {
+  Kind kind;
+  const char* name;
+  /// The members the step may have besides its action and "optional".
+  std::vector<std::string_view> extras;
+};
+const Action kActions[] = {
+    {Kind::Click, "click", {}},
+    {Kind::Tap, "tap", {}},
+    {Kind::Hold, "hold", {"seconds"}},
+    {Kind::Drag, "drag", {"from", "to", "steps"}},
+    {Kind::Axis, "axis", {"value"}},
+    {Kind::Tilt, "tilt", {}},
+    {Kind::Key, "key", {"seconds"}},
+    {Kind::Wait, "wait", {}},
+    {Kind::WaitScene, "waitScene", {"timeout"}},
+    {Kind::WaitWidget, "waitWidget", {"timeout"}},
+    {Kind::Quit, "quit", {}},
+};
+constexpr float kDefaultTimeout = 10;
+// Longer than any run may last (--seconds stays below 1e7).
+constexpr float kMaxSeconds = 1e7f;
+
+const Action& ActionOf(Kind kind) {
+  for (const auto& a : kActions)
+    if (a.kind == kind) return a;
+  return kActions[0];
+}
+
+bool ReadFloat(const engine::Json& json, float& out) {
+  return json.is_number() && engine::FloatFromJson(json.get<double>(), out) && std::isfinite(out);
+}
+
+bool ReadSeconds(const engine::Json& json, float& out) { return ReadFloat(json, out) && out >= 0 && out <= kMaxSeconds; }
+
+// Reads one step; the reason when it is malformed.
+std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& why) {
+  if (!json.is_object()) return why = "not a record", std::nullopt;
+  const Action* action = nullptr;
+  for (const auto& a : kActions)
+    if (json.contains(a.name)) {
+      if (action) return why = std::string("both ") + action->name + " and " + a.name, std::nullopt;
+      action = &a;
+    }
+  if (!action) return why = "no action", std::nullopt;
+  for (const auto& [name, value] : json.items()) {
+    if (name == action->name) continue;
+    if (name == "optional") {
+      if (!value.is_boolean()) return why = "\"optional\" is not true or false", std::nullopt;
+      continue;
+    }
+    bool allowed = false;
+    for (auto extra : action->extras) allowed |= name == extra;
+    if (!allowed) return why = "unknown member \"" + name + "\" of " + action->name, std::nullopt;
+  }
+
+  PlayScript::Step step;
+  step.kind = action->kind;
+  step.optional = json.value("optional", false);
+  const engine::Json& arg = json[action->name];
+  auto bad = [&](const char* what) {
+    why = std::string(action->name) + ": " + what;
+    return std::nullopt;
+  };
+  switch (step.kind) {
+    case Kind::Click:
+    case Kind::Tap:
+    case Kind::Hold:
+    case Kind::Drag:
+    case Kind::Axis:
+    case Kind::Key:
+    case Kind::WaitScene:
+    case Kind::WaitWidget:
+      if (!arg.is_string() || arg.get_ref<const std::string&>().empty()) return bad("not a name");
+      step.target = arg.get<std::string>();
+      break;
+    case Kind::Tilt:
+      if (!arg.is_array() || arg.size() != 3 || !ReadFloat(arg[0], step.tilt.x) || !ReadFloat(arg[1], step.tilt.y) ||
+          !ReadFloat(arg[2], step.tilt.z))
+        return bad("not three numbers");
+      break;
+    case Kind::Wait:
+      if (!ReadSeconds(arg, step.seconds)) return bad("not a time in seconds");
+      break;
+    case Kind::Quit:
+      if (arg != true) return bad("not true");
+      break;
+  }
+  switch (step.kind) {
+    case Kind::Hold:
+      if (!json.contains("seconds") || !ReadSeconds(json["seconds"], step.seconds)) return bad("no time in seconds");
+      break;
+    case Kind::Drag:
+      if (!json.contains("from") || !ReadVector2(json["from"], step.from) || !json.contains("to") ||
+          !ReadVector2(json["to"], step.to))
+        return bad("no \"from\" and \"to\" points");
+      if (json.contains("steps")) {
+        const auto& n = json["steps"];
+        if (!n.is_number_integer() || n < 1 || n > 1000) return bad("steps not 1 to 1000");
+        step.steps = n.get<int>();
+      }
+      break;
+    case Kind::Axis:
+      if (!json.contains("value") || !ReadFloat(json["value"], step.value)) return bad("no value");
+      break;
+    case Kind::Key: {
+      auto key = engine::ParseKeyCode(step.target);
+      if (!key) return bad("unknown key");
+      step.key = *key;
+      if (json.contains("seconds") && !ReadSeconds(json["seconds"], step.seconds)) return bad("not a time in seconds");
+      break;
+    }
+    case Kind::WaitScene:
+    case Kind::WaitWidget:
+      step.seconds = kDefaultTimeout;
+      if (json.contains("timeout") && !ReadSeconds(json["timeout"], step.seconds)) return bad("timeout not in seconds");
+      break;
+    default: break;
+  }
+  return step;
+}
+
+std::string Seconds(float s) { return engine::Format("{0} s", s); }
+
+}  // namespace
+
+std::string PlayScript::Step::Describe() const {
+  const std::string name = ActionOf(kind).name;
+  switch (kind) {
+    case Kind::Hold: return "hold " + target + " " + Seconds(seconds);
+    case Kind::Axis: return engine::Format("axis {0} {1}", target, value);
+    case Kind::Tilt: return engine::Format("tilt ({0}, {1}, {2})", tilt.x, tilt.y, tilt.z);
+    case Kind::Key: return seconds > 0 ? "key " + target + " " + Seconds(seconds) : "key " + target;
+    case Kind::Wait: return "wait " + Seconds(seconds);
+    case Kind::WaitScene: return "wait for scene " + target;
+    case Kind::WaitWidget: return "wait for widget " + target;
+    case Kind::Quit: return "quit";
+    default: return name + " " + target;
+  }
+}
+
+std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& error) {
+  engine::JsonFault fault = engine::JsonFault::None;
+  engine::Json json = engine::ParseJson(text, fault);
+  if (json.is_discarded()) {
+    error = fault == engine::JsonFault::TooDeep ? "nested too deep" : "not JSON";
+    return std::nullopt;
+  }
+  if (!json.is_object() || json.size() != 1 || !json.contains("steps") || !json["steps"].is_array()) {
+    error = "not a record {\"steps\": [..]}";
+    return std::nullopt;
+  }
+  PlayScript script;
+  const auto& steps = json["steps"];
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::string why;
+    auto step = ReadStep(steps[i], why);
+    if (!step) {
+      error = "step " + std::to_string(i + 1) + ": " + why;
+      return std::nullopt;
+    }
+    script.steps.push_back(std::move(*step));
+  }
+  return script;
+}
+
+std::optional<PlayScript> PlayScript::Read(const std::filesystem::path& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), error);
+}
+
+engine::Json PlayScript::ToJson() const {
+  auto vec2 = [](engine::Vector2 v) { return engine::Json{engine::JsonFloat(v.x), engine::JsonFloat(v.y)}; };
+  engine::Json list = engine::Json::array();
+  for (const Step& s : steps) {
+    const char* name = ActionOf(s.kind).name;
+    engine::Json out = engine::Json::object();
+    switch (s.kind) {
+      case Kind::Tilt:
+        out[name] = {engine::JsonFloat(s.tilt.x), engine::JsonFloat(s.tilt.y), engine::JsonFloat(s.tilt.z)};
+        break;
+      case Kind::Wait: out[name] = engine::JsonFloat(s.seconds); break;
+      case Kind::Quit: out[name] = true; break;
+      default: out[name] = s.target; break;
+    }
+    switch (s.kind) {
+      case Kind::Hold:
+      case Kind::Key: out["seconds"] = engine::JsonFloat(s.seconds); break;
+      case Kind::Drag:
+        out["from"] = vec2(s.from);
+        out["to"] = vec2(s.to);
+        out["steps"] = s.steps;
+        break;
+      case Kind::Axis: out["value"] = engine::JsonFloat(s.value); break;
+      case Kind::WaitScene:
+      case Kind::WaitWidget: out["timeout"] = engine::JsonFloat(s.seconds); break;
+      default: break;
+    }
+    if (s.optional) out["optional"] = true;
+    list.push_back(std::move(out));
+  }
+  return engine::Json{{"steps", std::move(list)}};
+}
+
+}  // namespace drivo

@@ -1,0 +1,57 @@
+#pragma once
+// A play script: the steps a player takes, read from a JSON file {"steps": [..]}. Each step is a
+// record with one action and, on any step, "optional": true (a step that may fail without
+// failing the script):
+//   {"click": PATH}  {"tap": PATH}  {"hold": PATH, "seconds": S}
+//   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}
+//   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
+//   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
+//   {"quit": true}
+// Widgets are object paths ("Canvas/Shop/Panel/Coins/Buy"), keys engine::ParseKeyCode names,
+// times game seconds. A key without "seconds" is tapped; a wait's timeout defaults to 10 s.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/key_code.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/reflect/json.h"
+
+namespace drivo {
+
+class PlayScript {
+ public:
+  struct Step {
+    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, Quit };
+    Kind kind = Kind::Wait;
+    /// The widget path, axis, key or scene name.
+    std::string target;
+    /// A hold's or a held key's length, a wait's length or timeout; 0 for a tapped key.
+    float seconds = 0;
+    float value = 0;
+    engine::Vector3 tilt;
+    engine::Vector2 from, to;
+    int steps = 4;
+    engine::KeyCode key = engine::KeyCode::None;
+    bool optional = false;
+
+    /// How the timeline names the step: "click Canvas/Play", "wait 2 s".
+    std::string Describe() const;
+    bool operator==(const Step&) const = default;
+  };
+
+  std::vector<Step> steps;
+
+  /// The script of a text; nothing, with the reason in error ("step 3: no path"), when the
+  /// text is not a script.
+  static std::optional<PlayScript> Parse(std::string_view text, std::string& error);
+  /// Reads a script file, as Parse.
+  static std::optional<PlayScript> Read(const std::filesystem::path& path, std::string& error);
+  /// The script as JSON that parses back to the same steps (every field written).
+  engine::Json ToJson() const;
+};
+
+}  // namespace drivo

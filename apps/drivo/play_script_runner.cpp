@@ -1,0 +1,166 @@
+#include "apps/drivo/play_script_runner.h"
+
+#include "apps/drivo/timeline.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/input/input_feed.h"
+#include "engine/log/format.h"
+#include "engine/object/game_object.h"
+#include "engine/runtime/world.h"
+#include "engine/widgets/canvas_group.h"
+
+namespace drivo {
+
+using Kind = PlayScript::Step::Kind;
+
+PlayScriptRunner::PlayScriptRunner(PlayScript script, std::string name)
+    : script_(std::move(script)), name_(std::move(name)) {
+  lines_.emplace_back(engine::LogType::Log,
+                      TimelineLine(0, engine::Format("Script {0}: {1} steps", name_, static_cast<int>(script_.steps.size()))));
+}
+
+bool PlayScriptRunner::Reachable(const std::string& path) {
+  engine::GameObject* go = engine::GameObject::Find(path);
+  return go && go->ActiveInHierarchy() && engine::CanvasGroup::PointerCanReach(*go);
+}
+
+void PlayScriptRunner::Finish(const std::string& outcome) {
+  const Step& s = script_.steps[next_];
+  lines_.emplace_back(engine::LogType::Log,
+                      TimelineLine(now_, engine::Format("Step {0} ({1}) {2}", static_cast<int>(next_ + 1), s.Describe(), outcome)));
+  ++next_;
+  started_ = false;
+  awaitingAction_ = false;
+  if (Done())
+    lines_.emplace_back(engine::LogType::Log, TimelineLine(now_, engine::Format("Script {0} done", name_)));
+}
+
+void PlayScriptRunner::Fail(const std::string& why, FrameInput& input) {
+  const Step& s = script_.steps[next_];
+  if (s.optional) return Finish("skipped: " + why);
+  lines_.emplace_back(engine::LogType::Error,
+                      TimelineLine(now_, engine::Format("Script {0}, step {1} ({2}) failed: {3}", name_,
+                                                        static_cast<int>(next_ + 1), s.Describe(), why)));
+  failed_ = true;
+  next_ = script_.steps.size();
+  input.quit = true;
+}
+
+void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& feed, FrameInput& input) {
+  now_ = world.time().time;
+  while (!Done() && !awaitingAction_) {
+    const Step& s = script_.steps[next_];
+    if (!started_) {
+      started_ = true;
+      startTime_ = now_;
+      phase_ = 0;
+    }
+    const bool timeUp = now_ - startTime_ >= s.seconds;
+    auto act = [&](WidgetAction::Kind kind) {
+      input.actions.push_back({kind, s.target, s.from, s.to, s.steps});
+      awaitingAction_ = true;
+    };
+    switch (s.kind) {
+      case Kind::Click:
+      case Kind::Tap:
+      case Kind::Drag:
+        if (!Reachable(s.target)) {
+          Fail("no reachable object at " + s.target, input);
+          break;
+        }
+        act(s.kind == Kind::Click ? WidgetAction::Kind::Click
+                                  : s.kind == Kind::Tap ? WidgetAction::Kind::Tap : WidgetAction::Kind::Drag);
+        break;
+      case Kind::Hold:
+        if (phase_ == 0) {
+          if (!Reachable(s.target)) {
+            Fail("no reachable object at " + s.target, input);
+            break;
+          }
+          act(WidgetAction::Kind::Press);
+        } else if (timeUp) {
+          act(WidgetAction::Kind::Release);
+        } else {
+          return;
+        }
+        break;
+      case Kind::Key:
+        if (s.seconds <= 0) {
+          feed.TapKey(s.key);
+          Finish("done");
+        } else if (phase_ == 0) {
+          feed.PressKey(s.key);
+          phase_ = 1;
+          return;
+        } else if (timeUp) {
+          feed.ReleaseKey(s.key);
+          Finish("done");
+        } else {
+          return;
+        }
+        break;
+      case Kind::Axis:
+        feed.SetAxis(s.target, s.value);
+        Finish("done");
+        break;
+      case Kind::Tilt:
+        feed.SetAcceleration(s.tilt);
+        Finish("done");
+        break;
+      case Kind::Wait:
+        if (!timeUp) return;
+        Finish("done");
+        break;
+      case Kind::WaitScene: {
+        const engine::SceneData* scene = engine::SceneManager::GetSceneByName(s.target);
+        if (scene && scene->isLoaded) {
+          Finish("done");
+        } else if (timeUp) {
+          Fail(engine::Format("scene {0} not loaded within {1} s", s.target, s.seconds), input);
+        } else {
+          return;
+        }
+        break;
+      }
+      case Kind::WaitWidget:
+        if (Reachable(s.target)) {
+          Finish("done");
+        } else if (timeUp) {
+          Fail(engine::Format("no reachable object at {0} within {1} s", s.target, s.seconds), input);
+        } else {
+          return;
+        }
+        break;
+      case Kind::Quit:
+        input.quit = true;
+        Finish("done");
+        break;
+    }
+  }
+}
+
+void PlayScriptRunner::Applied(const std::vector<bool>& taken, FrameInput& input) {
+  if (!awaitingAction_) return;
+  awaitingAction_ = false;
+  const Step& s = script_.steps[next_];
+  if (taken.empty() || !taken.back()) return Fail("the widget did not take it", input);
+  if (s.kind == Kind::Hold && phase_ == 0) {
+    phase_ = 1;
+    return;
+  }
+  Finish("done");
+}
+
+void PlayScriptRunner::Report() {
+  for (auto& [type, text] : lines_) engine::Debug::Write(type, std::move(text));
+  lines_.clear();
+}
+
+void PlayScriptRunner::End(const engine::World& world) {
+  if (!Done())
+    lines_.emplace_back(engine::LogType::Log,
+                        TimelineLine(world.time().time, engine::Format("Script {0} stopped at step {1}: the session ended",
+                                                                       name_, static_cast<int>(next_ + 1))));
+  Report();
+}
+
+}  // namespace drivo

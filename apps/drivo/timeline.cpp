@@ -1,0 +1,69 @@
+#include "apps/drivo/timeline.h"
+
+#include "core/global_events.h"
+#include "driving/vexa_enter_exit_car.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/log/debug.h"
+#include "engine/log/format.h"
+#include "engine/object/game_object.h"
+#include "engine/runtime/world.h"
+#include "engine/store/key_value_store.h"
+
+namespace drivo {
+namespace {
+
+// The saved game's key in the store (GameData's record).
+constexpr std::string_view kSaveKey = "save.tz";
+
+const char* ResultName(MissionResult r) {
+  switch (r) {
+    case MissionResult::SUCCESS: return "SUCCESS";
+    case MissionResult::FAILURE: return "FAILURE";
+    case MissionResult::CANCEL: return "CANCEL";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::string TimelineLine(double gameTime, std::string_view text) {
+  return engine::Format("[{0} s] {1}", engine::Format("{0:0.00}", gameTime), std::string(text));
+}
+
+Timeline::Timeline(engine::World& world, const engine::KeyValueStore& store) : world_(world), store_(store) {
+  if (const std::string* s = store_.FindString(kSaveKey)) saved_ = *s;
+  sceneLoaded_ = engine::SceneManager::sceneLoaded().Subscribe([this](engine::SceneData& scene, engine::LoadSceneMode) {
+    Line(engine::Format("Scene \"{0}\" loaded", scene.name));
+  });
+  switchScene_ = GlobalEvents::onIntentToSwitchScene.Subscribe([this](int index) {
+    const auto& build = engine::SceneManager::BuildScenes();
+    Line(engine::Format("Switching to scene {0} \"{1}\"", index,
+                        index >= 0 && index < static_cast<int>(build.size()) ? build[index] : std::string()));
+  });
+  inCar_ = GlobalEvents::onPlayerInCarStateChanged.Subscribe([this](bool in, Vexa_EnterExitCar* car) {
+    std::string name = car ? car->gameObject().Name() : std::string();
+    Line(in ? engine::Format("Player got in the car \"{0}\"", name) : engine::Format("Player got out of the car \"{0}\"", name));
+  });
+  missionStart_ = GlobalEvents::onMissionStart.Subscribe([this](BaseMission*) { Line("Mission started"); });
+  missionEnd_ = GlobalEvents::onMissionEnd.Subscribe(
+      [this](BaseMission*, MissionResult result) { Line(engine::Format("Mission ended: {0}", ResultName(result))); });
+}
+
+Timeline::~Timeline() {
+  engine::SceneManager::sceneLoaded().Unsubscribe(sceneLoaded_);
+  GlobalEvents::onIntentToSwitchScene.Unsubscribe(switchScene_);
+  GlobalEvents::onPlayerInCarStateChanged.Unsubscribe(inCar_);
+  GlobalEvents::onMissionStart.Unsubscribe(missionStart_);
+  GlobalEvents::onMissionEnd.Unsubscribe(missionEnd_);
+}
+
+void Timeline::AfterFrame() {
+  const std::string* s = store_.FindString(kSaveKey);
+  if (!s || *s == saved_) return;
+  saved_ = *s;
+  Line("Game saved");
+}
+
+void Timeline::Line(std::string_view text) const { engine::Debug::Log("{0}", TimelineLine(world_.time().time, text)); }
+
+}  // namespace drivo

@@ -1,0 +1,40 @@
+#pragma once
+// The session's timeline: one line, stamped with game time, for every scene loaded, scene
+// switch asked for, player getting in or out of a car, mission start and end, and game saved.
+// Its lines are written inside the frames, so they join each frame's state hash and a replay
+// gives them again.
+#include <string>
+#include <string_view>
+
+namespace engine {
+class KeyValueStore;
+class World;
+}  // namespace engine
+
+namespace drivo {
+
+/// A timeline line: "[12.50 s] text".
+std::string TimelineLine(double gameTime, std::string_view text);
+
+class Timeline {
+ public:
+  /// Listens in the world (current while it is made and destroyed); the record stored now
+  /// does not count as a save.
+  Timeline(engine::World& world, const engine::KeyValueStore& store);
+  ~Timeline();
+  Timeline(const Timeline&) = delete;
+  Timeline& operator=(const Timeline&) = delete;
+
+  /// After each frame: notes a save when the stored record changed.
+  void AfterFrame();
+
+ private:
+  void Line(std::string_view text) const;
+
+  engine::World& world_;
+  const engine::KeyValueStore& store_;
+  std::string saved_;
+  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_;
+};
+
+}  // namespace drivo

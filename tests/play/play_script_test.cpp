@@ -1,0 +1,271 @@
+// Play scripts: the parser's table of good and malformed scripts, and scripted sessions on the
+// shop test scene (clicks, holds, waits, failing and optional steps, the timeline, record and
+// replay).
+#include "apps/drivo/play_script.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "apps/drivo/play_session.h"
+#include "apps/drivo/session_record.h"
+#include "core/global_events.h"
+#include "core/player_blueprints.h"
+#include "core/player_coins.h"
+#include "core/shop_behaviour.h"
+#include "engine/log/debug.h"
+#include "engine/testing/test_support.h"
+#include "services/local_ad_network.h"
+#include "tests/play/play_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using drivo::PlayScript;
+using engine::testing::TempDir;
+
+TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
+  struct Case {
+    const char* text;
+    const char* error;  // empty: parses
+  } cases[] = {
+      {R"({"steps": []})", ""},
+      {R"({"steps": [{"click": "Canvas/Play"}, {"tap": "Canvas/Car", "optional": true},
+                     {"hold": "Canvas/Gas", "seconds": 1.5}, {"drag": "Canvas/Car", "from": [0, 0], "to": [100, 0], "steps": 8},
+                     {"axis": "Horizontal", "value": -0.25}, {"tilt": [0.1, 0, -1]}, {"key": "Escape"},
+                     {"key": "UpArrow", "seconds": 2}, {"wait": 0.5}, {"waitScene": "main_menu", "timeout": 30},
+                     {"waitWidget": "Canvas/Menu"}, {"quit": true}]})",
+       ""},
+      {"", "not JSON"},
+      {"[1, 2]", "not a record"},
+      {R"({"steps": [], "speed": 2})", "not a record"},
+      {R"({"steps": [3]})", "step 1: not a record"},
+      {R"({"steps": [{"wait": 1}, {"clik": "Canvas/Play"}]})", "step 2: no action"},
+      {R"({"steps": [{"click": "a", "tap": "b"}]})", "step 1: both click and tap"},
+      {R"({"steps": [{"click": "a", "seconds": 2}]})", "unknown member \"seconds\" of click"},
+      {R"({"steps": [{"click": ""}]})", "click: not a name"},
+      {R"({"steps": [{"hold": "a"}]})", "hold: no time in seconds"},
+      {R"({"steps": [{"wait": -1}]})", "wait: not a time in seconds"},
+      {R"({"steps": [{"wait": 1e300}]})", "wait: not a time in seconds"},
+      {R"({"steps": [{"key": "Hyper"}]})", "key: unknown key"},
+      {R"({"steps": [{"drag": "a", "from": [0], "to": [1, 1]}]})", "drag: no \"from\" and \"to\" points"},
+      {R"({"steps": [{"drag": "a", "from": [0, 0], "to": [1, 1], "steps": 0}]})", "drag: steps not 1 to 1000"},
+      {R"({"steps": [{"tilt": [0, 0]}]})", "tilt: not three numbers"},
+      {R"({"steps": [{"quit": false}]})", "quit: not true"},
+      {R"({"steps": [{"waitScene": "a", "timeout": "soon"}]})", "timeout not in seconds"},
+      {R"({"steps": [{"wait": 1, "optional": 1}]})", "\"optional\" is not true or false"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto script = PlayScript::Parse(c.text, error);
+    if (*c.error) {
+      EXPECT_FALSE(script) << c.text;
+      EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
+      continue;
+    }
+    ASSERT_TRUE(script) << c.text << ": " << error;
+    auto again = PlayScript::Parse(engine::DumpJson(script->ToJson()), error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->steps, script->steps);
+  }
+  std::string error;
+  auto script = PlayScript::Parse(cases[1].text, error);
+  ASSERT_EQ(script->steps.size(), 12u);
+  EXPECT_TRUE(script->steps[1].optional);
+  EXPECT_EQ(script->steps[7].key, engine::KeyCode::UpArrow);
+  EXPECT_FLOAT_EQ(script->steps[10].seconds, 10);  // the default timeout
+  EXPECT_EQ(script->steps[3].Describe(), "drag Canvas/Car");
+}
+
+// A session on the shop test scene: a data folder that shows the shipped data with a build
+// list of that scene alone. The shop opens at frame 30, as a game's own screen would.
+class ScriptSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& e : fs::directory_iterator(engine::testing::DataPath()))
+      if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), data.Path() / e.path().filename());
+    fs::create_directory(data.Path() / "scenes");
+    fs::create_symlink(engine::testing::DataPath() / "scenes" / "shop_test.json", data.Path() / "scenes" / "shop_test.json");
+    std::ofstream(data.Path() / "scenes" / "scenes.json") << R"({"scenes": ["shop_test"]})";
+    LocalAdNetwork::SetNextResult(RewardedVideoResult::Completed);
+  }
+  void TearDown() override { GameTimer::SetClock({}); }
+
+  drivo::SessionOptions Session(const std::string& steps, TempDir& save) {
+    std::ofstream(files.Path() / "script.json") << R"({"steps": [)" << steps << "]}";
+    drivo::SessionOptions o;
+    o.dataPath = data.Path();
+    o.savePath = save.Path();
+    o.seconds = 10;
+    o.scriptPath = files.Path() / "script.json";
+    o.input = [this](int frame, engine::InputFeed&) {
+      if (frame == 30) ShopBehaviour::Show(ShopBehaviour::OpenAction::ShowCoins);
+      if (frame == 1) coinsBefore = PlayerCoins::Coins(), blueprintsBefore = PlayerBlueprints::Blueprints();
+      coins = PlayerCoins::Coins();
+      blueprints = PlayerBlueprints::Blueprints();
+    };
+    return o;
+  }
+
+  TempDir data, files, saveA, saveB;
+  int coins = 0, blueprints = 0, coinsBefore = 0, blueprintsBefore = 0;
+};
+
+constexpr const char* kShopping = R"(
+    {"axis": "Vertical", "value": 1},
+    {"tilt": [0.1, 0, -1]},
+    {"waitWidget": "Canvas/Shop/Panel/Coins/Buy", "timeout": 3},
+    {"click": "Canvas/Shop/Panel/Coins/Buy"},
+    {"click": "Canvas/Shop/Panel/Gems/Buy", "optional": true},
+    {"hold": "Canvas/Shop/Panel/Blueprints/Buy", "seconds": 0.5},
+    {"wait": 0.2},
+    {"quit": true})";
+
+TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
+  engine::LogCapture log;
+  ASSERT_EQ(drivo::RunSession(Session(kShopping, saveA)), 0);
+  EXPECT_EQ(coins, coinsBefore + 300);
+  EXPECT_EQ(blueprints, blueprintsBefore + 2);  // the hold's release clicked
+  EXPECT_EQ(log.Count("Step 3 (wait for widget Canvas/Shop/Panel/Coins/Buy) done"), 1);
+  EXPECT_EQ(log.Count("Step 4 (click Canvas/Shop/Panel/Coins/Buy) done"), 1);
+  EXPECT_EQ(log.Count("Step 5 (click Canvas/Shop/Panel/Gems/Buy) skipped: no reachable object"), 1);
+  EXPECT_EQ(log.Count("Step 6 (hold Canvas/Shop/Panel/Blueprints/Buy 0.5 s) done"), 1);
+  EXPECT_EQ(log.Count("Script script.json done"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  // The timeline: the scene at game time 0, every step and the saves with theirs.
+  EXPECT_TRUE(log.Contains("[0.00 s] Scene \"shop_test\" loaded"));
+  EXPECT_GE(log.Count("] Game saved"), 2);
+  for (const auto& e : log.Entries()) {
+    if (e.message.find("Step ") != std::string::npos) {
+      EXPECT_EQ(e.message.rfind("[", 0), 0u) << e.message;
+    }
+  }
+}
+
+TEST_F(ScriptSessionTest, ARequiredStepThatFailsEndsTheSessionWithOneLine) {
+  struct Case {
+    const char* steps;
+    const char* line;
+  } cases[] = {
+      {R"({"click": "Canvas/Shop/Panel/Gems/Buy"}, {"wait": 5})",
+       "Script script.json, step 1 (click Canvas/Shop/Panel/Gems/Buy) failed: no reachable object at "
+       "Canvas/Shop/Panel/Gems/Buy"},
+      {R"({"wait": 0.1}, {"waitScene": "main_menu", "timeout": 1})",
+       "step 2 (wait for scene main_menu) failed: scene main_menu not loaded within 1 s"},
+      {R"({"waitWidget": "Canvas/Shop/Panel/Gems/Buy", "timeout": 2})", "step 1 (wait for widget"},
+  };
+  for (const auto& c : cases) {
+    TempDir save;
+    engine::LogCapture log;
+    EXPECT_EQ(drivo::RunSession(Session(c.steps, save)), drivo::kScriptFailed) << c.steps;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1) << c.steps;
+    EXPECT_EQ(log.Count(engine::LogType::Error, c.line), 1) << c.steps;
+    EXPECT_FALSE(log.Contains("Session ended after 10.00 s")) << c.steps;
+  }
+}
+
+TEST_F(ScriptSessionTest, AMalformedOrMissingScriptIsOneLineAndExitOne) {
+  struct Case {
+    const char* text;  // null: no file
+    const char* line;
+  } cases[] = {
+      {nullptr, "cannot be read"},
+      {"{\"steps\": [{\"click\": ", "not JSON"},
+      {R"({"steps": [{"press": "Canvas"}]})", "step 1: no action"},
+  };
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    auto o = Session("", saveA);
+    if (c.text) {
+      std::ofstream(o.scriptPath) << c.text;
+    } else {
+      o.scriptPath = files.Path() / "none.json";
+    }
+    EXPECT_EQ(drivo::RunSession(o), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "The play script"), 1);
+    EXPECT_TRUE(log.Contains(c.line)) << c.line;
+    EXPECT_FALSE(log.Contains("Session ended"));
+  }
+}
+
+TEST_F(ScriptSessionTest, AScriptedSessionReplaysTheSame) {
+  auto o = Session(kShopping, saveA);
+  o.recordPath = files.Path() / "run.jsonl";
+  play_test::FixCalendarClock();
+  ASSERT_EQ(drivo::RunSession(o), 0);
+  std::string why;
+  auto record = drivo::SessionRecord::Read(o.recordPath, why);
+  ASSERT_TRUE(record) << why;
+  int actions = 0;
+  for (const auto& f : record->frames) actions += static_cast<int>(f.input.actions.size());
+  EXPECT_EQ(actions, 3);  // the click, and the hold's press and release
+  EXPECT_TRUE(record->frames.back().input.quit);
+  EXPECT_EQ(record->frames[0].input.axes.size(), 1u);  // the axis and the tilt, through the feed
+  EXPECT_TRUE(record->frames[0].input.acceleration);
+
+  // The replay plays the recorded input without the script; the shop's opening is the scene's
+  // own doing in a game, here the test's, so the replay makes it too.
+  drivo::SessionOptions replay;
+  replay.dataPath = data.Path();
+  replay.replayPath = o.recordPath;
+  replay.input = o.input;
+  engine::LogCapture log;
+  EXPECT_EQ(drivo::RunSession(replay), 0);
+  EXPECT_TRUE(log.Contains("Replay matches the record over"));
+  EXPECT_FALSE(log.Contains("Step 1"));
+}
+
+TEST_F(ScriptSessionTest, TheTimelineNamesTheGamesEventsWithGameTime) {
+  auto o = Session(R"({"wait": 0.5})", saveA);
+  auto shop = o.input;
+  o.input = [shop](int frame, engine::InputFeed& feed) {
+    shop(frame, feed);
+    if (frame != 10) return;
+    GlobalEvents::OnPlayerInCarStateChanged(true, nullptr);
+    GlobalEvents::OnMissionStart(nullptr);
+    GlobalEvents::OnMissionEnd(nullptr, MissionResult::FAILURE);
+    GlobalEvents::OnPlayerInCarStateChanged(false, nullptr);
+    GlobalEvents::OnIntentToSwitchScene(0);
+  };
+  engine::LogCapture log;
+  ASSERT_EQ(drivo::RunSession(o), 0);
+  for (const char* line : {"[0.00 s] Scene \"shop_test\" loaded", "[0.15 s] Player got in the car \"\"",
+                           "[0.15 s] Mission started", "[0.15 s] Mission ended: FAILURE",
+                           "[0.15 s] Player got out of the car \"\"", "[0.15 s] Switching to scene 0 \"shop_test\"",
+                           "[0.50 s] Step 1 (wait 0.5 s) done", "[0.50 s] Script script.json done"})
+    EXPECT_EQ(log.Count(line), 1) << line;
+  EXPECT_FALSE(log.Contains("stopped at step"));
+}
+
+// The shipped default script passes over every screen that a build does not have yet: on
+// today's first scene it skips each step and the session runs its full length.
+TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarmsNothing) {
+  std::string error;
+  auto script = PlayScript::Read(engine::testing::DataPath() / "scripts" / "default.json", error);
+  ASSERT_TRUE(script) << error;
+  for (const auto& step : script->steps) EXPECT_TRUE(step.optional) << step.Describe();
+
+  TempDir save;
+  const std::string data = engine::testing::DataPath().string(), folder = save.Path().string();
+  std::vector<const char*> args = {"drivo", "--data", data.c_str(), "--save", folder.c_str(), "--seconds", "40"};
+  engine::LogCapture log;
+  EXPECT_EQ(drivo::RunFromCommandLine(static_cast<int>(args.size()), const_cast<char**>(args.data())), 0);
+  EXPECT_TRUE(log.Contains("Script default.json: "));
+  EXPECT_TRUE(log.Contains("Script default.json done"));
+  EXPECT_TRUE(log.Contains("Session ended after 40.00 s of game time (2400 frames)"));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+}
+
+TEST(PlayScriptOptionsTest, ScriptIsAnOptionThatAReplayRefuses) {
+  std::vector<const char*> ok = {"drivo", "--script", "s.json"};
+  std::vector<const char*> bad = {"drivo", "--script", "s.json", "--replay", "r.jsonl"};
+  drivo::SessionOptions o;
+  std::string error;
+  ASSERT_TRUE(drivo::ParseOptions(3, const_cast<char**>(ok.data()), o, error));
+  EXPECT_EQ(o.scriptPath, "s.json");
+  drivo::SessionOptions p;
+  EXPECT_FALSE(drivo::ParseOptions(5, const_cast<char**>(bad.data()), p, error));
+}
+
+}  // namespace
