@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/application_name_text.h"
 #include "core/audio_localizable_entity.h"
 #include "core/audio_localization_manager.h"
 #include "core/i_localization_manager.h"
@@ -15,8 +16,14 @@
 #include "core/text_localizable_entity.h"
 #include "core/text_localization.h"
 #include "core/text_localization_manager.h"
+#include "core/texture_localizable_entity.h"
+#include "core/texture_localization_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
+#include "engine/platform/application_info.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/register_render.h"
+#include "engine/render/texture2d.h"
 #include "engine/log/debug.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
@@ -37,6 +44,7 @@ class LocalizationTest : public engine::testing::ResetFixture {
   void SetUp() override {
     ResetFixture::SetUp();
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
+    engine::RegisterRenderTypes(engine::TypeRegistry::Global());
     engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
     RegisterCoreServices(engine::TypeRegistry::Global());
     DeviceLanguage::Set(SystemLanguage::English);
@@ -253,6 +261,109 @@ TEST_F(LocalizationTest, SoundSourceTakesTheClipOfItsLanguage) {
   EXPECT_TRUE(source.isPlaying());  // plays on awake
   LocalizationSettings::SetUserLanguage(SystemLanguage::Russian);
   EXPECT_EQ(source.clip->Name(), "voice/hello_ru");
+}
+
+}  // namespace
+
+namespace {
+
+std::string TextureOf(const engine::Material* material, const char* property = "_MainTex") {
+  const auto* texture = material->GetTexture(property);
+  return texture ? texture->Name() : "";
+}
+
+TEST_F(LocalizationTest, RendererTakesTheTextureOfItsLanguageOnTheChosenMaterial) {
+  GameObject* managers = GameObject::Create("Localization");
+  managers->SetActive(false);
+  managers->AddComponent<TextureLocalizationManager>().fileName = "Textures";
+  managers->SetActive(true);
+  engine::Material body, sign;
+  body.SetName("body");
+  sign.SetName("sign");
+  GameObject* billboard = GameObject::Create("Billboard");
+  billboard->SetActive(false);
+  auto& renderer = billboard->AddComponent<engine::MeshRenderer>();
+  renderer.SetSharedMaterials({&body, &sign});
+  auto& entity = billboard->AddComponent<TextureLocalizableEntity>();
+  entity.ID = "game_logo";
+  entity.materialndex = 1;
+  billboard->SetActive(true);
+
+  // Its own copy of the slot changes; the shared material that other renderers draw stays.
+  engine::Material* shown = renderer.SharedMaterials()[1];
+  ASSERT_TRUE(renderer.OwnsMaterial(shown));
+  EXPECT_EQ(TextureOf(shown), "Textures/game_logo_en");
+  EXPECT_EQ(TextureOf(&sign), "");
+  EXPECT_EQ(TextureOf(renderer.SharedMaterials()[0]), "");
+  LocalizationSettings::SetUserLanguage(SystemLanguage::Russian);
+  EXPECT_EQ(TextureOf(shown), "Textures/game_logo_ru");
+  EXPECT_EQ(entity.GetItem("game_logo").path, "Textures/game_logo_ru");
+}
+
+// Whatever is wrong, one line says what, and the picture shown stays.
+TEST_F(LocalizationTest, TextureEntityKeepsItsPictureOnBadInput) {
+  auto& manager = GameObject::Create("Localization")->AddComponent<TextureLocalizationManager>();
+  manager.AddRawValue("game_logo", "Textures/game_logo_en");
+  manager.AddRawValue("lost_logo", "Textures/no_such_texture");
+  struct Case {
+    const char* what;
+    const char* id;
+    int slot;
+    bool renderer;
+    const char* log;
+  };
+  for (Case c : {Case{"unknown id", "no_such_id", 0, true, "Cannot resolve id: no_such_id"},
+                 Case{"missing texture", "lost_logo", 0, true, "Cannot load localized texture Textures/no_such_texture"},
+                 Case{"slot past the end", "game_logo", 1, true, "has no material 1"},
+                 Case{"negative slot", "game_logo", -1, true, "has no material -1"},
+                 Case{"no renderer", "game_logo", 0, false, "has no renderer"}}) {
+    engine::Material picture;
+    auto previous = std::make_unique<engine::Texture2D>();
+    previous->SetName("previous");
+    picture.SetMainTexture(previous.get());
+    GameObject* go = GameObject::Create("Sign");
+    go->SetActive(false);
+    if (c.renderer) go->AddComponent<engine::MeshRenderer>().SetSharedMaterial(&picture);
+    auto& entity = go->AddComponent<TextureLocalizableEntity>();
+    entity.ID = c.id;
+    entity.materialndex = c.slot;
+    entity.useSharedMaterial = true;
+    engine::LogCapture log;
+    go->SetActive(true);
+    EXPECT_EQ(log.Entries().size(), 1u) << c.what;
+    EXPECT_EQ(log.Count(c.log), 1) << c.what;
+    EXPECT_EQ(TextureOf(&picture), "previous") << c.what;
+    engine::DestroyImmediate(go);
+  }
+  // The same entity set right writes the shared material, under the property it names.
+  engine::Material shared;
+  GameObject* go = GameObject::Create("Sign");
+  go->SetActive(false);
+  auto& renderer = go->AddComponent<engine::MeshRenderer>();
+  renderer.SetSharedMaterial(&shared);
+  auto& entity = go->AddComponent<TextureLocalizableEntity>();
+  entity.ID = "game_logo";
+  entity.useSharedMaterial = true;
+  entity.textureName = "_DetailAlbedoMap";
+  go->SetActive(true);
+  EXPECT_EQ(TextureOf(&shared, "_DetailAlbedoMap"), "Textures/game_logo_en");
+  EXPECT_EQ(renderer.SharedMaterial(), &shared);
+}
+
+TEST_F(LocalizationTest, ApplicationNameTextShowsTheProductName) {
+  for (const char* name : {engine::ApplicationInfo::kDefaultProductName, "Drivo Beta"}) {
+    engine::ApplicationInfo::SetProductName(name);
+    GameObject* go = GameObject::Create("Title");
+    go->SetActive(false);
+    auto& text = go->AddComponent<engine::Text>();
+    go->AddComponent<ApplicationNameText>();
+    go->SetActive(true);
+    EXPECT_EQ(text.text, name);
+  }
+  engine::ApplicationInfo::SetProductName(engine::ApplicationInfo::kDefaultProductName);
+  engine::LogCapture log;
+  GameObject::Create("Bare")->AddComponent<ApplicationNameText>();
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "has no text label"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/register_core_services.h"
 
+#include "core/application_name_text.h"
 #include "core/audio_localizable_entity.h"
 #include "core/collider_event_trigger.h"
 #include "core/collider_trigger.h"
@@ -22,6 +23,8 @@
 #include "core/gui_group.h"
 #include "core/text_localizable_entity.h"
 #include "core/text_localization_manager.h"
+#include "core/texture_localizable_entity.h"
+#include "core/texture_localization_manager.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCoreServices(engine::TypeRegistry& registry) {
@@ -46,7 +49,10 @@ void RegisterCoreServices(engine::TypeRegistry& registry) {
   registry.Register<AudioLocalizationManager>("AudioLocalizationManager");
   registry.Register<TextLocalizableEntity>("TextLocalizableEntity");
   registry.Register<AudioLocalizableEntity>("AudioLocalizableEntity");
+  registry.Register<TextureLocalizationManager>("TextureLocalizationManager");
+  registry.Register<TextureLocalizableEntity>("TextureLocalizableEntity");
   registry.Register<LanguageDropDown>("LanguageDropDown");
   registry.Register<LocalizedFormatText>("LocalizedFormatText");
+  registry.Register<ApplicationNameText>("ApplicationNameText");
   registry.Register<ScriptableLanguageRooms>("ScriptableLanguageRooms");
 }

@@ -14,6 +14,7 @@
 #include "ui/multi_image_button.h"
 #include "ui/praise_texts.h"
 #include "ui/rect_transform_copy.h"
+#include "ui/screen_scale_for_blur.h"
 #include "ui/slider_fill_gradient.h"
 #include "ui/slider_text.h"
 #include "ui/slider_timer.h"
@@ -50,5 +51,6 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<AutoScrollRect>("AutoScrollRect");
   r.Register<RectTransformCopy>("RectTransformCopy");
   r.Register<EmitRenderer>("EmitRenderer");
+  r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
   RegisterUiAudioTypes(r);
 }

@@ -3,11 +3,15 @@
 
 #include "core/game_data.h"
 #include "engine/runtime/world.h"
+#include "engine/log/debug.h"
+#include "engine/render/material.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/register_widgets.h"
 #include "ui/drop_down_toggle.h"
 #include "ui/millis_text.h"
 #include "ui/register_ui.h"
+#include "ui/screen_scale_for_blur.h"
 #include "ui/slider_text.h"
 #include "ui/slider_timer.h"
 #include "ui/timer_button.h"
@@ -193,6 +197,38 @@ TEST_F(UiWidgetsTest, FadingTogglesFollowTheirToggle) {
   world.StepSeconds(0.25f);
   EXPECT_FLOAT_EQ(check.FadeColor().a, 1.0f);
   EXPECT_FLOAT_EQ(uncheck.FadeColor().a, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiWidgetsTest, ScreenScaleForBlurWritesTheWholeWidthRatioBeforeTheFirstFrame) {
+  struct Case {
+    int screenWidth;
+    float saved;  // through SaveScreenScale; negative keeps the default 800
+    float scale;
+  };
+  for (Case c : {Case{1920, -1, 2}, Case{720, -1, 0}, Case{2400, -1, 3}, Case{1920, 0, 0}, Case{1920, 959.9f, 2},
+                 Case{1920, 3e30f, 0}}) {
+    engine::World world;
+    engine::Screen::SetResolution(c.screenWidth, 1080);
+    engine::Material blur;
+    GameObject* go = GameObject::Create("Blur");
+    go->AddComponent<engine::Image>().material = &blur;
+    auto& scaler = go->AddComponent<ScreenScaleForBlur>();
+    if (c.saved >= 0) scaler.SaveScreenScale(c.saved);
+    EXPECT_FALSE(blur.HasProperty("_ScreenScale"));
+    world.Step();
+    EXPECT_EQ(blur.GetFloat("_ScreenScale"), c.scale) << c.screenWidth << " / " << c.saved;
+  }
+  engine::World world;
+  engine::LogCapture log;
+  GameObject* plain = GameObject::Create("Plain");
+  plain->AddComponent<engine::Image>();
+  plain->AddComponent<ScreenScaleForBlur>();
+  world.Step();
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "has no image material"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/math/color.h"
 #include "engine/object/behaviour.h"
 #include "engine/reflect/fields.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -12,10 +13,13 @@ class Graphic : public Behaviour {
  public:
   Color color = Color::white;
   bool raycastTarget = true;
+  /// The material it is drawn with (shared, not copied); null draws with the default one.
+  Material* material = nullptr;
 
   void Describe(Fields& f) override {
     f("color", color);
     f("raycastTarget", raycastTarget);
+    f("material", material);
   }
 
   /// Fades the multiplier's colour (and alpha when useAlpha) toward target over duration
