@@ -293,12 +293,14 @@ void ObjectBuilder::AddComponents(GameObject& go, const Json& list, const Path& 
     if (auto nested = c.find("fields"); nested != c.end() && nested->is_object())
       ReadComponent(ref, *nested, at + "/fields", ctx_);
     else
-      ReadComponent(ref, c, at.Text(), ctx_);
+      ReadComponent(ref, c, at.Text(), ctx_, true);
   }
 }
 
-void ObjectBuilder::ReadComponent(Component& c, const Json& fields, const std::string& where, ReadContext& ctx) {
+void ObjectBuilder::ReadComponent(Component& c, const Json& fields, const std::string& where, ReadContext& ctx,
+                                  bool typeKeyReserved) {
   JsonReader reader(fields, ctx, where);
+  reader.SetTypeKeyReserved(typeKeyReserved);
   c.Describe(reader);
 }
 

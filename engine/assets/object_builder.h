@@ -52,7 +52,8 @@ class ObjectBuilder {
   void BuildChildren(const Json& spec, GameObject& go, const Path& where, int level);
   void ApplyObjectFields(GameObject& go, const Json& spec, const Path& where);
   void AddComponents(GameObject& go, const Json& list, const Path& where);
-  void ReadComponent(Component& c, const Json& fields, const std::string& where, ReadContext& ctx);
+  void ReadComponent(Component& c, const Json& fields, const std::string& where, ReadContext& ctx,
+                     bool typeKeyReserved = false);
 
   World& world_;
   SceneData& scene_;

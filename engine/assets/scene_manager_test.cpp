@@ -173,6 +173,14 @@ TEST_F(SceneFilesTest, FieldsNamedLikeReservedKeysGoInAFieldsRecord) {
   EXPECT_EQ(GameObject::Find("Door")->GetComponent<Kind>()->type, 3);
   std::string saved = DumpJson(SceneManager::SaveScene(*scene));
   EXPECT_NE(saved.find("{\"type\":\"Kind\",\"fields\":{\"type\":3}}"), std::string::npos) << saved;
+
+  // Without a "fields" record the component's type name is not taken for its own field.
+  LogCapture log;
+  World second;
+  auto bare = dir_.Write("scenes/second.json", R"({"objects":[{"name":"Door","components":[{"type":"Kind"}]}]})");
+  ASSERT_NE(SceneManager::LoadSceneFile(bare), nullptr);
+  EXPECT_EQ(GameObject::Find("Door")->GetComponent<Kind>()->type, 0);
+  EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 TEST_F(SceneFilesTest, AwakeAndEnableOfEveryObjectComeBeforeAnyStart) {

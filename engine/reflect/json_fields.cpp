@@ -1,6 +1,7 @@
 #include "engine/reflect/json_fields.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/log/debug.h"
 
@@ -75,7 +76,7 @@ const Json* JsonReader::Take(const char* name) {
   }
   taken_ = {name, 0, false};
   if (!name) return s.node;
-  if (!s.node->is_object()) return nullptr;
+  if (!s.node->is_object() || IsReservedKey(name)) return nullptr;
   auto it = s.node->find(name);
   return it == s.node->end() ? nullptr : &*it;
 }
@@ -92,7 +93,11 @@ void JsonReader::Error(const char* name, const std::string& message) {
 bool JsonReader::Has(const char* name) {
   const Scope& s = scopes_.back();
   if (s.list) return s.node->is_array() && s.next < s.node->size();
-  return name && s.node->is_object() && s.node->contains(name);
+  return name && s.node->is_object() && !IsReservedKey(name) && s.node->contains(name);
+}
+
+bool JsonReader::IsReservedKey(const char* name) const {
+  return typeKeyReserved_ && scopes_.size() == 1 && std::string_view(name) == "type";
 }
 
 void JsonReader::Bool(const char* name, bool& v) {

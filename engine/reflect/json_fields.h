@@ -51,6 +51,9 @@ Object* LoadAssetByDefault(std::type_index type, std::string_view name);
 class JsonReader final : public Fields {
  public:
   JsonReader(const Json& record, ReadContext& context, std::string path = {});
+  /// The record is a component's own record in a scene or prefab file, whose "type" key names
+  /// the component: a field of that name is then read as absent instead of from the type name.
+  void SetTypeKeyReserved(bool reserved) { typeKeyReserved_ = reserved; }
 
   bool Has(const char* name) override;
   void Bool(const char* name, bool& v) override;
@@ -89,12 +92,14 @@ class JsonReader final : public Fields {
   std::string TakenPath() const;
   static void AppendStep(std::string& path, const Step& step);
   void TypeError(const char* expected);
+  bool IsReservedKey(const char* name) const;
   void Report(const std::string& message) { context_.Report(TakenPath(), message); }
 
   std::string base_;
   std::vector<Scope> scopes_;
   Step taken_;
   ReadContext& context_;
+  bool typeKeyReserved_ = false;
 };
 
 class JsonWriter final : public Fields {
