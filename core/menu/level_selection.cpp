@@ -1,6 +1,5 @@
 #include "core/menu/level_selection.h"
 
-#include "core/menu/level_selection_toggle.h"
 #include "core/scene_loader.h"
 #include "core/scene_transaction.h"
 #include "engine/object/game_object.h"
@@ -14,8 +13,7 @@ void LevelSelection::Describe(engine::Fields& f) { f("startButton", startButton)
 void LevelSelection::Handlers(engine::HandlerTable& h) { h("LoadSelectedLevel", &LevelSelection::LoadSelectedLevel); }
 
 void LevelSelection::OnEnable() {
-  for (auto* toggle : gameObject().GetComponentsInChildren<LevelSelectionToggle>(true))
-    if (auto* widget = toggle->gameObject().GetComponent<engine::Toggle>()) widget->SetIsOn(false);
+  for (auto* toggle : gameObject().GetComponentsInChildren<engine::Toggle>(true)) toggle->SetIsOn(false);
   if (startButton) startButton->SetInteractable(false);
 }
 

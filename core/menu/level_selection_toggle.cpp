@@ -3,6 +3,8 @@
 #include "core/menu/level_selection.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/widgets/toggle.h"
 
 void LevelSelectionToggle::Describe(engine::Fields& f) {
   f("level", level);
@@ -10,8 +12,9 @@ void LevelSelectionToggle::Describe(engine::Fields& f) {
   f("selection", selection);
 }
 
-void LevelSelectionToggle::Handlers(engine::HandlerTable& h) {
-  h("OnValueChanged", &LevelSelectionToggle::OnValueChanged);
+void LevelSelectionToggle::Awake() {
+  if (auto* toggle = gameObject().GetComponent<engine::Toggle>())
+    toggle->onValueChanged.AddListener(this, &LevelSelectionToggle::OnValueChanged);
 }
 
 void LevelSelectionToggle::OnValueChanged(bool on) {

@@ -1,6 +1,6 @@
 #pragma once
-// A toggle of the level choice: switched on, it passes its scene and online flag to the
-// selection above it.
+// A toggle of the level choice (on the object of a Toggle): switched on, it passes its scene and
+// online flag to the selection above it.
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/type_registry.h"
@@ -14,9 +14,10 @@ class LevelSelectionToggle final : public engine::Behaviour {
   bool online = false;
   engine::Ref<LevelSelection> selection;
 
-  /// The toggle's value-changed binding.
+  /// Passes the choice on when switched on.
   void OnValueChanged(bool on);
 
   void Describe(engine::Fields& f) override;
-  static void Handlers(engine::HandlerTable& h);
+  /// Listens to the toggle on its object.
+  void Awake() override;
 };

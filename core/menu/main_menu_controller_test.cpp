@@ -13,15 +13,19 @@
 #include "core/global_events.h"
 #include "core/gui_group.h"
 #include "core/menu/car_selection_ui.h"
+#include "core/menu/level_selection.h"
+#include "core/menu/level_selection_toggle.h"
 #include "core/menu/main_menu_camera.h"
 #include "core/menu/register_menu.h"
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "core/player_money.h"
 #include "core/register_core.h"
+#include "core/scene_transaction.h"
 #include "driving/mouse_orbit_improved.h"
 #include "driving/register_driving.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/log/debug.h"
 #include "engine/audio/register_audio.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/register_physics.h"
@@ -30,6 +34,8 @@
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/register_widgets.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
@@ -164,9 +170,10 @@ TEST_F(MainMenuTest, TheFirstCarIsPaidAtHalfItsCostOrOpensTheShopTab) {
     MainMenuController& menu = OpenMenu();
 
     ASSERT_TRUE(Widgets::SetToggle(std::string(kEntries) + c.car, true));
-    if (Car(c.car).lockType == LockType::MONEY)
+    if (Car(c.car).lockType == LockType::MONEY) {
       EXPECT_EQ(GameObject::Find("Canvas/MenuUI/CarSelection/Money/Value")->GetComponent<engine::Text>()->text,
                 PlayerMoney::Format(c.cost / 2));
+    }
     ASSERT_TRUE(Widgets::Click(kApply));
     Steps(1);
 
@@ -174,7 +181,9 @@ TEST_F(MainMenuTest, TheFirstCarIsPaidAtHalfItsCostOrOpensTheShopTab) {
     EXPECT_EQ(PlayerBlueprints::Blueprints(), c.blueprintsAfter);
     EXPECT_EQ(GameState::DefaultCarSelected(), c.taken);
     EXPECT_EQ(GameState::CurrentCar(), c.taken ? c.car : "");
-    if (c.taken) EXPECT_EQ(GameData::GetString("player_car"), c.car);
+    if (c.taken) {
+      EXPECT_EQ(GameData::GetString("player_car"), c.car);
+    }
     EXPECT_EQ(raised, c.taken ? std::vector<std::string>{c.car} : std::vector<std::string>{});
     EXPECT_EQ(engine::KeyValueStore::Instance().HasKey(GameData::FILE_NAME), c.taken);
     EXPECT_EQ(world.FindObjectOfType<CarSelectionUI>(true)->ui->IsShown(), !c.taken);
@@ -184,7 +193,9 @@ TEST_F(MainMenuTest, TheFirstCarIsPaidAtHalfItsCostOrOpensTheShopTab) {
       ASSERT_NE(menu.CreatedCarModel(), nullptr);
       EXPECT_EQ(menu.CurrentCar()->id, c.car);
     }
-    if (c.tab) EXPECT_TRUE(GameObject::Find(c.tab)->GetComponent<engine::Toggle>()->IsOn());
+    if (c.tab) {
+      EXPECT_TRUE(GameObject::Find(c.tab)->GetComponent<engine::Toggle>()->IsOn());
+    }
     GlobalEvents::onDefaultCarSelected.Unsubscribe(token);
   }
 }
@@ -231,7 +242,9 @@ TEST_F(MainMenuTest, BrowsingWrapsAndStoresEachCarAtOnce) {
     Steps(1);
     EXPECT_EQ(Active("Canvas/Cars/Left"), c.arrows);
     EXPECT_EQ(Active("Canvas/Cars/Right"), c.arrows);
-    if (c.button) ASSERT_TRUE(Widgets::Click(std::string("Canvas/Cars/") + c.button));
+    if (c.button) {
+      ASSERT_TRUE(Widgets::Click(std::string("Canvas/Cars/") + c.button));
+    }
     Steps(0.5f);
     EXPECT_EQ(GameState::CurrentCar(), c.shown);
     EXPECT_EQ(menu.CurrentCar()->id, c.shown);
@@ -271,6 +284,7 @@ TEST_F(MainMenuTest, TheShowcaseCameraReturnsTenSecondsAfterADragButNotWhileBrow
 
 TEST_F(MainMenuTest, PlayLoadsTheGameSceneThroughTheLoadingScene) {
   OwnOnly({"car_priora"}, "car_priora");
+  engine::LogCapture log;
   OpenMenu();
   std::vector<std::string> scenes;
   ASSERT_TRUE(Widgets::Click("Canvas/Main/Play"));
@@ -280,6 +294,42 @@ TEST_F(MainMenuTest, PlayLoadsTheGameSceneThroughTheLoadingScene) {
     if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
   }
   EXPECT_EQ(scenes, (std::vector<std::string>{"main_menu", "loading", "play"}));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+}
+
+TEST_F(MainMenuTest, TheLevelChoiceStartsDisabledAndLoadsTheChosenSceneWithItsOnlineFlag) {
+  OwnOnly({"car_priora"}, "car_priora");
+  OpenMenu();
+  GameObject* levels = GameObject::Create("Levels");
+  levels->SetActive(false);
+  levels->transform().SetParent(&GameObject::Find("Canvas")->transform());
+  levels->AddComponent<engine::RectTransform>();
+  auto& selection = levels->AddComponent<LevelSelection>();
+  GameObject* start = GameObject::Create("Start");
+  start->transform().SetParent(&levels->transform());
+  start->AddComponent<engine::RectTransform>();
+  selection.startButton.Reset(&start->AddComponent<engine::Button>());
+  start->GetComponent<engine::Button>()->onClick.AddListener([&selection] { selection.LoadSelectedLevel(); });
+  GameObject* city = GameObject::Create("City");
+  city->transform().SetParent(&levels->transform());
+  city->AddComponent<engine::RectTransform>();
+  city->AddComponent<engine::Toggle>();
+  auto& toggle = city->AddComponent<LevelSelectionToggle>();
+  toggle.level = 2;
+  toggle.online = true;
+  toggle.selection.Reset(&selection);
+  levels->SetActive(true);
+
+  EXPECT_FALSE(city->GetComponent<engine::Toggle>()->IsOn());
+  EXPECT_FALSE(Widgets::Click("Canvas/Levels/Start"));
+  ASSERT_TRUE(Widgets::SetToggle("Canvas/Levels/City", true));
+  SceneTransaction::Instance().Put("stale", 1);
+  ASSERT_TRUE(Widgets::Click("Canvas/Levels/Start"));
+  EXPECT_FALSE(SceneTransaction::Instance().HasKey("stale"));
+  EXPECT_TRUE(SceneTransaction::Instance().Get<bool>(SceneTransaction::ONLINE_TAG, false));
+  for (int i = 0; i < 300 && engine::SceneManager::GetActiveScene().name != "play"; ++i) world.Step();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "play");
 }
 
 }  // namespace
