@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "core/scene_transaction.h"
 #include "driving/mouse_orbit_improved.h"
 #include "driving/register_driving.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/log/debug.h"
 #include "engine/audio/register_audio.h"
@@ -35,6 +37,8 @@
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/sprite_atlas.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/register_widgets.h"
 #include "engine/widgets/text.h"
@@ -133,7 +137,14 @@ TEST_F(MainMenuTest, FirstCarListPutsTheDefaultCarsFirstThenKindsInCatalogueOrde
 }
 
 TEST_F(MainMenuTest, ANewPlayerSeesTheFreeCarFirstAndEveryCarThatCanBeHad) {
+  auto& icons = engine::Resources::Load<engine::SpriteAtlas>(CarSelectionUI::ICONS_ATLAS)->sprites;
+  icons.erase(std::find(icons.begin(), icons.end(), "car_coupe"));
+  engine::LogCapture log;
   OpenMenu();
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot find icon for car car_coupe"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+  EXPECT_EQ(GameObject::Find(std::string(kEntries) + "car_coupe/Icon")->GetComponent<engine::Image>()->sprite, nullptr);
+  EXPECT_EQ(GameObject::Find(std::string(kEntries) + "car_sedan/Icon")->GetComponent<engine::Image>()->sprite->Name(), "car_sedan");
   EXPECT_EQ(EntryNames(), (std::vector<std::string>{"car_priora", "car_sedan", "car_hatch", "car_coupe", "car_patrol", "car_sport"}));
   EXPECT_TRUE(GameObject::Find(std::string(kEntries) + "car_priora")->GetComponent<engine::Toggle>()->IsOn());
   EXPECT_TRUE(Active("Canvas/MenuUI/CarSelection/Free"));
