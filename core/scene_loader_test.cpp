@@ -237,13 +237,14 @@ class ShippedScenesTest : public engine::testing::ResetFixture {
   }
 };
 
-TEST_F(ShippedScenesTest, TheMenuReachesThePlaySceneThroughTheLoadingScene) {
+// The menu scene holds types of the layers above core; a loader of its own stands in for its
+// button here (core/menu tests the menu's own Play).
+TEST_F(ShippedScenesTest, ALoaderReachesThePlaySceneThroughTheLoadingScene) {
   const std::vector<std::string> build = {"startup", "main_menu", "play", "loading"};
   ASSERT_EQ(SceneManager::BuildScenes(), build);
   engine::World world;
   engine::LogCapture log;
-  ASSERT_TRUE(SceneManager::LoadScene("main_menu"));
-  GameObject::Find("SceneLoader")->GetComponent<SceneLoader>()->LoadSceneBehaviour(2);
+  GameObject::Create("SceneLoader")->AddComponent<SceneLoader>().LoadSceneBehaviour(2);
   std::vector<std::string> labels;
   for (int i = 0; i < 60 && SceneManager::GetActiveScene().name != "play"; ++i) {
     world.Step();

@@ -2,9 +2,15 @@
 
 #include "core/shop_behaviour.h"
 #include "engine/platform/analytics.h"
+#include "services/ads_settings_v2.h"
 #include "services/ads_shower.h"
+#include "services/timed_bonus_controller.h"
+#include "services/twenty_min_menu.h"
 
-void RegisterServices(engine::TypeRegistry&) {
+void RegisterServices(engine::TypeRegistry& registry) {
+  registry.Register<AdsSettingsV2>("AdsSettingsV2");
+  registry.Register<TimedBonusController>("TimedBonusController");
+  registry.Register<TwentyMinMenu>("TwentyMinMenu");
   ShopBehaviour::SetRewardedAdPlayer(
       [](std::function<void()> onRewarded) { AdsShower::ShowRewardedAd(AdsType::USE_ORDER, std::move(onRewarded)); });
   ShopBehaviour::SetAnalyticsSender([](const char* eventName) { engine::Analytics::Current().CustomEvent(eventName); });

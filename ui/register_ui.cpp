@@ -1,6 +1,7 @@
 #include "ui/register_ui.h"
 
 #include "engine/reflect/type_registry.h"
+#include "ui/game_settings.h"
 #include "ui/register_ui_audio.h"
 #include "ui/auto_scroll_rect.h"
 #include "ui/canvas_object.h"
@@ -28,6 +29,7 @@
 #include "ui/url_linker.h"
 
 void RegisterUiTypes(engine::TypeRegistry& r) {
+  r.Register<GameSettings>("GameSettings");
   r.Register<MillisText>("MillisText");
   r.Register<TimerText>("TimerText");
   r.Register<TimerButton>("TimerButton");

@@ -2,6 +2,7 @@
 
 #include "apps/drivo/session_log.h"
 #include "car_model/register_car_model.h"
+#include "core/menu/register_menu.h"
 #include "core/register_core.h"
 #include "driving/register_driving.h"
 #include "engine/assets/resources.h"
@@ -12,6 +13,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/register_render.h"
 #include "engine/widgets/register_widgets.h"
+#include "missions/register_missions.h"
 #include "services/register_services.h"
 #include "ui/register_ui.h"
 
@@ -31,6 +33,8 @@ void RegisterGameTypes() {
   RegisterServices(r);
   RegisterCarModelTypes(r);
   RegisterDrivingTypes(r);
+  RegisterMissionTypes(r);
+  RegisterMenuTypes(r);
   r.Register<SessionLog>("SessionLog");
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the mission framework's component types.
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterMissionTypes(engine::TypeRegistry& registry);
