@@ -853,6 +853,22 @@ GameData GameData::FromBytes(std::span<const std::uint8_t> bytes) {
   return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+std::optional<GameData> GameData::TryFromBytes(std::span<const std::uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!engine::IsValidUtf8(text)) return std::nullopt;
+  if (bytes.empty()) return Local();
+  return ParseRecord(text);
+}
+
+void GameData::KeepUnreadableCloud(std::span<const std::uint8_t> bytes) {
+  auto& store = engine::KeyValueStore::Instance();
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  // The store's own backup rule: the bytes go to the first free backup key unless one holds them.
+  store.Apply([&](engine::KeyValueStore::Batch& b) { b.SetString(CLOUD_FILE_NAME, text); });
+  store.KeepUnreadable(CLOUD_FILE_NAME);
+  store.Apply([&](engine::KeyValueStore::Batch& b) { b.DeleteKey(CLOUD_FILE_NAME); });
+}
+
 GameData GameData::FromJson(std::string_view text) {
   std::optional<GameData> record = ParseRecord(text);
   if (record) return std::move(*record);

@@ -27,6 +27,8 @@ class GameData {
   /// Where a stored text that cannot be read is kept, so that the next save does not destroy it
   /// (the first backup; later ones are "save.tz.unreadable.1", ".2", ...).
   static constexpr const char* UNREADABLE_FILE_NAME = "save.tz.unreadable";
+  /// The key whose backups keep cloud bytes that could not be read.
+  static constexpr const char* CLOUD_FILE_NAME = "save.tz.cloud";
 
   // The record. These six fields, in this order, are its stored form.
   std::vector<IntValue> integers;
@@ -125,6 +127,13 @@ class GameData {
   /// A record from cloud bytes: Local for zero bytes; an empty record, with the error
   /// "Cannot read data from bytes", when they are not UTF-8.
   static GameData FromBytes(std::span<const std::uint8_t> bytes);
+  /// The fallible form of FromBytes for cloud bytes that must never be taken for a record when
+  /// unreadable: Local for zero bytes, none (nothing logged; the caller says why) when the
+  /// bytes are not UTF-8 or not a record.
+  [[nodiscard]] static std::optional<GameData> TryFromBytes(std::span<const std::uint8_t> bytes);
+  /// Keeps cloud bytes that could not be read under "save.tz.cloud.unreadable" (later ones
+  /// under ".1", ".2", ...), so that nothing the cloud held is lost.
+  static void KeepUnreadableCloud(std::span<const std::uint8_t> bytes);
   /// A record from JSON text; an empty record, with the error "Cannot parse data json {0}",
   /// when the text is not a record.
   static GameData FromJson(std::string_view text);

@@ -1,6 +1,7 @@
 #include "core/shop_behaviour.h"
 
 #include "core/game_data.h"
+#include "core/game_save_manager.h"
 #include "core/gui_group.h"
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
@@ -71,7 +72,7 @@ void ShopBehaviour::ShowRewardedAd(std::function<void()> reward) {
   }
   AdPlayer()([reward = std::move(reward)] {
     reward();
-    GameData::Save();
+    GameSaveManager::Save(false);
     if (Analytics()) Analytics()("watch_rewarded_ad");
   });
 }

@@ -21,6 +21,8 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/game_services.h"
+#include "engine/platform/saved_games.h"
 #include "engine/store/key_value_store.h"
 
 namespace drivo {
@@ -28,7 +30,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: drivo [--data DIR] [--save DIR] [--seed N] [--fps N] [--seconds S]\n"
-    "             [--script FILE] [--record FILE | --replay FILE] [--hash-out FILE]\n"
+    "             [--script FILE] [--record FILE | --replay FILE] [--hash-out FILE] [--sign-in yes|no|late|absent]\n"
     "  --data DIR     the game's data folder (default: data)\n"
     "  --save DIR     where saves and settings live (default: the user's data folder)\n"
     "  --seed N       seed of the game's random numbers (default: 0)\n"
@@ -40,7 +42,9 @@ constexpr const char* kUsage =
     "                 hashes to FILE\n"
     "  --replay FILE  play a recorded session again (its settings, store and inputs, on a temporary\n"
     "                 copy of the store) and stop at the first frame whose state differs (exit 3)\n"
-    "  --hash-out FILE  write each frame's state hash to FILE\n";
+    "  --hash-out FILE  write each frame's state hash to FILE\n"
+    "  --sign-in yes|no|late|absent  how sign-in to the game services ends: success, refusal,\n"
+    "                 success after 8 s, or no game services at all (default: yes)\n";
 
 template <class T>
 bool ParseNumber(const char* text, T& out) {
@@ -86,6 +90,13 @@ bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error
       if (!v || !ParseNumber(v, s) || !(s > 0 && s < 1e7f)) return error = "bad run length", false;
       out.seconds = s;
       runSettings = true;
+    } else if (arg == "--sign-in") {
+      const char* v = value();
+      if (!v) return false;
+      out.signIn = v;
+      if (out.signIn != "yes" && out.signIn != "no" && out.signIn != "late" && out.signIn != "absent")
+        return error = "bad sign-in (yes, no, late, absent)", false;
+      runSettings = true;
     } else if (arg == "--record" || arg == "--replay" || arg == "--hash-out" || arg == "--script") {
       const char* v = value();
       if (!v) return false;
@@ -102,7 +113,7 @@ bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error
   if (!out.replayPath.empty() && !out.scriptPath.empty())
     return error = "--replay plays its record's inputs, not a script", false;
   if (!out.replayPath.empty() && runSettings)
-    return error = "--replay takes the seed, frame rate, run length and store from its record", false;
+    return error = "--replay takes the seed, frame rate, run length, sign-in and store from its record", false;
   return true;
 }
 
@@ -213,6 +224,12 @@ int PlaySession(const SessionOptions& options) {
   engine::KeyValueStore::CloseInstance();
   engine::KeyValueStore::SetDefaultFolder(save);
   GameData::Unload();
+  engine::LocalGameServices& services = engine::LocalGameServices::Instance();
+  services.Reset();
+  services.SetAvailable(options.signIn != "absent");
+  services.SetSignInResult(options.signIn != "no");
+  services.SetSignInDelay(options.signIn == "late" ? kLateSignInSeconds : 0);
+  engine::LocalSavedGames::Instance().Reset();
   RegisterGameTypes();
 
   SessionRecord settings;
