@@ -122,8 +122,12 @@ TEST_F(SavedGamesTest, EachCallFailsWithTheChosenStatusOrThrows) {
         continue;
       }
       ASSERT_TRUE(slot);
-      if (call == Call::Read) EXPECT_EQ(Read(*slot), std::make_pair(status, std::vector<std::uint8_t>{}));
-      if (call == Call::Commit) EXPECT_EQ(Commit(*slot, "lost", "after"), status);
+      if (call == Call::Read) {
+        EXPECT_EQ(Read(*slot), std::make_pair(status, std::vector<std::uint8_t>{}));
+      }
+      if (call == Call::Commit) {
+        EXPECT_EQ(Commit(*slot, "lost", "after"), status);
+      }
     }
     local.Reset();
     local.SetThrows(call, true);
