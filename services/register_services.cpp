@@ -2,9 +2,11 @@
 
 #include "core/shop_behaviour.h"
 #include "engine/platform/analytics.h"
+#include "services/ads_settings_v2.h"
 #include "services/ads_shower.h"
 
-void RegisterServices(engine::TypeRegistry&) {
+void RegisterServices(engine::TypeRegistry& registry) {
+  registry.Register<AdsSettingsV2>("AdsSettingsV2");
   ShopBehaviour::SetRewardedAdPlayer(
       [](std::function<void()> onRewarded) { AdsShower::ShowRewardedAd(AdsType::USE_ORDER, std::move(onRewarded)); });
   ShopBehaviour::SetAnalyticsSender([](const char* eventName) { engine::Analytics::Current().CustomEvent(eventName); });
