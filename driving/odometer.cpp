@@ -99,11 +99,12 @@ void Odometer::FixedUpdate() {
   const int whole = static_cast<int>(totals.distance);
   if (whole > totals.kilometers) {
     totals.kilometers = whole;
-    if (SocialInstance::Authentificated()) {
-      SocialInstance::IncrementAchievement(SocialConstants::achievement_ar_mileage_10_km, 1, 10);
-      SocialInstance::IncrementAchievement(SocialConstants::achievement_ar_mileage_50_km, 1, 50);
-      SocialInstance::IncrementAchievement(SocialConstants::achievement_ar_mileage_200_km, 1, 200);
-      SocialInstance::IncrementAchievement(SocialConstants::achievement_ar_mileage_1000_km, 1, 1000);
+    SocialInstance* social = SocialInstance::Instance();
+    if (social && SocialInstance::Authentificated()) {
+      social->IncrementAchievement(SocialConstants::achievement_ar_mileage_10_km, 1, 10);
+      social->IncrementAchievement(SocialConstants::achievement_ar_mileage_50_km, 1, 50);
+      social->IncrementAchievement(SocialConstants::achievement_ar_mileage_200_km, 1, 200);
+      social->IncrementAchievement(SocialConstants::achievement_ar_mileage_1000_km, 1, 1000);
     }
   }
   prevPos_ = position;
@@ -114,7 +115,8 @@ void Odometer::FixedUpdate() {
   if (step > 0 && std::llround(engine::Time::time() / step) % std::max(1LL, std::llround(10.0 / step)) == 0) {
     SetTotalDistancePassed(totals.distance);
     // The board keeps thousands of km with two decimals.
-    SocialInstance::ReportScore(SocialConstants::leaderboard_ax_car_mileage, totals.distance / 1000.0f, 2);
+    if (SocialInstance* social = SocialInstance::Instance())
+      social->ReportScore(SocialConstants::leaderboard_ax_car_mileage, totals.distance / 1000.0f, 2);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/platform/game_services.h"
 
-#include "engine/runtime/main_thread.h"
+#include <algorithm>
+
+#include "engine/platform/platform_answer.h"
 
 namespace engine {
 
@@ -17,12 +19,35 @@ LocalGameServices& LocalGameServices::Instance() {
   return services;
 }
 
+void LocalGameServices::Activate(const GameServicesConfig& config) { config_ = config; }
+
 void LocalGameServices::SignIn(std::function<void(bool)> done) {
-  bool result = signInSucceeds_;
-  MainThread::Post([this, result, done = std::move(done)] {
+  ++signIns_;
+  bool result = available_ && signInSucceeds_;
+  PostPlatformAnswer(signInDelay_, [this, result, epoch = epoch_, done = std::move(done)] {
+    if (epoch != epoch_) return;
     signedIn_ = result;
     if (done) done(result);
   });
+}
+
+std::string LocalGameServices::UserId() const { return signedIn_ ? kUserId : std::string(); }
+
+std::string LocalGameServices::UserEmail() const {
+  return signedIn_ && config_ && config_->requestEmail ? email_ : std::string();
+}
+
+std::optional<ProfileImage> LocalGameServices::UserImage(std::string_view userId) const {
+  auto it = images_.find(userId);
+  if (it == images_.end()) return std::nullopt;
+  return it->second;
+}
+
+void LocalGameServices::SetUserImage(std::string_view userId, std::optional<ProfileImage> image) {
+  if (image)
+    images_.insert_or_assign(std::string(userId), *image);
+  else if (auto it = images_.find(userId); it != images_.end())
+    images_.erase(it);
 }
 
 void LocalGameServices::IncrementAchievement(std::string_view id, int steps) {
@@ -37,12 +62,53 @@ void LocalGameServices::UnlockAchievement(std::string_view id) {
   unlocked_.insert_or_assign(std::string(id), true);
 }
 
-void LocalGameServices::ReportScore(std::string_view board, std::int64_t score) {
+void LocalGameServices::ReportProgress(std::string_view id, double progress) {
   if (!signedIn_) return;
+  progress_.insert_or_assign(std::string(id), progress);
+  if (progress >= 100) unlocked_.insert_or_assign(std::string(id), true);
+}
+
+LocalGameServices::Board& LocalGameServices::BoardOf(std::string_view board) {
   auto it = boards_.find(board);
   if (it == boards_.end()) it = boards_.emplace(std::string(board), Board{}).first;
-  it->second.last = score;
-  ++it->second.count;
+  return it->second;
+}
+
+void LocalGameServices::ReportScore(std::string_view board, std::int64_t score) {
+  if (!signedIn_) return;
+  Board& b = BoardOf(board);
+  b.last = score;
+  ++b.count;
+  auto own = std::find_if(b.entries.begin(), b.entries.end(), [](const LeaderboardScore& s) { return s.userId == kUserId; });
+  if (own == b.entries.end()) own = b.entries.insert(b.entries.end(), LeaderboardScore{kUserId, 0, {}, {}, score});
+  // A board keeps each player's best.
+  own->value = std::max(own->value, score);
+  own->formattedValue = std::to_string(own->value);
+}
+
+void LocalGameServices::AddScore(std::string_view board, LeaderboardScore score) {
+  BoardOf(board).entries.push_back(std::move(score));
+}
+
+void LocalGameServices::LoadScores(std::string_view board, std::function<void(std::vector<LeaderboardScore>)> done) {
+  if (!signedIn_ || !done) return;
+  std::vector<LeaderboardScore> scores;
+  if (auto it = boards_.find(board); it != boards_.end()) scores = it->second.entries;
+  std::stable_sort(scores.begin(), scores.end(),
+                   [](const LeaderboardScore& a, const LeaderboardScore& b) { return a.value > b.value; });
+  for (std::size_t i = 0; i < scores.size(); ++i) scores[i].rank = static_cast<int>(i) + 1;
+  PostPlatformAnswer(0, [this, epoch = epoch_, scores = std::move(scores), done = std::move(done)]() mutable {
+    if (epoch == epoch_) done(std::move(scores));
+  });
+}
+
+void LocalGameServices::ShowAchievementsUI() {
+  if (signedIn_) screens_.emplace_back("achievements");
+}
+
+void LocalGameServices::ShowLeaderboardUI(std::string_view board) {
+  if (!signedIn_) return;
+  screens_.push_back(board.empty() ? std::string("leaderboards") : "leaderboard:" + std::string(board));
 }
 
 int LocalGameServices::AchievementSteps(std::string_view id) const {
@@ -52,9 +118,15 @@ int LocalGameServices::AchievementSteps(std::string_view id) const {
 
 bool LocalGameServices::IsUnlocked(std::string_view id) const { return unlocked_.find(id) != unlocked_.end(); }
 
+std::optional<double> LocalGameServices::Progress(std::string_view id) const {
+  auto it = progress_.find(id);
+  if (it == progress_.end()) return std::nullopt;
+  return it->second;
+}
+
 std::optional<std::int64_t> LocalGameServices::LastScore(std::string_view board) const {
   auto it = boards_.find(board);
-  if (it == boards_.end()) return std::nullopt;
+  if (it == boards_.end() || it->second.count == 0) return std::nullopt;
   return it->second.last;
 }
 
@@ -64,11 +136,20 @@ int LocalGameServices::ScoresReported(std::string_view board) const {
 }
 
 void LocalGameServices::Reset() {
+  available_ = true;
   signedIn_ = false;
   signInSucceeds_ = true;
+  signInDelay_ = 0;
+  signIns_ = 0;
+  ++epoch_;
+  email_.clear();
+  config_.reset();
+  images_.clear();
   steps_.clear();
   unlocked_.clear();
+  progress_.clear();
   boards_.clear();
+  screens_.clear();
 }
 
 }  // namespace engine
