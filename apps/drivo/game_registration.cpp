@@ -3,6 +3,7 @@
 #include "apps/drivo/session_log.h"
 #include "car_model/register_car_model.h"
 #include "core/register_core.h"
+#include "core/scenes/register_core_scenes.h"
 #include "driving/register_driving.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
   RegisterCoreTypes(r);
   RegisterUiTypes(r);
   RegisterServices(r);
+  RegisterCoreScenesTypes(r);
   RegisterCarModelTypes(r);
   RegisterDrivingTypes(r);
   r.Register<SessionLog>("SessionLog");

@@ -14,8 +14,9 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/routine.h"
 #include "engine/widgets/scene_event.h"
+#include "services/ads_settings_v2.h"
+#include "services/social_cloud.h"
 
-enum class AdsMarket;
 class SaveConverter;
 
 class InitController final : public engine::Behaviour {
@@ -48,9 +49,9 @@ class InitController final : public engine::Behaviour {
   void PrivacyStepOver();
   void OnAuthResult(bool result);
   void OnGameLoaded(const std::vector<std::uint8_t>& data);
-  void OnLoadingFail();
+  void OnLoadingFail(SocialCloud::Status status);
   void OnConflictResolved(const GameData& record);
-  void LoadLocalAndFinish(float after);
+  void LoadLocalAndFinish();
   engine::Routine ShowPolicyLater();
   engine::Routine SignInLater();
   engine::Routine FinishLater(float after);
@@ -58,5 +59,4 @@ class InitController final : public engine::Behaviour {
 
   SaveConverter* saveConverter = nullptr;
   Stage stage = Stage::Created;
-  std::vector<int> tokens;
 };
