@@ -9,7 +9,12 @@
 #include "core/game_data.h"
 #include "core/game_save_manager.h"
 #include "core/game_state.h"
+#include "core/register_core.h"
 #include "core/save_converter.h"
+#include "core/scenes/register_core_scenes.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/register_widgets.h"
 #include "engine/log/debug.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/game_services.h"
@@ -209,6 +214,26 @@ TEST_F(InitControllerTest, PolicyIsAskedOnListedMarketsUntilAcceptedOnce) {
     }
     EXPECT_EQ(log.Count("Loading save started"), 1);
   }
+}
+
+// The shipped start-up scene: the policy panel asks on the shipped market, its accept button
+// ends the step, and the finished event opens the main menu.
+TEST_F(InitControllerTest, ShippedSceneAsksThePolicyThenOpensTheMenu) {
+  Begin();
+  engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
+  RegisterCoreTypes(engine::TypeRegistry::Global());
+  RegisterCoreScenesTypes(engine::TypeRegistry::Global());
+  ASSERT_TRUE(engine::SceneManager::LoadScene("startup"));
+  StepUntil(Now() + 2.1f);
+  engine::GameObject* policy = engine::GameObject::Find("Canvas/PrivacyPolicy/Panel");
+  ASSERT_NE(policy, nullptr);
+  EXPECT_TRUE(policy->ActiveInHierarchy());
+  engine::GameObject* accept = engine::GameObject::Find("Canvas/PrivacyPolicy/Panel/Accept");
+  ASSERT_NE(accept, nullptr);
+  accept->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(GameState::PrivacyPolicyAccepted());
+  for (int i = 0; i < 20 * 50 && engine::SceneManager::GetActiveScene().name != "main_menu"; ++i) world->Step();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "main_menu");
 }
 
 }  // namespace
