@@ -10,6 +10,7 @@
 #include "car_model/car_state_holder.h"
 #include "car_model/dashboard.h"
 #include "car_model/horn.h"
+#include "car_model/lock_services.h"
 #include "car_model/music_player.h"
 #include "car_model/renderer_holder.h"
 #include "car_model/tuning_config.h"
@@ -17,8 +18,11 @@
 #include "car_model/wheel_scale.h"
 #include "car_model/wheels_config.h"
 #include "engine/reflect/type_registry.h"
+#include "services/social_instance.h"
 
 void RegisterCarModelTypes(engine::TypeRegistry& r) {
+  // The social lock compares the signed-in account's address.
+  LockServices::SetUserEmailProvider(&SocialInstance::UserEmail);
   r.Register<CarSettings>("CarSettings");
   r.Register<TuningConfig>("TuningConfig");
   r.Register<WheelsConfig>("WheelsConfig");

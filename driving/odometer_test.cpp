@@ -13,6 +13,7 @@
 #include "engine/log/format.h"
 #include "engine/platform/game_services.h"
 #include "services/social_constants.h"
+#include "services/social_instance.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ class OdometerTest : public DrivingTest {
   void SetUp() override {
     DrivingTest::SetUp();
     GameData::Load();
+    MakeSocialFacade();
+  }
+  // The run's game-services facade, as the start-up scene leaves it; the tests sign in by hand.
+  static void MakeSocialFacade() {
+    engine::GameObject* social = engine::GameObject::Create("SocialInstance");
+    social->SetActive(false);
+    social->AddComponent<SocialInstance>().autoConnect = false;
+    social->SetActive(true);
   }
   void ResetGame() override {
     GameData::Unload();
@@ -94,6 +103,7 @@ TEST_F(OdometerTest, WholeKilometresStepTheFourAchievementsWhenSignedIn) {
     w.settings().frameTime = w.settings().fixedDeltaTime;
     services.Reset();
     services.SetSignedIn(signedIn);
+    MakeSocialFacade();
     GameData::SetFloat("total_distance_passed", 9.99f);
     Odometer::ClearDistance("car_a");
     Odometer& odometer = MakeCountedCar("car_a");

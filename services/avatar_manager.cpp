@@ -18,11 +18,13 @@ engine::Routine WaitForImage(std::string userId, AvatarManager::AvatarCallback c
   std::optional<engine::ProfileImage> image;
   // The platform downloads the picture on its own time; there is no limit to waiting for it.
   while (!(image = engine::GameServices::Current().UserImage(userId))) co_await engine::Wait::Realtime(AvatarManager::POLL_INTERVAL);
-  engine::Sprite* sprite =
-      engine::Sprite::Create("avatar_" + userId,
-                             engine::Rect(0, 0, static_cast<float>(image->width), static_cast<float>(image->height)),
-                             engine::Vector2(0.5f, 0.5f));
-  engine::WorldLocal<Avatars>().cache.insert_or_assign(userId, sprite);
+  // A request that waited alongside another takes the sprite the first one made.
+  auto& cache = engine::WorldLocal<Avatars>().cache;
+  engine::Sprite*& sprite = cache[userId];
+  if (!sprite)
+    sprite = engine::Sprite::Create("avatar_" + userId,
+                                    engine::Rect(0, 0, static_cast<float>(image->width), static_cast<float>(image->height)),
+                                    engine::Vector2(0.5f, 0.5f));
   if (callback) callback(sprite, userId);
 }
 

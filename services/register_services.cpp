@@ -3,30 +3,47 @@
 #include "core/cloud_save_hook.h"
 #include "core/shop_behaviour.h"
 #include "engine/platform/analytics.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/world.h"
 #include "services/ads_settings_v2.h"
 #include "services/ads_shower.h"
+#include "services/avatar_manager.h"
 #include "services/social_cloud.h"
+#include "services/social_helper.h"
+#include "services/social_instance.h"
+
+namespace {
+
+// The save manager (core) reaches the cloud slot through its hook.
+void InstallCloudSaveHook() {
+  CloudSaveHook::Calls calls;
+  calls.requestInProgress = [] { return SocialCloud::RequestInProgress(); };
+  calls.save = [](const std::vector<std::uint8_t>& bytes, bool ignoreSavePeriod) {
+    SocialCloud::Save(bytes, ignoreSavePeriod);
+  };
+  calls.listenSaveEnded = [](std::function<void()> handler) -> CloudSaveHook::Unbind {
+    engine::World& world = engine::World::Current();
+    int saved = SocialCloud::onGameSaved.In(world).Subscribe(handler);
+    int failed = SocialCloud::onSavingFail.In(world).Subscribe([handler](int) { handler(); });
+    return [&world, saved, failed] {
+      SocialCloud::onGameSaved.In(world).Unsubscribe(saved);
+      SocialCloud::onSavingFail.In(world).Unsubscribe(failed);
+    };
+  };
+  CloudSaveHook::Install(std::move(calls));
+}
+
+}  // namespace
 
 void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<AdsSettingsV2>("AdsSettingsV2");
+  registry.Register<SocialInstance>("SocialInstance");
+  registry.Register<SocialHelper>("SocialHelper");
+  registry.Register<AvatarManager>("AvatarManager");
   ShopBehaviour::SetRewardedAdPlayer(
       [](std::function<void()> onRewarded) { AdsShower::ShowRewardedAd(AdsType::USE_ORDER, std::move(onRewarded)); });
   ShopBehaviour::SetAnalyticsSender([](const char* eventName) { engine::Analytics::Current().CustomEvent(eventName); });
   // Remote values the game reads before the service has delivered any.
   engine::Analytics::Current().SetRemoteDefault("gasoline_mod", 1.0);
-  // The save manager (core) reaches the cloud slot through its hook.
-  CloudSaveHook::Install({
-      .requestInProgress = [] { return SocialCloud::RequestInProgress(); },
-      .save = [](const std::vector<std::uint8_t>& bytes, bool ignoreSavePeriod) {
-        SocialCloud::Save(bytes, ignoreSavePeriod);
-      },
-      .listenSaveEnded = [](std::function<void()> handler) -> CloudSaveHook::Unbind {
-        const int saved = SocialCloud::onGameSaved.Subscribe(handler);
-        const int failed = SocialCloud::onSavingFail.Subscribe([handler](int) { handler(); });
-        return [saved, failed] {
-          SocialCloud::onGameSaved.Unsubscribe(saved);
-          SocialCloud::onSavingFail.Unsubscribe(failed);
-        };
-      },
-  });
+  InstallCloudSaveHook();
 }

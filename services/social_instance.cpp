@@ -44,6 +44,8 @@ bool SocialInstance::Authentificated() {
   return services.IsAvailable() && services.IsSignedIn();
 }
 
+std::string SocialInstance::UserEmail() { return Authentificated() ? Services().UserEmail() : std::string(); }
+
 void SocialInstance::Describe(engine::Fields& f) { f("autoConnect", autoConnect); }
 
 void SocialInstance::Awake() {

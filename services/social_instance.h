@@ -22,6 +22,9 @@ class SocialInstance final : public SocialBehaviour {
   static SocialInstance* Instance();
   /// The player is signed in to the game services.
   static bool Authentificated();
+  /// The signed-in account's e-mail address, else empty. Personal data, for the social lock
+  /// only: compare it, never log, store or send it.
+  static std::string UserEmail();
   /// Raised when sign-in begins.
   static inline engine::WorldEvent<> onAuthentificationStart;
   /// Raised with each sign-in's result.

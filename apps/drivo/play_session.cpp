@@ -19,6 +19,8 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/game_services.h"
+#include "engine/platform/saved_games.h"
 #include "engine/store/key_value_store.h"
 
 namespace drivo {
@@ -26,7 +28,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: drivo [--data DIR] [--save DIR] [--seed N] [--fps N] [--seconds S]\n"
-    "             [--record FILE | --replay FILE] [--hash-out FILE]\n"
+    "             [--record FILE | --replay FILE] [--hash-out FILE] [--sign-in yes|no|late|absent]\n"
     "  --data DIR     the game's data folder (default: data)\n"
     "  --save DIR     where saves and settings live (default: the user's data folder)\n"
     "  --seed N       seed of the game's random numbers (default: 0)\n"
@@ -36,7 +38,9 @@ constexpr const char* kUsage =
     "                 hashes to FILE\n"
     "  --replay FILE  play a recorded session again (its settings, store and inputs, on a temporary\n"
     "                 copy of the store) and stop at the first frame whose state differs (exit 3)\n"
-    "  --hash-out FILE  write each frame's state hash to FILE\n";
+    "  --hash-out FILE  write each frame's state hash to FILE\n"
+    "  --sign-in yes|no|late|absent  how sign-in to the game services ends: success, refusal,\n"
+    "                 success after 8 s, or no game services at all (default: yes)\n";
 
 template <class T>
 bool ParseNumber(const char* text, T& out) {
@@ -82,6 +86,13 @@ bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error
       if (!v || !ParseNumber(v, s) || !(s > 0 && s < 1e7f)) return error = "bad run length", false;
       out.seconds = s;
       runSettings = true;
+    } else if (arg == "--sign-in") {
+      const char* v = value();
+      if (!v) return false;
+      out.signIn = v;
+      if (out.signIn != "yes" && out.signIn != "no" && out.signIn != "late" && out.signIn != "absent")
+        return error = "bad sign-in (yes, no, late, absent)", false;
+      runSettings = true;
     } else if (arg == "--record" || arg == "--replay" || arg == "--hash-out") {
       const char* v = value();
       if (!v) return false;
@@ -93,7 +104,7 @@ bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error
   }
   if (!out.recordPath.empty() && !out.replayPath.empty()) return error = "--record and --replay exclude each other", false;
   if (!out.replayPath.empty() && runSettings)
-    return error = "--replay takes the seed, frame rate, run length and store from its record", false;
+    return error = "--replay takes the seed, frame rate, run length, sign-in and store from its record", false;
   return true;
 }
 
@@ -193,6 +204,12 @@ int PlaySession(const SessionOptions& options) {
   engine::KeyValueStore::CloseInstance();
   engine::KeyValueStore::SetDefaultFolder(save);
   GameData::Unload();
+  engine::LocalGameServices& services = engine::LocalGameServices::Instance();
+  services.Reset();
+  services.SetAvailable(options.signIn != "absent");
+  services.SetSignInResult(options.signIn != "no");
+  services.SetSignInDelay(options.signIn == "late" ? kLateSignInSeconds : 0);
+  engine::LocalSavedGames::Instance().Reset();
   RegisterGameTypes();
 
   SessionRecord settings;

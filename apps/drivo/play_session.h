@@ -28,9 +28,15 @@ struct SessionOptions {
   std::filesystem::path replayPath;
   /// Where to write each frame's state hash as "frame hash" lines; empty: none.
   std::filesystem::path hashOutPath;
+  /// How sign-in to the local game services ends: "yes", "no" (refused), "late" (succeeds after
+  /// kLateSignInSeconds) or "absent" (the device has no game services).
+  std::string signIn = "yes";
   /// Feeds the device before each frame (frames count from 1); a test or a play script sets it.
   std::function<void(int frame, engine::InputFeed& feed)> input;
 };
+
+/// Real seconds a "late" sign-in takes to answer: longer than the start-up's wait before it.
+constexpr float kLateSignInSeconds = 8;
 
 /// The exit code of a replay whose state left the record's.
 constexpr int kReplayDiffers = 3;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/runtime/world.h"
 #include "engine/testing/reset_fixture.h"
@@ -17,17 +18,68 @@ class GameServicesTest : public testing::ResetFixture {
   World world;
 };
 
-TEST_F(GameServicesTest, SignInEndsOnTheNextFrameWithTheChosenResult) {
-  EXPECT_FALSE(GameServices::Current().IsSignedIn());
-  for (bool succeeds : {false, true}) {
-    local.SetSignInResult(succeeds);
+TEST_F(GameServicesTest, SignInSucceedsIsRefusedAnswersLateOrFindsNoServices) {
+  struct Case {
+    const char* name;
+    bool available;
+    bool succeeds;
+    float delay;
+    bool result;
+  };
+  for (const Case& c : {Case{"succeeds", true, true, 0, true}, Case{"refused", true, false, 0, false},
+                        Case{"late", true, true, 6, true}, Case{"absent", false, true, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    local.Reset();
+    local.SetAvailable(c.available);
+    local.SetSignInResult(c.succeeds);
+    local.SetSignInDelay(c.delay);
+    EXPECT_EQ(GameServices::Current().IsAvailable(), c.available);
+    EXPECT_FALSE(GameServices::Current().IsSignedIn());
     std::optional<bool> result;
     GameServices::Current().SignIn([&](bool ok) { result = ok; });
     EXPECT_FALSE(result.has_value());
-    world.Step();
-    EXPECT_EQ(result, succeeds);
-    EXPECT_EQ(GameServices::Current().IsSignedIn(), succeeds);
+    if (c.delay > 0) {
+      world.StepSeconds(c.delay - 0.1f);
+      EXPECT_FALSE(result.has_value());
+    }
+    world.StepSeconds(0.15f);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(GameServices::Current().IsSignedIn(), c.result);
+    EXPECT_EQ(GameServices::Current().UserId(), c.result ? LocalGameServices::kUserId : "");
   }
+}
+
+TEST_F(GameServicesTest, TheAddressIsHandedOverOnlyWhenAskedForAndSignedIn) {
+  local.SetUserEmail("player@example.org");
+  local.SetSignedIn(true);
+  EXPECT_EQ(local.UserEmail(), "");
+  local.Activate({.enableSavedGames = true, .requestEmail = true});
+  EXPECT_EQ(local.UserEmail(), "player@example.org");
+  local.SignOut();
+  EXPECT_EQ(local.UserEmail(), "");
+}
+
+TEST_F(GameServicesTest, BoardsRankEveryPlayersBestAndLoadOnlyWhileSignedIn) {
+  local.AddScore("race", {"rival", 0, "900", "", 900});
+  std::optional<std::vector<LeaderboardScore>> loaded;
+  local.LoadScores("race", [&](std::vector<LeaderboardScore> s) { loaded = std::move(s); });
+  world.Step();
+  EXPECT_FALSE(loaded);
+  local.SetSignedIn(true);
+  for (std::int64_t score : {500, 1200, 700}) local.ReportScore("race", score);
+  local.LoadScores("race", [&](std::vector<LeaderboardScore> s) { loaded = std::move(s); });
+  EXPECT_FALSE(loaded);  // on the main thread, next frame
+  world.Step();
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->size(), 2u);
+  EXPECT_EQ((*loaded)[0].userId, LocalGameServices::kUserId);
+  EXPECT_EQ((*loaded)[0].value, 1200);
+  EXPECT_EQ((*loaded)[0].rank, 1);
+  EXPECT_EQ((*loaded)[1].rank, 2);
+  EXPECT_EQ(local.LastScore("race"), 700);
+  EXPECT_EQ(local.UserImage("rival"), std::nullopt);
+  local.SetUserImage("rival", ProfileImage{32, 32});
+  EXPECT_EQ(local.UserImage("rival")->width, 32);
 }
 
 TEST_F(GameServicesTest, AchievementsAndScoresAreRecordedOnlyWhileSignedIn) {
