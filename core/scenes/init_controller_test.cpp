@@ -116,7 +116,7 @@ constexpr float kFrame = 0.05f;  // a couple of frames of slack
 // the delay without game services, 2 s after the step that settled the saved game otherwise.
 TEST_F(InitControllerTest, EveryWayThroughStartUpFinishesOnceAtItsTime) {
   constexpr std::int64_t T = 638'000'000'000'000'000;
-  enum class Way { NoServices, Refused, SignedIn, CloudFails, CloudUnreadable };
+  enum class Way { NoServices, Refused, SignedIn, Conflict, CloudFails, CloudUnreadable };
   struct Case {
     const char* name;
     Way way;
@@ -127,6 +127,7 @@ TEST_F(InitControllerTest, EveryWayThroughStartUpFinishesOnceAtItsTime) {
       {"no game services", Way::NoServices, "Game services are not available", 0},
       {"sign-in refused", Way::Refused, "Auth result False", 0},
       {"signed in, no local record", Way::SignedIn, "Local data is empty. Apply cloud data", 2},
+      {"signed in, another history", Way::Conflict, "Conflict resolved", 2},
       {"cloud read fails", Way::CloudFails, "Automatic conflict resolution result TimeoutError", 0},
       {"cloud bytes unreadable", Way::CloudUnreadable, "Cannot read the cloud saved game", 0},
   };
@@ -137,12 +138,27 @@ TEST_F(InitControllerTest, EveryWayThroughStartUpFinishesOnceAtItsTime) {
     if (c.way == Way::NoServices) services.SetAvailable(false);
     if (c.way == Way::Refused) services.SetSignInResult(false);
     if (c.way == Way::CloudFails) slots.SetStatus(LocalSavedGames::Call::Open, engine::SavedGameStatus::TimeoutError);
-    if (c.way == Way::SignedIn) slots.Store(SocialCloud::SAVE_NAME, Bytes(GameData::ToJson(Record(T, T + 1, 2))), "");
+    if (c.way == Way::Conflict) {
+      engine::KeyValueStore::Instance().Apply([&](engine::KeyValueStore::Batch& b) {
+        b.SetString(GameData::FILE_NAME, GameData::ToJson(Record(T + 7, T + 8, 1)));
+      });
+      GameData::Unload();
+    }
+    if (c.way == Way::SignedIn || c.way == Way::Conflict) slots.Store(SocialCloud::SAVE_NAME, Bytes(GameData::ToJson(Record(T, T + 1, 2))), "");
     if (c.way == Way::CloudUnreadable) slots.Store(SocialCloud::SAVE_NAME, unreadable, "");
     engine::LogCapture log;
     const float start = Now();
     Build();
-    StepUntil(start + 20);
+    if (c.way == Way::Conflict) {
+      // The player takes 10 s over the dialog; start-up waits for the choice.
+      std::optional<GameData> offered;
+      GameSaveManager::onConflictDetected.Subscribe([&](const GameData&, const GameData& cloud) { offered = cloud; });
+      StepUntil(start + 20);
+      ASSERT_TRUE(offered);
+      EXPECT_TRUE(finished.empty());
+      GameSaveManager::ResolveConflict(*offered);
+    }
+    StepUntil(Now() + 20);
 
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_GE(log.Count(c.line), 1);
@@ -150,7 +166,8 @@ TEST_F(InitControllerTest, EveryWayThroughStartUpFinishesOnceAtItsTime) {
       switch (c.way) {
         case Way::NoServices: return start + 5 - 2;  // finishing runs at once after the delay
         case Way::Refused: return *authAt;
-        case Way::SignedIn: return *resolvedAt;
+        case Way::SignedIn:
+        case Way::Conflict: return *resolvedAt;
         case Way::CloudFails: return *failedAt;
         case Way::CloudUnreadable: return *loadedAt;
       }
