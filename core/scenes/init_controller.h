@@ -36,16 +36,14 @@ class InitController final : public engine::Behaviour {
   /// The player accepted the privacy policy; only the first press while it is asked counts.
   void OnAcceptButtonPressed();
 
-  /// Where start-up stands, in order.
-  enum class Stage { Created, Privacy, Delay, SigningIn, ReadingCloud, SettlingConflict, Finishing, Finished };
-  Stage CurrentStage() const { return stage; }
-
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
 
  private:
+  // Where start-up stands, in order; an event meant for another stage is ignored.
+  enum class Stage { Created, Privacy, Delay, SigningIn, ReadingCloud, SettlingConflict, Finishing, Finished };
   void PrivacyStepOver();
   void OnAuthResult(bool result);
   void OnGameLoaded(const std::vector<std::uint8_t>& data);
