@@ -207,6 +207,46 @@ TEST_F(GameDataTest, FromBytesOfNothingIsTheLocalRecord) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot read data from bytes"), 1);
 }
 
+// Cloud bytes that are no record are told apart from an empty record, silently (the caller
+// says why), and kept whole when set aside; zero bytes still mean the local record.
+TEST_F(GameDataTest, TryFromBytesTellsUnreadableBytesFromRecords) {
+  GameData::SetInt("kept", 3);
+  GameData record;
+  record.integers.push_back(IntValue("cloud", 7));
+  const std::string json = GameData::ToJson(record);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<int> kept, cloud;  // what the record holds; none: no record
+  };
+  const Case cases[] = {
+      {"zero bytes", "", 3, 0},
+      {"a record", json, 0, 7},
+      {"not UTF-8", std::string("{\xC3\x28}"), std::nullopt, std::nullopt},
+      {"cut short", json.substr(0, json.size() / 2), std::nullopt, std::nullopt},
+      {"an empty object", "{}", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(c.bytes.data());
+    std::optional<GameData> parsed = GameData::TryFromBytes(std::span(data, c.bytes.size()));
+    EXPECT_EQ(log.Entries().size(), 0u);
+    ASSERT_EQ(parsed.has_value(), c.kept.has_value());
+    if (parsed) {
+      EXPECT_EQ(parsed->FindInt("kept"), *c.kept);
+      EXPECT_EQ(parsed->FindInt("cloud"), *c.cloud);
+    }
+  }
+  const std::string bad("\xFF\x00not a record", 15);
+  for (int i = 0; i < 2; ++i)
+    GameData::KeepUnreadableCloud(std::span(reinterpret_cast<const std::uint8_t*>(bad.data()), bad.size()));
+  auto& store = KeyValueStore::Instance();
+  EXPECT_EQ(store.GetString(KeyValueStore::UnreadableKey(GameData::CLOUD_FILE_NAME, 0)), bad);
+  EXPECT_FALSE(store.HasKey(KeyValueStore::UnreadableKey(GameData::CLOUD_FILE_NAME, 1)));  // the same bytes once
+  EXPECT_FALSE(store.HasKey(GameData::CLOUD_FILE_NAME));
+}
+
 TEST_F(GameDataTest, LoadingARecordReplacesMapsAndStore) {
   GameData::Load();
   GameData::SetInt("local", 1);

@@ -4,11 +4,12 @@
 #include <exception>
 
 #include "core/game_data.h"
+#include "core/game_timer.h"
 #include "engine/log/debug.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/world.h"
 #include "engine/runtime/world_local.h"
-#include "engine/log/format.h"
+#include "engine/text/invariant_date.h"
 
 namespace {
 struct ManagerState {
@@ -79,18 +80,8 @@ void GameSaveManager::ResolveConflict(const GameData& record) {
 }
 
 std::string GameSaveManager::DateText(std::int64_t ticks) {
-  using namespace std::chrono;
-  constexpr std::int64_t kTicksPerSecond = 10'000'000;
-  constexpr std::int64_t kSecondsPerDay = 86'400;
-  if (ticks < 0) ticks = 0;
-  const std::int64_t seconds = ticks / kTicksPerSecond;
-  const std::int64_t dayCount = seconds / kSecondsPerDay;
-  const std::int64_t inDay = seconds % kSecondsPerDay;
-  const year_month_day date{sys_days{year{1} / January / 1} + days{dayCount}};
-  return engine::Format("{0:00}/{1:00}/{2:0000} {3:00}:{4:00}:{5:00}", static_cast<unsigned>(date.month()),
-                        static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
-                        static_cast<int>(inDay / 3600), static_cast<int>(inDay / 60 % 60),
-                        static_cast<int>(inDay % 60));
+  const std::int64_t unixSeconds = (ticks - GameTimer::UNIX_EPOCH_TICKS) / 10'000'000;
+  return engine::InvariantDateText(std::chrono::sys_seconds{std::chrono::seconds{unixSeconds}});
 }
 
 void GameSaveManager::Awake() {

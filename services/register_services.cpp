@@ -38,6 +38,7 @@ void InstallCloudSaveHook() {
 }  // namespace
 
 void RegisterServices(engine::TypeRegistry& registry) {
+  registry.Register<AdsSettingsV2>("AdsSettingsV2");
   registry.Register<SocialInstance>("SocialInstance");
   registry.Register<SocialHelper>("SocialHelper");
   registry.Register<AvatarManager>("AvatarManager");

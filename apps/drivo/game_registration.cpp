@@ -4,6 +4,7 @@
 #include "car_model/register_car_model.h"
 #include "core/menu/register_menu.h"
 #include "core/register_core.h"
+#include "core/scenes/register_core_scenes.h"
 #include "driving/register_driving.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   RegisterCoreTypes(r);
   RegisterUiTypes(r);
   RegisterServices(r);
+  RegisterCoreScenesTypes(r);
   RegisterCarModelTypes(r);
   RegisterDrivingTypes(r);
   RegisterMissionTypes(r);

@@ -14,8 +14,9 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/routine.h"
 #include "engine/widgets/scene_event.h"
+#include "services/ads_settings_v2.h"
+#include "services/social_cloud.h"
 
-enum class AdsMarket;
 class SaveConverter;
 
 class InitController final : public engine::Behaviour {
@@ -35,22 +36,20 @@ class InitController final : public engine::Behaviour {
   /// The player accepted the privacy policy; only the first press while it is asked counts.
   void OnAcceptButtonPressed();
 
-  /// Where start-up stands, in order.
-  enum class Stage { Created, Privacy, Delay, SigningIn, ReadingCloud, SettlingConflict, Finishing, Finished };
-  Stage CurrentStage() const { return stage; }
-
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
 
  private:
+  // Where start-up stands, in order; an event meant for another stage is ignored.
+  enum class Stage { Created, Privacy, Delay, SigningIn, ReadingCloud, SettlingConflict, Finishing, Finished };
   void PrivacyStepOver();
   void OnAuthResult(bool result);
   void OnGameLoaded(const std::vector<std::uint8_t>& data);
-  void OnLoadingFail();
+  void OnLoadingFail(SocialCloud::Status status);
   void OnConflictResolved(const GameData& record);
-  void LoadLocalAndFinish(float after);
+  void LoadLocalAndFinish();
   engine::Routine ShowPolicyLater();
   engine::Routine SignInLater();
   engine::Routine FinishLater(float after);
@@ -58,5 +57,4 @@ class InitController final : public engine::Behaviour {
 
   SaveConverter* saveConverter = nullptr;
   Stage stage = Stage::Created;
-  std::vector<int> tokens;
 };

@@ -1,0 +1,13 @@
+#include "core/scenes/register_core_scenes.h"
+
+#include "core/scenes/game_save_conflict_ui.h"
+#include "core/scenes/game_saving_ui.h"
+#include "core/scenes/init_controller.h"
+#include "core/scenes/save_game_ui.h"
+
+void RegisterCoreScenesTypes(engine::TypeRegistry& registry) {
+  registry.Register<InitController>("InitController");
+  registry.Register<GameSaveConflictUI>("GameSaveConflictUI");
+  registry.Register<GameSavingUI>("GameSavingUI");
+  registry.Register<SaveGameUI>("SaveGameUI");
+}
