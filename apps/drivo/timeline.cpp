@@ -1,6 +1,7 @@
 #include "apps/drivo/timeline.h"
 
 #include "core/global_events.h"
+#include "core/scene_loader.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/log/debug.h"
@@ -44,6 +45,13 @@ Timeline::Timeline(engine::World& world, const engine::KeyValueStore& store) : w
     std::string name = car ? car->gameObject().Name() : std::string();
     Line(in ? engine::Format("Player got in the car \"{0}\"", name) : engine::Format("Player got out of the car \"{0}\"", name));
   });
+  // The loading screen's percentages, once each.
+  loading_ = TZ::SceneLoader::onSceneLoadingProgressChanged.Subscribe([this](float percent) {
+    const int whole = static_cast<int>(percent);
+    if (whole == lastPercent_) return;
+    lastPercent_ = whole;
+    Line(engine::Format("Loading {0}%", whole));
+  });
   missionStart_ = GlobalEvents::onMissionStart.Subscribe([this](BaseMission*) { Line("Mission started"); });
   missionEnd_ = GlobalEvents::onMissionEnd.Subscribe(
       [this](BaseMission*, MissionResult result) { Line(engine::Format("Mission ended: {0}", ResultName(result))); });
@@ -55,6 +63,7 @@ Timeline::~Timeline() {
   GlobalEvents::onPlayerInCarStateChanged.Unsubscribe(inCar_);
   GlobalEvents::onMissionStart.Unsubscribe(missionStart_);
   GlobalEvents::onMissionEnd.Unsubscribe(missionEnd_);
+  TZ::SceneLoader::onSceneLoadingProgressChanged.Unsubscribe(loading_);
 }
 
 void Timeline::AfterFrame() {

@@ -34,7 +34,8 @@ class Timeline {
   engine::World& world_;
   const engine::KeyValueStore& store_;
   std::string saved_;
-  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_;
+  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_;
+  int lastPercent_ = -1;
 };
 
 }  // namespace drivo
