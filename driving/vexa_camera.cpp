@@ -89,6 +89,12 @@ void Vexa_Camera::Awake() {
   cam = GetComponentInChildren<engine::Camera>();
   if (!pivot && cam && cam->transform().Parent() != &transform()) pivot = cam->transform().Parent();
   orgTimeScale = engine::Time::timeScale();
+  const int sceneMode = static_cast<int>(cameraMode);
+  if (sceneMode < 0 || sceneMode >= CAMERA_MODE_COUNT) {
+    // No view has this number: the rig would follow nothing.
+    engine::Debug::LogWarning("Camera mode {0} of {1} is not a view; TPS is used", sceneMode, gameObject().Name());
+    cameraMode = CameraMode::TPS;
+  }
   std::string stored = SavedCameraMode();
   if (stored.empty()) {
     stored = CameraModeName(cameraMode);

@@ -90,21 +90,25 @@ TEST_F(CameraTest, NextCameraModeVisitsTheEnabledViewsThatHaveTheirRig) {
 TEST_F(CameraTest, TheStartingViewComesFromTheSavedGame) {
   struct Case {
     const char* stored;
+    int scene;
     M expected;
     const char* storedAfter;
     int warnings;
   };
+  const int top = static_cast<int>(M::TOP);
   const Case cases[] = {
-      {"", M::TOP, "TOP", 0},
-      {"tps", M::TPS, "tps", 0},
-      {"Orbit", M::ORBIT, "Orbit", 0},
-      {"Hover", M::TOP, "TOP", 1},
+      {"", top, M::TOP, "TOP", 0},
+      {"tps", top, M::TPS, "tps", 0},
+      {"Orbit", top, M::ORBIT, "Orbit", 0},
+      {"Hover", top, M::TOP, "TOP", 1},
+      // A scene view out of range falls back to TPS as well.
+      {"Hover", 9, M::TPS, "TPS", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.stored);
+    SCOPED_TRACE(std::string(c.stored) + " / " + std::to_string(c.scene));
     GameData::SetString("camera_mode", c.stored);
     engine::LogCapture log;
-    Vexa_Camera& camera = MakeRig({{"cameraMode", static_cast<int>(M::TOP)}});
+    Vexa_Camera& camera = MakeRig({{"cameraMode", c.scene}});
     EXPECT_EQ(camera.cameraMode, c.expected);
     EXPECT_EQ(GameData::GetString("camera_mode"), c.storedAfter);
     EXPECT_EQ(log.Count(engine::LogType::Warning, "Hover"), c.warnings);
