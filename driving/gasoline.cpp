@@ -64,11 +64,17 @@ std::string Gasoline::GasolineKey(std::string_view id) {
 }
 
 void Gasoline::Load() {
+  loadedId_ = carId;
   if (isStaticGasoline) return;
   gasoline = engine::Mathf::Clamp01(GameData::GetFloat(GasolineKey(carId), DEFAULT_VALUE));
 }
 
+void Gasoline::FollowCarId() {
+  if (carId != loadedId_) Load();
+}
+
 void Gasoline::Save() {
+  FollowCarId();
   if (isStaticGasoline) return;
   GameData::SetFloat(GasolineKey(carId), gasoline);
 }
@@ -106,6 +112,7 @@ Vexa_CarControllerV3* Gasoline::Car() const { return car.Get(); }
 EngineType Gasoline::GetEngineType() const { return car ? car->engineType : EngineType::Petrol; }
 
 void Gasoline::FixedUpdate() {
+  FollowCarId();
   if (!car) return;
   if (car->canControl) {
     if (car->engineRunning()) {

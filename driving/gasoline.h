@@ -88,8 +88,12 @@ class Gasoline final : public engine::Behaviour {
 
  private:
   void RefreshEngineState();
+  /// A creator that names the car after it woke gets that car's stored level, instead of the
+  /// level read for the old id being saved over it.
+  void FollowCarId();
 
   engine::Ref<Vexa_CarControllerV3> car;
   engine::Ref<Tank> gasTank;
   bool engineRunning = false;
+  std::string loadedId_;  // the car id the level was read for
 };

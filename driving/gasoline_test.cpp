@@ -60,6 +60,14 @@ TEST_F(GasolineTest, LevelLoadsClampedAndSavesPerCarUnlessStatic) {
   Gasoline::ClearGasoline("car_a");
   EXPECT_FALSE(GameData::HasKey(key));
   EXPECT_TRUE(GameData::HasKey(Gasoline::GasolineKey("car_b")));
+
+  // A creator that names the car after it woke: the level is that car's, not saved over it.
+  Gasoline& late = Fueled({}, false, {}, "");
+  late.gasoline = 0.9f;
+  late.carId = "car_b";
+  late.SetEnabled(false);
+  EXPECT_FLOAT_EQ(GameData::GetFloat(Gasoline::GasolineKey("car_b")), 0.2f);
+  EXPECT_FLOAT_EQ(late.gasoline, 0.2f);
 }
 
 TEST_F(GasolineTest, ConsumptionFollowsEngineSpeed) {
