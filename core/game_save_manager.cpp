@@ -80,7 +80,8 @@ void GameSaveManager::ResolveConflict(const GameData& record) {
 }
 
 std::string GameSaveManager::DateText(std::int64_t ticks) {
-  const std::int64_t unixSeconds = (ticks - GameTimer::UNIX_EPOCH_TICKS) / 10'000'000;
+  // Whole seconds first: a record's ticks may be anything, and the difference must not overflow.
+  const std::int64_t unixSeconds = ticks / 10'000'000 - GameTimer::UNIX_EPOCH_TICKS / 10'000'000;
   return engine::InvariantDateText(std::chrono::sys_seconds{std::chrono::seconds{unixSeconds}});
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "core/game_data.h"
@@ -134,6 +135,9 @@ TEST_F(GameSaveManagerTest, DatesAreInvariantUtcText) {
   EXPECT_EQ(GameSaveManager::DateText(0), "01/01/0001 00:00:00");
   // 2026-12-30 13:45:07 UTC.
   EXPECT_EQ(GameSaveManager::DateText(GameTimer::UNIX_EPOCH_TICKS + 1'798'638'307LL * 10'000'000), "12/30/2026 13:45:07");
+  // A hostile record's times stay within the calendar instead of wrapping around.
+  EXPECT_EQ(GameSaveManager::DateText(std::numeric_limits<std::int64_t>::min()), "01/01/0001 00:00:00");
+  EXPECT_EQ(GameSaveManager::DateText(std::numeric_limits<std::int64_t>::max()), "12/31/9999 23:59:59");
 }
 
 // The manager with the real cloud service on the local saved-game client: slots in their own

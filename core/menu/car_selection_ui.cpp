@@ -139,6 +139,8 @@ void CarSelectionUI::OnApplyButtonPressed() {
       return;
     }
   }
+  // The panel stays tappable while it fades out: a second tap must neither pay nor choose again.
+  currentCar_ = nullptr;
   if (onCarSelected_) onCarSelected_(car);
   Hide();
 }

@@ -211,6 +211,22 @@ TEST_F(MainMenuTest, TheFirstCarIsPaidAtHalfItsCostOrOpensTheShopTab) {
   }
 }
 
+// A double tap lands on Apply again while the panel fades out: the car is paid and taken once.
+TEST_F(MainMenuTest, ASecondApplyOnTheClosingChoiceTakesNothingMore) {
+  Car("car_sedan").cost = 25001;
+  PlayerCoins::SetCoins(30000);
+  int raised = 0;
+  const int token = GlobalEvents::onDefaultCarSelected.Subscribe([&raised](const std::string&) { ++raised; });
+  OpenMenu();
+  ASSERT_TRUE(Widgets::SetToggle(std::string(kEntries) + "car_sedan", true));
+  ASSERT_TRUE(Widgets::Click(kApply));
+  ASSERT_TRUE(Widgets::Click(kApply));
+  Steps(1);
+  EXPECT_EQ(PlayerCoins::Coins(), 30000 - 12500);
+  EXPECT_EQ(raised, 1);
+  GlobalEvents::onDefaultCarSelected.Unsubscribe(token);
+}
+
 TEST_F(MainMenuTest, ApplyBeforeAnyEntryExistsTakesNothing) {
   ASSERT_TRUE(engine::SceneManager::LoadScene("main_menu"));
   world.Step();
