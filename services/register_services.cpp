@@ -42,7 +42,6 @@ void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<SocialInstance>("SocialInstance");
   registry.Register<SocialHelper>("SocialHelper");
   registry.Register<AvatarManager>("AvatarManager");
-  registry.Register<AdsSettingsV2>("AdsSettingsV2");
   registry.Register<TimedBonusController>("TimedBonusController");
   registry.Register<TwentyMinMenu>("TwentyMinMenu");
   ShopBehaviour::SetRewardedAdPlayer(
