@@ -36,20 +36,11 @@ class CameraTest : public DrivingTest {
   /// in the car's file the way the shipped cars carry it.
   Vexa_CarControllerV3& MakeCarWithHood(const engine::Json& controller = engine::Json::object(), bool gravity = false,
                                         const engine::Vector3& position = {0, 0.45f, 0}) {
-    const auto file = engine::testing::DataPath() / "prefabs" / "VexaTestCar.json";
-    auto base = engine::Prefab::FromFile(file);
-    EXPECT_NE(base, nullptr);
-    engine::Json json = base->root();
-    for (auto& c : json["components"]) {
-      if (c["type"] == "Vexa_CarControllerV3") c.update(controller);
-      if (c["type"] == "Rigidbody") c["useGravity"] = gravity;
-    }
+    engine::Json json = TestCarJson(controller, gravity);
     for (auto& child : json["children"])
       if (child["name"] == "Body")
         child["children"].push_back({{"prefab", "prefabs/camera/hood_camera_mount"}, {"position", {-0.4f, 0.6f, 0.2f}}});
-    owned_.push_back(engine::Prefab::FromJson(json, file.string()));
-    engine::GameObject* go = engine::Instantiate(*owned_.back(), position, engine::Quaternion::identity);
-    return *go->GetComponent<Vexa_CarControllerV3>();
+    return InstantiateCar(json, position);
   }
 
   /// Every view any camera announced.

@@ -34,15 +34,25 @@ class DrivingTest : public engine::testing::ResetFixture {
   /// Without gravity it keeps any velocity a test gives it.
   Vexa_CarControllerV3& MakeCar(const engine::Json& controller = engine::Json::object(), bool gravity = false,
                                 const engine::Vector3& position = {0, 0.45f, 0}) {
-    const auto file = engine::testing::DataPath() / "prefabs" / "VexaTestCar.json";
-    auto base = engine::Prefab::FromFile(file);
+    return InstantiateCar(TestCarJson(controller, gravity), position);
+  }
+
+  /// The test car's file with the controller fields of `controller` and the body's gravity set,
+  /// for tests that edit it further before making the car.
+  static engine::Json TestCarJson(const engine::Json& controller, bool gravity) {
+    auto base = engine::Prefab::FromFile(TestCarFile());
     EXPECT_NE(base, nullptr);
     engine::Json json = base->root();
     for (auto& c : json["components"]) {
       if (c["type"] == "Vexa_CarControllerV3" && controller.is_object()) c.update(controller);
       if (c["type"] == "Rigidbody") c["useGravity"] = gravity;
     }
-    prefabs_.push_back(engine::Prefab::FromJson(json, file.string()));
+    return json;
+  }
+
+  /// A car made from an edited test-car file, kept alive by the test.
+  Vexa_CarControllerV3& InstantiateCar(const engine::Json& json, const engine::Vector3& position) {
+    prefabs_.push_back(engine::Prefab::FromJson(json, TestCarFile().string()));
     engine::GameObject* go = engine::Instantiate(*prefabs_.back(), position, engine::Quaternion::identity);
     return *go->GetComponent<Vexa_CarControllerV3>();
   }
@@ -62,5 +72,7 @@ class DrivingTest : public engine::testing::ResetFixture {
   engine::World world;
 
  private:
+  static std::filesystem::path TestCarFile() { return engine::testing::DataPath() / "prefabs" / "VexaTestCar.json"; }
+
   std::vector<std::unique_ptr<engine::Prefab>> prefabs_;
 };
