@@ -20,9 +20,11 @@ class PlaySceneServices {
   using CarButtonFn = std::function<void(CarButton button, bool enabled)>;
 
   struct Hooks {
-    ChangePlayerInCarStateFn changePlayerInCarState;
-    PlayerFn player;
-    CarButtonFn carButtonChanged;
+    ChangePlayerInCarStateFn changePlayerInCarState = {};
+    PlayerFn player = {};
+    CarButtonFn carButtonChanged = {};
+    /// Where the player is: the current car's transform while in a car, the body on foot.
+    PlayerFn playerPoint = {};
   };
 
   /// Replaces the installed hooks (an empty member leaves that service missing).
@@ -41,6 +43,8 @@ class PlaySceneServices {
   }
   /// The on-foot player's transform, or null.
   static engine::Transform* Player() { return Slot().player ? Slot().player() : nullptr; }
+  /// The transform that stands for the player (the car while driving), or null without a driver.
+  static engine::Transform* PlayerPoint() { return Slot().playerPoint ? Slot().playerPoint() : nullptr; }
   /// Passes a car toggle to the driver; false (and nothing happens) without one.
   static bool CarButtonChanged(CarButton button, bool enabled) {
     if (!Slot().carButtonChanged) return false;

@@ -2,9 +2,11 @@
 
 #include "apps/drivo/session_log.h"
 #include "car_model/register_car_model.h"
+#include "city/register_city.h"
 #include "core/menu/register_menu.h"
 #include "core/register_core.h"
 #include "core/scenes/register_core_scenes.h"
+#include "crime_missions/register_crime_missions.h"
 #include "driving/register_driving.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
@@ -15,6 +17,8 @@
 #include "engine/render/register_render.h"
 #include "engine/widgets/register_widgets.h"
 #include "missions/register_missions.h"
+#include "online/register_online.h"
+#include "ownership/register_ownership.h"
 #include "services/register_services.h"
 #include "ui/register_ui.h"
 
@@ -35,7 +39,11 @@ void RegisterGameTypes() {
   RegisterCoreScenesTypes(r);
   RegisterCarModelTypes(r);
   RegisterDrivingTypes(r);
+  RegisterCityTypes(r);
+  RegisterOnlineTypes(r);
+  RegisterOwnershipTypes(r);
   RegisterMissionTypes(r);
+  RegisterCrimeMissionTypes(r);
   RegisterMenuTypes(r);
   r.Register<SessionLog>("SessionLog");
 }

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the car ownership's component types.
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterOwnershipTypes(engine::TypeRegistry& registry);
