@@ -388,6 +388,29 @@ TEST_F(CarDamageTest, AnOwnedCarOnlineSendsItsStoredRecordToOthersKeptForLateJoi
   engine::net::Network::Disconnect();
 }
 
+TEST_F(CarDamageTest, RepairFlowsBackOverFramesAndFastRepairIsAtOnceWithoutStoring) {
+  CarDamage& car = Car();
+  Hit(car, Wall(), {0, 0.75f, 2}, {0, 0, -1}, {0, 0, -20});
+  const std::string dented = Stored(CarDamage::POINTS_KEY);
+  car.FastRepair();
+  EXPECT_EQ(Moved(car), 0);
+  EXPECT_EQ(car.DamageValue(), 0);
+  EXPECT_EQ(Stored(CarDamage::POINTS_KEY), dented);  // not stored
+
+  Hit(car, Wall(), {0, 0.75f, 2}, {0, 0, -1}, {0, 0, -20});
+  car.Repair();
+  car.Repair();  // one at a time
+  EXPECT_EQ(Stored(CarDamage::POINTS_KEY), VectorArrayStore::Encode(DamageSave::NewSave().collisionPoint));
+  world.Step();
+  const int movedEarly = Moved(car);
+  EXPECT_GT(movedEarly, 0);  // still flowing back
+  int frames = 1;
+  for (; frames < 300 && car.IsRepairing(); ++frames) world.Step();
+  EXPECT_FALSE(car.IsRepairing());
+  EXPECT_GT(frames, 10);
+  EXPECT_EQ(Moved(car), 0);
+}
+
 TEST_F(CarDamageTest, AShippedCarDrivenIntoAWallDentsAndStoresIt) {
   engine::GameObject* ground = engine::GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.5f, 0});
