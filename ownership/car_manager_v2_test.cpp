@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "city/map_projectable.h"
 #include "core/game_state.h"
 #include "engine/log/debug.h"
 #include "engine/store/key_value_store.h"
@@ -17,6 +18,16 @@ using engine::GameObject;
 using Stores = std::map<std::string, std::string>;
 
 class CarManagerV2Test : public OwnershipTest {};
+
+// A map marker that counts its refreshes.
+class CountingMarker : public MapProjectable {
+ public:
+  int refreshed = 0;
+  void Refresh() override {
+    ++refreshed;
+    MapProjectable::Refresh();
+  }
+};
 
 TEST_F(CarManagerV2Test, ConflictResolutionKeepsEachOwnedCarInOnePlace) {
   struct Case {
@@ -223,6 +234,30 @@ TEST_F(CarManagerV2Test, DrivingBetweenPlacesMovesAndSwapsHomes) {
         highlighted = i + 1;
     EXPECT_EQ(highlighted, c.highlighted);
   }
+}
+
+TEST_F(CarManagerV2Test, PlacingACarInAChosenGarageRefreshesItsActiveMapMarkers) {
+  MakeGarage("garage_a", 0, 1);
+  Garage& chosen = MakeGarage("garage_b", 0, 2, {40, 0, 0});
+  auto& shown = Child(chosen.gameObject(), "Marker", {})->AddComponent<CountingMarker>();
+  GameObject* hiddenObject = Child(chosen.gameObject(), "Hidden marker", {});
+  auto& hidden = hiddenObject->AddComponent<CountingMarker>();
+  hiddenObject->SetActive(false);
+  CarManagerV2& manager = MakeManager();
+  world.StepFrames(1);  // the first frame refreshes every garage's markers once
+  EXPECT_EQ(shown.refreshed, 1);
+  std::vector<std::pair<std::string, std::string>> placed;
+  CarManagerV2::onCarPlacesToGarage.Subscribe(
+      [&](const CarState* car, GaragePlace* place) { placed.emplace_back(car->id, place->ID()); });
+  Own("car_sedan");
+  EXPECT_TRUE(manager.PlaceCarToGarage(*CarSettings::FindCarById("car_sedan"), chosen));
+  EXPECT_EQ(placed, (std::vector<std::pair<std::string, std::string>>{{"car_sedan", "garage_b_1"}}));
+  EXPECT_EQ(shown.refreshed, 2);
+  EXPECT_EQ(hidden.refreshed, 0);
+  EXPECT_EQ(manager.FreeGaragePlace()->ID(), "garage_b_2");
+  EXPECT_TRUE(manager.PlaceCarToGarage(*CarSettings::FindCarById("car_hatch"), chosen));
+  EXPECT_FALSE(manager.PlaceCarToGarage(*CarSettings::FindCarById("car_coupe"), chosen));  // full
+  EXPECT_EQ(manager.FreeGaragePlace(), nullptr);
 }
 
 TEST_F(CarManagerV2Test, DriveNowDeliversTheCarBoughtAtTheShowRoomOfThePress) {
