@@ -6,6 +6,8 @@
 #include "core/gui_group.h"
 #include "core/player_coins.h"
 #include "core/shop_behaviour.h"
+#include "engine/net/loopback_room.h"
+#include "engine/net/network.h"
 #include "engine/store/key_value_store.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/sprite.h"
@@ -122,6 +124,22 @@ TEST_F(GarageTest, OpeningSpawnsEachStoredCarOnceTunedAndReopeningShowsTheSameCa
   EXPECT_EQ(garage.Places[1]->CarInPlace(), sedan);
   EXPECT_TRUE(priora->ActiveSelf());
   EXPECT_EQ(priora->transform().Position(), garage.Places[0]->transform().Position());
+}
+
+TEST_F(GarageTest, AGarageNeverOpensWhileThePlayerIsOnline) {
+  Garage& garage = MakeGarage("garage_a", 0, 1);
+  MakeManager();
+  engine::net::LoopbackRoom room;
+  engine::net::Network::ConnectLoopback(room);
+  ASSERT_TRUE(engine::net::Network::IsConnected());
+  garage.Open();
+  LetDoorMove();
+  EXPECT_FALSE(garage.IsOpened());
+  EXPECT_EQ(garage.Places[0]->CarInPlace(), nullptr);
+  engine::net::Network::Disconnect();
+  garage.Open();
+  EXPECT_TRUE(garage.IsOpened());
+  EXPECT_NE(garage.Places[0]->CarInPlace(), nullptr);
 }
 
 TEST_F(GarageTest, ADoorThatFinishesClosingOnThePlayersCarOpensAgain) {
