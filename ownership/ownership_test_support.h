@@ -19,6 +19,7 @@
 #include "driving/register_driving.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/audio/register_audio.h"
+#include "engine/net/register_net.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
@@ -51,6 +52,7 @@ class OwnershipTest : public engine::testing::ResetFixture {
     engine::RegisterRenderTypes(r);
     engine::RegisterPhysicsTypes(r);
     engine::RegisterAudioTypes(r);
+    engine::RegisterNetTypes(r);
     engine::RegisterWidgetTypes(r);
     RegisterCoreTypes(r);
     RegisterUiTypes(r);
