@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/car_seller.h"
+#include "ownership/car_service_ui.h"
 #include "ownership/car_show_room.h"
 #include "ownership/garage.h"
 #include "ownership/garage_door.h"
@@ -19,4 +20,5 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<GarageMapToggle>("GarageMapToggle");
   registry.Register<CarShowRoom>("CarShowRoom");
   registry.Register<CarSeller>("CarSeller");
+  registry.Register<CarServiceUI>("CarServiceUI");
 }
