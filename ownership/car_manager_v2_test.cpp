@@ -262,8 +262,17 @@ TEST_F(CarManagerV2Test, PlacingACarInAChosenGarageRefreshesItsActiveMapMarkers)
 
 TEST_F(CarManagerV2Test, DriveNowDeliversTheCarBoughtAtTheShowRoomOfThePress) {
   MakeSceneServices();
-  MakeGarage("garage_a", 0, 2);
+  Garage& garage = MakeGarage("garage_a", 0, 2);
   CarManagerV2& manager = MakeManager();
+  // The current car was driven away from its home and left at the show-room.
+  garage.Open();
+  world.StepSeconds(1);
+  GameObject* priora = garage.Places[0]->CarInPlace();
+  ASSERT_NE(priora, nullptr);
+  GetIn(*priora);
+  MoveTo(*priora, 20, 50);
+  GetOut(*priora);
+  ASSERT_EQ(manager.activeCars.count("car_priora"), 1u);
   auto showRoom = [](const char* name, float x) {
     GameObject* room = GameObject::Create(name);
     auto& component = room->AddComponent<CarShowRoom>();
@@ -304,6 +313,10 @@ TEST_F(CarManagerV2Test, DriveNowDeliversTheCarBoughtAtTheShowRoomOfThePress) {
   });
   manager.DriveBoughtCar();
   EXPECT_FALSE(CarManagerV2::BuyingInProgress());  // at once, before the car appears
+  // The old car went home hidden; it shows at its place when the garage next shows its cars.
+  EXPECT_FALSE(priora->ActiveSelf());
+  EXPECT_EQ(garage.Places[0]->CarInPlace(), priora);
+  EXPECT_EQ(manager.activeCars.count("car_priora"), 0u);
   CarManagerV2::SetActiveShowRoom(later);
   world.StepSeconds(2.9f);
   EXPECT_EQ(sedans(), 0);
