@@ -93,6 +93,8 @@ void GaragePlace::Awake() {
   Garage();
 }
 
+void GaragePlace::OnDisable() { bodies_.Clear(); }
+
 void GaragePlace::OnTriggerEnter(engine::Collider& other) {
   ColliderTrigger::OnTriggerEnter(other);
   if (!carLayer.Contains(other.gameObject().Layer())) return;

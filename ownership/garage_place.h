@@ -73,6 +73,8 @@ class GaragePlace : public TZ::Global::ColliderTrigger {
 
   void Describe(engine::Fields& f) override;
   void Awake() override;
+  /// A place switched off starts empty: no exits reach it meanwhile.
+  void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 

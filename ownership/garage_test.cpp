@@ -127,6 +127,26 @@ TEST_F(GarageTest, OpeningSpawnsEachStoredCarOnceTunedAndReopeningShowsTheSameCa
   EXPECT_EQ(priora->transform().Position(), garage.Places[0]->transform().Position());
 }
 
+TEST_F(GarageTest, APlaceSwitchedOffAndOnSeesTheCarStandingInItAnew) {
+  Garage& garage = MakeGarage("garage_a", 0, 1);
+  GaragePlace& place = *garage.Places[0];
+  int entered = 0;
+  GaragePlace::onEnterPlace.Subscribe([&](const std::string&, GameObject*, GaragePlace*) { ++entered; });
+  GameObject* car = CarSettings::FindCarById("car_sedan")->InstantiateGameModel({40, 0.05f, 0}, {}, nullptr);
+  world.StepFrames(3);
+  MoveTo(*car, 0, 0);
+  ASSERT_EQ(entered, 1);
+  // Switched off with the car inside (no exit reaches a switched-off zone); meanwhile the car
+  // leaves the place as the online ride lets it.
+  garage.gameObject().SetActive(false);
+  world.StepFrames(2);
+  GaragePlace::OnExitPlace("car_sedan", car, &place);
+  garage.gameObject().SetActive(true);
+  world.StepFrames(3);
+  EXPECT_EQ(entered, 2);
+  EXPECT_EQ(place.CarInPlace(), car);
+}
+
 TEST_F(GarageTest, AGarageNeverOpensWhileThePlayerIsOnline) {
   Garage& garage = MakeGarage("garage_a", 0, 1);
   MakeManager();
