@@ -346,14 +346,14 @@ void CarDamage::Load() {
     LogBadList(pointsKey, points->size());
     return;
   }
+  // Pushes that cannot be used read as none: the points and the value still count.
   const std::string forcesKey = engine::Format(FORCES_KEY, id);
-  const auto forces = VectorArrayStore::ReadVector3Array(forcesKey);
-  if (!forces) return;
-  if (!forces->empty() && !ValidStoredList(*forces)) {
+  auto forces = VectorArrayStore::ReadVector3Array(forcesKey);  // an unreadable text has logged its line
+  if (forces && !forces->empty() && !ValidStoredList(*forces)) {
     LogBadList(forcesKey, forces->size());
-    return;
+    forces.reset();
   }
-  localSave.Copy(*points, *forces);
+  localSave.Copy(*points, forces.value_or(std::vector<engine::Vector3>{}));
   const float value = engine::KeyValueStore::Instance().GetFloat(engine::Format(VALUE_KEY, id), 0);
   damageValue_ = std::isfinite(value) ? value : 0;
 }

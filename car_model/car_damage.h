@@ -82,7 +82,8 @@ class CarDamage final : public engine::Behaviour {
   void FastRepair();
   /// Writes the record and the damage value under the car's id.
   void Save();
-  /// Reads them back; a missing, empty or unreadable point list gives an empty record.
+  /// Reads them back; a missing, empty or unreadable point list gives an empty record, and
+  /// unusable pushes read as none.
   void Load();
   /// Replays every used slot of the record onto the meshes.
   void LoadDeform();

@@ -266,7 +266,7 @@ TEST_F(CarDamageTest, ACarCreatedOfflineStartsUndamagedAndClearsItsStoredDents) 
   EXPECT_EQ(engine::KeyValueStore::Instance().GetFloat("save__damage_value_car_priora", -1), 0);
 }
 
-TEST_F(CarDamageTest, UnreadableStoredArraysGiveAnEmptyRecordWithOneLineAndStayStored) {
+TEST_F(CarDamageTest, UnreadableStoredArraysReadAsNoneWithOneLineAndStayStored) {
   std::vector<Vector3> twenty(20, Vector3(0.5f, 0.1f, 2));
   std::vector<Vector3> withNaN = twenty;
   withNaN[7].y = kNaN;
@@ -281,6 +281,7 @@ TEST_F(CarDamageTest, UnreadableStoredArraysGiveAnEmptyRecordWithOneLineAndStayS
     std::string points;
     std::string forces;
     int errors;
+    bool pointsTaken = false;  // unusable pushes read as none: the points and the value count
   } cases[] = {
       {"not base64", "this is not base64!", good, 1},
       {"type byte 4", typeFour, good, 1},
@@ -289,8 +290,8 @@ TEST_F(CarDamageTest, UnreadableStoredArraysGiveAnEmptyRecordWithOneLineAndStayS
       {"twenty-one vectors", VectorArrayStore::Encode(std::vector<Vector3>(21, Vector3(1, 0, 0))), good, 1},
       {"a NaN", VectorArrayStore::Encode(withNaN), good, 1},
       {"an infinity", VectorArrayStore::Encode(withInf), good, 1},
-      {"bad pushes", good, VectorArrayStore::Encode(withNaN), 1},
-      {"unreadable pushes", good, "@@@@", 1},
+      {"bad pushes", good, VectorArrayStore::Encode(withNaN), 1, true},
+      {"unreadable pushes", good, "@@@@", 1, true},
   };
   CarDamage& car = Car();
   auto& store = engine::KeyValueStore::Instance();
@@ -303,8 +304,9 @@ TEST_F(CarDamageTest, UnreadableStoredArraysGiveAnEmptyRecordWithOneLineAndStayS
     car.Load();
     EXPECT_EQ(log.Count(engine::LogType::Error), c.errors) << c.name;
     EXPECT_EQ(log.Entries().size(), 1u) << c.name;
-    EXPECT_FALSE(car.LocalSave().IsUsed(0)) << c.name;
-    EXPECT_FLOAT_EQ(car.DamageValue(), 1) << c.name;
+    EXPECT_EQ(car.LocalSave().IsUsed(0), c.pointsTaken) << c.name;
+    EXPECT_FLOAT_EQ(car.DamageValue(), c.pointsTaken ? 3 : 1) << c.name;
+    EXPECT_EQ(car.LocalSave().forceWithCos, DamageSave::NewSave().forceWithCos) << c.name;
     car.LoadDeform();
     EXPECT_EQ(Moved(car), 0) << c.name;
     EXPECT_EQ(store.GetString("save__collision_points_car_priora"), c.points) << c.name;
