@@ -81,7 +81,14 @@ void CarDamage::Awake() {
   if (auto* view = GetComponentInParent<engine::net::NetworkView>(true)) {
     view_.Reset(view);
     view->RegisterRpc<std::vector<float>>(REMOTE_LOAD, [self = engine::Ref<CarDamage>(this)](std::vector<float> floats) {
-      if (self) self->NexuDamageLoad(floats);
+      if (!self) return;
+      // The owner's copy has the only record of its dents; another player cannot replace it.
+      if (self->IsLocalCopy()) {
+        engine::Debug::LogWarning("Ignored dents of {0} from another player: the car is this player's",
+                                  self->gameObject().Name());
+        return;
+      }
+      self->NexuDamageLoad(floats);
     });
   }
   PrepareMeshes();

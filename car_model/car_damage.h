@@ -37,7 +37,8 @@ class CarDamage final : public engine::Behaviour {
   static constexpr const char* POINTS_KEY = "save__collision_points_{0}";
   static constexpr const char* FORCES_KEY = "save__local_vector_cos_{0}";
   static constexpr const char* VALUE_KEY = "save__damage_value_{0}";
-  /// The remote call that replays a copy's dents on the other players' screens.
+  /// The remote call that replays a copy's dents on the other players' screens; the owner's own
+  /// copy ignores it.
   static constexpr const char* REMOTE_LOAD = "NexuDamageLoad";
 
   // Settings (authored on the car).

@@ -351,7 +351,7 @@ TEST_F(CarDamageTest, ARemoteRecordNeedsExactlyOneHundredTwentyFiniteFloats) {
   EXPECT_GT(Moved(car), 0);
 }
 
-TEST_F(CarDamageTest, AnOwnedCarOnlineSendsItsStoredRecordToOthersKeptForLateJoiners) {
+TEST_F(CarDamageTest, AnOwnedCarOnlineSendsItsRecordToLateJoinersAndOnlyOtherPlayersCarsTakeOne) {
   // A record stored by an earlier session.
   DamageSave record = DamageSave::NewSave();
   record.collisionPoint[0] = {0, 0.1f, 2};
@@ -379,14 +379,36 @@ TEST_F(CarDamageTest, AnOwnedCarOnlineSendsItsStoredRecordToOthersKeptForLateJoi
   ASSERT_EQ(calls[0].args.size(), 1u);
   EXPECT_EQ(std::get<std::vector<float>>(calls[0].args[0]), record.ToFloat());
 
-  // Calls from the peer: the wrong form is dropped by the view, the right one replaces the record.
-  late.Send(7, "NexuDamageLoad", engine::net::RpcTarget::Others, {std::int32_t{3}});
+  // The peer's copy of its own car (view 8): made under a switched-off parent so that it wakes
+  // as the peer's.
+  engine::GameObject* hold = engine::GameObject::Create("Remote cars");
+  hold->SetActive(false);
+  auto remotePrefab = engine::Prefab::FromJson(
+      engine::ParseJson(R"({"prefab": "prefabs/cars/car_sedan", "overrides": {".:NetworkView": {"viewID": 8}}})"), "car");
+  engine::GameObject* remoteObject = engine::Instantiate(*remotePrefab, &hold->transform());
+  remoteObject->GetComponent<engine::net::NetworkView>()->SetOwner(late.ActorNumber());
+  hold->SetActive(true);
+  auto& remote = *remoteObject->GetComponent<CarDamage>();
+  world.Step();
+  EXPECT_EQ(late.CallsOf("NexuDamageLoad").size(), 1u);  // a copy sends nothing
+
+  // Calls from the peer: the wrong form is dropped by the view; the right one replaces the
+  // record of the peer's car and is ignored, with one line, on this player's own car.
   DamageSave other = DamageSave::NewSave();
   other.collisionPoint[0] = {0.5f, 0.1f, -2};
   other.forceWithCos[0] = {0, 0, 0.1f};
-  late.Send(7, "NexuDamageLoad", engine::net::RpcTarget::Others, {other.ToFloat()});
+  engine::LogCapture log;
+  for (int view : {7, 8}) {
+    late.Send(view, "NexuDamageLoad", engine::net::RpcTarget::Others, {std::int32_t{3}});
+    late.Send(view, "NexuDamageLoad", engine::net::RpcTarget::Others, {other.ToFloat()});
+  }
   world.Step();
-  EXPECT_EQ(car.LocalSave().collisionPoint[0], other.collisionPoint[0]);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+  EXPECT_EQ(log.Count("the car is this player's"), 1);
+  EXPECT_EQ(car.LocalSave().collisionPoint[0], record.collisionPoint[0]);
+  EXPECT_EQ(remote.LocalSave().collisionPoint[0], other.collisionPoint[0]);
+  EXPECT_GT(Moved(remote), 0);
+  EXPECT_EQ(Stored(CarDamage::POINTS_KEY, "car_sedan"), "");  // a copy stores nothing
   engine::net::Network::Disconnect();
 }
 
