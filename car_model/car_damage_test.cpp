@@ -260,6 +260,7 @@ TEST_F(CarDamageTest, ACarCreatedOfflineStartsUndamagedAndClearsItsStoredDents) 
   }
   ASSERT_NE(Stored(CarDamage::POINTS_KEY), VectorArrayStore::Encode(DamageSave::NewSave().collisionPoint));
   CarDamage& again = Car();
+  EXPECT_FALSE(again.GetComponent<engine::net::NetworkView>()->Enabled());  // never synchronised
   EXPECT_EQ(again.DamageValue(), 0);
   EXPECT_EQ(Moved(again), 0);
   EXPECT_EQ(Stored(CarDamage::POINTS_KEY), VectorArrayStore::Encode(DamageSave::NewSave().collisionPoint));

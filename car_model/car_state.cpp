@@ -9,6 +9,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
+#include "engine/net/network_view.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/store/json_utility.h"
@@ -110,6 +111,8 @@ engine::GameObject* CarState::InstantiateModel(const engine::Prefab* model, cons
   engine::GameObject* car = engine::Instantiate(*model, position, rotation);
   if (!car) return nullptr;
   if (parent) car->transform().SetParent(parent, true);
+  // A car made here is never synchronised with other players.
+  if (auto* view = car->GetComponent<engine::net::NetworkView>()) view->SetEnabled(false);
   CarStateHolder* holder = car->GetComponent<CarStateHolder>();
   if (!holder) holder = &car->AddComponent<CarStateHolder>();
   holder->state = *this;

@@ -65,7 +65,8 @@ class CarState {
   CarState Clone() const;
 
   /// A copy of the template at the world pose under parent (world pose kept), carrying a
-  /// CarStateHolder with this entry. Null, logged, without a template.
+  /// CarStateHolder with this entry, its network view switched off. Null, logged, without a
+  /// template.
   engine::GameObject* InstantiateModel(const engine::Prefab* model, const engine::Vector3& position,
                                        const engine::Quaternion& rotation, engine::Transform* parent) const;
   engine::GameObject* InstantiateGameModel(const engine::Vector3& position, const engine::Quaternion& rotation,
