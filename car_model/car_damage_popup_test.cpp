@@ -103,4 +103,21 @@ TEST_F(CarDamagePopupTest, TheDamageSettingAppliesTheStoredStateAndEveryChange) 
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
+TEST_F(CarDamagePopupTest, ASettingsScreenOpenAtTheStartShowsAndKeepsTheStoredDamageState) {
+  engine::KeyValueStore::Instance().SetInt("car_damage_enabled", 1);
+  engine::GameObject* settings = engine::GameObject::Create("Settings");
+  settings->SetActive(false);
+  engine::GameObject* toggleObject = engine::GameObject::Create("Damage");
+  toggleObject->transform().SetParent(&settings->transform(), false);
+  auto& shown = toggleObject->AddComponent<engine::Toggle>();
+  shown.SetIsOnWithoutNotify(false);  // as the screen was authored
+  toggleObject->AddComponent<DamageSettings>().prefsTag = "car_damage_enabled";
+  settings->AddComponent<GameSettings>();
+  settings->SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(shown.IsOn());
+  EXPECT_EQ(engine::KeyValueStore::Instance().GetInt("car_damage_enabled"), 1);
+  EXPECT_TRUE(CarDamage::DamageEnable);
+}
+
 }  // namespace

@@ -6,6 +6,13 @@
 
 void GameSettings::Awake() { Init(); }
 
+void GameSettings::OnEnable() {
+  Init();
+  for (auto& setting : settings) {
+    if (setting) setting->OnEnableInitialize();
+  }
+}
+
 void GameSettings::Init() {
   if (init) return;
   init = true;

@@ -16,6 +16,8 @@ class GameSettings final : public engine::Behaviour {
   static inline engine::WorldEvent<> onSettingsClosed;
 
   void Awake() override;
+  /// The screen opens: every settings block shows its stored value again.
+  void OnEnable() override;
   /// Lets every settings block apply its stored value (setting the screen up first if needed).
   void Apply();
 
