@@ -13,6 +13,7 @@
 #include "ui/more_games_scroll_rect.h"
 #include "ui/move_to_position_ui.h"
 #include "ui/multi_image_button.h"
+#include "ui/pause_ui.h"
 #include "ui/praise_texts.h"
 #include "ui/rect_transform_copy.h"
 #include "ui/screen_scale_for_blur.h"
@@ -54,5 +55,6 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<RectTransformCopy>("RectTransformCopy");
   r.Register<EmitRenderer>("EmitRenderer");
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
+  r.Register<PauseUI>("PauseUI");
   RegisterUiAudioTypes(r);
 }
