@@ -1,7 +1,10 @@
 #include "city/register_city.h"
 
+#include "city/interactive_map.h"
+#include "city/weapon_manager.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCityTypes(engine::TypeRegistry& registry) {
-  (void)registry;
+  registry.Register<InteractiveMap>("InteractiveMap");
+  registry.Register<WeaponManager>("WeaponManager");
 }

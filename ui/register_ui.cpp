@@ -11,6 +11,7 @@
 #include "ui/image_switcher.h"
 #include "ui/millis_text.h"
 #include "ui/more_games_scroll_rect.h"
+#include "ui/music_storage_proxy.h"
 #include "ui/move_to_position_ui.h"
 #include "ui/multi_image_button.h"
 #include "ui/pause_ui.h"
@@ -31,6 +32,7 @@
 
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
+  r.Register<MusicStorageProxy>("MusicStorageProxy");
   r.Register<MillisText>("MillisText");
   r.Register<TimerText>("TimerText");
   r.Register<TimerButton>("TimerButton");

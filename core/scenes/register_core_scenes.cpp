@@ -1,5 +1,6 @@
 #include "core/scenes/register_core_scenes.h"
 
+#include "core/scenes/game_controller.h"
 #include "core/scenes/game_save_conflict_ui.h"
 #include "core/scenes/game_saving_ui.h"
 #include "core/scenes/init_controller.h"
@@ -7,6 +8,7 @@
 
 void RegisterCoreScenesTypes(engine::TypeRegistry& registry) {
   registry.Register<InitController>("InitController");
+  registry.Register<GameController>("GameController");
   registry.Register<GameSaveConflictUI>("GameSaveConflictUI");
   registry.Register<GameSavingUI>("GameSavingUI");
   registry.Register<SaveGameUI>("SaveGameUI");
