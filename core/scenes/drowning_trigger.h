@@ -3,6 +3,7 @@
 // to the drowning controller above it when the body's first collider enters and its last one
 // leaves, so a car whose colliders cross one by one counts once.
 #include "core/collider_trigger.h"
+#include "core/trigger_body_counter.h"
 #include "engine/object/ref.h"
 
 class DrowningController;
@@ -19,8 +20,10 @@ class DrowningTrigger : public TZ::Global::ColliderTrigger {
   void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void OnDisable() override;
 
  private:
   bool Counts(const engine::Collider& other) const;
   void Report(bool inside, engine::Collider& other);
+  TriggerBodyCounter bodies_;
 };
