@@ -83,7 +83,8 @@ def rect(name, anchored=(0, 0), size=(200, 80)):
     return {"type": "RectTransform", "anchoredPosition": list(anchored), "sizeDelta": list(size)}
 
 
-def panel(name, extra=None, children=None, active=True, tag=None, fade=0.0):
+def panel(name, extra=None, children=None, active=False, fade=0.0):
+    """A GUIGroup panel; shown is active, so panels start hidden."""
     group = {"type": "GUIGroup"}
     if fade:
         group["fade"] = True
@@ -91,8 +92,6 @@ def panel(name, extra=None, children=None, active=True, tag=None, fade=0.0):
     o = {"name": name, "components": [rect(name), {"type": "CanvasGroup"}, group] + (extra or [])}
     if not active:
         o["active"] = False
-    if tag:
-        o["tag"] = tag
     if children:
         o["children"] = children
     return o
@@ -164,9 +163,11 @@ def garage(name, gid, price, z_center, places, spawn):
             "components": [{"type": "BoxCollider", "size": [2.6, 2, 5], "center": [0, 0.4, 0], "isTrigger": True},
                            {"type": "GaragePlace", "placeId": str(i), "carLayer": CAR_MASK}],
             # where the walking player stands to open the driver's door (the car's left, north)
-            "children": [{"name": "DriverSide", "position": [-1.9, 0.4, 0.3]}]})
+            # 1.4 m from the car's enter button, within its 2 m reach, facing it from the spawn side
+            "children": [{"name": "DriverSide", "position": [-2.6, 0.4, 0.4]}]})
+    # facing south, toward the first place's driver side
     spawn_obj = {"name": "PlayerSpawn", "position": r2([spawn[0] + 20, 1.0, spawn[1] - z_center]),
-                 "rotation": [0, 90, 0]}
+                 "rotation": [0, 180, 0]}
     return {
         "name": name, "position": [-20, 0, z_center],
         "components": [
@@ -244,7 +245,7 @@ def pause_canvas():
             ]),
             panel("DrowningWarning", children=[text("Message", "Get out of the water")]),
             panel("Preloader", fade=0.5),
-            panel("DamagePopup", tag="damage_popup_tag", active=False,
+            panel("DamagePopup",
                   extra=[{"type": "CarDamagePopup", "group": "PauseCanvas/DamagePopup:GUIGroup"}],
                   children=[
                       text("Message", "Car damage"),
@@ -270,9 +271,9 @@ def garage_canvas():
                         "garageUnlocked": "GarageCanvas/Unlocked:GUIGroup"}],
         "children": [
             panel("Locked", children=[text("Name"), text("Price"),
-                                      button("Buy", [{"target": "GarageCanvas", "component": "GarageUI", "method": "OnUnlockPressed"}])]),
+                                      button("Buy", [{"target": "GarageCanvas", "component": "GarageUI", "method": "OnBuyButtonPressed"}])]),
             panel("Open", children=[text("Places"),
-                                    button("OpenDoor", [{"target": "GarageCanvas", "component": "GarageUI", "method": "OnOpenPressed"}])]),
+                                    button("OpenDoor", [{"target": "GarageCanvas", "component": "GarageUI", "method": "OnOpenGaragePressed"}])]),
             panel("Unlocked", children=[text("Message", "Garage unlocked")]),
         ],
     }
@@ -297,7 +298,7 @@ def play_scene():
         buildings(),
         span_box("Wall", 8, 8.6, 0, 3, -68, -58, layer=0),
         lake(),
-        garage("GarageFree", "garage_free", 0, -60.0, [-63.0, -57.0], (-19.0, -60.0)),
+        garage("GarageFree", "garage_free", 0, -60.0, [-63.0, -57.0], (-17.5, -59.5)),
         garage("GarageShop", "garage_shop", 20000, 60.0, [60.0], (-18.0, 57.0)),
         {"name": "Highlight", "components": [{"type": "HighlightController", "highlightPlace": "Highlight/Marker"}],
          "children": [{"name": "Marker", "active": False}]},
@@ -319,7 +320,7 @@ def play_scene():
         {"prefab": "prefabs/camera/car_camera_rig", "name": "CameraRig", "position": [-20, 2, -69]},
         {"prefab": "prefabs/thumbs/thumb_canvas", "name": "ThumbCanvas"},
         {"name": "ThumbController", "components": [{"type": "InteractiveThumbController", "wallLayer": 1}]},
-        {"prefab": "prefabs/player/fps_player", "name": "Player", "position": [-19, 1.0, -60]},
+        {"prefab": "prefabs/player/fps_player", "name": "Player", "position": [-17.5, 1.0, -59.5], "rotation": [0, 180, 0]},
         {"prefab": "prefabs/ui/fps_canvas", "name": "FPSCanvas"},
         {"prefab": "prefabs/ui/car_canvas", "name": "CarCanvas"},
         pause_canvas(),
