@@ -1,7 +1,8 @@
 #include "ownership/register_ownership.h"
 
 #include "engine/reflect/type_registry.h"
+#include "ownership/car_service_ui.h"
 
 void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
-  (void)registry;
+  registry.Register<CarServiceUI>("CarServiceUI");
 }

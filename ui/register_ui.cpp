@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_registry.h"
 #include "ui/game_settings.h"
+#include "ui/settings_toggle.h"
 #include "ui/register_ui_audio.h"
 #include "ui/auto_scroll_rect.h"
 #include "ui/canvas_object.h"
@@ -32,6 +33,7 @@
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
   r.Register<MusicStorageProxy>("MusicStorageProxy");
+  r.Register<SettingsToggle>("SettingsToggle");
   r.Register<MillisText>("MillisText");
   r.Register<TimerText>("TimerText");
   r.Register<TimerButton>("TimerButton");
