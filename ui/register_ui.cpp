@@ -15,6 +15,7 @@
 #include "ui/music_storage_proxy.h"
 #include "ui/move_to_position_ui.h"
 #include "ui/multi_image_button.h"
+#include "ui/pause_ui.h"
 #include "ui/praise_texts.h"
 #include "ui/rect_transform_copy.h"
 #include "ui/screen_scale_for_blur.h"
@@ -58,5 +59,6 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<RectTransformCopy>("RectTransformCopy");
   r.Register<EmitRenderer>("EmitRenderer");
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
+  r.Register<PauseUI>("PauseUI");
   RegisterUiAudioTypes(r);
 }

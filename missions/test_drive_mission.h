@@ -1,0 +1,22 @@
+#pragma once
+// The test drive of a car for sale: for a fee the car is created at the show-room's car place
+// and the player drives it until the mission ends; then the own car is back where it stood.
+#include "missions/mission.h"
+
+class CarShowRoom;
+class CarState;
+
+class TestDriveMission : public Mission {
+ public:
+  /// The show-room's request: takes the fee (or opens the shop on its coins page) and starts
+  /// the test drive with that car at the show-room's car place.
+  void StartMissionWithCar(CarShowRoom* showRoom, const CarState& car);
+
+ protected:
+  engine::Routine OnMissionStart() override;
+  engine::Routine OnMissionEnd(MissionResult result) override;
+  void OnMissionReset() override {}
+  void OnMissionDisable() override {}
+  int GetReward() override { return 0; }
+  int GetFinalReward() override { return 0; }
+};
