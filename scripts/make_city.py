@@ -117,7 +117,8 @@ def ground():
         span_box("East", x1, HALF, -SLAB, 0, z0, z1, material=GRASS),
         span_box("LakeBed", x0, x1, -LAKE_DEPTH - 1, -LAKE_DEPTH, z0, z1, material=GRASS),
     ]
-    return {"name": "Ground", "children": slabs}
+    # the surface makes the scene's load bake the navigation mesh of everything static
+    return {"name": "Ground", "components": [{"type": "NavMeshSurface"}], "children": slabs}
 
 
 ROADS = [
@@ -348,7 +349,7 @@ def extra_scene():
         h = rng.range(6, 20)
         kids.append(span_box("Block%d" % (i + 1), cx - 5, cx + 5, 0, h, cz - 5, cz + 5, layer=0))
     kids.append(span_box("Plaza", -98, -58, -0.02, 0.02, 58, 98, material=ASPHALT))
-    return {"objects": [{"name": "ExtraDistrict", "children": kids}]}
+    return {"objects": [{"name": "ExtraDistrict", "components": [{"type": "NavMeshSurface"}], "children": kids}]}
 
 
 def write(path, scene):
