@@ -151,15 +151,15 @@ void GameController::Start() {
   } else {
     engine::Debug::LogError("No car manager in the play scene");
   }
+  // Opening the garage spawns its cars.
+  if (place && place->Garage()) place->Garage()->Open();
   engine::GameObject* car = place ? place->CarInPlace() : nullptr;
   if (!car) {
     // Nothing to drive: the player starts on foot.
     engine::Debug::LogError("No garage place holds the current car {0}; the player starts on foot",
                             GameState::CurrentCar());
     isPlayerInCar_ = false;
-  }
-  if (place && place->Garage()) place->Garage()->Open();
-  if (car) {
+  } else {
     CurrentCar = CarManagerV2::Car(*car);
     if (carCamera) carCamera->SetPlayerCar(car);
   }
