@@ -97,8 +97,13 @@ engine::Routine Mission::StartSequence() {
   started_ = true;
   blueprintReward_ = false;
   result_ = MissionResult::CANCEL;
-  if (ui) ui->OnMissionStarted();
-  if (ui) ui->UpdateMissionUI();
+  if (ui) {
+    // A start by code (the driver, a restart) comes with nothing attached to the screen, or
+    // another mission's offer; the screen binds to the mission that starts.
+    ui->AttachMission(this);
+    ui->OnMissionStarted();
+    ui->UpdateMissionUI();
+  }
   co_await OnMissionStart();
   onStarted.Raise(this);
   if (moveMissionPlaceFirst) OnPlayeReachMissionPlace();
