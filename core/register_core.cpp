@@ -3,6 +3,7 @@
 #include "core/game_pause.h"
 #include "core/game_save_manager.h"
 #include "core/global_events_behaviour.h"
+#include "core/highlight_controller.h"
 #include "core/register_core_services.h"
 #include "core/register_core_ui.h"
 #include "core/scene_loader.h"
@@ -12,6 +13,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<GlobalEventsBehaviour>("GlobalEventsBehaviour");
   registry.Register<GamePause>("GamePause");
   registry.Register<GameSaveManager>("GameSaveManager");
+  registry.Register<HighlightController>("HighlightController");
   registry.Register<TZ::SceneLoader>("SceneLoader");
   registry.Register<TZ::SceneLoaderCanvas>("SceneLoaderCanvas");
   RegisterCoreServices(registry);

@@ -1,7 +1,22 @@
 #include "ownership/register_ownership.h"
 
 #include "engine/reflect/type_registry.h"
+#include "ownership/car_manager_v2.h"
+#include "ownership/car_seller.h"
+#include "ownership/car_show_room.h"
+#include "ownership/garage.h"
+#include "ownership/garage_door.h"
+#include "ownership/garage_map_toggle.h"
+#include "ownership/garage_place.h"
+#include "ownership/garage_ui.h"
 
 void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
-  (void)registry;
+  registry.Register<CarManagerV2>("CarManagerV2");
+  registry.Register<Garage>("Garage");
+  registry.Register<GaragePlace>("GaragePlace");
+  registry.Register<GarageDoor>("GarageDoor");
+  registry.Register<GarageUI>("GarageUI");
+  registry.Register<GarageMapToggle>("GarageMapToggle");
+  registry.Register<CarShowRoom>("CarShowRoom");
+  registry.Register<CarSeller>("CarSeller");
 }

@@ -4,6 +4,8 @@
 #include "ui/game_settings.h"
 #include "ui/register_ui_audio.h"
 #include "ui/auto_scroll_rect.h"
+#include "ui/camera_target_manager.h"
+#include "ui/camera_target_v2.h"
 #include "ui/canvas_object.h"
 #include "ui/drop_down_toggle.h"
 #include "ui/emit_renderer.h"
@@ -33,6 +35,8 @@
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
   r.Register<MusicStorageProxy>("MusicStorageProxy");
+  r.Register<CameraTargetManager>("CameraTargetManager");
+  r.Register<CameraTargetV2>("CameraTargetV2");
   r.Register<MillisText>("MillisText");
   r.Register<TimerText>("TimerText");
   r.Register<TimerButton>("TimerButton");
