@@ -48,8 +48,19 @@ Result Say(Answer answer, std::string detail = {}) {
   return r;
 }
 
+// The object's path from its root, its own step indexed among active siblings of its name
+// when it is not the first of them (screen elements of one template share a name).
 std::string PathOf(engine::GameObject& go) {
   std::string path = go.Name();
+  if (engine::Transform* parent = go.transform().Parent()) {
+    int index = 0;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+      engine::GameObject& sibling = parent->GetChild(i)->gameObject();
+      if (&sibling == &go) break;
+      if (sibling.Name() == go.Name() && sibling.ActiveInHierarchy()) ++index;
+    }
+    if (index > 0) path += engine::Format("[{0}]", index);
+  }
   for (engine::Transform* p = go.transform().Parent(); p; p = p->Parent()) path = p->gameObject().Name() + "/" + path;
   return path;
 }
@@ -116,8 +127,8 @@ Result PlayerSteps::Walk(const PlayScript::Step& step, bool timeUp) {
     lastPull_ = kFinger;
     return Act(WidgetAction::Kind::Press, kJoystick, kFinger);
   }
-  // A new pull only when the stick would move a canvas unit or more.
-  if ((at - lastPull_).magnitude() >= 1) {
+  // A new pull only when the stick would move two canvas units or more.
+  if ((at - lastPull_).magnitude() >= 2) {
     lastPull_ = at;
     return Act(WidgetAction::Kind::Move, kJoystick, at);
   }
@@ -137,9 +148,7 @@ Result PlayerSteps::EnterCar(const PlayScript::Step&, bool timeUp) {
     if (nearest) {
       engine::GameObject& element = nearest->button->gameObject();
       const std::string path = PathOf(element);
-      // Another element of the same name earlier in the canvas would take the click.
-      if (engine::GameObject::Find(path) == &element)
-        return Act(WidgetAction::Kind::Click, path);
+      if (engine::Widgets::Find(path) == &element) return Act(WidgetAction::Kind::Click, path);
     }
   }
   if (timeUp) return Say(Answer::Fail, "no enter button beside the player");

@@ -711,6 +711,7 @@ void World::DestroyObjectNow(GameObject& go) {
   go.destroyRequested_ = true;
   Scratch<GameObject*> tree(treeScratch_);
   CollectTree(go, tree.v);
+  for (GameObject* g : tree.v) g->beingDestroyed_ = true;
   // Disable callbacks for the whole tree first (every object leaves the hierarchy's active
   // state before any callback), then OnDestroy, parents before children.
   if (go.activeInHierarchy_) {

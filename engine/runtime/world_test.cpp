@@ -393,6 +393,43 @@ TEST_F(WorldTest, DestroyingATreeCallsEveryoneOnceAndDelayedDestroysKeepTheirOrd
   EXPECT_EQ(world.ActiveScene().rootCount(), 0);
 }
 
+// Leaves its parent when it is disabled, as a camera rig that goes back to the root.
+class Leaver : public Behaviour {
+ public:
+  Transform* to = nullptr;
+  void OnDisable() override { transform().SetParent(to, true); }
+  void Update() override {}
+};
+
+TEST_F(WorldTest, ATreeBeingDestroyedKeepsItsShapeUntilItIsFreed) {
+  World world;
+  GameObject* car = GameObject::Create("Car");
+  GameObject* other = GameObject::Create("Other");
+  other->AddComponent<Leaver>();
+  GameObject* rig = GameObject::Create("Rig");
+  rig->transform().SetParent(&car->transform());
+  rig->AddComponent<Leaver>();  // back to the root
+  GameObject* passenger = GameObject::Create("Passenger");
+  passenger->transform().SetParent(&car->transform());
+  passenger->AddComponent<Leaver>().to = &other->transform();  // into a live tree
+  world.Step();
+  LogCapture log;
+  // Asked for, the destroy is due at the end of the frame: until then the tree may change.
+  Destroy(car);
+  GameObject* saved = GameObject::Create("Saved");
+  saved->transform().SetParent(&car->transform());
+  saved->transform().SetParent(nullptr);
+  EXPECT_EQ(log.Count(LogType::Warning), 0);
+  // While the car goes, its callbacks can neither take an object out nor put one in.
+  world.Step();
+  EXPECT_EQ(log.Count(LogType::Warning), 2) << "rig and passenger";
+  EXPECT_TRUE(log.Contains("Cannot change the parent of Rig while it or its new parent is being destroyed"));
+  EXPECT_EQ(other->transform().ChildCount(), 0);
+  EXPECT_EQ(world.Objects().size(), 2u) << "Other and Saved";
+  EXPECT_EQ(world.CallbackListSize(CallbackKind::Update), 1u) << "Other's";
+  world.Step();
+}
+
 // Destroys itself at once from one chosen callback, as a component that finds itself not needed.
 class Quitter : public Behaviour {
  public:
