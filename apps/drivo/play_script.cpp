@@ -30,7 +30,7 @@ const Action kActions[] = {
     {Kind::WaitScene, "waitScene", {"timeout"}},
     {Kind::WaitWidget, "waitWidget", {"timeout"}},
     {Kind::WalkTo, "walkTo", {"within", "timeout"}},
-    {Kind::EnterCar, "enterCar", {"timeout"}},
+    {Kind::TapThumb, "tapThumb", {"timeout"}},
     {Kind::DriveTo, "driveTo", {"speed", "within", "timeout"}},
     {Kind::Quit, "quit", {}},
 };
@@ -93,6 +93,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::WaitScene:
     case Kind::WaitWidget:
     case Kind::WalkTo:
+    case Kind::TapThumb:
       if (!arg.is_string() || arg.get_ref<const std::string&>().empty()) return bad("not a name");
       step.target = arg.get<std::string>();
       break;
@@ -104,7 +105,6 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::Wait:
       if (!ReadSeconds(arg, step.seconds)) return bad("not a time in seconds");
       break;
-    case Kind::EnterCar:
     case Kind::Quit:
       if (arg != true) return bad("not true");
       break;
@@ -146,7 +146,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
       if (json.contains("within") && (!ReadFloat(json["within"], step.within) || step.within <= 0 || step.within > 1000))
         return bad("within not a distance in metres");
       [[fallthrough]];
-    case Kind::EnterCar:
+    case Kind::TapThumb:
     case Kind::WaitScene:
     case Kind::WaitWidget:
       step.seconds = kDefaultTimeout;
@@ -172,7 +172,7 @@ std::string PlayScript::Step::Describe() const {
     case Kind::WaitScene: return "wait for scene " + target;
     case Kind::WaitWidget: return "wait for widget " + target;
     case Kind::WalkTo: return engine::Format("walk to {0} within {1} m", target, within);
-    case Kind::EnterCar: return "get into the car";
+    case Kind::TapThumb: return "tap the car's thumb " + target;
     case Kind::DriveTo: return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
     case Kind::Quit: return "quit";
     default: return name + " " + target;
@@ -226,7 +226,6 @@ engine::Json PlayScript::ToJson() const {
         out[name] = {engine::JsonFloat(s.tilt.x), engine::JsonFloat(s.tilt.y), engine::JsonFloat(s.tilt.z)};
         break;
       case Kind::Wait: out[name] = engine::JsonFloat(s.seconds); break;
-      case Kind::EnterCar:
       case Kind::Quit: out[name] = true; break;
       case Kind::DriveTo: out[name] = vec2(s.to); break;
       default: out[name] = s.target; break;
@@ -242,7 +241,7 @@ engine::Json PlayScript::ToJson() const {
       case Kind::Axis: out["value"] = engine::JsonFloat(s.value); break;
       case Kind::DriveTo: out["speed"] = engine::JsonFloat(s.value); [[fallthrough]];
       case Kind::WalkTo: out["within"] = engine::JsonFloat(s.within); [[fallthrough]];
-      case Kind::EnterCar:
+      case Kind::TapThumb:
       case Kind::WaitScene:
       case Kind::WaitWidget: out["timeout"] = engine::JsonFloat(s.seconds); break;
       default: break;

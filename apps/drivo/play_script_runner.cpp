@@ -132,7 +132,7 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
         }
         break;
       case Kind::WalkTo:
-      case Kind::EnterCar:
+      case Kind::TapThumb:
       case Kind::DriveTo: {
         PlayerSteps::Result r = player_.Next(s, now_ - startTime_);
         switch (r.answer) {
@@ -163,7 +163,7 @@ void PlayScriptRunner::Applied(const std::vector<bool>& taken, FrameInput& input
     phase_ = 1;
     return;
   }
-  // A player step goes on over many actions; the enter button's click ends it.
+  // A walk or a drive goes on over many actions; a thumb's tap ends its step.
   if (s.kind == Kind::WalkTo || s.kind == Kind::DriveTo) return;
   Finish("done");
 }

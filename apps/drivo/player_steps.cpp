@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "driving/car_enter_thumb.h"
+#include "driving/button_thumb.h"
 #include "driving/interactive_thumb_button.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_enter_exit_car.h"
@@ -88,7 +88,7 @@ Result PlayerSteps::Next(const PlayScript::Step& step, double elapsed) {
   const bool timeUp = elapsed >= step.seconds;
   switch (step.kind) {
     case PlayScript::Step::Kind::WalkTo: return Walk(step, timeUp);
-    case PlayScript::Step::Kind::EnterCar: return EnterCar(step, timeUp);
+    case PlayScript::Step::Kind::TapThumb: return TapThumb(step, timeUp);
     case PlayScript::Step::Kind::DriveTo: return Drive(step, timeUp, elapsed);
     default: return Say(Answer::Fail, "not a player step");
   }
@@ -105,9 +105,10 @@ Result PlayerSteps::Walk(const PlayScript::Step& step, bool timeUp) {
   engine::GameObject* player = WalkingPlayer();
   engine::GameObject* target = engine::GameObject::Find(step.target);
   if (!player || !target) {
-    if (!timeUp) return Say(Answer::Wait);
+    // A player who sits in a car will not walk before the time is up.
+    if (!timeUp && !(target && !player && DrivenCar())) return Say(Answer::Wait);
     ending_ = failing_ = true;
-    endDetail_ = !target ? "no object at " + step.target : "no player on foot";
+    endDetail_ = !target ? "no object at " + step.target : DrivenCar() ? "the player is in a car" : "no player on foot";
     return ReleaseAll(endDetail_);
   }
   const engine::Vector3 delta = target->transform().Position() - player->transform().Position();
@@ -135,23 +136,26 @@ Result PlayerSteps::Walk(const PlayScript::Step& step, bool timeUp) {
   return Say(Answer::Wait);
 }
 
-Result PlayerSteps::EnterCar(const PlayScript::Step&, bool timeUp) {
-  engine::GameObject* player = WalkingPlayer();
-  if (player) {
-    CarEnterThumb* nearest = nullptr;
+Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {
+  // The car the player drives, else the one nearest to the walking player.
+  engine::Transform* car = nullptr;
+  if (Vexa_EnterExitCar* driven = DrivenCar()) {
+    car = &driven->transform();
+  } else if (engine::GameObject* player = WalkingPlayer()) {
     float best = 0;
-    for (auto* thumb : engine::FindObjectsOfType<CarEnterThumb>()) {
-      if (thumb->action != CarEnterThumb::Type::ENTER || !thumb->button) continue;
-      const float d = Flat(thumb->transform().Position(), player->transform().Position());
-      if (!nearest || d < best) nearest = thumb, best = d;
+    for (auto* c : engine::FindObjectsOfType<Vexa_EnterExitCar>()) {
+      const float d = Flat(c->transform().Position(), player->transform().Position());
+      if (!car || d < best) car = &c->transform(), best = d;
     }
-    if (nearest) {
-      engine::GameObject& element = nearest->button->gameObject();
+  }
+  if (car)
+    for (auto* thumb : car->gameObject().GetComponentsInChildren<ButtonThumb>()) {
+      if (thumb->gameObject().Name() != step.target || !thumb->button) continue;
+      engine::GameObject& element = thumb->button->gameObject();
       const std::string path = PathOf(element);
       if (engine::Widgets::Find(path) == &element) return Act(WidgetAction::Kind::Click, path);
     }
-  }
-  if (timeUp) return Say(Answer::Fail, "no enter button beside the player");
+  if (timeUp) return Say(Answer::Fail, "no thumb " + step.target + " shown");
   return Say(Answer::Wait);
 }
 

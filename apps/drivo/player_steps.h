@@ -1,5 +1,5 @@
 #pragma once
-// The play script's player steps (walkTo, enterCar, driveTo): each frame they look at the world
+// The play script's player steps (walkTo, tapThumb, driveTo): each frame they look at the world
 // and answer with at most one widget action on the controls a finger would use, so the run they
 // steer records and replays like any other input.
 #include <optional>
@@ -38,7 +38,7 @@ class PlayerSteps {
 
  private:
   Result Walk(const PlayScript::Step& step, bool timeUp);
-  Result EnterCar(const PlayScript::Step& step, bool timeUp);
+  Result TapThumb(const PlayScript::Step& step, bool timeUp);
   Result Drive(const PlayScript::Step& step, bool timeUp, double elapsed);
   /// Lets go of one held control; Done once none is held.
   Result ReleaseAll(std::string detail);

@@ -53,7 +53,11 @@ std::vector<std::string> StoredSummary() {
   for (const auto& [key, value] : places) list += (list.empty() ? "" : ", ") + key + " " + value;
   out.push_back("Stored places: " + (list.empty() ? std::string("none") : list));
   const auto dents = VectorArrayStore::ReadVector3Array(engine::Format(CarDamage::POINTS_KEY, car));
-  out.push_back(engine::Format("Stored dents: {0}", dents ? static_cast<int>(dents->size()) : 0));
+  // The record keeps a fixed number of slots; a dent is a slot with a point in it.
+  int dented = 0;
+  if (dents)
+    for (const engine::Vector3& p : *dents) dented += p != engine::Vector3::zero;
+  out.push_back(engine::Format("Stored dents: {0}", dented));
   GameData::Unload();
   engine::KeyValueStore::CloseInstance();
   return out;
