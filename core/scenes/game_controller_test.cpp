@@ -368,6 +368,11 @@ TEST_F(GameControllerTest, CarButtonsChangeTheCarAndReachTheOtherPlayersOnlyWhen
       {B::Horn, true, "HornSounds", [] { return true; }},
       {B::Horn, false, "HornSounds", [] { return true; }},
   };
+  int honks = 0;
+  GlobalEvents::onCarHorn.Subscribe([&](Vexa_CarControllerV3* honking) {
+    EXPECT_EQ(honking, &controller);
+    ++honks;
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     peer.ClearCalls();
@@ -380,15 +385,15 @@ TEST_F(GameControllerTest, CarButtonsChangeTheCarAndReachTheOtherPlayersOnlyWhen
     EXPECT_EQ(peer.Calls().size(), 1u);
   }
 
+  EXPECT_EQ(honks, 1);  // on pressing only
+
   // A car without a horn: no honk, no call.
   engine::DestroyImmediate(car->GetComponentInChildren<Horn>(true));
   gc->CurrentCar = CarManagerV2::Car(*car);
   ASSERT_FALSE(gc->CurrentCar.horn);
-  int honks = 0;
-  GlobalEvents::onCarHorn.Subscribe([&](Vexa_CarControllerV3*) { ++honks; });
   peer.ClearCalls();
   gc->OnHornEnabled(true);
-  EXPECT_EQ(honks, 0);
+  EXPECT_EQ(honks, 1);
   EXPECT_TRUE(peer.Calls().empty());
   engine::net::Network::Disconnect();
 }
