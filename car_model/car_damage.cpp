@@ -9,6 +9,8 @@
 #include "engine/log/format.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
+#include "engine/net/network.h"
+#include "engine/net/network_view.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collision.h"
@@ -36,6 +38,11 @@ bool AllFinite(const std::vector<engine::Vector3>& values) {
 /// A stored list is usable when it holds exactly one finite vector per slot.
 bool ValidStoredList(const std::vector<engine::Vector3>& values) {
   return values.size() == static_cast<std::size_t>(DamageSave::MAX_POINTS) && AllFinite(values);
+}
+
+void LogBadList(const std::string& key, std::size_t count) {
+  engine::Debug::LogError("Cannot read the dents {0}: {1} vectors, {2} finite ones expected", key, count,
+                          DamageSave::MAX_POINTS);
 }
 }  // namespace
 
@@ -71,6 +78,12 @@ void CarDamage::Handlers(engine::HandlerTable& h) {
 }
 
 void CarDamage::Awake() {
+  if (auto* view = GetComponentInParent<engine::net::NetworkView>(true)) {
+    view_.Reset(view);
+    view->RegisterRpc<std::vector<float>>(REMOTE_LOAD, [self = engine::Ref<CarDamage>(this)](std::vector<float> floats) {
+      if (self) self->NexuDamageLoad(floats);
+    });
+  }
   PrepareMeshes();
   if (!IsOnline()) {
     // A car made offline starts undamaged and clears what was stored for its id.
@@ -325,23 +338,22 @@ void CarDamage::Save() {
 void CarDamage::Load() {
   const std::string id = CarId();
   if (id.empty()) return;
-  const std::string pointsKey = engine::Format(POINTS_KEY, id);
-  const std::vector<engine::Vector3> points = VectorArrayStore::GetVector3Array(pointsKey);
   localSave = DamageSave::NewSave();
-  if (points.empty()) return;
-  if (!ValidStoredList(points)) {
-    engine::Debug::LogError("Cannot read the dents {0}: {1} vectors, {2} finite ones expected", pointsKey,
-                            points.size(), DamageSave::MAX_POINTS);
+  const std::string pointsKey = engine::Format(POINTS_KEY, id);
+  const auto points = VectorArrayStore::ReadVector3Array(pointsKey);
+  if (!points || points->empty()) return;  // an unreadable text has logged its line
+  if (!ValidStoredList(*points)) {
+    LogBadList(pointsKey, points->size());
     return;
   }
   const std::string forcesKey = engine::Format(FORCES_KEY, id);
-  const std::vector<engine::Vector3> forces = VectorArrayStore::GetVector3Array(forcesKey);
-  if (!forces.empty() && !ValidStoredList(forces)) {
-    engine::Debug::LogError("Cannot read the dents {0}: {1} vectors, {2} finite ones expected", forcesKey,
-                            forces.size(), DamageSave::MAX_POINTS);
+  const auto forces = VectorArrayStore::ReadVector3Array(forcesKey);
+  if (!forces) return;
+  if (!forces->empty() && !ValidStoredList(*forces)) {
+    LogBadList(forcesKey, forces->size());
     return;
   }
-  localSave.Copy(points, forces);
+  localSave.Copy(*points, *forces);
   const float value = engine::KeyValueStore::Instance().GetFloat(engine::Format(VALUE_KEY, id), 0);
   damageValue_ = std::isfinite(value) ? value : 0;
 }
@@ -366,8 +378,10 @@ void CarDamage::FindMeshFilters() {
   }
 }
 
-bool CarDamage::IsOnline() const { return false; }
+bool CarDamage::IsOnline() const { return engine::net::Network::IsConnected(); }
 
-bool CarDamage::IsLocalCopy() const { return true; }
+bool CarDamage::IsLocalCopy() const { return !IsOnline() || (view_ && view_->IsMine()); }
 
-void CarDamage::SendRecord() {}
+void CarDamage::SendRecord() {
+  if (view_) view_->RPC(REMOTE_LOAD, engine::net::RpcTarget::OthersBuffered, {localSave.ToFloat()});
+}

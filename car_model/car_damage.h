@@ -18,6 +18,9 @@ namespace engine {
 class Collision;
 class MeshFilter;
 }  // namespace engine
+namespace engine::net {
+class NetworkView;
+}  // namespace engine::net
 
 class CarDamage final : public engine::Behaviour {
  public:
@@ -117,6 +120,8 @@ class CarDamage final : public engine::Behaviour {
   void DeformMesh(OriginalMeshVerts& mesh, const std::vector<Dent>& dents);
   engine::Routine RepairRoutine();
 
+  /// The car's network view, through which its record reaches the other players.
+  engine::Ref<engine::net::NetworkView> view_;
   float damageValue_ = 0;
   engine::Vector3 localForce;
   std::vector<OriginalMeshVerts> originalMeshes_;

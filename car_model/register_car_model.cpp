@@ -22,6 +22,7 @@
 #include "car_model/tuning_controller.h"
 #include "car_model/wheel_scale.h"
 #include "car_model/wheels_config.h"
+#include "engine/net/register_net.h"
 #include "engine/reflect/type_registry.h"
 #include "services/social_instance.h"
 
@@ -47,6 +48,8 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<Horn>("Horn");
   r.Register<MusicPlayer>("MusicPlayer");
   r.Register<Dashboard>("Dashboard");
+  // The cars carry network views; registering twice keeps the first.
+  engine::RegisterNetTypes(r);
   r.Register<CarDamage>("CarDamage");
   r.Register<DamagePart>("DamagePart");
   r.Register<CarDamagePopup>("CarDamagePopup");

@@ -55,13 +55,14 @@ void VectorArrayStore::SetVector3Array(const std::string& key, const std::vector
   engine::KeyValueStore::Instance().SetString(key, Encode(values));
 }
 
-std::vector<engine::Vector3> VectorArrayStore::GetVector3Array(const std::string& key) {
+std::optional<std::vector<engine::Vector3>> VectorArrayStore::ReadVector3Array(const std::string& key) {
   const std::string* text = engine::KeyValueStore::Instance().FindString(key);
-  if (!text) return {};
+  if (!text) return std::vector<engine::Vector3>{};
   auto values = Decode(*text);
-  if (!values) {
-    engine::Debug::LogError("Cannot read the vector array {0}: not an array of vectors", key);
-    return {};
-  }
-  return std::move(*values);
+  if (!values) engine::Debug::LogError("Cannot read the vector array {0}: not an array of vectors", key);
+  return values;
+}
+
+std::vector<engine::Vector3> VectorArrayStore::GetVector3Array(const std::string& key) {
+  return ReadVector3Array(key).value_or(std::vector<engine::Vector3>{});
 }

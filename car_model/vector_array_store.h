@@ -25,4 +25,6 @@ class VectorArrayStore {
   /// The vectors under the key; empty when the key is missing, empty with one error line naming
   /// the key when its text cannot be read (the stored text is left as it is).
   static std::vector<engine::Vector3> GetVector3Array(const std::string& key);
+  /// The same, telling an unreadable text (none, after its error line) from a missing key (empty).
+  [[nodiscard]] static std::optional<std::vector<engine::Vector3>> ReadVector3Array(const std::string& key);
 };

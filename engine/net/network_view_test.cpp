@@ -31,6 +31,7 @@ class NetworkViewTest : public ::testing::Test {
           damage = floats;
           damageCount = n;
         });
+    view.RegisterRpc<>("StartRaceRPC", [this] { ++starts; });
   }
 
   LoopbackRoom room;
@@ -40,6 +41,7 @@ class NetworkViewTest : public ::testing::Test {
   std::vector<bool> blinkers;
   std::vector<float> damage;
   int damageCount = -1;
+  int starts = 0;
 };
 
 TEST_F(NetworkViewTest, OfflineACallGoesNowhereAndTheViewIsMine) {
@@ -142,6 +144,7 @@ TEST_F(NetworkViewTest, MalformedIncomingCallsAreLoggedOnceAndDropped) {
       {"wrong type", encode({kCar, "RightBlinker", {std::int32_t{1}}}), "argument 0 is int, bool expected"},
       {"second argument of the wrong type",
        encode({kCar, "NexuDamageLoad", {std::vector<float>(120), 1.0f}}), "argument 1 is float, int expected"},
+      {"arguments to a method that takes none", encode({kCar, "StartRaceRPC", {1.0f}}), "1 arguments, 0 expected"},
       {"unknown method", encode({kCar, "Explode", {true}}), "'Explode' on view 7 from actor 1: no such method"},
       {"unknown view", encode({99, "RightBlinker", {true}}), "no view 99"},
       {"no view id", encode({0, "RightBlinker", {true}}), "no view 0"},
@@ -162,7 +165,9 @@ TEST_F(NetworkViewTest, MalformedIncomingCallsAreLoggedOnceAndDropped) {
 
   // The view still takes a sound call after all of that.
   peer.Send(kCar, "NexuDamageLoad", RpcTarget::Others, {std::vector<float>(120, 0.5f), std::int32_t{20}});
+  peer.Send(kCar, "StartRaceRPC", RpcTarget::Others, {});
   world.Step();
+  EXPECT_EQ(starts, 1);
   EXPECT_EQ(damage.size(), 120u);
   EXPECT_EQ(damageCount, 20);
 }
