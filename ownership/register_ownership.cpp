@@ -21,4 +21,5 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<GarageMapToggle>("GarageMapToggle");
   registry.Register<CarShowRoom>("CarShowRoom");
   registry.Register<CarSeller>("CarSeller");
+  registry.Register<CarServiceUI>("CarServiceUI");
 }
