@@ -3,16 +3,21 @@
 #include "car_model/body_kit_entity.h"
 #include "car_model/car_material_settings.h"
 #include "car_model/car_settings.h"
+#include "car_model/car_damage.h"
+#include "car_model/car_damage_popup.h"
 #include "car_model/car_door_holder.h"
 #include "car_model/car_markers.h"
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
 #include "car_model/car_state_holder.h"
+#include "car_model/damage_part.h"
+#include "car_model/damage_settings.h"
 #include "car_model/dashboard.h"
 #include "car_model/horn.h"
 #include "car_model/lock_services.h"
 #include "car_model/music_player.h"
 #include "car_model/renderer_holder.h"
+#include "car_model/repair_service_ui.h"
 #include "car_model/tuning_config.h"
 #include "car_model/tuning_controller.h"
 #include "car_model/wheel_scale.h"
@@ -42,4 +47,9 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<Horn>("Horn");
   r.Register<MusicPlayer>("MusicPlayer");
   r.Register<Dashboard>("Dashboard");
+  r.Register<CarDamage>("CarDamage");
+  r.Register<DamagePart>("DamagePart");
+  r.Register<CarDamagePopup>("CarDamagePopup");
+  r.Register<RepairServiceUI>("RepairServiceUI");
+  r.Register<DamageSettings>("DamageSettings");
 }

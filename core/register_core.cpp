@@ -1,8 +1,11 @@
 #include "core/register_core.h"
 
+#include "core/additional_scene_zone.h"
+#include "core/build.h"
 #include "core/game_pause.h"
 #include "core/game_save_manager.h"
 #include "core/global_events_behaviour.h"
+#include "core/nav_mesh_entity.h"
 #include "core/highlight_controller.h"
 #include "core/register_core_services.h"
 #include "core/register_core_ui.h"
@@ -16,6 +19,9 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<HighlightController>("HighlightController");
   registry.Register<TZ::SceneLoader>("SceneLoader");
   registry.Register<TZ::SceneLoaderCanvas>("SceneLoaderCanvas");
+  registry.Register<Build>("Build");
+  registry.Register<AdditionalSceneZone>("AdditionalSceneZone");
+  registry.Register<NavMeshEntity>("NavMeshEntity");
   RegisterCoreServices(registry);
   RegisterCoreUiTypes(registry);
 }

@@ -10,15 +10,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 
-namespace {
-CarRecord::ComponentLookup& NetworkViewLookup() {
-  static CarRecord::ComponentLookup lookup;
-  return lookup;
-}
-}  // namespace
-
-void CarRecord::InstallNetworkViewLookup(ComponentLookup lookup) { NetworkViewLookup() = std::move(lookup); }
-
 CarRecord::CarRecord(engine::GameObject& car)
     : controller(car.GetComponent<Vexa_CarControllerV3>()),
       enterExit(car.GetComponent<Vexa_EnterExitCar>()),
@@ -26,8 +17,8 @@ CarRecord::CarRecord(engine::GameObject& car)
       horn(car.GetComponentInChildren<ICarHorn>(true)),
       transform(&car.transform()),
       gasoline(car.GetComponent<Gasoline>()),
+      nexoView(car.GetComponentInChildren<engine::net::NetworkView>(true)),
       stateHolder(car.GetComponent<ICarStateHolder>()) {
   for (IPoliceBlinker* bar : car.GetComponentsInChildren<IPoliceBlinker>(true)) policeBlinkers.emplace_back(bar);
-  if (const ComponentLookup& lookup = NetworkViewLookup()) nexoView = lookup(car);
   if (controller) engineType = controller->engineType;
 }

@@ -1,14 +1,11 @@
 #pragma once
 // The current-car record: one spawned car with the components the play-scene driver, the in-car
 // display and the fuel display use, found once on the car object. Components of folders above
-// driving/ are reached through interfaces (horn, police light bars, catalogue entry) or, for the
-// network view that driving/ knows no type of, as a plain component that online/ finds for it
-// through the lookup below.
-#include <functional>
+// driving/ are reached through interfaces (horn, police light bars, catalogue entry).
 #include <vector>
 
 #include "driving/engine_type.h"
-#include "engine/object/component.h"
+#include "engine/net/network_view.h"
 #include "engine/object/ref.h"
 
 namespace engine {
@@ -26,12 +23,6 @@ class Vexa_EnterExitCar;
 
 class CarRecord {
  public:
-  /// Finds a car's network view (none when it has none).
-  using ComponentLookup = std::function<engine::Component*(engine::GameObject& car)>;
-
-  /// Replaces the installed network-view lookup (empty: none is found).
-  static void InstallNetworkViewLookup(ComponentLookup lookup);
-
   /// The empty record (no car).
   CarRecord() = default;
   /// The record of the car object; its members are found on it and under it.
@@ -47,8 +38,9 @@ class CarRecord {
   engine::Ref<engine::Transform> transform;
   /// The fuel tank; may be none or disabled.
   engine::Ref<Gasoline> gasoline;
-  /// Remote calls to the other players go through it; none offline.
-  engine::Ref<engine::Component> nexoView;
+  /// Remote calls to the other players go through it: the car's view, on the car object or
+  /// below it; none on a car without one.
+  engine::Ref<engine::net::NetworkView> nexoView;
   /// The catalogue entry the car was made from; none for a car placed by hand.
   engine::Ref<ICarStateHolder> stateHolder;
   /// The controller's engine type (Petrol without a controller).

@@ -4,9 +4,14 @@
 #include "core/i_car_service.h"
 #include "driving/car_service_events.h"
 #include "engine/object/ref.h"
+#include "engine/reflect/fields.h"
 #include "engine/runtime/world_event.h"
 
 class TuningController;
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
 
 class CarServiceBase : public ICarService {
  public:
@@ -20,6 +25,19 @@ class CarServiceBase : public ICarService {
   /// A car is inside the station.
   bool IsCarInService() const override { return car_ != nullptr; }
 
+  /// The station's sound source and its default sound (the repair panel plays it).
+  engine::Ref<engine::AudioSource> source;
+  engine::AudioClip* defaultClip = nullptr;
+
+  void Describe(engine::Fields& f) override;
+  /// On the station's source (nothing without one): a different clip playing stops, the clip and
+  /// volume are set, and it starts unless already playing.
+  void PlayClip(engine::AudioClip* clip, float volume);
+  /// Whether the player stands in the station's trigger; the driver clears it after a test drive.
+  virtual void SetPlayerInServiceTrigger(bool inTrigger) { playerInServiceTrigger_ = inTrigger; }
+  bool PlayerInServiceTrigger() const { return playerInServiceTrigger_; }
+
  protected:
   engine::Ref<TuningController> car_;
+  bool playerInServiceTrigger_ = false;
 };

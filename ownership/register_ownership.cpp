@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/car_seller.h"
+#include "ownership/car_service_ui.h"
 #include "ownership/car_show_room.h"
 #include "ownership/garage.h"
 #include "ownership/garage_door.h"
@@ -11,6 +12,7 @@
 #include "ownership/garage_ui.h"
 
 void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
+  registry.Register<CarServiceUI>("CarServiceUI");
   registry.Register<CarManagerV2>("CarManagerV2");
   registry.Register<Garage>("Garage");
   registry.Register<GaragePlace>("GaragePlace");

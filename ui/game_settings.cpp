@@ -2,8 +2,24 @@
 
 #include "ui/controls_type_settings.h"
 #include "ui/sentsivity_settings.h"
+#include "ui/settings_behaviour.h"
+
+void GameSettings::Awake() { Init(); }
+
+void GameSettings::Init() {
+  if (init) return;
+  init = true;
+  for (SettingsBehaviour* setting : GetComponentsInChildren<SettingsBehaviour>(true)) {
+    settings.emplace_back(setting);
+    setting->AwakeInitialize();
+  }
+}
 
 void GameSettings::Apply() {
+  Init();
   SentsivitySettings::Apply();
   ControlsTypeSettings::Apply();
+  for (auto& setting : settings) {
+    if (setting) setting->ApplySettings();
+  }
 }

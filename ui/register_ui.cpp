@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_registry.h"
 #include "ui/game_settings.h"
+#include "ui/settings_toggle.h"
 #include "ui/register_ui_audio.h"
 #include "ui/auto_scroll_rect.h"
 #include "ui/camera_target_manager.h"
@@ -35,6 +36,7 @@
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
   r.Register<MusicStorageProxy>("MusicStorageProxy");
+  r.Register<SettingsToggle>("SettingsToggle");
   r.Register<CameraTargetManager>("CameraTargetManager");
   r.Register<CameraTargetV2>("CameraTargetV2");
   r.Register<MillisText>("MillisText");

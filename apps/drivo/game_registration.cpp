@@ -12,6 +12,7 @@
 #include "engine/audio/register_audio.h"
 #include "engine/character/register_character.h"
 #include "engine/navigation/register_navigation.h"
+#include "engine/net/register_net.h"
 #include "engine/physics/register_physics.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/register_render.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   engine::RegisterAudioTypes(r);
   engine::RegisterRenderTypes(r);
   engine::RegisterWidgetTypes(r);
+  engine::RegisterNetTypes(r);
   RegisterCoreTypes(r);
   RegisterUiTypes(r);
   RegisterServices(r);

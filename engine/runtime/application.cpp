@@ -11,6 +11,7 @@ struct AppState {
   std::filesystem::path persistentDataPath = Application::DefaultPersistentDataPath();
   std::string version = "1.0.0";
   bool dev = false;
+  int targetFrameRate = -1;
   bool quit = false;
 };
 AppState& State() {
@@ -37,6 +38,8 @@ const std::string& Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 bool Application::isDevelopmentBuild() { return State().dev; }
 void Application::SetDevelopmentBuild(bool dev) { State().dev = dev; }
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int frameRate) { State().targetFrameRate = frameRate; }
 bool Application::isFocused() {
   World* w = World::TryCurrent();
   return !w || w->IsFocused();

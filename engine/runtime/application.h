@@ -21,6 +21,9 @@ class Application {
   static bool isEditor() { return false; }
   static bool isDevelopmentBuild();
   static void SetDevelopmentBuild(bool dev);
+  /// The frame-rate cap the program asks of the platform; -1 leaves it to the platform.
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int frameRate);
   static bool isFocused();
   static bool isPaused();
 

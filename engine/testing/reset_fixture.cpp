@@ -11,6 +11,7 @@ void ResetFixture::SetUp() {
   KeyValueStore::SetDefaultFolder(store.Path());
   RegisterAssetLoaders();
   Application::SetDataPath(DataPath());
+  Application::SetTargetFrameRate(-1);
   Resources::UnloadAll();
   ResetGame();
 }

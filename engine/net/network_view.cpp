@@ -1,0 +1,58 @@
+#include "engine/net/network_view.h"
+
+#include "engine/log/debug.h"
+#include "engine/net/network_system.h"
+#include "engine/object/game_object.h"
+#include "engine/reflect/fields.h"
+#include "engine/runtime/world.h"
+
+namespace engine::net {
+
+// Joins its own object's world's table, whichever world is current.
+void NetworkView::OnAttached() {
+  world_ = &gameObject().world();
+  world_->GetSystem<NetworkSystem>().AddView(*this);
+}
+
+NetworkView::~NetworkView() {
+  if (!world_) return;
+  // The world tears objects down before its systems, so the system is still there.
+  if (auto* system = world_->FindSystem<NetworkSystem>()) system->RemoveView(*this);
+}
+
+void NetworkView::Describe(Fields& f) { f("viewID", viewID); }
+
+bool NetworkView::IsMine() const {
+  const NetworkSystem* system = world_ ? world_->FindSystem<NetworkSystem>() : nullptr;
+  if (!system || !system->IsConnected()) return true;
+  if (owner_ == 0) return system->IsMasterClient();
+  return owner_ == system->LocalActorNumber();
+}
+
+void NetworkView::RPC(const std::string& method, RpcTarget target, std::vector<RpcValue> args) {
+  if (!world_) return;
+  if (auto* system = world_->FindSystem<NetworkSystem>()) system->Send(*this, method, target, args);
+}
+
+bool NetworkView::Receive(int sender, const RpcMessage& message) {
+  const auto drop = [&](const std::string& why) {
+    Debug::LogWarning("Dropped remote call '{}' on view {} from actor {}: {}", message.method, viewID, sender, why);
+    return false;
+  };
+  auto it = handlers_.find(message.method);
+  if (it == handlers_.end()) return drop("no such method");
+  const Handler& handler = it->second;
+  if (message.args.size() != handler.signature.size())
+    return drop(fmt::format("{} arguments, {} expected", message.args.size(), handler.signature.size()));
+  for (std::size_t i = 0; i < handler.signature.size(); ++i) {
+    const RpcType got = TypeOf(message.args[i]);
+    if (got != handler.signature[i])
+      return drop(fmt::format("argument {} is {}, {} expected", i, RpcTypeName(got), RpcTypeName(handler.signature[i])));
+  }
+  // A handler may register another under its own name; it runs from a copy.
+  const auto call = handler.call;
+  call(message.args);
+  return true;
+}
+
+}  // namespace engine::net
