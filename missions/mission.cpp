@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "car_model/car_settings.h"
+#include "car_model/car_state.h"
+#include "car_model/tuning_controller.h"
 #include "core/game_data.h"
+#include "core/game_state.h"
 #include "core/game_save_manager.h"
 #include "core/game_timer.h"
 #include "core/global_events.h"
@@ -13,6 +17,11 @@
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
 #include "engine/log/format.h"
+#include "driving/car_behaviour.h"
+#include "driving/vexa_car_controller_v3.h"
+#include "driving/vexa_enter_exit_car.h"
+#include "engine/object/game_object.h"
+#include "missions/mission_scene_services.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_ui.h"
 
@@ -97,8 +106,13 @@ engine::Routine Mission::StartSequence() {
   started_ = true;
   blueprintReward_ = false;
   result_ = MissionResult::CANCEL;
-  if (ui) ui->OnMissionStarted();
-  if (ui) ui->UpdateMissionUI();
+  if (ui) {
+    // A start by code (the driver, a restart) comes with nothing attached to the screen, or
+    // another mission's offer; the screen binds to the mission that starts.
+    ui->AttachMission(this);
+    ui->OnMissionStarted();
+    ui->UpdateMissionUI();
+  }
   co_await OnMissionStart();
   onStarted.Raise(this);
   if (moveMissionPlaceFirst) OnPlayeReachMissionPlace();
@@ -254,7 +268,73 @@ void Mission::ForceReset() {
   ResetMission();
 }
 
-void Mission::StopCar() {}
+void Mission::StopCar() {
+  for (CarManagerCar* car : {&MissionPlayerCar, &OriginPlayerCar})
+    if (*car && car->controller) CarBehaviour::StopCar(*car->controller, nullptr);
+}
+
+void Mission::CreatePlayerCar() {
+  OriginPlayerCar = MissionSceneServices::CurrentCar();
+  if (instantiateCarForMission) {
+    if (OriginPlayerCar) OriginPlayerCar.gameObject->SetActive(false);
+    MissionPlayerCar = OnCreatePlayerCar();
+    if (MissionPlayerCar.tuningController) {
+      MissionPlayerCar.tuningController->Initialize();
+      MissionPlayerCar.tuningController->Load();
+    }
+    if (MissionPlayerCar) GlobalEvents::OnPlayerInCarStateChanged(true, MissionPlayerCar.enterExit.Get());
+  } else {
+    MissionPlayerCar = OriginPlayerCar;
+    if (MissionPlayerCar) {
+      engine::Transform& spawn = GetPlayerCarSpawn();
+      MissionPlayerCar.transform->SetPositionAndRotation(spawn.Position(), spawn.Rotation());
+    }
+  }
+  OnPlayerCarCreated(MissionPlayerCar);
+}
+
+CarManagerCar Mission::OnCreatePlayerCar() {
+  const std::string stored = GameState::CurrentCar();
+  const CarState* entry = CarSettings::FindCarById(customMissionCar ? missionCar : stored);
+  if (!entry) entry = CarSettings::FindCarById(stored);
+  if (!entry) {
+    engine::Debug::LogWarning("Mission {0}: no catalogue entry for its car", missionID);
+    return {};
+  }
+  return CreatePlayerCar(*entry, GetPlayerCarSpawn());
+}
+
+CarManagerCar Mission::CreatePlayerCar(const CarState& car, engine::Transform& spawn) {
+  engine::GameObject* model = car.InstantiateGameModel(spawn.Position(), spawn.Rotation(), &transform());
+  return model ? CarManagerCar(*model) : CarManagerCar{};
+}
+
+void Mission::DestroyPlayerCar(bool moveOriginCarToMissionCarPosition) {
+  if (OriginPlayerCar) {
+    if (MissionPlayerCar) {
+      MissionPlayerCar.gameObject->SetActive(false);
+      if (moveOriginCarToMissionCarPosition)
+        OriginPlayerCar.transform->SetPositionAndRotation(MissionPlayerCar.transform->Position(),
+                                                          MissionPlayerCar.transform->Rotation());
+    }
+    OriginPlayerCar.gameObject->SetActive(true);
+    GlobalEvents::OnPlayerInCarStateChanged(true, OriginPlayerCar.enterExit.Get());
+  } else if (MissionPlayerCar && MissionPlayerCar.enterExit) {
+    GlobalEvents::OnPlayerInCarStateChanged(false, MissionPlayerCar.enterExit.Get());
+  }
+  OnDestroyPlayerCar(MissionPlayerCar);
+  MissionPlayerCar = {};
+}
+
+void Mission::OnDestroyPlayerCar(CarManagerCar& car) {
+  if (car.gameObject) engine::Destroy(*car.gameObject);
+}
+
+engine::Transform& Mission::GetPlayerCarSpawn() {
+  if (playerCarSpawn) return *playerCarSpawn;
+  if (OriginPlayerCar) return *OriginPlayerCar.transform;
+  return transform();
+}
 
 bool Mission::IsStartTriggerActive(bool hide) {
   if (hide || started_) return false;

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "missions/base_mission.h"
+#include "ownership/car_manager_car.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/routine.h"
 #include "engine/runtime/world_event.h"
+
+class CarState;
 
 class Mission : public BaseMission {
  public:
@@ -66,6 +69,9 @@ class Mission : public BaseMission {
   bool DoubleReward() const { return doubleReward_; }
   bool BlueprintReward() const { return blueprintReward_; }
   bool IsRestarting() const { return restarting_; }
+  /// The player's own car and the car the mission drives with (empty records: none).
+  CarManagerCar OriginPlayerCar;
+  CarManagerCar MissionPlayerCar;
   /// The coin reward shown before the start and the one paid at the end.
   virtual int GetReward() = 0;
   virtual int GetFinalReward() = 0;
@@ -102,6 +108,19 @@ class Mission : public BaseMission {
   virtual void OnMissionReset() = 0;
   virtual void OnMissionDisable() = 0;
   virtual void OnPlayeReachMissionPlace() {}
+  /// Puts the player into the mission car: a car of its own, or the own car moved to the spawn.
+  virtual void CreatePlayerCar();
+  /// Chooses the mission car's catalogue entry and creates it.
+  virtual CarManagerCar OnCreatePlayerCar();
+  /// A car of that entry at the spawn, under the mission.
+  virtual CarManagerCar CreatePlayerCar(const CarState& car, engine::Transform& spawn);
+  virtual void OnPlayerCarCreated(CarManagerCar& /*playerCar*/) {}
+  /// Gives the player the own car back (moved to the mission car's place when asked).
+  virtual void DestroyPlayerCar(bool moveOriginCarToMissionCarPosition);
+  void DestroyPlayerCar() { DestroyPlayerCar(true); }
+  virtual void OnDestroyPlayerCar(CarManagerCar& car);
+  /// playerCarSpawn, else the own car's place, else the mission's own.
+  virtual engine::Transform& GetPlayerCarSpawn();
   virtual void OnReward();
 
   void RefreshDoubleReward();

@@ -1,16 +1,15 @@
 #pragma once
 // The test drive of a car for sale: for a fee the car is created at the show-room's car place
-// and the player drives it until the mission ends; then the own car is back where it stood.
+// and the player drives it until the mission ends; then the own car is back where it stood and
+// the player on foot. One mission serves every show-room.
 #include "missions/mission.h"
+#include "ownership/i_test_drive_mission.h"
 
-class CarShowRoom;
-class CarState;
-
-class TestDriveMission : public Mission {
+class TestDriveMission : public Mission, public ITestDriveMission {
  public:
   /// The show-room's request: takes the fee (or opens the shop on its coins page) and starts
   /// the test drive with that car at the show-room's car place.
-  void StartMissionWithCar(CarShowRoom* showRoom, const CarState& car);
+  void StartMissionWithCar(CarShowRoom* showRoom, const CarState& car) override;
 
  protected:
   engine::Routine OnMissionStart() override;

@@ -8,6 +8,7 @@
 #include "core/scenes/game_save_conflict_ui.h"
 #include "core/scenes/game_saving_ui.h"
 #include "core/scenes/init_controller.h"
+#include "core/scenes/mission_scene_hooks.h"
 #include "core/scenes/save_game_ui.h"
 
 void RegisterCoreScenesTypes(engine::TypeRegistry& registry) {
@@ -20,4 +21,5 @@ void RegisterCoreScenesTypes(engine::TypeRegistry& registry) {
   registry.Register<DrowningTrigger>("DrowningTrigger");
   registry.Register<DrowningUI>("DrowningUI");
   registry.Register<DeathManager>("DeathManager");
+  InstallMissionSceneHooks();
 }
