@@ -7,6 +7,6 @@
 
 void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<InteractiveMap>("InteractiveMap");
-  registry.Register<WeaponManager>("WeaponManager");
   registry.Register<MapProjectable>("MapProjectable");
+  registry.Register<WeaponManager>("WeaponManager");
 }

@@ -4,6 +4,10 @@
 #include "missions/mission.h"
 
 class FirstLaunchMission : public Mission {
+ public:
+  /// The mission's screen belongs to it from the start.
+  void Awake() override;
+
  protected:
   engine::Routine OnMissionStart() override;
   engine::Routine OnMissionEnd(MissionResult result) override;

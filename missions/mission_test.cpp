@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/back_button.h"
 #include "core/game_data.h"
 #include "core/global_events.h"
 #include "core/gui_group.h"
@@ -12,11 +13,14 @@
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
+#include "missions/enter_mission_ui.h"
+#include "missions/first_launch_mission.h"
 #include "missions/game_tutorial_mission.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_ui.h"
 #include "missions/register_missions.h"
 #include "missions/test_drive_mission.h"
+#include "ui/pause_ui.h"
 
 namespace {
 
@@ -155,8 +159,8 @@ TEST_F(MissionTest, TheManagerHidesTheOtherMissionsWhileOneRuns) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot start mission tutorial! Another mission is already started!"), 1);
   EXPECT_FALSE(tutorial.Started());
 
-  // Exit from the pause screen cancels the named mission; the others show again.
-  GlobalEvents::OnExitMissionPressed(&drive);
+  // Exit from the pause screen cancels the running mission; the others show again.
+  GameObject::Create("PauseScreen")->AddComponent<PauseUI>().OnExitMissionPressed();
   world.StepSeconds(0.2f);
   EXPECT_EQ(manager.ActiveMission(), nullptr);
   EXPECT_EQ(log.Count("Mission [Tutorial] : Show"), 1);
@@ -177,6 +181,33 @@ TEST_F(MissionTest, TheManagerHidesTheOtherMissionsWhileOneRuns) {
   EXPECT_EQ(events, (std::vector<std::string>{"end tutorial CANCEL", "start tutorial"}));
   EXPECT_TRUE(tutorial.Started());
   EXPECT_FALSE(tutorial.IsRestarting());
+}
+
+// The driver offers the tutorial through its entry dialog; accepting it starts the tutorial.
+// The first-launch mission owns its screen from the start.
+TEST_F(MissionTest, TheTutorialIsOfferedThroughItsEntryDialog) {
+  auto& tutorial = MakeMission<GameTutorialMission>("tutorial", "Tutorial");
+  GameObject* dialogObject = GameObject::Create("EnterDialog");
+  auto& dialog = dialogObject->AddComponent<EnterMissionUI>();
+  dialog.rootGroup = &Panel("EnterPanel");
+  dialog.rootGroup->gameObject().SetActive(false);
+  tutorial.ui->newEnterDialog = &dialog;
+  auto& first = MakeMission<FirstLaunchMission>("first_launch", "FirstLaunch");
+  Manager({&tutorial, &first});
+  EXPECT_EQ(first.ui->attachedMission.Get(), &first);
+
+  tutorial.ShowEnterUI();
+  EXPECT_TRUE(dialog.IsShown());
+  EXPECT_EQ(tutorial.ui->attachedMission.Get(), &tutorial);
+  EXPECT_FALSE(tutorial.Started());
+  tutorial.ui->OnStartMission();  // the dialog's accept
+  world.StepSeconds(0.5f);
+  EXPECT_TRUE(tutorial.Started());
+  EXPECT_FALSE(dialog.IsShown());
+  EXPECT_FALSE(BackButton::IsActive);
+  tutorial.FinishMission(MissionResult::CANCEL);
+  world.StepSeconds(0.5f);
+  EXPECT_TRUE(BackButton::IsActive);
 }
 
 }  // namespace

@@ -324,9 +324,8 @@ void CarManagerV2::OnEnterPlace(const std::string& carId, engine::GameObject*, G
     activeCars.erase(away);
     RefreshMarkersOf(home);
     RefreshMarkersOf(place);
-  } else if (CheckActiveCar(carId)) {
+  } else if (GaragePlace* last = CheckActiveCar(carId) ? activePlaces.back().Get() : nullptr) {
     // Still inside the trigger of the place it came from: the home moves to the new place.
-    GaragePlace* last = activePlaces.back().Get();
     last->Clear();
     last->SetCarInPlace(nullptr);
     place->AttachCar(carId);
@@ -359,8 +358,7 @@ void CarManagerV2::OnEnterOccupiedPlace(const std::string& carId, engine::GameOb
     activeCars[other] = home;
     RefreshMarkersOf(place);
     RefreshMarkersOf(home);
-  } else if (CheckActiveCar(carId)) {
-    GaragePlace* last = activePlaces.back().Get();
+  } else if (GaragePlace* last = CheckActiveCar(carId) ? activePlaces.back().Get() : nullptr) {
     place->AttachCar(carId);
     last->AttachCar(other);
     last->SetCarInPlace(nullptr);

@@ -7,6 +7,7 @@
 #include "driving/interactive_thumb.h"
 #include "driving/play_scene_services.h"
 #include "driving/vexa_enter_exit_car.h"
+#include "engine/net/network.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
@@ -16,11 +17,6 @@
 #include "ownership/garage_place.h"
 #include "ui/camera_target_manager.h"
 #include "ui/camera_target_v2.h"
-
-namespace {
-// Whether the room client is connected (a door never opens online).
-bool IsMultiplayerConnected() { return false; }
-}  // namespace
 
 std::string Garage::UnlockKey() const { return id + "_unlocked"; }
 
@@ -37,7 +33,8 @@ GaragePlace* Garage::GetFreePlace() {
 }
 
 void Garage::Open() {
-  if (door && !door->IsOpened() && !IsMultiplayerConnected()) door->Interact();
+  // Never online: the online ride closes every garage and keeps them shut.
+  if (door && !door->IsOpened() && !engine::net::Network::IsConnected()) door->Interact();
 }
 
 void Garage::Close() {

@@ -12,25 +12,27 @@
 #include "engine/reflect/fields.h"
 #include "ownership/garage.h"
 
-::Garage* GaragePlace::Garage() {
+::Garage* GaragePlace::FindGarage() const {
   if (!garage_) garage_.Reset(GetComponentInParent<::Garage>(true));
   return garage_.Get();
 }
+
+::Garage* GaragePlace::Garage() { return FindGarage(); }
 
 engine::GameObject* GaragePlace::CarInPlace() const { return carInPlace_.Get(); }
 
 void GaragePlace::SetCarInPlace(engine::GameObject* car) { carInPlace_.Reset(car); }
 
-std::string GaragePlace::ID() {
-  ::Garage* garage = Garage();
+std::string GaragePlace::ID() const {
+  const ::Garage* garage = FindGarage();
   return engine::Format("{0}_{1}", garage ? garage->id : std::string(), placeId);
 }
 
-std::string GaragePlace::Car() { return GameData::GetString(ID(), CAR_NONE); }
+std::string GaragePlace::Car() const { return GameData::GetString(ID(), CAR_NONE); }
 
 void GaragePlace::SetCar(const std::string& carId) { GameData::SetString(ID(), carId); }
 
-bool GaragePlace::Free() { return Car() == CAR_NONE; }
+bool GaragePlace::Free() const { return Car() == CAR_NONE; }
 
 void GaragePlace::AttachCar(const std::string& carId) {
   SetCar(carId);

@@ -50,11 +50,11 @@ class GaragePlace : public TZ::Global::ColliderTrigger {
   engine::GameObject* CarInPlace() const;
   void SetCarInPlace(engine::GameObject* car);
   /// "{garage id}_{placeId}": the stored key.
-  std::string ID();
+  std::string ID() const;
   /// The stored car id, CAR_NONE when absent.
-  std::string Car();
+  std::string Car() const;
   void SetCar(const std::string& carId);
-  bool Free();
+  bool Free() const;
 
   /// Stores the id and looks its entry up.
   void AttachCar(const std::string& carId);
@@ -77,7 +77,9 @@ class GaragePlace : public TZ::Global::ColliderTrigger {
   void OnTriggerExit(engine::Collider& other) override;
 
  private:
-  engine::Ref<::Garage> garage_;
+  /// The garage, found once (a lookup, so also from the const accessors).
+  ::Garage* FindGarage() const;
+  mutable engine::Ref<::Garage> garage_;
   engine::Ref<engine::GameObject> carInPlace_;
   TriggerBodyCounter bodies_;
 };

@@ -9,13 +9,6 @@
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
 
-namespace {
-bool PlayerInCar() {
-  GameController* driver = GameController::Instance();
-  return driver && driver->IsPlayerInCar();
-}
-}  // namespace
-
 void DrowningController::Describe(engine::Fields& f) {
   f("playerLayer", playerLayer);
   f("carLayer", carLayer);
@@ -23,9 +16,7 @@ void DrowningController::Describe(engine::Fields& f) {
   f("drowningTime", drowningTime);
 }
 
-void DrowningController::OnEnable() {
-  // The driver is asked on every report (GameController::Instance), so nothing is cached here.
-}
+void DrowningController::OnEnable() { gameController.Reset(GameController::Instance()); }
 
 void DrowningController::OnDisable() {
   engine::AudioListener::SetVolume(1);
@@ -46,7 +37,8 @@ void DrowningController::Update() {
 
 bool DrowningController::Counts(const engine::Collider& c) const {
   const int layer = c.gameObject().Layer();
-  return PlayerInCar() ? TZ::Global::Utilities::IsMaskContainsLayer(carLayer, layer)
+  const bool inCar = gameController && gameController->IsPlayerInCar();
+  return inCar ? TZ::Global::Utilities::IsMaskContainsLayer(carLayer, layer)
                        : TZ::Global::Utilities::IsMaskContainsLayer(playerLayer, layer);
 }
 

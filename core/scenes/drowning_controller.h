@@ -13,6 +13,8 @@ namespace engine {
 class Collider;
 }
 
+class GameController;
+
 class DrowningController : public engine::Behaviour {
  public:
   /// Raised on every state update with whether the player is drowning.
@@ -30,6 +32,8 @@ class DrowningController : public engine::Behaviour {
   bool IsPlayerDrowned = false;
   /// Seconds of drowning so far.
   float DrowningTimer = 0;
+  /// The scene's driver, looked up when enabled.
+  engine::Ref<GameController> gameController;
 
   bool IsPlayerDrowning() const { return IsPlayerUnderWater && !IsPlayerAboveWater; }
   float DrowningProgress() const { return DrowningTimer / drowningTime; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_data.h"
 #include "core/global_events.h"
 #include "core/gui_group.h"
 #include "core/scenes/drowning_trigger.h"
@@ -10,6 +11,7 @@
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/physics_test_scene.h"
+#include "engine/testing/reset_fixture.h"
 
 namespace {
 
@@ -80,13 +82,16 @@ engine::Rigidbody& CarBody() {
   return *car.body;
 }
 
-class DrowningTest : public engine::testing::PhysicsTest {
+class DrowningTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
-    PhysicsTest::SetUp();
+    ResetFixture::SetUp();
+    engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+    GameData::Load();
     GlobalEvents::onPlayerDrowned.Subscribe([this] { ++drowned; });
     DrowningController::onPlayerDrowningStateChanged.Subscribe([this](bool d, DrowningController*) { states.push_back(d); });
   }
+  void ResetGame() override { GameData::Unload(); }
   void Move(engine::Rigidbody& body, float y) {
     body.transform().SetPosition({0, y, 0});
     world.StepSeconds(0.1f);
@@ -157,9 +162,9 @@ TEST_F(DrowningTest, OnlyTheBodyThePlayerIsInCounts) {
     engine::Rigidbody& player = Walker();
     engine::Rigidbody& car = CarBody();
     auto& enterExit = car.gameObject().AddComponent<Vexa_EnterExitCar>();
+    caseWorld.StepSeconds(0.1f);  // the driver's start: no garage here, so on foot
     if (c.playerInCar) GlobalEvents::OnPlayerInCarStateChanged(true, &enterExit);
     ASSERT_EQ(GameController::Instance()->IsPlayerInCar(), c.playerInCar) << c.name;
-    caseWorld.StepSeconds(0.1f);
     engine::Rigidbody& sinking = c.sinkCar ? car : player;
     sinking.transform().SetPosition({0, -4, 0});
     caseWorld.StepSeconds(5.5f);
@@ -175,8 +180,9 @@ TEST_F(DrowningTest, ACarCountsOnceAsItsCollidersCrossTheSurface) {
   driver->AddComponent<GameController>();
   Lake lake;
   engine::Rigidbody& car = CarBody();
-  GlobalEvents::OnPlayerInCarStateChanged(true, &car.gameObject().AddComponent<Vexa_EnterExitCar>());
+  auto& enterExit = car.gameObject().AddComponent<Vexa_EnterExitCar>();
   world.StepSeconds(0.1f);
+  GlobalEvents::OnPlayerInCarStateChanged(true, &enterExit);
   // Sink slowly from above the surface volume to the bottom: body and roof enter and leave
   // the volumes at different moments.
   for (float y = 2.5f; y >= -4.5f; y -= 0.1f) {

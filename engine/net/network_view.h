@@ -41,13 +41,19 @@ class NetworkView : public Behaviour {
   /// Handles incoming calls of `method` with parameters A... (bool, int32, float, string, float
   /// array); a later registration of the same method replaces the earlier.
   template <class... A>
-  void RegisterRpc(const std::string& method, std::type_identity_t<std::function<void(A...)>> fn) {
+  void RegisterRpc(const std::string& method, std::function<void(A...)> fn) {
     Handler handler;
     handler.signature = {RpcTypeFor<A>()...};
     handler.call = [fn = std::move(fn)](const std::vector<RpcValue>& args) {
       CallWith<A...>(fn, args, std::index_sequence_for<A...>{});
     };
     handlers_[method] = std::move(handler);
+  }
+  /// The same for any callable, its parameters named: `RegisterRpc<bool>("Lights", [this](bool on) {...})`.
+  template <class... A, class F>
+    requires std::is_invocable_v<F&, A...>
+  void RegisterRpc(const std::string& method, F fn) {
+    RegisterRpc<A...>(method, std::function<void(A...)>(std::move(fn)));
   }
   /// Whether a handler of that name is registered.
   bool HasRpc(const std::string& method) const { return handlers_.count(method) != 0; }

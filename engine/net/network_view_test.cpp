@@ -25,7 +25,7 @@ class NetworkViewTest : public ::testing::Test {
   }
   // The car listens to a blinker and to a damage record.
   void Listen() {
-    view.RegisterRpc<bool>("RightBlinker", [this](bool on) { blinkers.push_back(on); });
+    view.RegisterRpc("RightBlinker", std::function<void(bool)>([this](bool on) { blinkers.push_back(on); }));
     view.RegisterRpc<const std::vector<float>&, std::int32_t>(
         "NexuDamageLoad", [this](const std::vector<float>& floats, std::int32_t n) {
           damage = floats;
