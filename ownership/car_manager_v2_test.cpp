@@ -301,6 +301,9 @@ TEST_F(CarManagerV2Test, DriveNowDeliversTheCarBoughtAtTheShowRoomOfThePress) {
   const CarState* sedan = CarSettings::FindCarById("car_sedan");
   CarManagerV2::SetActiveShowRoom(pressedAt);
   CarManagerV2::SetBuyingCar(sedan);
+  // Another car unlocked meanwhile waits for the next conflict resolution.
+  CarManagerV2::UnlockCar(*CarSettings::FindCarById("car_hatch"), false);
+  EXPECT_EQ(Stored("garage_a_2"), " - ");
   CarManagerV2::UnlockCar(*sedan, false);
   EXPECT_TRUE(sedan->Available());
   EXPECT_TRUE(CarManagerV2::BuyingInProgress());

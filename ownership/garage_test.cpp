@@ -111,6 +111,7 @@ TEST_F(GarageTest, OpeningSpawnsEachStoredCarOnceTunedAndReopeningShowsTheSameCa
   garage.Close();
   world.StepSeconds(0.2f);
   EXPECT_TRUE(priora->ActiveSelf());  // until the door has closed
+  EXPECT_EQ(closeEvents, 0);
   LetDoorMove();
   EXPECT_EQ(closeEvents, 1);
   EXPECT_FALSE(priora->ActiveSelf());
