@@ -7,7 +7,10 @@
 #include "core/preloader_ui.h"
 #include "core/text_localization.h"
 #include "engine/log/format.h"
+#include "driving/car_behaviour.h"
+#include "driving/vexa_car_controller_v3.h"
 #include "missions/enter_mission_ui.h"
+#include "missions/mission_scene_services.h"
 #include "missions/mission.h"
 #include "missions/timed_mission.h"
 
@@ -137,6 +140,8 @@ void MissionUI::OnStartMission() {
     return;
   }
   Deactivate(timerUI.Get());
+  const CarManagerCar car = MissionSceneServices::CurrentCar();
+  if (car && car.controller) CarBehaviour::StopCar(*car.controller, 1, nullptr);
   if (!m->Started()) {
     if (newEnterDialog) newEnterDialog->Hide();
     m->StartMission();
