@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/mission_result.h"
+#include "engine/math/color.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
+#include "engine/widgets/sprite.h"
 
 class MissionUI;
 class MissionObject;
@@ -22,10 +24,16 @@ class BaseMission : public engine::Behaviour {
     std::string name;
     std::string description;
     std::string additionalText;
+    engine::Sprite* icon = nullptr;
+    engine::Color iconColor = engine::Color::white;
+    engine::Color backgroundColor = engine::Color::white;
     void Describe(engine::Fields& f) {
       f("name", name);
       f("description", description);
       f("additionalText", additionalText);
+      f("icon", icon);
+      f("iconColor", iconColor);
+      f("backgroundColor", backgroundColor);
     }
   };
 

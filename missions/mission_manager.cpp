@@ -16,8 +16,6 @@ MissionManager* MissionManager::Instance() {
 
 void MissionManager::Awake() { engine::WorldLocal<CurrentManager>(gameObject().world()).manager.Reset(this); }
 
-void MissionManager::OnDisable() { BaseMissionManager<Mission>::OnDisable(); }
-
 void MissionManager::SetObjectsEnabledOnline(bool isOnline) {
   for (auto& mission : missions) {
     if (!mission) continue;

@@ -10,7 +10,6 @@ class MissionManager : public BaseMissionManager<Mission> {
   static MissionManager* Instance();
 
   void Awake() override;
-  void OnDisable() override;
 
   /// Online every offline mission hides; offline every mission shows again.
   void SetObjectsEnabledOnline(bool isOnline);

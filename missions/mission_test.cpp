@@ -10,6 +10,7 @@
 #include "core/register_core_services.h"
 #include "core/string_extensions.h"
 #include "engine/log/debug.h"
+#include "engine/widgets/text.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
@@ -208,6 +209,15 @@ TEST_F(MissionTest, TheTutorialIsOfferedThroughItsEntryDialog) {
   tutorial.FinishMission(MissionResult::CANCEL);
   world.StepSeconds(0.5f);
   EXPECT_TRUE(BackButton::IsActive);
+}
+
+TEST_F(MissionTest, TheTimerTextShowsWholeMinutesAndSeconds) {
+  auto& tutorial = MakeMission<GameTutorialMission>("tutorial", "Tutorial");
+  tutorial.ui->timer = &GameObject::Create("Timer")->AddComponent<engine::Text>();
+  for (auto [seconds, text] : {std::pair{125.7f, "2:05"}, {59.99f, "0:59"}, {0.0f, "0:00"}, {600.0f, "10:00"}}) {
+    tutorial.ui->OnUpdateTimer(seconds, 300);
+    EXPECT_EQ(tutorial.ui->timer->text, text) << seconds;
+  }
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include "core/preloader_ui.h"
 #include "core/text_localization.h"
 #include "engine/log/format.h"
+#include "driving/car_behaviour.h"
+#include "driving/vexa_car_controller_v3.h"
 #include "missions/enter_mission_ui.h"
+#include "missions/mission_scene_services.h"
 #include "missions/mission.h"
+#include "missions/timed_mission.h"
 
 namespace {
 
@@ -59,10 +63,16 @@ void MissionUI::Awake() {
 
 void MissionUI::OnDestroy() {
   GlobalEvents::onMissionStart.Unsubscribe(this, &MissionUI::HideEnterDialogOnForeignStart);
+  Unbind();
+}
+
+void MissionUI::Unbind() {
   if (Mission* m = ActiveMission.Get()) {
     m->onStarted.Unsubscribe(startedToken_);
     m->onFinished.Unsubscribe(finishedToken_);
+    if (auto* timed = dynamic_cast<TimedMission*>(m)) timed->onTimerActiveStateChanged.Unsubscribe(timerToken_);
   }
+  startedToken_ = finishedToken_ = timerToken_ = -1;
 }
 
 void MissionUI::HideEnterDialogOnForeignStart(BaseMission* mission) {
@@ -110,24 +120,17 @@ void MissionUI::SetEnterUIVisible(Mission* mission, bool playerInTrigger) {
 }
 
 void MissionUI::OnMissionStarted() {
-  if (Mission* old = ActiveMission.Get()) {
-    old->onStarted.Unsubscribe(startedToken_);
-    old->onFinished.Unsubscribe(finishedToken_);
-  }
+  Unbind();
   ActiveMission = attachedMission;
   if (Mission* m = ActiveMission.Get()) {
     startedToken_ = m->onStarted.Subscribe([this](Mission* s) { OnAttachedMissionStarted(s); });
     finishedToken_ = m->onFinished.Subscribe([this](Mission* s) { OnAttachedMissionFinished(s); });
+    if (auto* timed = dynamic_cast<TimedMission*>(m))
+      timerToken_ = timed->onTimerActiveStateChanged.Subscribe([this](bool active) { OnMissionTimedActiveStateChanged(active); });
   }
 }
 
-void MissionUI::OnMissionFinished(MissionResult /*result*/) {
-  if (Mission* m = ActiveMission.Get()) {
-    m->onStarted.Unsubscribe(startedToken_);
-    m->onFinished.Unsubscribe(finishedToken_);
-  }
-  startedToken_ = finishedToken_ = -1;
-}
+void MissionUI::OnMissionFinished(MissionResult /*result*/) { Unbind(); }
 
 void MissionUI::OnStartMission() {
   Mission* m = attachedMission.Get();
@@ -137,6 +140,8 @@ void MissionUI::OnStartMission() {
     return;
   }
   Deactivate(timerUI.Get());
+  const CarManagerCar car = MissionSceneServices::CurrentCar();
+  if (car && car.controller) CarBehaviour::StopCar(*car.controller, 1, nullptr);
   if (!m->Started()) {
     if (newEnterDialog) newEnterDialog->Hide();
     m->StartMission();

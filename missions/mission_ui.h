@@ -98,7 +98,9 @@ class MissionUI : public engine::Behaviour {
  private:
   engine::Routine ScreenUpdate();
   void HideEnterDialogOnForeignStart(BaseMission* mission);
-  int missionStartToken_ = 0;
+  /// Unbinds from the active mission's events.
+  void Unbind();
   int startedToken_ = -1;
   int finishedToken_ = -1;
+  int timerToken_ = -1;
 };

@@ -2,6 +2,9 @@
 
 #include "car_model/car_state.h"
 #include "core/player_coins.h"
+#include "driving/car_behaviour.h"
+#include "driving/play_scene_services.h"
+#include "engine/object/transform.h"
 #include "core/shop_behaviour.h"
 #include "missions/mission_scene_services.h"
 #include "missions/mission_ui.h"
@@ -25,17 +28,34 @@ void TestDriveMission::StartMissionWithCar(CarShowRoom* showRoom, const CarState
   }
 }
 
+namespace {
+FPSController* WalkingPlayer() {
+  engine::Transform* player = PlaySceneServices::Player();
+  return player ? player->GetComponent<FPSController>() : nullptr;
+}
+}  // namespace
+
 engine::Routine TestDriveMission::OnMissionStart() {
-  co_await engine::Wait::NextFrame();
+  co_await TimedMission::OnMissionStart();
+  if (FPSController* fps = WalkingPlayer()) playerCameraState = fps->GetCameraState();
   CreatePlayerCar();
 }
 
-engine::Routine TestDriveMission::OnMissionEnd(MissionResult /*result*/) {
-  co_await engine::Wait::NextFrame();
+void TestDriveMission::OnPlayerCarCreated(CarManagerCar& playerCar) {
+  TimedMission::OnPlayerCarCreated(playerCar);
+  if (CarBehaviour* behaviour = playerCar.behaviour.Get()) {
+    behaviour->dynamicChasisType = false;
+    behaviour->SetChasis(CarBehaviour::ChasisType::COMBINED);
+  }
+}
+
+engine::Routine TestDriveMission::OnMissionEnd(MissionResult result) {
+  co_await TimedMission::OnMissionEnd(result);
   // The own car reappears where it stood, not where the test car stopped.
   if (OriginPlayerCar) OriginPlayerCar.gameObject->SetActive(true);
   OriginPlayerCar = {};
   DestroyPlayerCar(false);
   MissionSceneServices::SetPreviousCarAsCurrent();
+  if (FPSController* fps = WalkingPlayer()) fps->SetCameraState(playerCameraState);
   MissionSceneServices::ExitFromServicesTriggers();
 }

@@ -1,5 +1,7 @@
 #include "missions/test_drive_mission.h"
 
+#include "engine/widgets/text.h"
+
 #include <gtest/gtest.h>
 
 #include "car_model/car_settings.h"
@@ -133,6 +135,47 @@ TEST_F(TestDriveMissionTest, TheFeeBuysADriveInTheShowRoomCarAndTheOwnCarWaitsWh
   EXPECT_FALSE(inCar[1].first);  // out of the test car
   EXPECT_EQ(previousCarCalls, 1);
   EXPECT_EQ(PlayerCoins::Coins(), 100);  // nothing paid back, no reward
+}
+
+// The test drive is timed: the screen gets the time every half second, and the end of the
+// time ends the drive with the configured result and its fail reason.
+TEST_F(TestDriveMissionTest, TheTimerEndsTheDrive) {
+  const struct {
+    TimedMission::TimerType type;
+    MissionResult result;
+    const char* firstReport;
+    const char* lateReport;
+    const char* failReason;
+  } cases[] = {{TimedMission::TimerType::DOWN, MissionResult::FAILURE, "0:02", "0:00", "time_is_up"},
+               {TimedMission::TimerType::UP, MissionResult::SUCCESS, "0:00", "0:01", ""}};
+  MissionUI& screen = *mission->ui;
+  screen.timer = &GameObject::Create("Timer")->AddComponent<engine::Text>();
+  screen.failReasonText = &GameObject::Create("FailReason")->AddComponent<engine::Text>();
+  screen.timerUI = &GameObject::Create("TimerPanel")->AddComponent<GUIGroup>();
+  screen.timerUI->fade = false;
+  std::vector<std::string> ends;
+  GlobalEvents::onMissionEnd.Subscribe([&](BaseMission*, MissionResult r) { ends.push_back(MissionResultName(r)); });
+  for (const auto& c : cases) {
+    ends.clear();
+    screen.failReasonText->text.clear();
+    mission->missionTime = 2;
+    mission->timerType = c.type;
+    mission->resultAtTimerEnd = c.result;
+    mission->failReasonAtTimerEnd = c.failReason;
+    mission->StartMissionWithCar(showRoom, *CarSettings::FindCarById("car_priora"));
+    world.StepSeconds(0.1f);
+    ASSERT_TRUE(mission->IsTimerActive()) << c.failReason;
+    EXPECT_EQ(screen.timer->text, c.firstReport);
+    EXPECT_TRUE(screen.timerUI->IsShown());
+    world.StepSeconds(1.6f);
+    EXPECT_TRUE(mission->Started());
+    EXPECT_EQ(screen.timer->text, c.lateReport);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(ends, (std::vector<std::string>{MissionResultName(c.result)}));
+    EXPECT_EQ(screen.failReasonText->text, c.failReason);
+    EXPECT_FALSE(mission->IsTimerActive());
+    EXPECT_TRUE(ownCar->ActiveSelf());
+  }
 }
 
 }  // namespace
