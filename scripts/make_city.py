@@ -293,6 +293,19 @@ def play_scene():
         {"name": "GlobalEvents", "components": [{"type": "GlobalEventsBehaviour"}]},
         {"name": "Settings", "components": [{"type": "GameSettings"}]},
         {"name": "Build", "components": [{"type": "Build", "maxFrameRate": 60}]},
+        # first of the scene's behaviours, so the ones that find it when enabled (the drowning
+        # controller) find it
+        {"name": "GameController", "components": [{
+            "type": "GameController",
+            "carManager": "CarManager:CarManagerV2",
+            "carCamera": "CameraRig:Vexa_Camera",
+            "player": "Player:CharacterController",
+            "fpsCanvas": "FPSCanvas:FPSCanvas",
+            "carCanvas": "CarCanvas:CarCanvas",
+            "gasolineUI": "CarCanvas/Gasoline:GasolineUI",
+            "settings": "Settings:GameSettings",
+            "alwaysStartTutorial": False,
+            "gameTutorialMission": "Missions/GameTutorial:GameTutorialMission"}]},
         ground(),
         roads(),
         buildings(),
@@ -325,17 +338,6 @@ def play_scene():
         {"prefab": "prefabs/ui/car_canvas", "name": "CarCanvas"},
         pause_canvas(),
         garage_canvas(),
-        {"name": "GameController", "components": [{
-            "type": "GameController",
-            "carManager": "CarManager:CarManagerV2",
-            "carCamera": "CameraRig:Vexa_Camera",
-            "player": "Player:CharacterController",
-            "fpsCanvas": "FPSCanvas:FPSCanvas",
-            "carCanvas": "CarCanvas:CarCanvas",
-            "gasolineUI": "CarCanvas/Gasoline:GasolineUI",
-            "settings": "Settings:GameSettings",
-            "alwaysStartTutorial": False,
-            "gameTutorialMission": "Missions/GameTutorial:GameTutorialMission"}]},
     ]
     return {"objects": objects}
 
