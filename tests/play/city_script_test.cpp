@@ -3,6 +3,7 @@
 // the player: in the car at its place, with its distance and the top speed kept, undamaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ struct Played {
   std::vector<std::string> timeline;  // the "[12.50 s] ..." lines
   std::string record;                 // the stored game, save times taken out
   Start start;
+  /// The most the player's car was dented during the run.
+  float maxDamage = 0;
 };
 
 // The calendar moves on a second at every reading, from the first run's day plus `days`: a save
@@ -51,9 +54,12 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
   o.seconds = 300;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   o.input = [&run](int, engine::InputFeed&) {
-    if (run.start.seen || engine::SceneManager::GetActiveScene().name != "play") return;
+    if (engine::SceneManager::GetActiveScene().name != "play") return;
     GameController* driver = GameController::Instance();
     if (!driver || !driver->CurrentCar) return;
+    if (auto* damage = driver->CurrentCar.gameObject->GetComponent<CarDamage>())
+      run.maxDamage = std::max(run.maxDamage, damage->DamageValue());
+    if (run.start.seen) return;
     run.start.seen = true;
     run.start.inCar = driver->IsPlayerInCar();
     run.start.topSpeed = GameController::MaxReachedSpeed();
@@ -98,6 +104,10 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   EXPECT_TRUE(a.start.seen);
   EXPECT_FALSE(a.start.inCar);
   EXPECT_LT(a.start.fromPlace, 0.5f);
+  // The notice answered "on", the wall dented the car (the menu's show car, made offline,
+  // clears the stored dents again, so the summary has none).
+  EXPECT_GT(a.maxDamage, 1.0f);
+  EXPECT_TRUE(Has(a, "Stored dents: 0"));
 
   // One seed, a fresh save each: the same run, down to the stored game but its save times.
   const Played b = Play(again.Path(), 7);
