@@ -5,8 +5,8 @@
 #include "apps/drivo/game_registration.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
+#include "core/scenes/game_controller.h"
 #include "driving/vexa_car_controller_v3.h"
-#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/navigation/nav_mesh_system.h"
@@ -33,6 +33,8 @@ struct Game {
     GameData::Load();
     GameState::SetCurrentCar("car_priora");
     GameState::SetDefaultCarSelected(true);
+    // The player sits in the car, as on any start after the first drive.
+    GameController::SetPlayerInCarSaved(true);
   }
   ~Game() {
     GameData::Unload();
@@ -42,12 +44,10 @@ struct Game {
   }
 };
 
-// The player's car: the one the garage put in its place, else one made on the road.
+// The player's car, which the driver seated the player in.
 Vexa_CarControllerV3* CityCar() {
-  for (auto* car : engine::FindObjectsOfType<Vexa_CarControllerV3>()) return car;
-  auto prefab = engine::Prefab::FromFile(engine::testing::DataPath() / "prefabs" / "cars" / "car_priora.json");
-  engine::GameObject* go = engine::Instantiate(*prefab, {0, 0.6f, -40}, engine::Quaternion::identity);
-  return go ? go->GetComponent<Vexa_CarControllerV3>() : nullptr;
+  GameController* driver = GameController::Instance();
+  return driver && driver->IsPlayerInCar() ? driver->CurrentCar.controller.Get() : nullptr;
 }
 
 void BM_CityFrameWithTheCarDriving(benchmark::State& state) {
@@ -58,15 +58,13 @@ void BM_CityFrameWithTheCarDriving(benchmark::State& state) {
     world.StepFrames(2);
     Vexa_CarControllerV3* car = CityCar();
     if (!car) {
-      state.SkipWithError("no car in the city");
+      state.SkipWithError("the player is in no car");
       return;
     }
     // Up the main street at about 40 km/h, put back to its south end at the north end (the
     // body keeps its speed through the move).
     engine::Transform& t = car->transform();
     t.SetPositionAndRotation({0, 0.6f, -90}, engine::Quaternion::identity);
-    car->canControl = true;
-    Vexa_CarControllerV3::SetEngineRunning(*car, true);
     auto drive = [&] {
       car->gasInput = car->speed < 40 ? 0.6f : 0.0f;
       if (t.Position().z > 90) t.SetPosition({0, t.Position().y, -90});
