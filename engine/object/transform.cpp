@@ -137,8 +137,9 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
   SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-// The object or one above it is being destroyed right now: its tree was collected and goes as it
-// was. (A destroy only asked for, due at the end of the frame, does not count.)
+// The object or one above it is in a tree whose OnDestroy callbacks run: the tree goes as it is.
+// (A destroy only asked for, due at the end of the frame, and the tree's OnDisable callbacks,
+// leave it free to change.)
 bool Transform::InDyingTree(const Transform* t) {
   for (; t; t = t->parent_)
     if (t->gameObject().beingDestroyed_) return true;
@@ -148,8 +149,7 @@ bool Transform::InDyingTree(const Transform* t) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && (parent == this || parent->IsChildOf(*this))) return;  // no cycles
-  // A callback of a tree being destroyed (an OnDisable that puts a camera back at the root)
-  // would take an object out of what is freed, or put one into it.
+  // An OnDestroy of a tree being freed would take an object out of what is freed, or put one in.
   if (InDyingTree(this) || InDyingTree(parent)) {
     Debug::LogWarning("Cannot change the parent of {0} while it or its new parent is being destroyed",
                       gameObject().Name());
