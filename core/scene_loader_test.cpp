@@ -240,7 +240,7 @@ class ShippedScenesTest : public engine::testing::ResetFixture {
 // The menu scene holds types of the layers above core; a loader of its own stands in for its
 // button here (core/menu tests the menu's own Play).
 TEST_F(ShippedScenesTest, ALoaderReachesThePlaySceneThroughTheLoadingScene) {
-  const std::vector<std::string> build = {"startup", "main_menu", "play", "loading"};
+  const std::vector<std::string> build = {"startup", "main_menu", "play", "online", "play_extra", "loading"};
   ASSERT_EQ(SceneManager::BuildScenes(), build);
   engine::World world;
   engine::LogCapture log;
