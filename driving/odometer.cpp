@@ -113,6 +113,9 @@ void Odometer::FixedUpdate() {
   // remainder of a float time can fall under the step length in two steps running.
   const double step = engine::Time::fixedDeltaTime();
   if (step > 0 && std::llround(engine::Time::time() / step) % std::max(1LL, std::llround(10.0 / step)) == 0) {
+    // The car's own distance goes into the record with the total: a save asked for while the
+    // car still runs (a scene switch saves before the scene goes) keeps it.
+    if (!carId.empty()) SetDistancePassed(mDistancePassed);
     SetTotalDistancePassed(totals.distance);
     // The board keeps thousands of km with two decimals.
     if (SocialInstance* social = SocialInstance::Instance())

@@ -14,6 +14,7 @@
 #include "apps/drivo/game_registration.h"
 #include "apps/drivo/play_script_runner.h"
 #include "apps/drivo/session_record.h"
+#include "apps/drivo/session_summary.h"
 #include "apps/drivo/state_hash.h"
 #include "apps/drivo/timeline.h"
 #include "core/game_data.h"
@@ -245,6 +246,7 @@ int PlaySession(const SessionOptions& options) {
     settings.clock = GameTimer::Now();
   }
   int code = 0;
+  double endTime = 0;
   std::ofstream record, hashes;
   if (replay && !replay->RestoreStore(engine::KeyValueStore::Instance())) {
     code = 1;
@@ -326,6 +328,7 @@ int PlaySession(const SessionOptions& options) {
         }
       }
       if (script) script->End(world);
+      endTime = world.time().time;
       engine::Debug::Log("Session ended after {0} s of game time ({1} frames)",
                          engine::Format("{0:0.00}", world.time().time), world.time().frameCount);
       if (replay && code == 0) {
@@ -341,6 +344,10 @@ int PlaySession(const SessionOptions& options) {
   engine::KeyValueStore::Instance().Save();
   engine::KeyValueStore::CloseInstance();
   GameData::Unload();
+  // A scripted run ends with what it leaves for the next start, as the next start reads it. A
+  // replay played on a copy of the store that is gone by now.
+  if (script && !replay && code != 1)
+    for (const std::string& line : StoredSummary()) engine::Debug::Write(engine::LogType::Log, TimelineLine(endTime, line));
   for (auto* out : {&record, &hashes}) {
     if (!out->is_open()) continue;
     out->flush();

@@ -91,6 +91,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set by the world when the object enters it
+  bool beingDestroyed_ = false;     // its tree's OnDestroy runs: its shape stays as collected
   std::size_t objectIndex_ = 0;     // place in the world's object table
   std::size_t tagIndex_ = 0;        // place in the world's list of its tag
   std::size_t rootIndex_ = 0;       // place among its scene's roots, while a root

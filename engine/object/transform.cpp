@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/log/debug.h"
 #include "engine/runtime/world.h"
 
 namespace engine {
@@ -136,9 +137,24 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
   SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
+// The object or one above it is in a tree whose OnDestroy callbacks run: the tree goes as it is.
+// (A destroy only asked for, due at the end of the frame, and the tree's OnDisable callbacks,
+// leave it free to change.)
+bool Transform::InDyingTree(const Transform* t) {
+  for (; t; t = t->parent_)
+    if (t->gameObject().beingDestroyed_) return true;
+  return false;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && (parent == this || parent->IsChildOf(*this))) return;  // no cycles
+  // An OnDestroy of a tree being freed would take an object out of what is freed, or put one in.
+  if (InDyingTree(this) || InDyingTree(parent)) {
+    Debug::LogWarning("Cannot change the parent of {0} while it or its new parent is being destroyed",
+                      gameObject().Name());
+    return;
+  }
   Vector3 pos = Position();
   Quaternion rot = Rotation();
   Vector3 lossy = LossyScale();

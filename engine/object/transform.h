@@ -91,6 +91,7 @@ class Transform final : public Component {
   ~Transform() override;
 
  private:
+  static bool InDyingTree(const Transform* t);
   friend class GameObject;
   friend class World;
   friend class TransformChangeList;

@@ -722,7 +722,13 @@ void World::DestroyObjectNow(GameObject& go) {
         changed.v.push_back(g);
       }
     RunActivation(changed.v);
+    // An OnDisable may have taken an object out (a car putting its camera rig back at the root:
+    // it lives on, active where it went) or put one in (made inactive under the dying root): what
+    // goes is the tree as it stands now, and from here on its shape is fixed.
+    tree.v.clear();
+    CollectTree(go, tree.v);
   }
+  for (GameObject* g : tree.v) g->beingDestroyed_ = true;
   for (GameObject* g : tree.v) {
     if (g->gone_) continue;
     g->destroyRequested_ = true;
@@ -828,13 +834,20 @@ SceneData& World::DontDestroyOnLoadScene() {
   return *ddolScene_;
 }
 
+// Rounds of a scene's teardown before what its callbacks keep putting at its root is left.
+constexpr int kMaxTeardownRounds = 16;
+
 void World::DestroyRoots(SceneData& scene) {
-  // Through lifelines: a root's OnDestroy may destroy a later root.
+  // Through lifelines: a root's OnDestroy may destroy a later root. A root's OnDisable may put an
+  // object of its tree at the scene's root (a camera rig leaving its car): rounds until none is
+  // left (a bounded number, as callbacks that spawn a root each time would never end).
   std::vector<std::shared_ptr<Lifeline>> roots;
-  roots.reserve(scene.roots.size());
-  for (GameObject* go : scene.roots) roots.push_back(go->Life());
-  for (auto& life : roots)
-    if (life->object) DestroyObjectNow(*static_cast<GameObject*>(life->object));
+  for (int round = 0; round < kMaxTeardownRounds && !scene.roots.empty(); ++round) {
+    roots.clear();
+    for (GameObject* go : scene.roots) roots.push_back(go->Life());
+    for (auto& life : roots)
+      if (life->object) DestroyObjectNow(*static_cast<GameObject*>(life->object));
+  }
 }
 
 void World::UnloadScene(SceneData& scene) {

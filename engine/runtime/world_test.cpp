@@ -393,6 +393,59 @@ TEST_F(WorldTest, DestroyingATreeCallsEveryoneOnceAndDelayedDestroysKeepTheirOrd
   EXPECT_EQ(world.ActiveScene().rootCount(), 0);
 }
 
+// Moves to another parent when it is disabled (a camera rig going back to the root) or destroyed.
+class Leaver : public Behaviour {
+ public:
+  Transform* to = nullptr;
+  bool onDestroy = false;
+  void OnDisable() override {
+    if (!onDestroy) transform().SetParent(to, true);
+  }
+  void OnDestroy() override {
+    if (onDestroy) transform().SetParent(to, true);
+  }
+  void Update() override {}
+};
+
+TEST_F(WorldTest, AnObjectLeavingATreeAsItGoesLivesOnAndTheTreeGoesAsItStands) {
+  World world;
+  GameObject* car = GameObject::Create("Car");
+  GameObject* other = GameObject::Create("Other");
+  other->AddComponent<Leaver>().to = &other->transform();  // never disabled here
+  auto child = [&](const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetParent(&car->transform());
+    return go;
+  };
+  child("Rig")->AddComponent<Leaver>();                                         // out to the root
+  child("Passenger")->AddComponent<Leaver>().to = &other->transform();          // into a live tree
+  Leaver& late = child("Late")->AddComponent<Leaver>();                         // too late: OnDestroy
+  late.onDestroy = true;
+  world.Step();
+  LogCapture log;
+  Destroy(car);
+  world.Step();
+  EXPECT_EQ(log.Count(LogType::Warning), 1);
+  EXPECT_TRUE(log.Contains("Cannot change the parent of Late while it or its new parent is being destroyed"));
+  GameObject* rig = GameObject::Find("Rig");
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->transform().Parent(), nullptr);
+  EXPECT_TRUE(rig->ActiveInHierarchy());
+  EXPECT_EQ(other->transform().ChildCount(), 1);
+  EXPECT_EQ(GameObject::Find("Late"), nullptr);
+  EXPECT_EQ(world.Objects().size(), 3u) << "Other, Rig, Passenger";
+  EXPECT_EQ(world.CallbackListSize(CallbackKind::Update), 3u);
+  world.Step();
+
+  // A scene's teardown also takes what its roots put at its root while they went.
+  GameObject* truck = GameObject::Create("Truck");
+  rig->transform().SetParent(&truck->transform());
+  world.UnloadScene(world.ActiveScene());
+  EXPECT_EQ(world.Objects().size(), 0u);
+  EXPECT_EQ(world.CallbackListSize(CallbackKind::Update), 0u);
+  world.Step();
+}
+
 // Destroys itself at once from one chosen callback, as a component that finds itself not needed.
 class Quitter : public Behaviour {
  public:

@@ -106,8 +106,31 @@ Control* ControlAt(std::string_view path, const char* kind) {
 
 }  // namespace
 
+GameObject* Widgets::Find(std::string_view path) {
+  // "Parent/Name[n]": the n-th active child called Name, counting from 0 in hierarchy order.
+  if (path.empty() || path.back() != ']') return GameObject::Find(path);
+  const std::size_t open = path.rfind('[');
+  const std::size_t slash = path.rfind('/');
+  if (open == std::string_view::npos || open + 2 > path.size() - 1 || slash == std::string_view::npos || open < slash)
+    return GameObject::Find(path);
+  int n = 0;
+  for (std::size_t i = open + 1; i + 1 < path.size(); ++i) {
+    if (path[i] < '0' || path[i] > '9' || n > 100000) return GameObject::Find(path);
+    n = n * 10 + (path[i] - '0');
+  }
+  GameObject* parent = GameObject::Find(path.substr(0, slash));
+  if (!parent) return nullptr;
+  const std::string_view name = path.substr(slash + 1, open - slash - 1);
+  Transform& t = parent->transform();
+  for (int i = 0; i < t.ChildCount(); ++i) {
+    GameObject& child = t.GetChild(i)->gameObject();
+    if (child.Name() == name && child.ActiveInHierarchy() && n-- == 0) return &child;
+  }
+  return nullptr;
+}
+
 GameObject* Widgets::Reach(std::string_view path) {
-  GameObject* go = GameObject::Find(path);
+  GameObject* go = Find(path);
   if (!go) {
     Debug::LogWarning("Widgets: no active object at {0}", std::string(path));
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Drives an interface tree by object path, as a player's taps would: tests and play scripts
-// call these. Each finds the object with GameObject::Find, checks that the pointer can reach it
+// call these. Each finds the object with Find (GameObject::Find, and "Name[n]" for the n-th of
+// same-named siblings), checks that the pointer can reach it
 // (active, canvas and raycaster enabled, canvas groups blocking raycasts) and that the control
 // is interactable, and returns false with one log line otherwise. Events go to every enabled
 // handler on the object, or on its nearest parent that has one, as they bubble up. The events
@@ -45,6 +46,9 @@ class Widgets {
 
   /// The reachable object at a path, or null (logged).
   static GameObject* Reach(std::string_view path);
+  /// The active object at a path, as GameObject::Find, where a last step "Name[n]" picks the
+  /// n-th active child of that name (from 0): screen elements made from one template share it.
+  static GameObject* Find(std::string_view path);
 };
 
 }  // namespace engine

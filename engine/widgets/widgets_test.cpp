@@ -236,6 +236,32 @@ TEST_F(WidgetsTest, WidgetsAreDrivenByPathOnlyWhenReachableAndInteractable) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(WidgetsTest, AnIndexPicksOneOfSameNamedSiblings) {
+  World world;
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* list = Child(canvas, "List");
+  std::vector<int> clicks(3);
+  std::vector<GameObject*> items;
+  for (int i = 0; i < 3; ++i) {
+    items.push_back(Child(list, "Item(Clone)"));
+    items.back()->AddComponent<Button>().onClick.AddListener([&clicks, i] { ++clicks[i]; });
+  }
+  LogCapture log;
+  // Without an index (or with text that is no index) a path reads as GameObject::Find does.
+  EXPECT_TRUE(Widgets::Click("Canvas/List/Item(Clone)"));
+  EXPECT_TRUE(Widgets::Click("Canvas/List/Item(Clone)[2]"));
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(Widgets::Find("Canvas/List/Item(Clone)[x]"), nullptr);
+  // Inactive siblings are not counted.
+  items[0]->SetActive(false);
+  EXPECT_EQ(Widgets::Find("Canvas/List/Item(Clone)[0]"), items[1]);
+  EXPECT_TRUE(Widgets::Click("Canvas/List/Item(Clone)[1]"));
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0, 2}));
+  EXPECT_FALSE(Widgets::Click("Canvas/List/Item(Clone)[2]"));
+  EXPECT_TRUE(log.Contains("no active object at Canvas/List/Item(Clone)[2]"));
+}
+
 // Writes every pointer event it gets, with the position.
 class PointerLog : public Behaviour,
                    public IPointerDownHandler,

@@ -1,0 +1,66 @@
+#include "apps/drivo/session_summary.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "car_model/car_damage.h"
+#include "car_model/car_settings.h"
+#include "car_model/vector_array_store.h"
+#include "core/game_data.h"
+#include "core/game_state.h"
+#include "core/player_coins.h"
+#include "core/scenes/game_controller.h"
+#include "core/string_extensions.h"
+#include "driving/odometer.h"
+#include "engine/log/format.h"
+#include "engine/runtime/world.h"
+#include "engine/store/key_value_store.h"
+#include "ownership/garage_place.h"
+
+namespace drivo {
+namespace {
+
+// A garage place's key is "{garage id}_{place id}" and its value a car id or the free mark.
+bool IsPlace(std::string_view key, const std::string& value) {
+  const auto underscore = key.rfind('_');
+  if (underscore == std::string_view::npos || underscore + 1 == key.size()) return false;
+  if (!std::all_of(key.begin() + underscore + 1, key.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  return value == GaragePlace::CAR_NONE || CarSettings::FindCarById(value) != nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> StoredSummary() {
+  // The readers are the game's own, and some keep their caches in a world.
+  engine::World reader;
+  engine::KeyValueStore::CloseInstance();
+  GameData::Unload();
+  GameData::Load();
+  std::vector<std::string> out;
+  const std::string car = GameState::CurrentCar();
+  out.push_back("Stored car: " + car);
+  out.push_back(engine::Format("Stored in car: {0}", GameController::PlayerInCarSaved() ? 1 : 0));
+  out.push_back(engine::Format("Stored coins: {0}", PlayerCoins::Coins()));
+  out.push_back(engine::Format("Stored top speed: {0:0.0} km/h", GameController::MaxReachedSpeed()));
+  const float km = GameData::GetFloat(StringExtensions::GetStableHashString(engine::Format(Odometer::PASSED_DISTANCE_FORMAT, car)), 0);
+  out.push_back(engine::Format("Stored odometer: {0:0.000} km", km));
+  std::vector<std::pair<std::string, std::string>> places;
+  GameData::StringValues().ForEach([&](std::string_view key, const std::string& value) {
+    if (IsPlace(key, value)) places.emplace_back(std::string(key), value == GaragePlace::CAR_NONE ? "-" : value);
+  });
+  std::sort(places.begin(), places.end());
+  std::string list;
+  for (const auto& [key, value] : places) list += (list.empty() ? "" : ", ") + key + " " + value;
+  out.push_back("Stored places: " + (list.empty() ? std::string("none") : list));
+  const auto dents = VectorArrayStore::ReadVector3Array(engine::Format(CarDamage::POINTS_KEY, car));
+  // The record keeps a fixed number of slots; a dent is a slot with a point in it.
+  int dented = 0;
+  if (dents)
+    for (const engine::Vector3& p : *dents) dented += p != engine::Vector3::zero;
+  out.push_back(engine::Format("Stored dents: {0}", dented));
+  GameData::Unload();
+  engine::KeyValueStore::CloseInstance();
+  return out;
+}
+
+}  // namespace drivo

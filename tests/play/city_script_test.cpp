@@ -1,0 +1,138 @@
+// The shipped default script on the city, as scripts/run plays it: two fresh runs with one seed
+// give the same timeline and stored game, and a second run on a save starts where the first left
+// the player: in the car at its place, with its distance and the top speed kept, undamaged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "apps/drivo/play_session.h"
+#include "car_model/car_damage.h"
+#include "core/game_data.h"
+#include "core/scenes/game_controller.h"
+#include "driving/odometer.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/log/debug.h"
+#include "engine/log/format.h"
+#include "engine/store/key_value_store.h"
+#include "engine/testing/test_support.h"
+#include "ownership/car_manager_v2.h"
+#include "ownership/garage_place.h"
+#include "core/game_timer.h"
+
+namespace {
+
+using engine::testing::TempDir;
+
+// What the play scene showed on its first frame with the driver and its car.
+struct Start {
+  bool seen = false, inCar = false;
+  float fromPlace = -1, km = -1, damage = -1, topSpeed = -1;
+};
+
+struct Played {
+  int code = -1;
+  std::vector<std::string> timeline;  // the "[12.50 s] ..." lines
+  std::string record;                 // the stored game, save times taken out
+  Start start;
+  /// The most the player's car was dented during the run.
+  float maxDamage = 0;
+};
+
+// The calendar moves on a second at every reading, from the first run's day plus `days`: a save
+// made after the cloud copy is later than it, as on a phone, and the same run reads the same
+// times.
+Played Play(const std::filesystem::path& save, int seed, int days = 0) {
+  Played run;
+  engine::LogCapture log;
+  drivo::SessionOptions o;
+  o.dataPath = engine::testing::DataPath();
+  o.savePath = save;
+  o.seed = seed;
+  o.seconds = 300;
+  o.scriptPath = o.dataPath / "scripts" / "default.json";
+  o.input = [&run](int, engine::InputFeed&) {
+    if (engine::SceneManager::GetActiveScene().name != "play") return;
+    GameController* driver = GameController::Instance();
+    if (!driver || !driver->CurrentCar) return;
+    if (auto* damage = driver->CurrentCar.gameObject->GetComponent<CarDamage>())
+      run.maxDamage = std::max(run.maxDamage, damage->DamageValue());
+    if (run.start.seen) return;
+    run.start.seen = true;
+    run.start.inCar = driver->IsPlayerInCar();
+    run.start.topSpeed = GameController::MaxReachedSpeed();
+    if (GaragePlace* place = engine::World::Current().FindObjectOfType<CarManagerV2>()->FindPlaceOf("car_priora"))
+      run.start.fromPlace = (driver->CurrentCar.transform->Position() - place->transform().Position()).magnitude();
+    if (auto* odometer = driver->CurrentCar.gameObject->GetComponent<Odometer>()) run.start.km = odometer->mDistancePassed;
+    if (auto* damage = driver->CurrentCar.gameObject->GetComponent<CarDamage>()) run.start.damage = damage->DamageValue();
+  };
+  GameTimer::SetClock([days, readings = 0LL]() mutable {
+    return GameTimer::UNIX_EPOCH_TICKS + (1767225600LL + days * 86400LL + readings++) * 10000000;
+  });
+  run.code = drivo::RunSession(o);
+  GameTimer::SetClock({});
+  for (const auto& e : log.Entries())
+    if (!e.message.empty() && e.message.front() == '[') run.timeline.push_back(e.message);
+  auto store = engine::KeyValueStore::Open(save);
+  if (store) {
+    run.record = std::regex_replace(store->GetString(GameData::FILE_NAME), std::regex(R"re("(lastSave|firstLaunch)":-?\d+)re"), "");
+  }
+  return run;
+}
+
+bool Has(const Played& run, const std::string& text) {
+  for (const auto& line : run.timeline)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsTheNextRunInTheCar) {
+  TempDir first, again, next;
+  const Played a = Play(first.Path(), 7);
+  ASSERT_EQ(a.code, 0);
+  for (const char* step : {"(walk to GarageFree/Place1/DriverSide within 0.3 m) done",
+                           "(tap the car's thumb EnterThumb) done", "Player got in the car",
+                           "(drive to (14, -63) at 36 km/h within 1 m) done stopped against something",
+                           "(tap the car's thumb Exit) done", "Player got out of the car",
+                           "(click PauseCanvas/DeathScreen/Continue) done", "Scene \"main_menu\" loaded",
+                           "Stored car: car_priora", "Stored in car: 1", "Stored places: garage_free_0 car_priora"})
+    EXPECT_TRUE(Has(a, step)) << step;
+  EXPECT_FALSE(Has(a, "skipped: no reachable object at PauseCanvas/DeathScreen/Continue"));
+  // The first start: on foot beside the car, which stands in its place.
+  EXPECT_TRUE(a.start.seen);
+  EXPECT_FALSE(a.start.inCar);
+  EXPECT_LT(a.start.fromPlace, 0.5f);
+  // The notice answered "on", the wall dented the car (the menu's show car, made offline,
+  // clears the stored dents again, so the summary has none).
+  EXPECT_GT(a.maxDamage, 1.0f);
+  EXPECT_TRUE(Has(a, "Stored dents: 0"));
+
+  // One seed, a fresh save each: the same run, down to the stored game but its save times.
+  const Played b = Play(again.Path(), 7);
+  ASSERT_EQ(b.code, 0);
+  EXPECT_EQ(a.timeline, b.timeline);
+  EXPECT_EQ(a.record, b.record);
+  EXPECT_FALSE(a.record.empty());
+
+  // The next run on the first save: in the car at its place from the start, the distance and
+  // the top speed as stored, the car without dents.
+  auto stored = [&](const std::string& prefix) {
+    for (const auto& line : a.timeline)
+      if (auto at = line.find(prefix); at != std::string::npos) return line.substr(at + prefix.size());
+    return std::string();
+  };
+  const Played c = Play(first.Path(), 7, 1);
+  ASSERT_EQ(c.code, 0);
+  EXPECT_TRUE(c.start.inCar);
+  EXPECT_LT(c.start.fromPlace, 0.5f);
+  EXPECT_EQ(engine::Format("{0:0.000} km", c.start.km), stored("Stored odometer: "));
+  EXPECT_GT(c.start.km, 0.0f);
+  EXPECT_EQ(c.start.damage, 0.0f);
+  EXPECT_TRUE(Has(c, "(walk to GarageFree/Place1/DriverSide within 0.3 m) skipped: the player is in a car"));
+  EXPECT_EQ(engine::Format("{0:0.0} km/h", c.start.topSpeed), stored("Stored top speed: "));
+  EXPECT_GT(c.start.topSpeed, 30.0f);
+}
+
+}  // namespace
