@@ -172,7 +172,7 @@ def garage(name, gid, price, z_center, places, spawn):
         "name": name, "position": [-20, 0, z_center],
         "components": [
             {"type": "BoxCollider", "size": [8, height, 12], "center": [0, height / 2, 0], "isTrigger": True},
-            {"type": "Garage", "id": gid, "price": price, "lockType": 0,
+            {"type": "Garage", "id": gid, "price": price, "lockType": 1,
              "nameTextId": gid + "_name",
              "Places": ["%s/Place%d:GaragePlace" % (name, i + 1) for i in range(len(places))],
              "playerSpawnPlace": name + "/PlayerSpawn", "door": name + "/Door:GarageDoor",
