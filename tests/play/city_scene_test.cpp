@@ -23,7 +23,9 @@ TEST_F(CityTest, TheCityLoadsWholeAndBakesItsRoadsForWalking) {
   LoadCity();
   // A first start's one error: the chosen car had no garage place yet.
   for (const auto& e : log.Entries()) {
-    if (e.type == engine::LogType::Error) EXPECT_EQ(e.message, "Cannot find place of the car: car_priora");
+    if (e.type == engine::LogType::Error) {
+      EXPECT_EQ(e.message, "Cannot find place of the car: car_priora");
+    }
   }
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
 

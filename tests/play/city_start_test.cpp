@@ -32,7 +32,9 @@ TEST_F(CityTest, AFirstStartPlacesTheCarOpensItsGarageAndLeavesThePlayerBesideIt
   EXPECT_EQ(log.Count("PLACE car car_priora to garage place garage_free_0"), 1);
   // The only error of a first start: the car had no place yet.
   for (const auto& e : log.Entries()) {
-    if (e.type == engine::LogType::Error) EXPECT_EQ(e.message, "Cannot find place of the car: car_priora");
+    if (e.type == engine::LogType::Error) {
+      EXPECT_EQ(e.message, "Cannot find place of the car: car_priora");
+    }
   }
 
   auto* manager = world_.FindObjectOfType<CarManagerV2>();
