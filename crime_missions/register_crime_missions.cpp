@@ -1,7 +1,8 @@
 #include "crime_missions/register_crime_missions.h"
 
+#include "crime_missions/police_blinker.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
-  (void)registry;
+  registry.Register<PoliceBlinker>("PoliceBlinker");
 }

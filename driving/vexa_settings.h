@@ -16,6 +16,8 @@ class Vexa_Settings final : public engine::Asset {
  public:
   enum class BehaviorType { Simulator = 0, Racing = 1, SemiArcade = 2, Drift = 3, Fun = 4, Custom = 5 };
   enum class ControllsType { ARROWS = 0, STEERING_WHEEL = 1, ACCELEROMETER = 2 };
+  /// The kind of device the cars are driven from.
+  enum class ControllerType { Mobile = 0 };
 
   static constexpr const char* ASSET_NAME = "VexaAssets/Vexa_Settings";
 
@@ -38,6 +40,8 @@ class Vexa_Settings final : public engine::Asset {
   float UIButtonGravity = 5;
   float gyroSensitivity = 2;
   ControllsType controllsType = ControllsType::ARROWS;
+  /// Set by the play-scene driver when a play scene starts; nothing reads it yet. Not stored.
+  ControllerType controllerType = ControllerType::Mobile;
   bool dontUseAnyParticleEffects = false;
   bool dontUseSkidmarks = false;
   /// The body does not lean on a joint of its own.

@@ -33,7 +33,11 @@ class CarServiceBase : public ICarService {
   /// On the station's source (nothing without one): a different clip playing stops, the clip and
   /// volume are set, and it starts unless already playing.
   void PlayClip(engine::AudioClip* clip, float volume);
+  /// Whether the player stands in the station's trigger; the driver clears it after a test drive.
+  virtual void SetPlayerInServiceTrigger(bool inTrigger) { playerInServiceTrigger_ = inTrigger; }
+  bool PlayerInServiceTrigger() const { return playerInServiceTrigger_; }
 
  protected:
   engine::Ref<TuningController> car_;
+  bool playerInServiceTrigger_ = false;
 };

@@ -21,3 +21,5 @@ AdsSettingsV2* AdsSettingsV2::Instance() {
   if (cache.settings) return cache.settings.Get();
   return &cache.fallback;
 }
+
+bool AdsSettingsV2::IsMarketUsingClipbayAds() { return Instance()->market != AdsMarket::LudoStores; }

@@ -18,4 +18,6 @@ class AdsSettingsV2 final : public engine::Asset {
   /// The asset, loaded on first use and again whenever the cached one is gone; a default one
   /// (market `GooglePlay`) when the resource is missing, so callers never see null.
   static AdsSettingsV2* Instance();
+  /// Whether this build's market uses network B (every market but LudoStores).
+  static bool IsMarketUsingClipbayAds();
 };

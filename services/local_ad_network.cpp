@@ -5,6 +5,7 @@
 namespace {
 RewardedVideoResult next = RewardedVideoResult::Completed;
 int shown = 0;
+std::vector<LocalAdNetwork::InterstitialRequest> interstitials;
 }  // namespace
 
 void LocalAdNetwork::SetNextResult(RewardedVideoResult result) { next = result; }
@@ -20,3 +21,11 @@ void LocalAdNetwork::ShowRewardedVideo(std::function<void(RewardedVideoResult)> 
 }
 
 int LocalAdNetwork::VideosShown() { return shown; }
+
+void LocalAdNetwork::ShowInterstitial(AdsType type, bool ignoreAdsTimer) {
+  interstitials.push_back({type, ignoreAdsTimer});
+}
+
+const std::vector<LocalAdNetwork::InterstitialRequest>& LocalAdNetwork::Interstitials() { return interstitials; }
+
+void LocalAdNetwork::ClearInterstitials() { interstitials.clear(); }

@@ -1,12 +1,14 @@
 #include "services/register_services.h"
 
 #include "core/cloud_save_hook.h"
+#include "core/scene_switch.h"
 #include "core/shop_behaviour.h"
 #include "engine/platform/analytics.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
 #include "services/ads_settings_v2.h"
 #include "services/ads_shower.h"
+#include "services/app_rater.h"
 #include "services/avatar_manager.h"
 #include "services/social_cloud.h"
 #include "services/social_helper.h"
@@ -42,6 +44,7 @@ void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<SocialInstance>("SocialInstance");
   registry.Register<SocialHelper>("SocialHelper");
   registry.Register<AvatarManager>("AvatarManager");
+  registry.Register<AppRater>("AppRater");
   registry.Register<TimedBonusController>("TimedBonusController");
   registry.Register<TwentyMinMenu>("TwentyMinMenu");
   ShopBehaviour::SetRewardedAdPlayer(
@@ -50,4 +53,6 @@ void RegisterServices(engine::TypeRegistry& registry) {
   // Remote values the game reads before the service has delivered any.
   engine::Analytics::Current().SetRemoteDefault("gasoline_mod", 1.0);
   InstallCloudSaveHook();
+  // A scene switch during play ends with an interstitial of the configured order.
+  SceneSwitch::SetInterstitialShower([] { AdsShower::ShowAd(AdsType::USE_ORDER, true); });
 }

@@ -9,4 +9,9 @@ class SocialConstants {
   static constexpr const char* achievement_ar_mileage_200_km = "drivo.achievement.mileage_200_km";
   static constexpr const char* achievement_ar_mileage_1000_km = "drivo.achievement.mileage_1000_km";
   static constexpr const char* leaderboard_ax_car_mileage = "drivo.leaderboard.car_mileage";
+  // Highest speed reached, in km/h.
+  static constexpr const char* achievement_speed_200 = "drivo.achievement.speed_200_kmh";
+  static constexpr const char* achievement_speed_300 = "drivo.achievement.speed_300_kmh";
+  static constexpr const char* achievement_speed_400 = "drivo.achievement.speed_400_kmh";
+  static constexpr const char* leaderboard_top_speed = "drivo.leaderboard.top_speed";
 };

@@ -14,8 +14,10 @@
 #include "ui/image_switcher.h"
 #include "ui/millis_text.h"
 #include "ui/more_games_scroll_rect.h"
+#include "ui/music_storage_proxy.h"
 #include "ui/move_to_position_ui.h"
 #include "ui/multi_image_button.h"
+#include "ui/pause_ui.h"
 #include "ui/praise_texts.h"
 #include "ui/rect_transform_copy.h"
 #include "ui/screen_scale_for_blur.h"
@@ -36,6 +38,7 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<CameraTargetManager>("CameraTargetManager");
   r.Register<CameraTargetV2>("CameraTargetV2");
   r.Register<SettingsToggle>("SettingsToggle");
+  r.Register<MusicStorageProxy>("MusicStorageProxy");
   r.Register<MillisText>("MillisText");
   r.Register<TimerText>("TimerText");
   r.Register<TimerButton>("TimerButton");
@@ -60,5 +63,6 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<RectTransformCopy>("RectTransformCopy");
   r.Register<EmitRenderer>("EmitRenderer");
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
+  r.Register<PauseUI>("PauseUI");
   RegisterUiAudioTypes(r);
 }

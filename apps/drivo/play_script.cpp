@@ -29,9 +29,16 @@ const Action kActions[] = {
     {Kind::Wait, "wait", {}},
     {Kind::WaitScene, "waitScene", {"timeout"}},
     {Kind::WaitWidget, "waitWidget", {"timeout"}},
+    {Kind::WalkTo, "walkTo", {"within", "timeout"}},
+    {Kind::EnterCar, "enterCar", {"timeout"}},
+    {Kind::DriveTo, "driveTo", {"speed", "within", "timeout"}},
     {Kind::Quit, "quit", {}},
 };
 constexpr float kDefaultTimeout = 10;
+constexpr float kDefaultWalkWithin = 1;
+constexpr float kDefaultDriveWithin = 3;
+// Faster than any car of the catalogue, either way.
+constexpr float kMaxDriveSpeed = 500;
 // Longer than any run may last (--seconds stays below 1e7).
 constexpr float kMaxSeconds = 1e7f;
 
@@ -85,6 +92,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::Key:
     case Kind::WaitScene:
     case Kind::WaitWidget:
+    case Kind::WalkTo:
       if (!arg.is_string() || arg.get_ref<const std::string&>().empty()) return bad("not a name");
       step.target = arg.get<std::string>();
       break;
@@ -96,8 +104,12 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::Wait:
       if (!ReadSeconds(arg, step.seconds)) return bad("not a time in seconds");
       break;
+    case Kind::EnterCar:
     case Kind::Quit:
       if (arg != true) return bad("not true");
+      break;
+    case Kind::DriveTo:
+      if (!ReadVector2(arg, step.to)) return bad("not a point [x, z]");
       break;
   }
   switch (step.kind) {
@@ -124,6 +136,17 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
       if (json.contains("seconds") && !ReadSeconds(json["seconds"], step.seconds)) return bad("not a time in seconds");
       break;
     }
+    case Kind::DriveTo:
+      if (!json.contains("speed") || !ReadFloat(json["speed"], step.value) || step.value == 0 ||
+          std::fabs(step.value) > kMaxDriveSpeed)
+        return bad("no speed in km/h");
+      [[fallthrough]];
+    case Kind::WalkTo:
+      step.within = step.kind == Kind::WalkTo ? kDefaultWalkWithin : kDefaultDriveWithin;
+      if (json.contains("within") && (!ReadFloat(json["within"], step.within) || step.within <= 0 || step.within > 1000))
+        return bad("within not a distance in metres");
+      [[fallthrough]];
+    case Kind::EnterCar:
     case Kind::WaitScene:
     case Kind::WaitWidget:
       step.seconds = kDefaultTimeout;
@@ -148,6 +171,9 @@ std::string PlayScript::Step::Describe() const {
     case Kind::Wait: return "wait " + Seconds(seconds);
     case Kind::WaitScene: return "wait for scene " + target;
     case Kind::WaitWidget: return "wait for widget " + target;
+    case Kind::WalkTo: return engine::Format("walk to {0} within {1} m", target, within);
+    case Kind::EnterCar: return "get into the car";
+    case Kind::DriveTo: return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
     case Kind::Quit: return "quit";
     default: return name + " " + target;
   }
@@ -200,7 +226,9 @@ engine::Json PlayScript::ToJson() const {
         out[name] = {engine::JsonFloat(s.tilt.x), engine::JsonFloat(s.tilt.y), engine::JsonFloat(s.tilt.z)};
         break;
       case Kind::Wait: out[name] = engine::JsonFloat(s.seconds); break;
+      case Kind::EnterCar:
       case Kind::Quit: out[name] = true; break;
+      case Kind::DriveTo: out[name] = vec2(s.to); break;
       default: out[name] = s.target; break;
     }
     switch (s.kind) {
@@ -212,6 +240,9 @@ engine::Json PlayScript::ToJson() const {
         out["steps"] = s.steps;
         break;
       case Kind::Axis: out["value"] = engine::JsonFloat(s.value); break;
+      case Kind::DriveTo: out["speed"] = engine::JsonFloat(s.value); [[fallthrough]];
+      case Kind::WalkTo: out["within"] = engine::JsonFloat(s.within); [[fallthrough]];
+      case Kind::EnterCar:
       case Kind::WaitScene:
       case Kind::WaitWidget: out["timeout"] = engine::JsonFloat(s.seconds); break;
       default: break;

@@ -6,9 +6,20 @@
 //   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}
 //   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
 //   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
+//   {"walkTo": PATH, "within": M, "timeout": S}
+//   {"enterCar": true, "timeout": S}
+//   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}
 //   {"quit": true}
 // Widgets are object paths ("Canvas/Shop/Panel/Coins/Buy"), keys engine::ParseKeyCode names,
 // times game seconds. A key without "seconds" is tapped; a wait's timeout defaults to 10 s.
+// The player's steps play through the same widgets a finger would, so a recorded run replays
+// them as widget actions: walkTo holds the on-foot joystick (FPSCanvas/Joystick) toward the
+// object until the player stands within M metres (default 1); enterCar taps the enter button
+// of the car beside the player once it shows; driveTo holds the in-car pedals and steering
+// buttons (CarCanvas/MobileControls/Gas, Brake, Left, Right) to drive the player's car toward
+// the ground point at KMH (negative: in reverse), until it is within M metres (default 3) or
+// stops against something after reaching half that speed, then lets every control go. One
+// widget action per frame, as always.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,14 +36,18 @@ namespace drivo {
 class PlayScript {
  public:
   struct Step {
-    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, Quit };
+    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WalkTo, EnterCar, DriveTo, Quit };
     Kind kind = Kind::Wait;
     /// The widget path, axis, key or scene name.
     std::string target;
     /// A hold's or a held key's length, a wait's length or timeout; 0 for a tapped key.
     float seconds = 0;
+    /// An axis value; a drive's speed in km/h.
     float value = 0;
+    /// How near a walk or a drive must come, in metres.
+    float within = 0;
     engine::Vector3 tilt;
+    /// A drag's ends; a drive's ground point (x, z) in `to`.
     engine::Vector2 from, to;
     int steps = 4;
     engine::KeyCode key = engine::KeyCode::None;

@@ -53,6 +53,7 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
       started_ = true;
       startTime_ = now_;
       phase_ = 0;
+      player_.Begin();
     }
     const bool timeUp = now_ - startTime_ >= s.seconds;
     auto act = [&](WidgetAction::Kind kind) {
@@ -130,6 +131,21 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
           return;
         }
         break;
+      case Kind::WalkTo:
+      case Kind::EnterCar:
+      case Kind::DriveTo: {
+        PlayerSteps::Result r = player_.Next(s, now_ - startTime_);
+        switch (r.answer) {
+          case PlayerSteps::Answer::Act:
+            input.actions.push_back(r.action);
+            awaitingAction_ = true;
+            break;
+          case PlayerSteps::Answer::Wait: return;
+          case PlayerSteps::Answer::Done: Finish(r.detail.empty() ? "done" : "done " + r.detail); break;
+          case PlayerSteps::Answer::Fail: Fail(r.detail, input); break;
+        }
+        break;
+      }
       case Kind::Quit:
         input.quit = true;
         Finish("done");
@@ -147,6 +163,8 @@ void PlayScriptRunner::Applied(const std::vector<bool>& taken, FrameInput& input
     phase_ = 1;
     return;
   }
+  // A player step goes on over many actions; the enter button's click ends it.
+  if (s.kind == Kind::WalkTo || s.kind == Kind::DriveTo) return;
   Finish("done");
 }
 

@@ -8,6 +8,7 @@
 
 #include "apps/drivo/frame_input.h"
 #include "apps/drivo/play_script.h"
+#include "apps/drivo/player_steps.h"
 #include "engine/log/debug.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ class PlayScriptRunner {
   int phase_ = 0;
   bool awaitingAction_ = false;
   bool failed_ = false;
+  PlayerSteps player_;
   std::vector<std::pair<engine::LogType, std::string>> lines_;
 };
 

@@ -8,7 +8,8 @@ namespace {
 using Kind = WidgetAction::Kind;
 
 constexpr std::pair<Kind, const char*> kNames[] = {
-    {Kind::Click, "Click"}, {Kind::Tap, "Tap"}, {Kind::Drag, "Drag"}, {Kind::Press, "Press"}, {Kind::Release, "Release"},
+    {Kind::Click, "Click"}, {Kind::Tap, "Tap"}, {Kind::Drag, "Drag"}, {Kind::Press, "Press"}, {Kind::Move, "Move"},
+    {Kind::Release, "Release"},
 };
 
 engine::Json Vector(engine::Vector2 v) { return {engine::JsonFloat(v.x), engine::JsonFloat(v.y)}; }
@@ -27,6 +28,7 @@ bool WidgetAction::Apply() const {
     case Kind::Tap: return Widgets::Tap(path, from);
     case Kind::Drag: return Widgets::Drag(path, from, to, steps);
     case Kind::Press: return Widgets::Press(path, from);
+    case Kind::Move: return Widgets::Move(path, from);
     case Kind::Release: return Widgets::Release(path);
   }
   return false;
@@ -37,7 +39,7 @@ engine::Json WidgetAction::ToJson() const {
   for (const auto& [k, n] : kNames)
     if (k == kind) name = n;
   engine::Json out = {{"widget", name}, {"path", path}};
-  if (kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Press) out["from"] = Vector(from);
+  if (kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Press || kind == Kind::Move) out["from"] = Vector(from);
   if (kind == Kind::Drag) {
     out["to"] = Vector(to);
     out["steps"] = steps;

@@ -1,6 +1,6 @@
 #pragma once
 // A play script's touch on an interface widget, named by object path: a click, a tap, a drag, or
-// the press and release of a held touch. A frame's input carries them, so a recorded session
+// the press, move and release of a held touch. A frame's input carries them, so a recorded session
 // replays them at the same frame as it replays keys and axes.
 #include <optional>
 #include <string>
@@ -11,10 +11,10 @@
 namespace drivo {
 
 struct WidgetAction {
-  enum class Kind { Click, Tap, Drag, Press, Release };
+  enum class Kind { Click, Tap, Drag, Press, Move, Release };
   Kind kind = Kind::Click;
   std::string path;
-  /// Where a tap or press lands, or a drag starts.
+  /// Where a tap or press lands, a held press moves to, or a drag starts.
   engine::Vector2 from;
   /// Where a drag ends, in `steps` equal moves.
   engine::Vector2 to;

@@ -1,13 +1,25 @@
 #include "core/scenes/register_core_scenes.h"
 
+#include "core/scenes/game_controller.h"
+#include "core/scenes/death_manager.h"
+#include "core/scenes/drowning_controller.h"
+#include "core/scenes/drowning_trigger.h"
+#include "core/scenes/drowning_ui.h"
 #include "core/scenes/game_save_conflict_ui.h"
 #include "core/scenes/game_saving_ui.h"
 #include "core/scenes/init_controller.h"
+#include "core/scenes/mission_scene_hooks.h"
 #include "core/scenes/save_game_ui.h"
 
 void RegisterCoreScenesTypes(engine::TypeRegistry& registry) {
   registry.Register<InitController>("InitController");
+  registry.Register<GameController>("GameController");
   registry.Register<GameSaveConflictUI>("GameSaveConflictUI");
   registry.Register<GameSavingUI>("GameSavingUI");
   registry.Register<SaveGameUI>("SaveGameUI");
+  registry.Register<DrowningController>("DrowningController");
+  registry.Register<DrowningTrigger>("DrowningTrigger");
+  registry.Register<DrowningUI>("DrowningUI");
+  registry.Register<DeathManager>("DeathManager");
+  InstallMissionSceneHooks();
 }

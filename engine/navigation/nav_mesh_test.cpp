@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/nav_mesh_system.h"
 #include "engine/navigation/navigation_settings.h"
 #include "engine/navigation/register_navigation.h"
@@ -237,6 +238,18 @@ TEST_F(NavMeshTest, SceneLoadBakesTheStaticColliders) {
     auto& agent = walker->AddComponent<NavMeshAgent>();
     late.Step();
     EXPECT_TRUE(agent.IsOnNavMesh());
+  }
+
+  // A scene that carries a surface has its mesh at load, before any frame or query.
+  {
+    World marked;
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition(Vector3(10, -0.5f, 10));
+    floor->AddComponent<BoxCollider>().size = Vector3(20, 1, 20);
+    GameObject::Create("Surface")->AddComponent<NavMeshSurface>();
+    ASSERT_NE(marked.FindSystem<NavMeshSystem>(), nullptr);
+    marked.NotifySceneLoaded(marked.ActiveScene());
+    EXPECT_TRUE(marked.FindSystem<NavMeshSystem>()->HasNavMesh());
   }
 
   // The next scene has no static geometry: the old mesh goes.

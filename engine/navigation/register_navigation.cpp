@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/navigation_settings.h"
 #include "engine/reflect/type_registry.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 void RegisterNavigationTypes(TypeRegistry& registry) {
   registry.Register<NavMeshAgent>("NavMeshAgent");
   registry.Register<NavMeshObstacle>("NavMeshObstacle");
+  registry.Register<NavMeshSurface>("NavMeshSurface");
   registry.Register<NavigationSettings>("NavigationSettings");
 }
 

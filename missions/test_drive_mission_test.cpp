@@ -1,0 +1,181 @@
+#include "missions/test_drive_mission.h"
+
+#include "engine/widgets/text.h"
+
+#include <gtest/gtest.h>
+
+#include "car_model/car_settings.h"
+#include "car_model/register_car_model.h"
+#include "core/game_data.h"
+#include "core/global_events.h"
+#include "core/gui_group.h"
+#include "core/player_coins.h"
+#include "core/register_core.h"
+#include "core/shop_behaviour.h"
+#include "driving/register_driving.h"
+#include "driving/vexa_enter_exit_car.h"
+#include "engine/audio/register_audio.h"
+#include "engine/physics/register_physics.h"
+#include "engine/render/register_render.h"
+#include "engine/runtime/world.h"
+#include "engine/testing/reset_fixture.h"
+#include "engine/widgets/register_widgets.h"
+#include "missions/mission_manager.h"
+#include "missions/mission_scene_services.h"
+#include "missions/mission_ui.h"
+#include "missions/register_missions.h"
+#include "ownership/car_show_room.h"
+#include "ownership/register_ownership.h"
+
+namespace {
+
+using engine::GameObject;
+
+class TestDriveMissionTest : public engine::testing::ResetFixture {
+ protected:
+  void SetUp() override {
+    ResetFixture::SetUp();
+    auto& r = engine::TypeRegistry::Global();
+    engine::RegisterPhysicsTypes(r);
+    engine::RegisterAudioTypes(r);
+    engine::RegisterRenderTypes(r);
+    engine::RegisterWidgetTypes(r);
+    RegisterCoreTypes(r);
+    RegisterCarModelTypes(r);
+    RegisterDrivingTypes(r);
+    RegisterOwnershipTypes(r);
+    RegisterMissionTypes(r);
+    GameData::Load();
+
+    // The player's own car, parked; the driver's current car.
+    ownCar = CarSettings::FindCarById("car_priora")->InstantiateGameModel({40, 0, 0}, {}, nullptr);
+    MissionSceneServices::Hooks hooks;
+    hooks.currentCar = [this] { return CarManagerCar(*ownCar); };
+    hooks.setPreviousCarAsCurrent = [this] { ++previousCarCalls; };
+    MissionSceneServices::Install(std::move(hooks));
+
+    GameObject* showRoomObject = GameObject::Create("ShowRoom");
+    GameObject* place = GameObject::Create("CarPlace");
+    place->transform().SetPosition({-30, 0, 12});
+    showRoom = &showRoomObject->AddComponent<CarShowRoom>();
+    showRoom->carSpawnPlace = &place->transform();
+
+    GameObject* go = GameObject::Create("TestDrive");
+    go->SetActive(false);
+    mission = &go->AddComponent<TestDriveMission>();
+    mission->missionID = "test_drive";
+    mission->startWithPreloader = mission->endWithPreloader = false;
+    mission->lockAfterComplete = 0;
+    GameObject* screen = GameObject::Create("TestDriveUI");
+    mission->ui = &screen->AddComponent<MissionUI>();
+    go->SetActive(true);
+    GameObject* manager = GameObject::Create("MissionManager");
+    manager->AddComponent<MissionManager>().missions = {mission};
+
+    GameObject* shopObject = GameObject::Create("Shop");
+    shopObject->SetActive(false);
+    auto& shop = shopObject->AddComponent<ShopBehaviour>();
+    shopPanel = &GameObject::Create("ShopPanel")->AddComponent<GUIGroup>();
+    shopPanel->fade = false;
+    shopPanel->gameObject().SetActive(false);
+    shop.gui = shopPanel;
+    shopObject->SetActive(true);
+
+    GlobalEvents::onPlayerInCarStateChanged.Subscribe([this](bool in, Vexa_EnterExitCar* car) {
+      inCar.push_back({in, car ? &car->gameObject() : nullptr});
+    });
+  }
+  void TearDown() override {
+    MissionSceneServices::Uninstall();
+    ResetFixture::TearDown();
+  }
+  void ResetGame() override { GameData::Unload(); }
+
+  engine::World world;
+  GameObject* ownCar = nullptr;
+  CarShowRoom* showRoom = nullptr;
+  TestDriveMission* mission = nullptr;
+  GUIGroup* shopPanel = nullptr;
+  int previousCarCalls = 0;
+  std::vector<std::pair<bool, GameObject*>> inCar;
+};
+
+TEST_F(TestDriveMissionTest, TheFeeBuysADriveInTheShowRoomCarAndTheOwnCarWaitsWhereItStood) {
+  const CarState& sedan = *CarSettings::FindCarById("car_sedan");
+  ASSERT_EQ(sedan.testDriveCost, 500);
+  PlayerCoins::SetCoins(499);
+  mission->StartMissionWithCar(showRoom, sedan);
+  world.StepSeconds(0.5f);
+  EXPECT_TRUE(shopPanel->IsShown());  // the coins page
+  EXPECT_EQ(PlayerCoins::Coins(), 499);
+  EXPECT_FALSE(mission->Started());
+
+  PlayerCoins::SetCoins(600);
+  mission->StartMissionWithCar(showRoom, sedan);
+  world.StepSeconds(0.5f);
+  EXPECT_EQ(PlayerCoins::Coins(), 100);
+  ASSERT_TRUE(mission->Started());
+  ASSERT_TRUE(mission->MissionPlayerCar);
+  GameObject* testCar = mission->MissionPlayerCar.gameObject.Get();
+  EXPECT_NEAR(testCar->transform().Position().x, -30, 0.01f);  // (it falls: there is no ground)
+  EXPECT_NEAR(testCar->transform().Position().z, 12, 0.01f);
+  EXPECT_FALSE(ownCar->ActiveSelf());
+  ASSERT_EQ(inCar.size(), 1u);
+  EXPECT_TRUE(inCar[0].first);
+  EXPECT_EQ(inCar[0].second, testCar);
+
+  engine::Ref<GameObject> testCarRef(testCar);
+  mission->FinishMission(MissionResult::CANCEL);
+  world.StepSeconds(0.5f);
+  EXPECT_FALSE(testCarRef);  // destroyed
+  EXPECT_TRUE(ownCar->ActiveSelf());
+  EXPECT_NEAR(ownCar->transform().Position().x, 40, 0.01f);
+  EXPECT_NEAR(ownCar->transform().Position().z, 0, 0.01f);
+  ASSERT_EQ(inCar.size(), 2u);
+  EXPECT_FALSE(inCar[1].first);  // out of the test car
+  EXPECT_EQ(previousCarCalls, 1);
+  EXPECT_EQ(PlayerCoins::Coins(), 100);  // nothing paid back, no reward
+}
+
+// The test drive is timed: the screen gets the time every half second, and the end of the
+// time ends the drive with the configured result and its fail reason.
+TEST_F(TestDriveMissionTest, TheTimerEndsTheDrive) {
+  const struct {
+    TimedMission::TimerType type;
+    MissionResult result;
+    const char* firstReport;
+    const char* lateReport;
+    const char* failReason;
+  } cases[] = {{TimedMission::TimerType::DOWN, MissionResult::FAILURE, "0:02", "0:00", "time_is_up"},
+               {TimedMission::TimerType::UP, MissionResult::SUCCESS, "0:00", "0:01", ""}};
+  MissionUI& screen = *mission->ui;
+  screen.timer = &GameObject::Create("Timer")->AddComponent<engine::Text>();
+  screen.failReasonText = &GameObject::Create("FailReason")->AddComponent<engine::Text>();
+  screen.timerUI = &GameObject::Create("TimerPanel")->AddComponent<GUIGroup>();
+  screen.timerUI->fade = false;
+  std::vector<std::string> ends;
+  GlobalEvents::onMissionEnd.Subscribe([&](BaseMission*, MissionResult r) { ends.push_back(MissionResultName(r)); });
+  for (const auto& c : cases) {
+    ends.clear();
+    screen.failReasonText->text.clear();
+    mission->missionTime = 2;
+    mission->timerType = c.type;
+    mission->resultAtTimerEnd = c.result;
+    mission->failReasonAtTimerEnd = c.failReason;
+    mission->StartMissionWithCar(showRoom, *CarSettings::FindCarById("car_priora"));
+    world.StepSeconds(0.1f);
+    ASSERT_TRUE(mission->IsTimerActive()) << c.failReason;
+    EXPECT_EQ(screen.timer->text, c.firstReport);
+    EXPECT_TRUE(screen.timerUI->IsShown());
+    world.StepSeconds(1.6f);
+    EXPECT_TRUE(mission->Started());
+    EXPECT_EQ(screen.timer->text, c.lateReport);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(ends, (std::vector<std::string>{MissionResultName(c.result)}));
+    EXPECT_EQ(screen.failReasonText->text, c.failReason);
+    EXPECT_FALSE(mission->IsTimerActive());
+    EXPECT_TRUE(ownCar->ActiveSelf());
+  }
+}
+
+}  // namespace
