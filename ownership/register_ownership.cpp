@@ -12,7 +12,6 @@
 #include "ownership/garage_ui.h"
 
 void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
-  registry.Register<CarServiceUI>("CarServiceUI");
   registry.Register<CarManagerV2>("CarManagerV2");
   registry.Register<Garage>("Garage");
   registry.Register<GaragePlace>("GaragePlace");

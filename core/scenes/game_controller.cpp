@@ -362,7 +362,7 @@ void GameController::OnDisconnectMultiplayerPressed() {
 }
 
 void GameController::OnIntentToSwitchScene(int scene) {
-  if (engine::net::Network::IsConnected()) engine::net::Network::Disconnect();
+  // Leaves the room when connected, releases, loads, saves and asks for an interstitial.
   SceneSwitch::Run(scene);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "car_model/car_damage_popup.h"
 #include "car_model/car_state_holder.h"
 #include "car_model/horn.h"
 #include "car_model/register_car_model.h"
@@ -54,10 +55,15 @@
 #include "engine/testing/test_support.h"
 #include "engine/widgets/register_widgets.h"
 #include "missions/first_launch_mission.h"
+#include "missions/game_tutorial_mission.h"
 #include "missions/mission.h"
+#include "missions/mission_manager.h"
+#include "missions/mission_ui.h"
 #include "missions/register_missions.h"
+#include "online/online_mode.h"
 #include "online/register_online.h"
 #include "ownership/car_manager_v2.h"
+#include "ownership/car_service_base.h"
 #include "ownership/garage.h"
 #include "ownership/garage_place.h"
 #include "ownership/register_ownership.h"
@@ -82,6 +88,22 @@ class EndedMission final : public Mission {
   void OnMissionDisable() override {}
   int GetReward() override { return 0; }
   int GetFinalReward() override { return 0; }
+};
+
+// A service station as the driver sees it.
+class TestService final : public CarServiceBase {};
+
+// A stay online whose end sequence is counted.
+class TestOnlineMode final : public OnlineMode {
+ public:
+  int ends = 0;
+
+ protected:
+  engine::Routine StartProcessRoutine() override { co_return; }
+  engine::Routine EndRoutine() override {
+    ++ends;
+    co_return;
+  }
 };
 
 class GameControllerTest : public engine::testing::ResetFixture {
@@ -117,8 +139,9 @@ class GameControllerTest : public engine::testing::ResetFixture {
     engine::LocalGameServices::Instance().Reset();
   }
 
-  /// Loads the fixture scene (edited by `edit` first) and runs its first frame.
-  void Load(const std::function<void(engine::Json&)>& edit = {}) {
+  /// Loads the fixture scene (edited by `edit` first), lets `beforeStart` set the driver up once
+  /// it woke, and runs the first frame.
+  void Load(const std::function<void(engine::Json&)>& edit = {}, const std::function<void()>& beforeStart = {}) {
     const auto file = engine::testing::DataPath() / "scenes" / "play_driver_test.json";
     if (edit) {
       std::ifstream in(file);
@@ -130,9 +153,10 @@ class GameControllerTest : public engine::testing::ResetFixture {
     } else {
       ASSERT_NE(engine::SceneManager::LoadSceneFile(file), nullptr);
     }
-    world.Step();
     gc = GameController::Instance();
     ASSERT_NE(gc, nullptr);
+    if (beforeStart) beforeStart();
+    world.Step();
   }
 
   /// The spawned cars of the catalogue id.
@@ -344,6 +368,11 @@ TEST_F(GameControllerTest, CarButtonsChangeTheCarAndReachTheOtherPlayersOnlyWhen
       {B::Horn, true, "HornSounds", [] { return true; }},
       {B::Horn, false, "HornSounds", [] { return true; }},
   };
+  int honks = 0;
+  GlobalEvents::onCarHorn.Subscribe([&](Vexa_CarControllerV3* honking) {
+    EXPECT_EQ(honking, &controller);
+    ++honks;
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     peer.ClearCalls();
@@ -356,15 +385,15 @@ TEST_F(GameControllerTest, CarButtonsChangeTheCarAndReachTheOtherPlayersOnlyWhen
     EXPECT_EQ(peer.Calls().size(), 1u);
   }
 
+  EXPECT_EQ(honks, 1);  // on pressing only
+
   // A car without a horn: no honk, no call.
   engine::DestroyImmediate(car->GetComponentInChildren<Horn>(true));
   gc->CurrentCar = CarManagerV2::Car(*car);
   ASSERT_FALSE(gc->CurrentCar.horn);
-  int honks = 0;
-  GlobalEvents::onCarHorn.Subscribe([&](Vexa_CarControllerV3*) { ++honks; });
   peer.ClearCalls();
   gc->OnHornEnabled(true);
-  EXPECT_EQ(honks, 0);
+  EXPECT_EQ(honks, 1);
   EXPECT_TRUE(peer.Calls().empty());
   engine::net::Network::Disconnect();
 }
@@ -529,6 +558,148 @@ TEST_F(GameControllerTest, WithNoPlaceForAnyCarTheStartLeavesThePlayerOnFoot) {
   GlobalEvents::OnRespawnPressed();
   world.StepSeconds(1.2f);
   EXPECT_FALSE(gc->CurrentCar);
+}
+
+TEST_F(GameControllerTest, ANewPlayerStartsOnFootInTheTutorialAndTheNoticeWaitsForItsEnd) {
+  GameController::SetPlayerInCarSaved(true);
+  std::vector<BaseMission*> started;
+  GlobalEvents::onMissionStart.Subscribe([&](BaseMission* m) { started.push_back(m); });
+  EndedMission* tutorial = nullptr;
+  EndedMission* other = nullptr;
+  GameTutorialMission* guided = nullptr;
+  MissionUI* display = nullptr;
+  Load({}, [&] {
+    tutorial = &engine::GameObject::Create("Tutorial")->AddComponent<EndedMission>();
+    tutorial->missionID = "first_tutorial";
+    other = &engine::GameObject::Create("Other")->AddComponent<EndedMission>();
+    other->missionID = "other";
+    display = &engine::GameObject::Create("GuidedUI")->AddComponent<MissionUI>();
+    guided = &engine::GameObject::Create("Guided")->AddComponent<GameTutorialMission>();
+    guided->ui = display;
+    gc->tutorialMission = tutorial;
+    gc->gameTutorialMission = guided;
+  });
+  EXPECT_EQ(started, std::vector<BaseMission*>{tutorial});
+  EXPECT_FALSE(gc->IsPlayerInCar());
+  EXPECT_TRUE(Player()->ActiveSelf());
+  EXPECT_TRUE(Near(Player()->transform().Position(), Find("Garage/Spawn").transform().Position()));
+
+  engine::GameObject& notice = Find("Notices/DamageNotice");
+  world.StepSeconds(2);
+  EXPECT_FALSE(notice.ActiveSelf());
+  Mission::onComplete.Raise(other);
+  world.StepSeconds(2);
+  EXPECT_FALSE(notice.ActiveSelf());
+
+  // The first tutorial done: the notice a second later, the guided tutorial five seconds after
+  // the notice is answered.
+  Mission::onComplete.Raise(tutorial);
+  world.StepSeconds(0.9f);
+  EXPECT_FALSE(notice.ActiveSelf());
+  world.StepSeconds(0.2f);
+  ASSERT_TRUE(notice.ActiveSelf());
+  notice.GetComponent<CarDamagePopup>()->EnableCarDamage(true);
+  world.StepSeconds(4.9f);
+  EXPECT_EQ(display->attachedMission.Get(), nullptr);
+  world.StepSeconds(0.2f);
+  EXPECT_EQ(display->attachedMission.Get(), guided);  // its entry offered
+
+  // Heard once only.
+  display->AttachMission(nullptr);
+  Mission::onComplete.Raise(tutorial);
+  world.StepSeconds(7);
+  EXPECT_EQ(display->attachedMission.Get(), nullptr);
+}
+
+TEST_F(GameControllerTest, TheGuidedTutorialIsNotOfferedWhileItsDisplayShowsAMission) {
+  EndedMission* tutorial = nullptr;
+  GameTutorialMission* guided = nullptr;
+  MissionUI* display = nullptr;
+  Load({}, [&] {
+    tutorial = &engine::GameObject::Create("Tutorial")->AddComponent<EndedMission>();
+    display = &engine::GameObject::Create("GuidedUI")->AddComponent<MissionUI>();
+    guided = &engine::GameObject::Create("Guided")->AddComponent<GameTutorialMission>();
+    guided->ui = display;
+    gc->tutorialMission = tutorial;
+    gc->gameTutorialMission = guided;
+  });
+  auto& running = engine::GameObject::Create("Running")->AddComponent<EndedMission>();
+  display->ActiveMission.Reset(&running);
+  Mission::onComplete.Raise(tutorial);
+  world.StepSeconds(1.1f);
+  Find("Notices/DamageNotice").GetComponent<CarDamagePopup>()->EnableCarDamage(false);
+  world.StepSeconds(5.1f);
+  EXPECT_EQ(display->attachedMission.Get(), nullptr);
+}
+
+TEST_F(GameControllerTest, LeavingAServiceOnlinePlayOrTheSceneAsksForAnInterstitialOfTheOrder) {
+  Load();
+  auto& services = engine::GameObject::Create("Service")->AddComponent<TestService>();
+  services.SetPlayerInServiceTrigger(true);
+  gc->carServices = {engine::Ref<CarServiceBase>(&services)};
+  gc->ExitFromServicesTriggers();
+  EXPECT_FALSE(services.PlayerInServiceTrigger());
+  auto ordered = [](std::size_t n) {
+    const auto& asked = LocalAdNetwork::Interstitials();
+    if (asked.size() != n) return false;
+    for (const auto& r : asked)
+      if (r.type != AdsType::USE_ORDER || !r.ignoreAdsTimer) return false;
+    return true;
+  };
+
+  CarServiceBase::onExitService.Raise(&services);
+  world.StepSeconds(1.4f);
+  EXPECT_TRUE(ordered(0));
+  world.StepSeconds(0.2f);
+  EXPECT_TRUE(ordered(1));
+
+  // Not while a mission runs.
+  engine::GameObject::Create("Missions")->AddComponent<MissionManager>();
+  auto& mission = engine::GameObject::Create("Mission")->AddComponent<EndedMission>();
+  GlobalEvents::OnMissionStart(&mission);
+  ASSERT_EQ(MissionManager::Instance()->ActiveMission(), &mission);
+  CarServiceBase::onExitService.Raise(&services);
+  world.StepSeconds(2);
+  EXPECT_TRUE(ordered(1));
+
+  // The pause screen's disconnect ends the stay online, and an interstitial follows 5 s later.
+  auto& online = engine::GameObject::Create("Online")->AddComponent<TestOnlineMode>();
+  online.StartOnline();
+  GlobalEvents::OnDisconnectMultiplayerPressed();
+  EXPECT_EQ(online.ends, 1);
+  EXPECT_FALSE(online.IsStarted());
+  world.StepSeconds(4.9f);
+  EXPECT_TRUE(ordered(1));
+  world.StepSeconds(0.2f);
+  EXPECT_TRUE(ordered(2));
+
+  // A scene switch leaves the room, saves and asks for one more.
+  engine::net::LoopbackRoom room;
+  engine::net::Network::ConnectLoopback(room);
+  ASSERT_TRUE(engine::net::Network::IsConnected());
+  GlobalEvents::OnIntentToSwitchScene(1);
+  EXPECT_FALSE(engine::net::Network::IsConnected());
+  EXPECT_TRUE(ordered(3));
+  EXPECT_TRUE(GameData::HasLocalSave());
+}
+
+TEST_F(GameControllerTest, ThePreviousCarBecomesCurrentAndTheTopSpeedIsWrittenWhenDisabled) {
+  GameController::SetPlayerInCarSaved(true);
+  Load();
+  ASSERT_TRUE(gc->PreviousCar);
+  gc->SetPreviousCarAsCurrent();
+  EXPECT_TRUE(gc->CurrentCar);
+  EXPECT_FALSE(gc->PreviousCar);
+  gc->SetPreviousCarAsCurrent();
+  EXPECT_FALSE(gc->CurrentCar);
+
+  GameController::SetMaxReachedSpeed(80);
+  gc->SetEnabled(false);
+  EXPECT_EQ(GameController::MaxReachedSpeed(), 0);  // the run's own maximum
+  GameController::SetMaxReachedSpeed(80);
+  gc->SetEnabled(true);
+  gc->SetEnabled(false);
+  EXPECT_EQ(GameController::MaxReachedSpeed(), 80);
 }
 
 }  // namespace
