@@ -21,6 +21,7 @@
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/object/game_object.h"
+#include "engine/runtime/application.h"
 #include "missions/mission_scene_services.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_ui.h"
@@ -338,5 +339,7 @@ engine::Transform& Mission::GetPlayerCarSpawn() {
 
 bool Mission::IsStartTriggerActive(bool hide) {
   if (hide || started_) return false;
-  return !IsCompleted() || !singlePassMission;
+  if (!IsCompleted() || !singlePassMission) return true;
+  // A completed single-pass mission stays takeable only for testers.
+  return showAlways && engine::Application::isDevelopmentBuild();
 }

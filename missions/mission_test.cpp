@@ -11,6 +11,7 @@
 #include "core/string_extensions.h"
 #include "engine/log/debug.h"
 #include "engine/widgets/text.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
@@ -209,6 +210,33 @@ TEST_F(MissionTest, TheTutorialIsOfferedThroughItsEntryDialog) {
   tutorial.FinishMission(MissionResult::CANCEL);
   world.StepSeconds(0.5f);
   EXPECT_TRUE(BackButton::IsActive);
+}
+
+// The start trigger shows for a ready mission; a completed single-pass one keeps it only with
+// showAlways in a development build.
+TEST_F(MissionTest, TheStartTriggerRule) {
+  auto& tutorial = MakeMission<GameTutorialMission>("tutorial", "Tutorial");
+  const struct {
+    bool completed, singlePass, showAlways, dev, hide, active;
+  } cases[] = {
+      {false, true, false, false, false, true},  {false, false, false, false, true, false},
+      {true, false, false, false, false, true},  {true, true, false, true, false, false},
+      {true, true, true, false, false, false},   {true, true, true, true, false, true},
+      {true, true, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    GameData::SetInt("tutorial_completed", c.completed ? 1 : 0);
+    tutorial.singlePassMission = c.singlePass;
+    tutorial.showAlways = c.showAlways;
+    engine::Application::SetDevelopmentBuild(c.dev);
+    EXPECT_EQ(tutorial.IsStartTriggerActive(c.hide), c.active)
+        << c.completed << c.singlePass << c.showAlways << c.dev << c.hide;
+  }
+  engine::Application::SetDevelopmentBuild(false);
+  GameData::SetInt("tutorial_completed", 0);
+  tutorial.StartMission();
+  world.StepSeconds(0.2f);
+  EXPECT_FALSE(tutorial.IsStartTriggerActive(false));  // running
 }
 
 TEST_F(MissionTest, TheTimerTextShowsWholeMinutesAndSeconds) {

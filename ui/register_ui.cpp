@@ -35,10 +35,10 @@
 
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
-  r.Register<MusicStorageProxy>("MusicStorageProxy");
-  r.Register<SettingsToggle>("SettingsToggle");
   r.Register<CameraTargetManager>("CameraTargetManager");
   r.Register<CameraTargetV2>("CameraTargetV2");
+  r.Register<SettingsToggle>("SettingsToggle");
+  r.Register<MusicStorageProxy>("MusicStorageProxy");
   r.Register<MillisText>("MillisText");
   r.Register<TimerText>("TimerText");
   r.Register<TimerButton>("TimerButton");

@@ -19,11 +19,15 @@ void DrowningController::Describe(engine::Fields& f) {
 void DrowningController::OnEnable() { gameController.Reset(GameController::Instance()); }
 
 void DrowningController::OnDisable() {
+  const bool wasDrowning = IsPlayerDrowning();
   engine::AudioListener::SetVolume(1);
   if (drownedUI) drownedUI->SetVisible(false);
   IsPlayerAboveWater = false;
   IsPlayerUnderWater = false;
   IsPlayerDrowned = false;
+  // The reset is a change to dry: the warning must not outlive it (the water volumes report
+  // nothing more once the respawn has moved the player out).
+  if (wasDrowning) onPlayerDrowningStateChanged.Raise(false, this);
 }
 
 void DrowningController::Update() {

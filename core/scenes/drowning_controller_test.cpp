@@ -139,6 +139,8 @@ TEST_F(DrowningTest, SurfacingJustInTimeResetsAndGoingUnderAgainNeedsTheFullTime
   EXPECT_FALSE(lake.deathScreen->IsShown());
   EXPECT_FALSE(lake.controller->IsPlayerDrowned);
   EXPECT_FALSE(lake.controller->IsPlayerUnderWater);
+  EXPECT_FALSE(lake.warning->IsShown());  // the reset ends the drowning for the warning too
+  EXPECT_EQ(states.back(), false);
 }
 
 // Only the body the player is in counts: a parked car in the water while the player walks,

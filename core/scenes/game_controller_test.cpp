@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "car_model/car_damage_popup.h"
+#include "car_model/car_settings.h"
 #include "car_model/car_state_holder.h"
 #include "car_model/horn.h"
 #include "car_model/register_car_model.h"
@@ -47,6 +48,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/register_physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/reflect/json.h"
 #include "engine/platform/game_services.h"
 #include "engine/render/register_render.h"
@@ -518,9 +520,23 @@ TEST_F(GameControllerTest, RespawnPutsTheCarBackStoppedAndThePlayerAtTheSpawn) {
   car->transform().SetPosition({30, 0.6f, 30});
   Player()->transform().SetPosition({25, 1, 25});
   world.Step();
+  gc->CurrentCar.rigidbody->SetVelocity({0, 0, 8});
   GlobalEvents::OnRespawnPressed();
   EXPECT_TRUE(Near(car->transform().Position(), place->transform().Position()));
+  EXPECT_EQ(gc->CurrentCar.rigidbody->Velocity().magnitude(), 0);
   EXPECT_TRUE(Near(Player()->transform().Position(), Find("Garage/Spawn").transform().Position()));
+
+  // A mission's car is put at the place of the stored car too.
+  engine::GameObject* missionCar = CarSettings::FindCarById("car_priora")->InstantiateGameModel(
+      {40, 0.6f, 40}, engine::Quaternion::identity, nullptr);
+  ASSERT_NE(missionCar, nullptr);
+  GlobalEvents::OnPlayerInCarStateChanged(true, missionCar->GetComponent<Vexa_EnterExitCar>());
+  ASSERT_EQ(gc->CurrentCar.gameObject.Get(), missionCar);
+  GlobalEvents::OnRespawnPressed();
+  EXPECT_TRUE(Near(missionCar->transform().Position(), place->transform().Position()));
+  GlobalEvents::OnPlayerInCarStateChanged(false, missionCar->GetComponent<Vexa_EnterExitCar>());
+  engine::DestroyImmediate(missionCar);
+  gc->CurrentCar = CarManagerV2::Car(*car);
 
   // No place for the stored car: nothing moves, one line says so.
   GameState::SetCurrentCar("car_nowhere");
