@@ -37,6 +37,40 @@ void AreaMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* poly
     polyAreas[i] = static_cast<unsigned char>(area);
     polyFlags[i] = static_cast<unsigned short>(1u << area);
   }
+  verts_.clear();
+  radii_.clear();
+  flags_.clear();
+  areas_.clear();
+  dirs_.clear();
+  ids_.clear();
+  // Detour keeps only the links that start in this tile; the others cost a test each.
+  for (const LinkSpec& l : links) {
+    if (l.start.x < params->bmin[0] || l.start.x > params->bmax[0] || l.start.z < params->bmin[2] ||
+        l.start.z > params->bmax[2])
+      continue;
+    verts_.insert(verts_.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
+    radii_.push_back(l.radius);
+    flags_.push_back(static_cast<unsigned short>(1u << l.area));
+    areas_.push_back(static_cast<unsigned char>(l.area));
+    dirs_.push_back(l.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
+    ids_.push_back(l.userId);
+  }
+  params->offMeshConCount = static_cast<int>(ids_.size());
+  params->offMeshConVerts = verts_.data();
+  params->offMeshConRad = radii_.data();
+  params->offMeshConFlags = flags_.data();
+  params->offMeshConAreas = areas_.data();
+  params->offMeshConDir = dirs_.data();
+  params->offMeshConUserID = ids_.data();
+}
+
+void TiledNavMesh::RebuildTileAt(const Vector3& point) {
+  const float tileWorld = settings.tileSize * settings.cellSize;
+  const float* orig = tileCache->getParams()->orig;
+  int tx = static_cast<int>(std::floor((point.x - orig[0]) / tileWorld));
+  int ty = static_cast<int>(std::floor((point.z - orig[2]) / tileWorld));
+  if (tx < 0 || ty < 0 || tx >= tilesX || ty >= tilesY) return;
+  tileCache->buildNavMeshTilesAt(tx, ty, navMesh.get());
 }
 
 namespace {
@@ -221,7 +255,7 @@ int RasterizeTile(rcContext& ctx, const Input& in, const rcConfig& cfg, int tx, 
 std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vertices,
                                                 const std::vector<int>& triangles,
                                                 const std::vector<int>& triangleAreas,
-                                                const NavMeshBuildSettings& s) {
+                                                const NavMeshBuildSettings& s, std::vector<LinkSpec> links) {
   Input in;
   if (!PrepareInput(vertices, triangles, triangleAreas, in)) return nullptr;
   in.bmax[1] += s.agentHeight;  // room above the highest floor
@@ -274,6 +308,7 @@ std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vert
   mesh->tilesX = tw;
   mesh->tilesY = th;
   mesh->maxObstacles = kMaxObstacles;
+  mesh->process.links = std::move(links);
 
   dtTileCacheParams tcp{};
   dtVcopy(tcp.orig, cfg.bmin);
