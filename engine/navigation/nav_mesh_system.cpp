@@ -49,7 +49,7 @@ struct CrowdAnimsAccess {
 };
 template struct CrowdAnimsAccess<&dtCrowd::m_agentAnims>;
 
-// Most metres a link end may lie off the mesh and still be joined to it.
+// Metres (at least) a link end may lie off the mesh and still be joined to it.
 constexpr float kMinLinkRadius = 1.0f;
 // A link end that moved less than this stays where it was built.
 constexpr float kLinkMoveThreshold = 0.01f;
