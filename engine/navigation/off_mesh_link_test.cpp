@@ -6,6 +6,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_system.h"
 #include "engine/navigation/register_navigation.h"
 #include "engine/navigation/test_geometry.h"
@@ -130,6 +131,19 @@ TEST_F(OffMeshLinkTest, LinkFollowsItsTransformsOrStaysUntilUpdated) {
   EXPECT_TRUE(CrossesAt(a, b, mask, 30));
   follows.UpdatePositions();
   world.Step();
+  EXPECT_TRUE(CrossesAt(a, b, mask, 20));
+
+  // Carving rebuilds the link's tile; the link stays in it.
+  GameObject* car = GameObject::Create("ParkedCar");
+  car->transform().SetPosition(Vector3(24, 0.5f, 6));
+  auto& box = car->AddComponent<NavMeshObstacle>();
+  box.shape = NavMeshObstacleShape::Box;
+  box.size = Vector3(2, 1, 4);
+  box.carving = true;
+  box.carveOnlyStationary = false;
+  world.Step();
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition(Vector3(24, 0, 6), hit, 0.3f, NavMesh::AllAreas));
   EXPECT_TRUE(CrossesAt(a, b, mask, 20));
 
   // A destroyed link leaves paths at once.
