@@ -32,6 +32,10 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int ar
   return Baked().CalculatePath(source, target, areaMask, path);
 }
 
+void NavMesh::SetAreaCost(int area, float cost) { System().SetAreaCost(area, cost); }
+
+float NavMesh::GetAreaCost(int area) { return System().GetAreaCost(area); }
+
 bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int areaMask) {
   return Baked().Raycast(source, target, hit, areaMask);
 }

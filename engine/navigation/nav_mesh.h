@@ -29,6 +29,12 @@ class NavMesh {
   static bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);
   /// The path between two points on the mesh; true when a complete or partial path was found.
   static bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path);
+  /// Cost per metre of an area for every path and agent (see NavMeshSystem::SetAreaCost).
+  static void SetAreaCost(int area, float cost);
+  static float GetAreaCost(int area);
+  /// The mask bit of an area (0 for one out of range).
+  static constexpr int AreaMask(int area) { return area >= 0 && area < MaxAreas ? 1 << area : 0; }
+
   /// Walks the mesh surface from source towards target; true when an edge stops it first
   /// (the hit holds where), false when target is reached or source is off the mesh (hit.hit false).
   static bool Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int areaMask);

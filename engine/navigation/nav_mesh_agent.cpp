@@ -57,6 +57,11 @@ void NavMeshAgent::ResetPath() {
   arrived_ = false;
 }
 
+void NavMeshAgent::CompleteOffMeshLink() {
+  if (!onLink_ || !system_) return;
+  system_->impl().FinishLink(*this);
+}
+
 bool NavMeshAgent::Warp(const Vector3& position) {
   if (!system_ || !system_->HasNavMesh()) return false;
   auto& m = system_->impl();

@@ -3,9 +3,12 @@
 // along it in the world's crowd, avoiding other agents. The crowd steps before the behaviours'
 // Update, then the agent writes its object's position (updatePosition) and turns it towards its
 // motion (updateRotation). An owner that moves the object itself is followed: the agent picks up
-// the new position next frame and keeps its destination.
+// the new position next frame and keeps its destination. A path may lead over an OffMeshLink:
+// on reaching it the agent is on the link (IsOnOffMeshLink) until it has crossed it at its speed
+// (autoTraverseOffMeshLink) or its owner completes it.
 #include "engine/math/vector3.h"
 #include "engine/navigation/nav_mesh_path.h"
+#include "engine/navigation/off_mesh_link_data.h"
 #include "engine/object/behaviour.h"
 
 namespace engine {
@@ -42,7 +45,8 @@ class NavMeshAgent : public Behaviour {
   ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
   /// Kept for settings that set it; the crowd does not rank agents.
   int avoidancePriority = 50;
-  /// Kept for settings that set it; the baked mesh has no off-mesh links.
+  /// The agent crosses a link it reaches by itself, in a straight line at speed; when false it
+  /// waits at the link's start until CompleteOffMeshLink.
   bool autoTraverseOffMeshLink = true;
   /// The crowd replans a path whose polygons changed (carving) regardless.
   bool autoRepath = true;
@@ -92,6 +96,14 @@ class NavMeshAgent : public Behaviour {
   /// the object themselves with updatePosition off).
   void SetNextPosition(const Vector3& position);
 
+  /// The agent has reached an off-mesh link of its path and is crossing it or waiting on it.
+  bool IsOnOffMeshLink() const { return onLink_; }
+  /// The link being crossed (valid false when none).
+  const OffMeshLinkData& CurrentOffMeshLinkData() const { return linkData_; }
+  /// Ends the crossing at once: the agent (and its object, with updatePosition) is put at the
+  /// link's end and walks on along its path. Nothing happens off a link.
+  void CompleteOffMeshLink();
+
  private:
   friend class NavMeshSystem;
   NavMeshSystem* system_ = nullptr;
@@ -103,6 +115,10 @@ class NavMeshAgent : public Behaviour {
   bool arrived_ = false;
   bool warnedOffMesh_ = false;
   bool written_ = false;
+  bool onLink_ = false;
+  // On a link: heading for its start (false) or its end (true).
+  bool linkLeg_ = false;
+  OffMeshLinkData linkData_;
   Vector3 destination_;
   Vector3 lastWritten_;
   Vector3 velocity_;

@@ -8,12 +8,16 @@
 
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_modifier.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_system_impl.h"
 #include "engine/navigation/navigation_settings.h"
+#include "engine/navigation/off_mesh_link.h"
 #include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/world.h"
 
@@ -34,6 +38,22 @@ constexpr float kPlaceExtents[3] = {2.0f, 4.0f, 2.0f};
 inline const float* F(const Vector3& v) { return &v.x; }
 inline Vector3 V(const float* f) { return Vector3(f[0], f[1], f[2]); }
 
+// The crowd animates an agent over a link by itself and keeps that state private. The system
+// crosses links itself (so an agent can wait on one or finish it at once), so it switches the
+// crowd's animation off; the member is reached the one way the language leaves open.
+using AnimsMember = dtCrowdAgentAnimation* dtCrowd::*;
+AnimsMember CrowdAnims();
+template <AnimsMember M>
+struct CrowdAnimsAccess {
+  friend AnimsMember CrowdAnims() { return M; }
+};
+template struct CrowdAnimsAccess<&dtCrowd::m_agentAnims>;
+
+// Metres (at least) a link end may lie off the mesh and still be joined to it.
+constexpr float kMinLinkRadius = 1.0f;
+// A link end that moved less than this stays where it was built.
+constexpr float kLinkMoveThreshold = 0.01f;
+
 bool IsPending(unsigned char state) {
   return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -45,6 +65,24 @@ bool IsPending(unsigned char state) {
 
 NavMeshSystem::NavMeshSystem(World& world) : impl_(std::make_unique<Impl>(world)) {
   SetAvoidanceQuality(NavigationSettings::LoadAvoidanceQuality());
+  std::vector<float> costs = NavigationSettings::LoadAreaCosts();
+  for (size_t i = 0; i < costs.size() && i < 16; ++i) SetAreaCost(static_cast<int>(i), costs[i]);
+}
+
+void NavMeshSystem::SetAreaCost(int area, float cost) {
+  if (area < 0 || area >= NavMesh::MaxAreas || !(cost >= 1) || !std::isfinite(cost)) {
+    Debug::LogWarning("Navigation: area cost {0} for area {1} refused (areas 0..{2}, costs from 1)", cost, area,
+                      NavMesh::MaxAreas - 1);
+    return;
+  }
+  Impl& m = *impl_;
+  m.areaCosts[area] = cost;
+  if (m.crowd)
+    for (size_t i = 0; i < m.filterMasks.size(); ++i) m.crowd->getEditableFilter(static_cast<int>(i))->setAreaCost(area, cost);
+}
+
+float NavMeshSystem::GetAreaCost(int area) const {
+  return area >= 0 && area < NavMesh::MaxAreas ? impl_->areaCosts[area] : 0;
 }
 
 ObstacleAvoidanceType NavMeshSystem::AvoidanceQuality() const {
@@ -65,6 +103,10 @@ NavMeshSystem::~NavMeshSystem() {
     o->carveRefs_.clear();
     o->proxies_.clear();
   }
+  for (auto* l : impl_->links) {
+    l->system_ = nullptr;
+    l->inMesh_ = false;
+  }
 }
 
 bool NavMeshSystem::Bake(const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
@@ -72,7 +114,8 @@ bool NavMeshSystem::Bake(const std::vector<Vector3>& vertices, const std::vector
   impl_->fromPhysics = false;
   impl_->lateBake = false;
   NavMeshBuildSettings s = settings.Validated();
-  auto mesh = nav::BuildTiledNavMesh(vertices, triangles, triangleAreas, s);
+  impl_->settings = s;
+  auto mesh = nav::BuildTiledNavMesh(vertices, triangles, triangleAreas, s, impl_->TakeLinks());
   bool ok = mesh != nullptr;
   impl_->settings = s;
   impl_->SetMesh(std::move(mesh));
@@ -116,33 +159,68 @@ bool NavMeshSystem::BakeFromPhysics() {
   PhysicsWorld* physics = impl_->world.FindSystem<PhysicsWorld>();
   std::vector<Vector3> vertices;
   std::vector<int> triangles;
-  if (physics) physics->CollectStaticGeometry(vertices, triangles, LayerMask::Everything);
+  std::vector<const Collider*> sources;
+  if (physics) physics->CollectStaticGeometry(vertices, triangles, LayerMask::Everything, &sources);
+  // Each source's area from the nearest modifier above it; ignored sources are dropped.
+  std::vector<int> areas;
+  areas.reserve(sources.size());
+  size_t kept = 0;
+  const Collider* last = nullptr;
+  int lastArea = 0;
+  for (size_t t = 0; t < sources.size() && t * 3 + 2 < triangles.size(); ++t) {
+    if (sources[t] != last) {
+      last = sources[t];
+      lastArea = 0;
+      for (const Transform* p = &last->transform(); p; p = p->Parent()) {
+        const auto* mod = p->gameObject().GetComponent<NavMeshModifier>();
+        if (!mod || !mod->Enabled()) continue;
+        lastArea = mod->ignoreFromBuild ? -1 : mod->overrideArea ? mod->area : 0;
+        break;
+      }
+    }
+    if (lastArea < 0) continue;
+    for (int k = 0; k < 3; ++k) triangles[kept * 3 + k] = triangles[t * 3 + k];
+    areas.push_back(lastArea);
+    ++kept;
+  }
+  triangles.resize(kept * 3);
   if (triangles.empty()) {
     // A scene without static geometry: drop a mesh baked from an earlier scene, keep one baked by code.
     if (impl_->fromPhysics) Clear();
     return false;
   }
-  bool ok = Bake(vertices, triangles, {}, NavigationSettings::Load());
+  bool ok = Bake(vertices, triangles, areas, NavigationSettings::Load());
   impl_->fromPhysics = true;
   return ok;
 }
 
 void NavMeshSystem::UpdateObstacles() { impl_->UpdateObstacles(0); }
 
+void NavMeshSystem::UpdateLinks() { impl_->SyncLinks(); }
+
 void NavMeshSystem::PreUpdate(float deltaTime) {
   EnsureBaked();
   Impl& m = *impl_;
   if (!m.mesh) return;
+  m.SyncLinks();
   m.UpdateObstacles(deltaTime);
   for (auto* a : m.agents) m.Follow(*a);
   if (deltaTime > 0) m.crowd->update(deltaTime, nullptr);
-  for (auto* a : m.agents) m.Publish(*a, deltaTime);
+  for (auto* a : m.agents) {
+    const dtCrowdAgent* ag = m.CrowdAgent(*a);
+    if (ag && ag->state == DT_CROWDAGENT_STATE_OFFMESH) {
+      if (!a->onLink_) m.StartLink(*a);
+      m.Traverse(*a, deltaTime);
+    }
+    m.Publish(*a, deltaTime);
+  }
 }
 
 void NavMeshSystem::AddAgent(NavMeshAgent& agent) {
   if (std::find(impl_->agents.begin(), impl_->agents.end(), &agent) != impl_->agents.end()) return;
   impl_->agents.push_back(&agent);
   agent.system_ = this;
+  impl_->ClearLink(agent);
   agent.written_ = false;
   agent.hasPath_ = false;
   agent.hasDestination_ = false;
@@ -151,6 +229,7 @@ void NavMeshSystem::AddAgent(NavMeshAgent& agent) {
 
 void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
   impl_->RemoveFromCrowd(agent);
+  impl_->ClearLink(agent);
   auto& v = impl_->agents;
   v.erase(std::remove(v.begin(), v.end(), &agent), v.end());
   agent.system_ = nullptr;
@@ -177,6 +256,28 @@ void NavMeshSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
     impl_->UpdateObstacles(0);
   }
   obstacle.carveRefs_.clear();
+}
+
+void NavMeshSystem::AddLink(OffMeshLink& link) {
+  auto& v = impl_->links;
+  if (std::find(v.begin(), v.end(), &link) != v.end()) return;
+  v.push_back(&link);
+  link.system_ = this;
+  link.id_ = impl_->nextLinkId++;
+  link.inMesh_ = false;
+}
+
+void NavMeshSystem::RemoveLink(OffMeshLink& link) {
+  auto& v = impl_->links;
+  v.erase(std::remove(v.begin(), v.end(), &link), v.end());
+  link.system_ = nullptr;
+  if (link.inMesh_ && impl_->mesh) {
+    // Gone now: a destroyed link must not stay in paths until the next frame.
+    link.inMesh_ = false;
+    impl_->mesh->process.links = impl_->TakeLinks();
+    impl_->mesh->RebuildTileAt(link.builtStart_);
+  }
+  link.inMesh_ = false;
 }
 
 // ---------------------------------------------------------------- queries
@@ -262,7 +363,10 @@ bool NavMeshSystem::Raycast(const Vector3& source, const Vector3& target, NavMes
 // ---------------------------------------------------------------- impl
 
 void NavMeshSystem::Impl::SetMesh(std::unique_ptr<nav::TiledNavMesh> newMesh) {
+  if (!newMesh)
+    for (auto* l : links) l->inMesh_ = false;
   for (auto* a : agents) {
+    ClearLink(*a);
     a->crowdIndex_ = -1;
     a->remainingKnown_ = false;
   }
@@ -298,6 +402,7 @@ void NavMeshSystem::Impl::SetMesh(std::unique_ptr<nav::TiledNavMesh> newMesh) {
   }
   filterMasks.push_back(-1);
   crowd->getEditableFilter(0)->setIncludeFlags(0xffff);
+  ApplyCosts(*crowd->getEditableFilter(0));
   // Carve the new mesh, then put every agent on it again, keeping destinations.
   UpdateObstacles(0);
   for (auto* a : agents) {
@@ -313,7 +418,12 @@ dtQueryFilter NavMeshSystem::Impl::Filter(int areaMask) const {
   dtQueryFilter f;
   f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
   f.setExcludeFlags(0);
+  ApplyCosts(f);
   return f;
+}
+
+void NavMeshSystem::Impl::ApplyCosts(dtQueryFilter& f) const {
+  for (int i = 0; i < NavMesh::MaxAreas; ++i) f.setAreaCost(i, areaCosts[i]);
 }
 
 int NavMeshSystem::Impl::FilterSlot(int areaMask) {
@@ -331,6 +441,7 @@ int NavMeshSystem::Impl::FilterSlot(int areaMask) {
   int slot = static_cast<int>(filterMasks.size());
   filterMasks.push_back(mask);
   crowd->getEditableFilter(slot)->setIncludeFlags(static_cast<unsigned short>(mask));
+  ApplyCosts(*crowd->getEditableFilter(slot));
   return slot;
 }
 
@@ -369,6 +480,7 @@ dtCrowdAgentParams NavMeshSystem::Impl::ParamsOf(NavMeshAgent& a) {
 
 bool NavMeshSystem::Impl::Place(NavMeshAgent& a, const Vector3& position) {
   a.remainingKnown_ = false;
+  ClearLink(a);
   if (!mesh) return false;
   dtCrowdAgentParams params = ParamsOf(a);
   dtPolyRef ref = 0;
@@ -410,6 +522,7 @@ bool NavMeshSystem::Impl::Place(NavMeshAgent& a, const Vector3& position) {
 
 void NavMeshSystem::Impl::RemoveFromCrowd(NavMeshAgent& a) {
   a.remainingKnown_ = false;
+  ClearLink(a);
   if (crowd && a.crowdIndex_ >= 0) crowd->removeAgent(a.crowdIndex_);
   a.crowdIndex_ = -1;
 }
@@ -547,6 +660,146 @@ void NavMeshSystem::Impl::MoveSimulated(NavMeshAgent& a, const Vector3& position
   dtCrowdAgent* edit = crowd->getEditableAgent(a.crowdIndex_);
   if (edit->corridor.movePosition(F(position), query.get(), crowd->getFilter(ag->params.queryFilterType)))
     dtVcopy(edit->npos, edit->corridor.getPos());
+}
+
+// ---------------------------------------------------------------- links
+
+bool NavMeshSystem::Impl::WantedLink(OffMeshLink& l, nav::LinkSpec& spec) const {
+  spec.userId = l.id_;
+  spec.area = l.area;
+  spec.bidirectional = l.biDirectional;
+  spec.radius = std::max(kMinLinkRadius, 2 * settings.agentRadius);
+  bool follow = l.autoUpdatePositions || l.positionsWanted_ || !l.inMesh_;
+  if (follow && l.startTransform && l.endTransform) {
+    spec.start = l.startTransform->Position();
+    spec.end = l.endTransform->Position();
+  } else {
+    spec.start = l.builtStart_;
+    spec.end = l.builtEnd_;
+  }
+  bool ends = l.startTransform && l.endTransform && std::isfinite(spec.start.x + spec.start.y + spec.start.z) &&
+              std::isfinite(spec.end.x + spec.end.y + spec.end.z);
+  return ends && l.IsActiveAndEnabled() && l.activated && l.area >= 0 && l.area < NavMesh::MaxAreas;
+}
+
+std::vector<nav::LinkSpec> NavMeshSystem::Impl::TakeLinks() {
+  std::vector<nav::LinkSpec> specs;
+  for (auto* l : links) {
+    nav::LinkSpec spec;
+    bool want = WantedLink(*l, spec);
+    l->positionsWanted_ = false;
+    l->inMesh_ = want;
+    if (!want) continue;
+    l->builtStart_ = spec.start;
+    l->builtEnd_ = spec.end;
+    l->builtArea_ = spec.area;
+    l->builtBidirectional_ = spec.bidirectional;
+    specs.push_back(spec);
+  }
+  return specs;
+}
+
+void NavMeshSystem::Impl::SyncLinks() {
+  if (!mesh || links.empty()) return;
+  std::vector<Vector3> dirty;
+  for (auto* l : links) {
+    nav::LinkSpec spec;
+    bool want = WantedLink(*l, spec);
+    if (!want && !l->inMesh_) continue;
+    bool same = want && l->inMesh_ && Vector3::Distance(spec.start, l->builtStart_) <= kLinkMoveThreshold &&
+                Vector3::Distance(spec.end, l->builtEnd_) <= kLinkMoveThreshold && spec.area == l->builtArea_ &&
+                spec.bidirectional == l->builtBidirectional_;
+    if (same) {
+      l->positionsWanted_ = false;
+      continue;
+    }
+    if (l->inMesh_) dirty.push_back(l->builtStart_);
+    if (want) dirty.push_back(spec.start);
+  }
+  if (dirty.empty()) return;
+  mesh->process.links = TakeLinks();
+  for (const Vector3& p : dirty) mesh->RebuildTileAt(p);
+}
+
+OffMeshLink* NavMeshSystem::Impl::LinkById(unsigned int id) const {
+  for (auto* l : links)
+    if (l->id_ == id) return l;
+  return nullptr;
+}
+
+void NavMeshSystem::Impl::StartLink(NavMeshAgent& a) {
+  dtCrowdAgentAnimation& anim = (crowd.get()->*CrowdAnims())[a.crowdIndex_];
+  anim.active = false;
+  dtCrowdAgent* ag = crowd->getEditableAgent(a.crowdIndex_);
+  // The crowd already took this frame's first step towards the link; the crossing starts here.
+  dtVcopy(ag->npos, anim.initPos);
+  a.onLink_ = true;
+  a.linkLeg_ = false;
+  a.linkData_ = OffMeshLinkData{};
+  a.linkData_.valid = true;
+  a.linkData_.activated = true;
+  a.linkData_.startPos = V(anim.startPos);
+  a.linkData_.endPos = V(anim.endPos);
+  if (const dtOffMeshConnection* con = mesh->navMesh->getOffMeshConnectionByRef(anim.polyRef))
+    a.linkData_.offMeshLink = LinkById(con->userId);
+}
+
+void NavMeshSystem::Impl::Traverse(NavMeshAgent& a, float deltaTime) {
+  dtCrowdAgent* ag = crowd->getEditableAgent(a.crowdIndex_);
+  dtVset(ag->vel, 0, 0, 0);
+  dtVset(ag->nvel, 0, 0, 0);
+  dtVset(ag->dvel, 0, 0, 0);
+  if (!a.autoTraverseOffMeshLink || a.stopped_ || !(deltaTime > 0)) return;
+  // A straight line to the link's start, then over it, at the agent's speed.
+  float step = std::isfinite(a.speed) && a.speed > 0 ? a.speed * deltaTime : 0;
+  Vector3 p = V(ag->npos);
+  Vector3 from = p;
+  while (step > 0) {
+    Vector3 goal = a.linkLeg_ ? a.linkData_.endPos : a.linkData_.startPos;
+    float d = Vector3::Distance(p, goal);
+    if (d > step) {
+      p = Vector3::MoveTowards(p, goal, step);
+      break;
+    }
+    p = goal;
+    step -= d;
+    if (a.linkLeg_) {
+      FinishLink(a);
+      return;
+    }
+    a.linkLeg_ = true;
+  }
+  dtVcopy(ag->npos, F(p));
+  Vector3 v = (p - from) / deltaTime;
+  dtVcopy(ag->vel, F(v));
+  dtVcopy(ag->nvel, F(v));
+}
+
+void NavMeshSystem::Impl::FinishLink(NavMeshAgent& a) {
+  const dtCrowdAgent* cur = CrowdAgent(a);
+  Vector3 end = a.linkData_.endPos;
+  ClearLink(a);
+  a.remainingKnown_ = false;
+  if (!cur || cur->state != DT_CROWDAGENT_STATE_OFFMESH) return;
+  dtCrowdAgent* ag = crowd->getEditableAgent(a.crowdIndex_);
+  dtVcopy(ag->npos, F(end));
+  dtVset(ag->vel, 0, 0, 0);
+  dtVset(ag->nvel, 0, 0, 0);
+  dtVset(ag->dvel, 0, 0, 0);
+  ag->ncorners = 0;
+  ag->state = DT_CROWDAGENT_STATE_WALKING;
+  a.velocity_ = a.desiredVelocity_ = Vector3::zero;
+  if (a.updatePosition) {
+    a.transform().SetPosition(end + Vector3::up * a.baseOffset);
+    a.lastWritten_ = a.transform().Position();
+    a.written_ = true;
+  }
+}
+
+void NavMeshSystem::Impl::ClearLink(NavMeshAgent& a) {
+  a.onLink_ = false;
+  a.linkLeg_ = false;
+  a.linkData_ = OffMeshLinkData{};
 }
 
 // ---------------------------------------------------------------- carving

@@ -3,7 +3,11 @@
 // time), the crowd that moves every NavMeshAgent, and the queries behind NavMesh. Every frame,
 // before the behaviours' Update, it applies obstacle changes and steps the crowd. When a scene
 // has loaded it rebakes from the static geometry of the physics world; a system first used after
-// that (agents spawned later) bakes from it at its first frame or query.
+// that (agents spawned later) bakes from it at its first frame or query; each static collider's
+// triangles get the area of its NavMeshModifier. Off-mesh links join the mesh at the bake and, when
+// added, moved or changed later, at the next frame (only the tiles holding them are rebuilt).
+// Agents that reach a link stop being steered by the crowd: the system moves them over it, or
+// holds them at its start without autoTraverseOffMeshLink, until it is done or completed.
 #include <memory>
 #include <vector>
 
@@ -17,6 +21,7 @@ namespace engine {
 
 class NavMeshAgent;
 class NavMeshObstacle;
+class OffMeshLink;
 enum class ObstacleAvoidanceType;
 
 class NavMeshSystem : public WorldSystem {
@@ -52,6 +57,13 @@ class NavMeshSystem : public WorldSystem {
 
   /// Applies carving changes now (also done at the start of PreUpdate).
   void UpdateObstacles();
+  /// Applies link changes now (also done at the start of PreUpdate).
+  void UpdateLinks();
+
+  /// Cost per metre of walking an area (1 unless set; the shipped settings may set them); paths
+  /// prefer cheaper areas. Out-of-range areas and costs below 1 are refused with a warning.
+  void SetAreaCost(int area, float cost);
+  float GetAreaCost(int area) const;
 
   /// The best avoidance the crowd gives any agent (NavigationSettings' avoidanceQuality at first;
   /// applies from the next crowd step).
@@ -63,6 +75,8 @@ class NavMeshSystem : public WorldSystem {
   void RemoveAgent(NavMeshAgent& agent);
   void AddObstacle(NavMeshObstacle& obstacle);
   void RemoveObstacle(NavMeshObstacle& obstacle);
+  void AddLink(OffMeshLink& link);
+  void RemoveLink(OffMeshLink& link);
 
   struct Impl;
   Impl& impl() { return *impl_; }

@@ -44,9 +44,26 @@ struct NavMeshSystem::Impl {
   bool obstaclesWarned = false;
   std::vector<NavMeshAgent*> agents;
   std::vector<NavMeshObstacle*> obstacles;
+  std::vector<OffMeshLink*> links;
+  unsigned int nextLinkId = 1;
+  float areaCosts[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+  /// Where a link's ends are wanted now; false when it should not be in the mesh.
+  bool WantedLink(OffMeshLink& link, nav::LinkSpec& spec) const;
+  /// The links of the mesh as Detour gets them, taken from the links' current state.
+  std::vector<nav::LinkSpec> TakeLinks();
+  void SyncLinks();
+  OffMeshLink* LinkById(unsigned int id) const;
+  /// An agent the crowd put on a link: the system takes its crossing over.
+  void StartLink(NavMeshAgent& agent);
+  void Traverse(NavMeshAgent& agent, float deltaTime);
+  /// Puts the agent at the link's end, walking its path again.
+  void FinishLink(NavMeshAgent& agent);
+  void ClearLink(NavMeshAgent& agent);
 
   void SetMesh(std::unique_ptr<nav::TiledNavMesh> mesh);
   dtQueryFilter Filter(int areaMask) const;
+  void ApplyCosts(dtQueryFilter& filter) const;
   int FilterSlot(int areaMask);
   /// The nearest polygon and point within the half extents; false when none.
   bool FindNearest(const Vector3& p, const float* halfExtents, const dtQueryFilter& filter, dtPolyRef& ref,

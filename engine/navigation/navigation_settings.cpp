@@ -23,4 +23,9 @@ ObstacleAvoidanceType NavigationSettings::LoadAvoidanceQuality() {
   return asset->avoidanceQuality;
 }
 
+std::vector<float> NavigationSettings::LoadAreaCosts() {
+  if (auto* asset = Resources::Load<NavigationSettings>("NavigationSettings")) return asset->areaCosts;
+  return {};
+}
+
 }  // namespace engine

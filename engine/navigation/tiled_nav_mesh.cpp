@@ -37,6 +37,40 @@ void AreaMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* poly
     polyAreas[i] = static_cast<unsigned char>(area);
     polyFlags[i] = static_cast<unsigned short>(1u << area);
   }
+  verts_.clear();
+  radii_.clear();
+  flags_.clear();
+  areas_.clear();
+  dirs_.clear();
+  ids_.clear();
+  // Detour keeps only the links that start in this tile; the others cost a test each.
+  for (const LinkSpec& l : links) {
+    if (l.start.x < params->bmin[0] || l.start.x > params->bmax[0] || l.start.z < params->bmin[2] ||
+        l.start.z > params->bmax[2])
+      continue;
+    verts_.insert(verts_.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
+    radii_.push_back(l.radius);
+    flags_.push_back(static_cast<unsigned short>(1u << l.area));
+    areas_.push_back(static_cast<unsigned char>(l.area));
+    dirs_.push_back(l.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
+    ids_.push_back(l.userId);
+  }
+  params->offMeshConCount = static_cast<int>(ids_.size());
+  params->offMeshConVerts = verts_.data();
+  params->offMeshConRad = radii_.data();
+  params->offMeshConFlags = flags_.data();
+  params->offMeshConAreas = areas_.data();
+  params->offMeshConDir = dirs_.data();
+  params->offMeshConUserID = ids_.data();
+}
+
+void TiledNavMesh::RebuildTileAt(const Vector3& point) {
+  const float tileWorld = settings.tileSize * settings.cellSize;
+  const float* orig = tileCache->getParams()->orig;
+  int tx = static_cast<int>(std::floor((point.x - orig[0]) / tileWorld));
+  int ty = static_cast<int>(std::floor((point.z - orig[2]) / tileWorld));
+  if (tx < 0 || ty < 0 || tx >= tilesX || ty >= tilesY) return;
+  tileCache->buildNavMeshTilesAt(tx, ty, navMesh.get());
 }
 
 namespace {
@@ -135,7 +169,60 @@ bool PrepareInput(const std::vector<Vector3>& vertices, const std::vector<int>& 
 struct LayerBlob {
   unsigned char* data = nullptr;
   int size = 0;
+  // The navigation-mesh tile made from the layer; null when the layer has no polygons.
+  unsigned char* navData = nullptr;
+  int navSize = 0;
 };
+
+// Makes the navigation-mesh tile of one layer as the tile cache would (dtTileCache::
+// buildNavMeshTile, without obstacles: none exist during a bake), so that it runs on the
+// worker threads; the tiles are added to the mesh on one thread afterwards.
+bool BuildLayerNavData(const dtTileCacheParams& tcp, CopyCompressor& compressor, AreaMeshProcess& process,
+                       LayerBlob& blob) {
+  dtTileCacheAlloc alloc;
+  const auto* header = reinterpret_cast<const dtTileCacheLayerHeader*>(blob.data);
+  const int walkableClimbVx = static_cast<int>(tcp.walkableClimb / tcp.ch);
+  dtTileCacheLayer* layer = nullptr;
+  dtTileCacheContourSet* cset = nullptr;
+  dtTileCachePolyMesh* pmesh = nullptr;
+  bool ok = dtStatusSucceed(dtDecompressTileCacheLayer(&alloc, &compressor, blob.data, blob.size, &layer)) &&
+            dtStatusSucceed(dtBuildTileCacheRegions(&alloc, *layer, walkableClimbVx));
+  if (ok) {
+    cset = dtAllocTileCacheContourSet(&alloc);
+    ok = cset && dtStatusSucceed(dtBuildTileCacheContours(&alloc, *layer, walkableClimbVx, tcp.maxSimplificationError, *cset));
+  }
+  if (ok) {
+    pmesh = dtAllocTileCachePolyMesh(&alloc);
+    ok = pmesh && dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc, *cset, *pmesh));
+  }
+  if (ok && pmesh->npolys > 0) {
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh->verts;
+    params.vertCount = pmesh->nverts;
+    params.polys = pmesh->polys;
+    params.polyAreas = pmesh->areas;
+    params.polyFlags = pmesh->flags;
+    params.polyCount = pmesh->npolys;
+    params.nvp = DT_VERTS_PER_POLYGON;
+    params.walkableHeight = tcp.walkableHeight;
+    params.walkableRadius = tcp.walkableRadius;
+    params.walkableClimb = tcp.walkableClimb;
+    params.tileX = header->tx;
+    params.tileY = header->ty;
+    params.tileLayer = header->tlayer;
+    params.cs = tcp.cs;
+    params.ch = tcp.ch;
+    params.buildBvTree = false;
+    dtVcopy(params.bmin, header->bmin);
+    dtVcopy(params.bmax, header->bmax);
+    process.process(&params, pmesh->areas, pmesh->flags);
+    ok = dtCreateNavMeshData(&params, &blob.navData, &blob.navSize);
+  }
+  dtFreeTileCachePolyMesh(&alloc, pmesh);
+  dtFreeTileCacheContourSet(&alloc, cset);
+  dtFreeTileCacheLayer(&alloc, layer);
+  return ok;
+}
 
 // Voxelises one tile (its border included) into compressed tile-cache layers; returns the
 // number of layers that failed.
@@ -221,7 +308,7 @@ int RasterizeTile(rcContext& ctx, const Input& in, const rcConfig& cfg, int tx, 
 std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vertices,
                                                 const std::vector<int>& triangles,
                                                 const std::vector<int>& triangleAreas,
-                                                const NavMeshBuildSettings& s) {
+                                                const NavMeshBuildSettings& s, std::vector<LinkSpec> links) {
   Input in;
   if (!PrepareInput(vertices, triangles, triangleAreas, in)) return nullptr;
   in.bmax[1] += s.agentHeight;  // room above the highest floor
@@ -274,6 +361,7 @@ std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vert
   mesh->tilesX = tw;
   mesh->tilesY = th;
   mesh->maxObstacles = kMaxObstacles;
+  mesh->process.links = std::move(links);
 
   dtTileCacheParams tcp{};
   dtVcopy(tcp.orig, cfg.bmin);
@@ -333,9 +421,15 @@ std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vert
   std::atomic<int> next{0};
   auto work = [&] {
     rcContext ctx(false);
-    for (int i = next++; i < tw * th; i = next++)
-      failed[static_cast<size_t>(i)] = RasterizeTile(ctx, in, cfg, i % tw, i / tw, buckets[static_cast<size_t>(i)],
-                                                     mesh->compressor, blobs[static_cast<size_t>(i)]);
+    CopyCompressor compressor;
+    AreaMeshProcess process = mesh->process;
+    for (int i = next++; i < tw * th; i = next++) {
+      auto& tileBlobs = blobs[static_cast<size_t>(i)];
+      int& fails = failed[static_cast<size_t>(i)];
+      fails = RasterizeTile(ctx, in, cfg, i % tw, i / tw, buckets[static_cast<size_t>(i)], compressor, tileBlobs);
+      for (LayerBlob& blob : tileBlobs)
+        if (!BuildLayerNavData(tcp, compressor, process, blob)) ++fails;
+    }
   };
   int threads = s.workerCount > 0 ? s.workerCount
                                   : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
@@ -351,10 +445,16 @@ std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vert
     for (LayerBlob& blob : blobs[static_cast<size_t>(i)]) {
       if (dtStatusFailed(mesh->tileCache->addTile(blob.data, blob.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
         dtFree(blob.data);
+        dtFree(blob.navData);
+        ++failedLayers;
+        continue;
+      }
+      if (blob.navData &&
+          dtStatusFailed(mesh->navMesh->addTile(blob.navData, blob.navSize, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(blob.navData);
         ++failedLayers;
       }
     }
-    if (!blobs[static_cast<size_t>(i)].empty()) mesh->tileCache->buildNavMeshTilesAt(i % tw, i / tw, mesh->navMesh.get());
   }
   if (failedLayers) Debug::LogWarning("Navigation bake: {0} tile layers could not be built", failedLayers);
   return mesh;

@@ -25,10 +25,30 @@ struct CopyCompressor final : dtTileCacheCompressor {
                       const int maxBufferSize, int* bufferSize) override;
 };
 
+/// An off-mesh link as the mesh holds it: Detour keeps it in the tile of its start and joins its
+/// end to a polygon of that tile or a neighbouring one, each within radius.
+struct LinkSpec {
+  Vector3 start, end;
+  float radius = 1;
+  int area = 0;
+  bool bidirectional = true;
+  unsigned int userId = 0;
+};
+
 /// Turns tile-cache areas into our areas and gives every polygon the flag of its area, which
-/// is what query filters test (a polygon without flags is never found).
+/// is what query filters test (a polygon without flags is never found); adds the links to every
+/// tile it builds.
 struct AreaMeshProcess final : dtTileCacheMeshProcess {
   void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override;
+
+  std::vector<LinkSpec> links;
+
+ private:
+  // The arrays handed to Detour, alive until the tile is made.
+  std::vector<float> verts_, radii_;
+  std::vector<unsigned short> flags_;
+  std::vector<unsigned char> areas_, dirs_;
+  std::vector<unsigned int> ids_;
 };
 
 struct TileCacheDeleter {
@@ -48,12 +68,16 @@ struct TiledNavMesh {
   std::unique_ptr<dtNavMesh, NavMeshDeleter> navMesh;
   int tilesX = 0, tilesY = 0;
   int maxObstacles = 0;
+
+  /// Rebuilds every layer of the tile holding the point (after links changed there).
+  void RebuildTileAt(const Vector3& point);
 };
 
 /// Bakes a mesh; null (logged) when the input yields nothing. settings must be validated.
 std::unique_ptr<TiledNavMesh> BuildTiledNavMesh(const std::vector<Vector3>& vertices,
                                                 const std::vector<int>& triangles,
                                                 const std::vector<int>& triangleAreas,
-                                                const NavMeshBuildSettings& settings);
+                                                const NavMeshBuildSettings& settings,
+                                                std::vector<LinkSpec> links = {});
 
 }  // namespace engine::nav

@@ -1157,7 +1157,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
 }
 
 void PhysicsWorld::CollectStaticGeometry(std::vector<Vector3>& vertices, std::vector<int>& triangles,
-                                         int layerMask) const {
+                                         int layerMask, std::vector<const Collider*>* triangleColliders) const {
   for (auto& cp : impl_->colliders) {
     if (!cp) continue;
     const ColliderRecord& cr = *cp;
@@ -1166,6 +1166,7 @@ void PhysicsWorld::CollectStaticGeometry(std::vector<Vector3>& vertices, std::ve
     if (!(layerMask & (1 << c.gameObject().Layer()))) continue;
     const Transform& t = c.transform();
     ColliderShape s = c.Shape();
+    const size_t firstIndex = triangles.size();
     if (s.kind == ColliderShape::Kind::Box) {
       int base = static_cast<int>(vertices.size());
       Vector3 half = s.size * 0.5f;
@@ -1200,6 +1201,7 @@ void PhysicsWorld::CollectStaticGeometry(std::vector<Vector3>& vertices, std::ve
         triangles.insert(triangles.end(), {base + tri[i], base + tri[i + 1], base + tri[i + 2]});
       }
     }
+    if (triangleColliders) triangleColliders->resize(triangleColliders->size() + (triangles.size() - firstIndex) / 3, &c);
   }
 }
 

@@ -62,8 +62,10 @@ class PhysicsWorld : public WorldSystem {
 
   /// World-space triangles of the static, non-trigger box and mesh colliders on the masked layers
   /// (for navigation baking). Appends; indices refer to `vertices`. Each triangle is wound so that
-  /// (v1 - v0) x (v2 - v0) points out of the solid.
-  void CollectStaticGeometry(std::vector<Vector3>& vertices, std::vector<int>& triangles, int layerMask) const;
+  /// (v1 - v0) x (v2 - v0) points out of the solid. When triangleColliders is given, it gets the
+  /// collider of each appended triangle (navigation areas come from the source's object).
+  void CollectStaticGeometry(std::vector<Vector3>& vertices, std::vector<int>& triangles, int layerMask,
+                             std::vector<const Collider*>* triangleColliders = nullptr) const;
 
   /// Applies transform moves and setting changes to the bodies now (done before every step, where
   /// a static collider is read again only when it moved, changed layer or reported a change).

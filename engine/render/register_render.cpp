@@ -8,6 +8,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_texture.h"
@@ -35,6 +36,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
   r.Register<Light>("Light");
   r.Register<LensFlare>("LensFlare");
   r.Register<Projector>("Projector");
+  r.Register<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace engine
