@@ -2,9 +2,9 @@
 
 void CrossingNavLink::Configure(engine::GameObject& /*owner*/, engine::Transform* from, engine::Transform* to,
                                 int linkArea) {
-  start.Reset(from);
-  end.Reset(to);
+  startTransform.Reset(from);
+  endTransform.Reset(to);
   area = linkArea;
-  bidirectional = true;
+  biDirectional = true;
   autoUpdatePositions = true;
 }

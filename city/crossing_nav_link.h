@@ -1,7 +1,7 @@
 #pragma once
 // The navigation link under a pedestrian crossing, as the crossing asks for it: from kerb to
 // kerb, in the crossing area, both ways, its ends following the two transforms. The one place
-// where the city names the engine's off-mesh links; until those exist it keeps the request.
+// where the city names the navigation link; it keeps the request in the link's own terms.
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
 
@@ -11,10 +11,10 @@ class GameObject;
 
 class CrossingNavLink {
  public:
-  engine::Ref<engine::Transform> start;
-  engine::Ref<engine::Transform> end;
+  engine::Ref<engine::Transform> startTransform;
+  engine::Ref<engine::Transform> endTransform;
   int area = 0;
-  bool bidirectional = true;
+  bool biDirectional = true;
   bool autoUpdatePositions = true;
 
   /// Sets up the link on owner between the two transforms in the area.

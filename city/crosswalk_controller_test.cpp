@@ -209,10 +209,10 @@ TEST_F(CrosswalkTest, ALightWokenAfterItsControllerKeepsWhatItWasSetTo) {
   // The crossing's link runs kerb to kerb in the settings' crossing area, both ways.
   auto* line = engine::GameObject::Find("Line")->GetComponent<CrosswalkLine>();
   const CrossingNavLink& link = line->NavLink();
-  EXPECT_EQ(link.start.Get(), &engine::GameObject::Find("Line/A")->transform());
-  EXPECT_EQ(link.end.Get(), &engine::GameObject::Find("Line/B")->transform());
+  EXPECT_EQ(link.startTransform.Get(), &engine::GameObject::Find("Line/A")->transform());
+  EXPECT_EQ(link.endTransform.Get(), &engine::GameObject::Find("Line/B")->transform());
   EXPECT_EQ(link.area, CityLifeSettings::Instance()->crosswalkArea);
-  EXPECT_TRUE(link.bidirectional);
+  EXPECT_TRUE(link.biDirectional);
   EXPECT_TRUE(link.autoUpdatePositions);
 }
 
@@ -222,8 +222,8 @@ TEST_F(CrosswalkTest, TheEditorToolMakesALinkAndALineWithoutEndsSaysSo) {
   engine::Transform& b = Make("KerbB", {0, 0, 4}).transform();
   CrosswalkLine& made = CrosswalkLine::Create(a, b);
   EXPECT_EQ(&made.gameObject(), &a.gameObject());
-  EXPECT_EQ(made.NavLink().start.Get(), &a);
-  EXPECT_EQ(made.NavLink().end.Get(), &b);
+  EXPECT_EQ(made.NavLink().startTransform.Get(), &a);
+  EXPECT_EQ(made.NavLink().endTransform.Get(), &b);
   EXPECT_EQ(log.Count("has no ends"), 0);
   Make("Loose").AddComponent<CrosswalkLine>();
   EXPECT_EQ(log.Count("has no ends"), 1);
