@@ -7,10 +7,14 @@
 #include "core/global_events_behaviour.h"
 #include "core/highlight_controller.h"
 #include "core/nav_mesh_entity.h"
+#include "core/points.h"
 #include "core/register_core_services.h"
 #include "core/register_core_ui.h"
 #include "core/scene_loader.h"
 #include "core/scene_loader_canvas.h"
+#include "core/spawn_points.h"
+#include "core/static_camera.h"
+#include "core/waypoints.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<GlobalEventsBehaviour>("GlobalEventsBehaviour");
@@ -22,6 +26,10 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<Build>("Build");
   registry.Register<AdditionalSceneZone>("AdditionalSceneZone");
   registry.Register<NavMeshEntity>("NavMeshEntity");
+  registry.Register<StaticCamera>("StaticCamera");
+  registry.Register<Points>("Points");
+  registry.Register<SpawnPoints>("SpawnPoints");
+  registry.Register<Waypoints>("Waypoints");
   RegisterCoreServices(registry);
   RegisterCoreUiTypes(registry);
 }

@@ -1,55 +1,49 @@
 #pragma once
-// Locator of the active camera, for distances and visibility: the first active camera of the
-// world, looked up again whenever the remembered one is gone or inactive.
-#include <limits>
-
+// Locator of the active camera, for distances, ranges and visibility. Nothing in the game holds
+// a camera: everything asks here. The locator is a behaviour on an object of its own ("Static
+// Camera Holder", kept across scene loads) made on first use; once a frame it checks that the
+// camera it tracks still sits on an active object and otherwise takes the first camera found on
+// an active object. What it tracks belongs to the world, so the answers are the same wherever
+// they are asked.
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
-#include "engine/object/ref.h"
+#include "engine/object/behaviour.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
-#include "engine/runtime/world.h"
-#include "engine/runtime/world_local.h"
 
-class StaticCamera {
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+class StaticCamera final : public engine::Behaviour {
  public:
-  /// The active camera, or none.
-  static engine::Camera* Camera() {
-    engine::World* world = engine::World::TryCurrent();
-    if (!world) return nullptr;
-    engine::Ref<engine::Camera>& remembered = engine::WorldLocal<State>(*world).camera;
-    if (!remembered || !remembered->IsActiveAndEnabled()) {
-      remembered.Reset(nullptr);
-      for (engine::Camera* c : world->FindObjectsOfType<engine::Camera>())
-        if (c->IsActiveAndEnabled()) {
-          remembered.Reset(c);
-          break;
-        }
-    }
-    return remembered.Get();
-  }
-  /// The active camera's transform, or none.
-  static engine::Transform* Transform() {
-    engine::Camera* c = Camera();
-    return c ? &c->transform() : nullptr;
-  }
-  /// The active camera's world position; zero without one.
-  static engine::Vector3 Position() {
-    engine::Transform* t = Transform();
-    return t ? t->Position() : engine::Vector3{};
-  }
-  /// The active camera's forward direction; (1, 1, 1) without one.
-  static engine::Vector3 Direction() {
-    engine::Transform* t = Transform();
-    return t ? t->Forward() : engine::Vector3{1, 1, 1};
-  }
-  /// Distance from the active camera to point; the largest finite float without one.
-  static float DistanceFromCamera(const engine::Vector3& point) {
-    engine::Transform* t = Transform();
-    return t ? engine::Vector3::Distance(t->Position(), point) : std::numeric_limits<float>::max();
-  }
+  /// Name of the object the locator lives on.
+  static constexpr const char* HOLDER_NAME = "Static Camera Holder";
+
+  /// The locator of the current world, or null before the first question.
+  static StaticCamera* Instance();
+  /// Makes the locator (and looks for a camera at once) unless it is alive.
+  static void UpdateCamera();
+  /// The object of the tracked camera, or null.
+  static engine::GameObject* Object();
+  /// The tracked camera, or null.
+  static engine::Camera* Camera();
+  /// The tracked camera's transform, or null.
+  static engine::Transform* Transform();
+  /// The tracked camera's world position; zero without one.
+  static engine::Vector3 Position();
+  /// The tracked camera's world rotation; the identity without one.
+  static engine::Quaternion Rotation();
+  /// The tracked camera's forward direction; (1, 1, 1) without one.
+  static engine::Vector3 Direction();
+  /// Whether a camera is tracked; never makes the locator.
+  static bool Initialized();
+  /// Distance from point to the tracked camera; the largest finite float without one.
+  static float DistanceFromCamera(const engine::Vector3& point);
+
+  void Update() override;
 
  private:
-  struct State {
-    engine::Ref<engine::Camera> camera;
-  };
+  static void Refresh(engine::World& world);
 };
