@@ -3,6 +3,7 @@
 #include "city/bullet.h"
 #include "city/firearm_weapon.h"
 #include "city/map_projectable.h"
+#include "city/pool_object_destroyer.h"
 #include "city/weapon_holder.h"
 #include "city/weapon_manager.h"
 #include "city/weapon_meele.h"
@@ -15,6 +16,7 @@
 void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<MapProjectable>("MapProjectable");
   registry.Register<Bullet>("Bullet");
+  registry.Register<PoolObjectDestroyer>("PoolObjectDestroyer");
   registry.Register<FirearmWeapon>("FirearmWeapon");
   registry.Register<WeaponMeele>("WeaponMeele");
   registry.Register<WeaponHolder>("WeaponHolder");

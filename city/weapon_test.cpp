@@ -140,7 +140,7 @@ TEST_F(WeaponTest, AMeleeStrikeHitsWhatLiesWithinRange) {
     }
     WeaponMeele& bat = TakeWeapon<WeaponMeele>("bat");
     const engine::Prefab* effects[] = {Template("prefabs/weapons/strike_hit"), Template("prefabs/weapons/ground_hit")};
-    std::size_t before[] = {CopiesOf(effects[0]).size(), CopiesOf(effects[1]).size()};
+    const int before[] = {ActiveCopies(effects[0]), ActiveCopies(effects[1])};
     world.Step();
     bat.Fire();
     world.StepSeconds(bat.timeToHit);
@@ -153,9 +153,12 @@ TEST_F(WeaponTest, AMeleeStrikeHitsWhatLiesWithinRange) {
     }
     for (int i = 0; i < 2; ++i) {
       bool expected = c.effect && Template(c.effect) == effects[i];
-      EXPECT_EQ(CopiesOf(effects[i]).size(), before[i] + (expected ? 1 : 0)) << i;
+      EXPECT_EQ(ActiveCopies(effects[i]), before[i] + (expected ? 1 : 0)) << i;
       if (expected) {
-        engine::GameObject* effect = CopiesOf(effects[i]).back().obj.Get();
+        engine::GameObject* effect = nullptr;
+        for (const auto& copy : CopiesOf(effects[i]))
+          if (copy.obj->ActiveSelf() && copy.obj->transform().Position().z > 0) effect = copy.obj.Get();
+        ASSERT_NE(effect, nullptr);
         EXPECT_NEAR(effect->transform().Position().z, c.distance, 1e-3f);
         EXPECT_NEAR(engine::Vector3::Dot(effect->transform().Forward(), {0, 0, -1}), 1, 1e-4f);
       }
@@ -168,6 +171,20 @@ TEST_F(WeaponTest, AMeleeStrikeHitsWhatLiesWithinRange) {
     engine::DestroyImmediate(&bat.gameObject());
     if (struck) engine::DestroyImmediate(struck);
   }
+}
+
+TEST_F(WeaponTest, OneShotEffectsGoBackToThePoolAndAreReused) {
+  FirearmWeapon& pistol = TakeWeapon<FirearmWeapon>("pistol");
+  const engine::Prefab* flash = Template("prefabs/weapons/muzzle_flash");
+  for (int shot = 0; shot < 3; ++shot) {
+    pistol.Fire();
+    EXPECT_EQ(ActiveCopies(flash), 1);
+    EXPECT_TRUE(CopiesOf(flash)[0].obj->transform().IsChildOf(*pistol.bulletStart));
+    world.StepSeconds(pistol.fireTime + 0.02f);
+    EXPECT_EQ(ActiveCopies(flash), 0);
+  }
+  EXPECT_EQ(CopiesOf(flash).size(), 1u);
+  EXPECT_TRUE(CopiesOf(flash)[0].idle);
 }
 
 }  // namespace

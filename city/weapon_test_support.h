@@ -70,6 +70,13 @@ class WeaponTest : public DrivingTest {
     return it == PrefabPool::Entries().end() ? std::vector<PrefabPool::PooledObject>{} : it->second;
   }
 
+  /// How many copies of a template are in use.
+  static int ActiveCopies(const engine::Prefab* prefab) {
+    int n = 0;
+    for (const auto& copy : CopiesOf(prefab)) n += copy.obj && copy.obj->ActiveSelf();
+    return n;
+  }
+
   /// Whether the source still sounds a one-shot of the clip.
   static bool Sounds(const engine::AudioSource* source, const engine::AudioClip* clip) {
     if (!source || !clip) return false;
