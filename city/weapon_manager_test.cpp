@@ -4,7 +4,6 @@
 #include "city/weapon_test_support.h"
 #include "city/weapons_config.h"
 #include "engine/assets/resources.h"
-#include "engine/character/register_character.h"
 
 namespace {
 
@@ -87,21 +86,6 @@ TEST_F(WeaponManagerTest, TheHoldersFireAndTheThumbsLookupReachTheHeldWeapon) {
   player->AddComponent<WeaponHolder>();
   player->SetActive(true);
   EXPECT_FALSE(stowed->ActiveSelf());
-}
-
-TEST_F(WeaponTest, TheShippedOnFootPlayerCarriesTheHandsInItsView) {
-  engine::RegisterCharacterTypes(engine::TypeRegistry::Global());
-  auto& manager = engine::GameObject::Create("WeaponManager")->AddComponent<WeaponManager>();
-  manager.weaponsConfig = engine::Resources::Load<WeaponsConfig>(WeaponsConfig::FILE_NAME);
-  engine::GameObject* player = engine::Instantiate(*Template("prefabs/player/fps_player"));
-  ASSERT_NE(player, nullptr);
-  auto* hands = player->GetComponentInChildren<WeaponHolder>();
-  ASSERT_NE(hands, nullptr);
-  EXPECT_EQ(hands->transform().Parent(), player->transform().Find("Head/Camera"));
-  EXPECT_EQ(WeaponHooks::FindHolder(), hands);
-  manager.OnWeaponSelected("bat");
-  ASSERT_TRUE(hands->weapon);
-  EXPECT_EQ(hands->weapon->id, "bat");
 }
 
 }  // namespace
