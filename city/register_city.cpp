@@ -1,16 +1,25 @@
 #include "city/register_city.h"
 
+#include "city/bullet.h"
 #include "city/city_life_point.h"
 #include "city/city_life_settings.h"
 #include "city/crosswalk_controller.h"
 #include "city/crosswalk_line.h"
+#include "city/firearm_weapon.h"
 #include "city/interactive_map.h"
 #include "city/map_projectable.h"
+#include "city/pool_object_destroyer.h"
 #include "city/traffic_light.h"
 #include "city/traffic_point.h"
 #include "city/traffic_road_generator.h"
+#include "city/weapon_holder.h"
 #include "city/weapon_manager.h"
+#include "city/weapon_meele.h"
+#include "city/weapons_config.h"
+#include "city/weapons_config_holder.h"
+#include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/runtime/world.h"
 
 void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<InteractiveMap>("InteractiveMap");
@@ -23,4 +32,17 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<CrosswalkController>("CrosswalkController");
   registry.Register<CrosswalkLine>("CrosswalkLine");
   registry.Register<TrafficLight>("TrafficLight");
+  registry.Register<Bullet>("Bullet");
+  registry.Register<PoolObjectDestroyer>("PoolObjectDestroyer");
+  registry.Register<FirearmWeapon>("FirearmWeapon");
+  registry.Register<WeaponMeele>("WeaponMeele");
+  registry.Register<WeaponHolder>("WeaponHolder");
+  registry.Register<WeaponsConfig>("WeaponsConfig");
+  registry.Register<WeaponsConfigHolder>("WeaponsConfigHolder");
+  // The on-screen weapon thumb (driving) reaches the player's hands through this.
+  WeaponHooks::InstallHolderLookup([]() -> IWeaponHolder* {
+    WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;
+    if (manager && manager->weaponHolder) return manager->weaponHolder.Get();
+    return WeaponHolder::FindInWorld();
+  });
 }
