@@ -12,6 +12,7 @@
 #include "city/traffic_point.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/log/debug.h"
+#include "engine/navigation/off_mesh_link.h"
 #include "engine/runtime/time.h"
 #include "engine/testing/test_support.h"
 
@@ -208,7 +209,8 @@ TEST_F(CrosswalkTest, ALightWokenAfterItsControllerKeepsWhatItWasSetTo) {
 
   // The crossing's link runs kerb to kerb in the settings' crossing area, both ways.
   auto* line = engine::GameObject::Find("Line")->GetComponent<CrosswalkLine>();
-  const CrossingNavLink& link = line->NavLink();
+  ASSERT_NE(line->NavLink(), nullptr);
+  const engine::OffMeshLink& link = *line->NavLink();
   EXPECT_EQ(link.startTransform.Get(), &engine::GameObject::Find("Line/A")->transform());
   EXPECT_EQ(link.endTransform.Get(), &engine::GameObject::Find("Line/B")->transform());
   EXPECT_EQ(link.area, CityLifeSettings::Instance()->crosswalkArea);
@@ -222,8 +224,9 @@ TEST_F(CrosswalkTest, TheEditorToolMakesALinkAndALineWithoutEndsSaysSo) {
   engine::Transform& b = Make("KerbB", {0, 0, 4}).transform();
   CrosswalkLine& made = CrosswalkLine::Create(a, b);
   EXPECT_EQ(&made.gameObject(), &a.gameObject());
-  EXPECT_EQ(made.NavLink().startTransform.Get(), &a);
-  EXPECT_EQ(made.NavLink().endTransform.Get(), &b);
+  ASSERT_NE(made.NavLink(), nullptr);
+  EXPECT_EQ(made.NavLink()->startTransform.Get(), &a);
+  EXPECT_EQ(made.NavLink()->endTransform.Get(), &b);
   EXPECT_EQ(log.Count("has no ends"), 0);
   Make("Loose").AddComponent<CrosswalkLine>();
   EXPECT_EQ(log.Count("has no ends"), 1);

@@ -2,6 +2,7 @@
 
 #include "city/city_life_settings.h"
 #include "engine/log/debug.h"
+#include "engine/navigation/off_mesh_link.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/fields.h"
@@ -23,7 +24,16 @@ void CrosswalkLine::Initialize() {
     return;
   }
   const CityLifeSettings* settings = CityLifeSettings::Instance();
-  navLink_.Configure(gameObject(), from.Get(), to.Get(), settings ? settings->crosswalkArea : 0);
+  // Kerb to kerb in the crossing area, both ways, its ends following the two transforms.
+  auto* link = GetComponent<engine::OffMeshLink>();
+  if (!link) link = &gameObject().AddComponent<engine::OffMeshLink>();
+  link->startTransform.Reset(from.Get());
+  link->endTransform.Reset(to.Get());
+  link->area = settings ? settings->crosswalkArea : 0;
+  link->biDirectional = true;
+  link->autoUpdatePositions = true;
+  link->UpdatePositions();
+  navLink_.Reset(link);
 }
 
 CrosswalkLine& CrosswalkLine::Create(engine::Transform& fromEnd, engine::Transform& toEnd) {

@@ -1,12 +1,12 @@
 #pragma once
 // A pedestrian crossing: a navigation link between two kerbs that pedestrians may use only
 // while it is open. Its open state, set by its crosswalk phase, is all they consult.
-#include "city/crossing_nav_link.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/event.h"
 
 namespace engine {
+class OffMeshLink;
 class Transform;
 }
 
@@ -26,12 +26,12 @@ class CrosswalkLine final : public engine::Behaviour {
   void Initialize();
   /// Editor tool: a crossing on from's object between the two transforms, set up at once.
   static CrosswalkLine& Create(engine::Transform& fromEnd, engine::Transform& toEnd);
-  /// The link as set up.
-  const CrossingNavLink& NavLink() const { return navLink_; }
+  /// The link as set up (on this object); none before Initialize or without ends.
+  engine::OffMeshLink* NavLink() const { return navLink_.Get(); }
 
   void Describe(engine::Fields& f) override;
   void Awake() override;
 
  private:
-  CrossingNavLink navLink_;
+  engine::Ref<engine::OffMeshLink> navLink_;
 };

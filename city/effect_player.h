@@ -1,12 +1,12 @@
 #pragma once
-// Starts the particle effect of a pooled effect copy. The engine has no particle system yet, so
-// this is the one place weapons reach it through: nothing happens until it lands, and then the
-// copy's particle system plays.
+// Starts the particle effect of a pooled effect copy: the one place weapons reach the particle
+// system through. A copy without one shows nothing.
 namespace engine {
 class GameObject;
 }  // namespace engine
 
 class EffectPlayer {
  public:
-  static void Play(engine::GameObject&) {}
+  /// Plays the copy's first particle system (its children with it).
+  static void Play(engine::GameObject& effect);
 };

@@ -8,6 +8,7 @@
 #include "core/scenes/register_core_scenes.h"
 #include "crime_missions/register_crime_missions.h"
 #include "driving/register_driving.h"
+#include "engine/animation/register_animation.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
 #include "engine/character/register_character.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   engine::RegisterPhysicsTypes(r);
   engine::RegisterNavigationTypes(r);
   engine::RegisterCharacterTypes(r);
+  engine::RegisterAnimationTypes(r);
   engine::RegisterAudioTypes(r);
   engine::RegisterRenderTypes(r);
   engine::RegisterWidgetTypes(r);
