@@ -98,6 +98,9 @@ class TrafficCarV2 final : public engine::Behaviour {
   /// Forgets the target and the reach listeners; the car then computes no new driving values.
   /// The class-wide onCollision keeps its listeners: one parked car must not mute the others.
   void Reset();
+  /// Stops the body and forgets the driving state (control values, wheel torques, reversing,
+  /// obstacles, time on the side): what the owner of a pooled copy calls before reusing it.
+  void ResetMotion();
 
   TrafficPoint* TargetPoint() const { return target_.Get(); }
   /// Body speed in km/h; 0 without a body.

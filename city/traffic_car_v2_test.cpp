@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -198,14 +200,15 @@ TEST_F(TrafficCarTest, AnObstacleAheadBacksOffWhenCloseAndBrakesWhenNear) {
   }
 }
 
-TEST_F(TrafficCarTest, BrakingFollowsTheSpeedLimitAndSteering) {
+TEST_F(TrafficCarTest, SpeedSetsTheBrakeTheEngineSoundAndTheCarving) {
   struct Row {
     float kmh;
     float brake;
+    bool carving;
   };
   // The default limit, 80: over it the share is 0.75 of 3000; under it the shipped steering
-  // curve gives nothing on a straight road.
-  for (Row row : {Row{90, 2250}, Row{50, 0}}) {
+  // curve gives nothing on a straight road. Only a car slower than 10 km/h carves.
+  for (Row row : {Row{90, 2250, false}, Row{50, 0, false}, Row{0, 0, true}}) {
     SCOPED_TRACE(row.kmh);
     TrafficCarV2& car = Car("City/traffic_car_01", {0, 0.4f, 0});
     car.maxSpeed = 80;
@@ -219,6 +222,17 @@ TEST_F(TrafficCarTest, BrakingFollowsTheSpeedLimitAndSteering) {
       if (w->isGrounded()) {
         EXPECT_FLOAT_EQ(w->brakeTorque, row.brake);
       }
+    EXPECT_EQ(car.Obstacle()->carving, row.carving);
+    const float dot = car.Speed() / 80;
+    EXPECT_NEAR(car.EngineSource()->pitch, 0.6f + 0.6f * std::min(dot, 1.0f), 1e-4f);
+    EXPECT_NEAR(car.EngineSource()->volume, dot, 1e-4f);
+
+    // A copy taken back and reused starts still.
+    car.ResetMotion();
+    EXPECT_EQ(car.GetComponent<engine::Rigidbody>()->Velocity(), engine::Vector3::zero);
+    EXPECT_EQ(car.BrakeTorque(), 0);
+    EXPECT_EQ(car.EngineTorque(), 0);
+    for (auto* w : Colliders(car, false, false)) EXPECT_EQ(w->brakeTorque + w->motorTorque + w->steerAngle, 0);
     engine::Destroy(&car.gameObject());
     engine::Destroy(&far.gameObject());
     world.Step();
