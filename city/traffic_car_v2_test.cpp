@@ -21,6 +21,7 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/register_navigation.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/register_render.h"
 #include "engine/runtime/time.h"
 #include "engine/widgets/register_widgets.h"
@@ -121,6 +122,33 @@ TEST_F(TrafficCarTest, TemplatesDriveTheirAxleAndBuildTheirParts) {
     EXPECT_FLOAT_EQ(car.EngineSource()->dopplerLevel, 0.5f);
     EXPECT_NE(car.hornClip, nullptr);
     car.gameObject().transform().SetPosition({20, 0.4f, 0});
+  }
+}
+
+TEST_F(TrafficCarTest, WheelModelsFollowTheirCollidersOnlyWhileSeen) {
+  for (bool seen : {true, false}) {
+    SCOPED_TRACE(seen);
+    engine::GameObject* view = engine::GameObject::Create("Camera");
+    view->transform().SetPosition({0, 2, -12});
+    auto& camera = view->AddComponent<engine::Camera>();
+    camera.cullingMask = seen ? -1 : 0;
+    TrafficCarV2& car = Car();
+    const engine::Vector3 authored = car.config.wheelFL->LocalPosition();
+    Settle();
+    TrafficCarWheel* wheel = nullptr;
+    for (auto& w : car.Wheels())
+      if (w->Transform() == car.config.wheelFL.Get()) wheel = w.Get();
+    ASSERT_NE(wheel, nullptr);
+    engine::Vector3 pose;
+    engine::Quaternion rotation;
+    wheel->wheelCollider->GetWorldPose(pose, rotation);
+    // Unseen, the model keeps its place on the car.
+    const engine::Vector3 expected = seen ? pose : car.transform().TransformPoint(authored);
+    ASSERT_GT(engine::Vector3::Distance(pose, car.transform().TransformPoint(authored)), 0.01f);
+    EXPECT_LT(engine::Vector3::Distance(wheel->Transform()->Position(), expected), 1e-4f);
+    engine::Destroy(&car.gameObject());
+    engine::Destroy(view);
+    world.Step();
   }
 }
 
@@ -353,7 +381,10 @@ TEST_F(TrafficCarTest, ACarLapsItsLoopWaitingAtRedAndGoingOnGreen) {
   EXPECT_TRUE(reached.empty());
   EXPECT_LT(car.Speed(), 1);
   const float gap = engine::Vector3::Distance(car.transform().Position(), crossing.transform().Position());
-  EXPECT_LT(gap, 6);
+  // It waits short of the point, within the braking range its template gives.
+  EXPECT_GT(gap, TrafficCarV2::REMAINING_DISTANCE_TRESHOLD);
+  EXPECT_LT(gap, 1.5f * car.crosswalkStopDistance);
+  EXPECT_GT(engine::Vector3::Dot(crossing.transform().Position() - car.transform().Position(), car.transform().Forward()), 0);
   world.StepSeconds(3);
   EXPECT_TRUE(crossing.IsCurrentCrosswalkPhase);
   // Green: it goes on round the loop and comes back to the crossing.
