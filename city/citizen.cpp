@@ -150,6 +150,11 @@ engine::Routine Citizen::DodgeRoutine(engine::Ref<engine::Rigidbody> body) {
     if (!IsZero(side)) t.SetForward(engine::Vector3::Dot(side, toMe) < 0 ? side : side * -1.0f);
   }
   t.SetPosition(t.Position() - t.Forward() * DODGE_DISTANCE);
+  // The jump takes it out of the way: it keeps none of the push.
+  if (auto* own = GetComponent<engine::Rigidbody>(); own && !own->isKinematic) {
+    own->SetVelocity(engine::Vector3::zero);
+    own->SetAngularVelocity(engine::Vector3::zero);
+  }
   if (animator) {
     animator->SetInteger(STAGE_PARAMETER, DODGE_STAGE);
     animator->ResetTrigger(DODGE_TRIGGER);

@@ -23,6 +23,8 @@
 #include "engine/physics/register_physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace {
 
@@ -74,10 +76,11 @@ class CitizenTest : public CityTest {
     return *citizen;
   }
 
-  // A car-sized body on the traffic layer, moving at velocity.
+  // A car-sized body on the traffic layer, moving at velocity along its length.
   engine::Rigidbody& Car(const engine::Vector3& at, const engine::Vector3& velocity) {
     engine::GameObject& car = Make("Car", at);
     car.SetLayer(kTraffic);
+    if (velocity.x != 0 || velocity.z != 0) car.transform().SetForward(velocity);
     car.AddComponent<engine::BoxCollider>().size = engine::Vector3(1.8f, 1.4f, 4);
     auto& body = car.AddComponent<engine::Rigidbody>();
     body.mass = 1200;
