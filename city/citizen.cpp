@@ -111,6 +111,7 @@ void Citizen::Refresh() {
 void Citizen::ClearRoute() {
   if (agent && agent->HasPath()) agent->ResetPath();
   mainDestination = engine::Vector3::zero;
+  destinationWaits_ = false;
   crosswalkDestination = engine::Vector3::zero;
   StopAllRoutines();
   dodge = returnOnRoad = running = false;
@@ -204,6 +205,8 @@ void Citizen::Update() {
       SetAgentEnabled(false);
       return;
     }
+    // The agent can come onto the mesh without being enabled again (its object was moved there).
+    if (destinationWaits_) MoveToPosition(mainDestination);
     if (CrosswalkLine && !agent->IsOnOffMeshLink() && !IsWaitingCrosswalk && !IsPassingCrosswalk) {
       IsWaitingCrosswalk = true;
       ::CrosswalkLine* line = CrosswalkLine.Get();
@@ -306,10 +309,11 @@ void Citizen::UpdateAnimator() {
 }
 
 void Citizen::MoveToPosition(const engine::Vector3& point) {
-  if (agent && agent->Enabled() && agent->IsOnNavMesh())
-    agent->SetDestination(point);
-  else
+  destinationWaits_ = !(agent && agent->Enabled() && agent->IsOnNavMesh());
+  if (destinationWaits_)
     mainDestination = point;
+  else
+    agent->SetDestination(point);
 }
 
 void Citizen::OnReachDestination(const engine::Vector3& destination) { onReachDestination.Raise(this, destination); }
