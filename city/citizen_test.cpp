@@ -392,4 +392,18 @@ TEST_F(CitizenTest, SentWhileOffTheMeshItWalksThereOnceBackOnIt) {
   EXPECT_FALSE(p.agent->HasPath());
 }
 
+TEST_F(CitizenTest, APartialPathAsksForANewDestinationInsteadOfArriving) {
+  // No crossing: the far pavement cannot be reached on the pedestrian areas.
+  Citizen& p = Pedestrian({5, 0, 5});
+  world.Step();
+  int asked = 0, reached = 0;
+  p.onRequestDestination.Subscribe([&](Citizen*) { ++asked; });
+  p.onReachDestination.Subscribe([&](Citizen*, engine::Vector3) { ++reached; });
+  p.MoveToPosition({5, 0, 27});
+  world.StepSeconds(12);
+  EXPECT_GT(asked, 0);
+  EXPECT_EQ(reached, 0);
+  EXPECT_LT(p.transform().Position().z, kRoadNear);
+}
+
 }  // namespace
