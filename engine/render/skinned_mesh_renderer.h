@@ -5,6 +5,7 @@
 
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
