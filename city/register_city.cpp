@@ -9,6 +9,8 @@
 #include "city/interactive_map.h"
 #include "city/map_projectable.h"
 #include "city/pool_object_destroyer.h"
+#include "city/traffic_car_v2.h"
+#include "city/traffic_car_wheel.h"
 #include "city/traffic_light.h"
 #include "city/traffic_point.h"
 #include "city/traffic_road_generator.h"
@@ -32,6 +34,8 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<CrosswalkController>("CrosswalkController");
   registry.Register<CrosswalkLine>("CrosswalkLine");
   registry.Register<TrafficLight>("TrafficLight");
+  registry.Register<TrafficCarV2>("TrafficCarV2");
+  registry.Register<TrafficCarWheel>("TrafficCarWheel");
   registry.Register<Bullet>("Bullet");
   registry.Register<PoolObjectDestroyer>("PoolObjectDestroyer");
   registry.Register<FirearmWeapon>("FirearmWeapon");
