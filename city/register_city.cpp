@@ -2,6 +2,7 @@
 
 #include "city/bullet.h"
 #include "city/city_life_point.h"
+#include "city/citizen.h"
 #include "city/city_life_settings.h"
 #include "city/crosswalk_controller.h"
 #include "city/crosswalk_line.h"
@@ -30,6 +31,8 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<CityLifeSettings>("CityLifeSettings");
   registry.Register<CityLifePoint>("CityLifePoint");
   registry.Register<TrafficPoint>("TrafficPoint");
+  registry.Register<Citizen>("Citizen");
+  registry.Register<CitizenCollisionDetector>("CitizenCollisionDetector");
   registry.Register<TrafficRoadGenerator>("TrafficRoadGenerator");
   registry.Register<CrosswalkController>("CrosswalkController");
   registry.Register<CrosswalkLine>("CrosswalkLine");
