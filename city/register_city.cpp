@@ -1,6 +1,7 @@
 #include "city/register_city.h"
 
 #include "city/bullet.h"
+#include "city/city_life_controller.h"
 #include "city/city_life_point.h"
 #include "city/citizen.h"
 #include "city/city_life_settings.h"
@@ -29,6 +30,7 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<MapProjectable>("MapProjectable");
   registry.Register<WeaponManager>("WeaponManager");
   registry.Register<CityLifeSettings>("CityLifeSettings");
+  registry.Register<CityLifeController>("CityLifeController");
   registry.Register<CityLifePoint>("CityLifePoint");
   registry.Register<TrafficPoint>("TrafficPoint");
   registry.Register<Citizen>("Citizen");
