@@ -208,10 +208,15 @@ void Citizen::Update() {
     }
     if (agent->IsOnOffMeshLink()) {
       const engine::OffMeshLinkData& link = agent->CurrentOffMeshLinkData();
-      CrosswalkLine.Reset(link.offMeshLink ? link.offMeshLink->GetComponent<::CrosswalkLine>() : nullptr);
-      crosswalkDestination = link.endPos;
-      tempPosition = transform().Position();
-      agent->CompleteOffMeshLink();
+      ::CrosswalkLine* line = link.offMeshLink ? link.offMeshLink->GetComponent<::CrosswalkLine>() : nullptr;
+      // Passing, the pedestrian walks its crossing's link over the road instead of being put
+      // on the far kerb.
+      if (!(IsPassingCrosswalk && line && line == CrosswalkLine.Get())) {
+        CrosswalkLine.Reset(line);
+        crosswalkDestination = link.endPos;
+        tempPosition = transform().Position();
+        agent->CompleteOffMeshLink();
+      }
     }
     const bool hurry = (IsPassingCrosswalk && CrosswalkLine && !CrosswalkLine->AvailableToCross) || running;
     agent->speed = hurry ? engine::Mathf::Lerp(agent->speed, runSpeed, 2 * dt) : walkSpeed;
@@ -220,9 +225,13 @@ void Citizen::Update() {
   if (walkable && agent->HasPath()) {
     if (GameTimer::LongUpdateInterval() && agent->PathStatus() == engine::NavMeshPathStatus::PathPartial) {
       OnRequestNewDestination();
-    } else if (agent->RemainingDistance() <= agent->stoppingDistance + STOPPING_DISTANCE_OFFSET) {
+    } else if (!agent->PathPending() &&
+               agent->RemainingDistance() <= agent->stoppingDistance + STOPPING_DISTANCE_OFFSET) {
+      // A path still being planned has no remaining distance yet.
       if (IsOnCrosswalk()) {
         if (IsPassingCrosswalk) {
+          // Off the crossing's link first, or its last metres would count as a new crossing.
+          if (agent->IsOnOffMeshLink()) agent->CompleteOffMeshLink();
           ::CrosswalkLine* line = CrosswalkLine.Get();
           OnExitCrosswalk(line);
           CrosswalkLine.Reset(nullptr);

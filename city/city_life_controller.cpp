@@ -7,7 +7,6 @@
 #include "city/citizen.h"
 #include "city/city_life_settings.h"
 #include "city/traffic_car_v2.h"
-#include "city/traffic_car_wheel.h"
 #include "city/traffic_point.h"
 #include "core/drivo_extensions.h"
 #include "core/prefab_pool.h"
@@ -17,8 +16,6 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/wheel_collider.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/world_local.h"
@@ -30,19 +27,6 @@ struct CurrentController {
   engine::Ref<CityLifeController> controller;
 };
 
-// A reused copy would otherwise carry its last run's motion and wheel torques into this one.
-void StopMotion(TrafficCarV2& car) {
-  if (auto* body = car.GetComponent<engine::Rigidbody>()) {
-    body->SetVelocity({});
-    body->SetAngularVelocity({});
-  }
-  for (const auto& wheel : car.Wheels()) {
-    if (!wheel || !wheel->wheelCollider) continue;
-    wheel->wheelCollider->motorTorque = 0;
-    wheel->wheelCollider->brakeTorque = 0;
-    wheel->wheelCollider->steerAngle = 0;
-  }
-}
 }  // namespace
 
 CityLifeController* CityLifeController::Instance() {
@@ -271,7 +255,8 @@ engine::Routine CityLifeController::SpawnTrafficCar() {
   }
   car->onReachDestination.Subscribe(this, &CityLifeController::OnTrafficReachDestination);
   if (segment.sqrMagnitude() > 0) car->transform().SetRotation(engine::Quaternion::LookRotation(segment));
-  StopMotion(*car);
+  // A reused copy would otherwise carry its last run's motion and controls into this one.
+  car->StopMotion();
   car->MoveToPoint(target.Get());
   trafficCars.emplace_back(car);
   if (CarChasisRenderer* chasis = copy->GetComponentInChildren<CarChasisRenderer>()) {

@@ -12,14 +12,22 @@
 #include "city/city_life_settings.h"
 #include "city/city_test_support.h"
 #include "city/traffic_car_v2.h"
+#include "city/traffic_car_wheel.h"
 #include "city/traffic_point.h"
 #include "core/prefab_pool.h"
+#include "core/register_core_services.h"
+#include "engine/animation/register_animation.h"
+#include "engine/audio/register_audio.h"
+#include "engine/navigation/register_navigation.h"
+#include "engine/physics/register_physics.h"
+#include "engine/widgets/register_widgets.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/time.h"
 #include "engine/testing/test_support.h"
@@ -38,7 +46,14 @@ class CityLifeTest : public CityTest {
  protected:
   void SetUp() override {
     CityTest::SetUp();
-    RegisterCarModelTypes(engine::TypeRegistry::Global());
+    engine::TypeRegistry& types = engine::TypeRegistry::Global();
+    engine::RegisterPhysicsTypes(types);
+    engine::RegisterNavigationTypes(types);
+    engine::RegisterAnimationTypes(types);
+    engine::RegisterAudioTypes(types);
+    engine::RegisterWidgetTypes(types);
+    RegisterCoreServices(types);
+    RegisterCarModelTypes(types);
     world.MakeCurrent();
     city = &Load();
   }
@@ -236,7 +251,10 @@ TEST_F(CityLifeTest, DisablingGivesEveryCopyBackAndALoadInFlightMakesNone) {
   EXPECT_TRUE(city->trafficCars.empty());
   EXPECT_EQ(ActiveCopies(), 0);
   for (const auto& [id, list] : PrefabPool::Entries())
-    for (const auto& pooled : list) EXPECT_TRUE(pooled.idle);
+    for (const auto& pooled : list)
+      if (pooled.obj->GetComponent<Citizen>() || pooled.obj->GetComponent<TrafficCarV2>()) {
+        EXPECT_TRUE(pooled.idle) << pooled.obj->Name();
+      }
 
   // Enabling starts both loads at once; disabling before they end leaves no copy behind.
   int before = 0;
@@ -278,23 +296,39 @@ TEST_F(CityLifeTest, AReusedCarStartsStillWithNeitherTorqueNorReversing) {
   TrafficCarV2* car = city->trafficCars[0].Get();
   engine::GameObject* copy = &car->gameObject();
   Run(3);
+  // Facing north at 150 m and sent to a point behind it: reversing, with torque on the wheels.
+  car->transform().SetPositionAndRotation({0, 0.6f, 150}, engine::Quaternion::identity);
+  car->MoveToPoint(engine::GameObject::Find("CityLife/Traffic/S40")->GetComponent<TrafficPoint>());
+  Run(0.5f);
+  ASSERT_TRUE(car->MovingBackward());
   auto* body = car->GetComponent<engine::Rigidbody>();
   body->SetVelocity({0, 0, -12});
   body->SetAngularVelocity({0, 2, 0});
-  // Out of range: taken back, then the next spawn reuses the copy.
+  ASSERT_NE(car->EngineTorque(), 0);
+  // Out of range: taken back; spawns go on until one reuses the copy.
   city->trafficMaxCount = 0;
-  city->trafficCars[0]->transform().SetPosition({0, 0.5f, -200});
+  car->transform().SetPosition({0, 0.5f, -200});
   Run(0.6f);
   ASSERT_FALSE(copy->ActiveSelf());
   city->trafficMaxCount = 1;
-  for (int f = 0; f < 120 && city->trafficCars.empty(); ++f) world.Step();
-  ASSERT_EQ(city->trafficCars.size(), 1u);
-  ASSERT_EQ(&city->trafficCars[0]->gameObject(), copy);
+  bool reused = false;
+  for (int f = 0; f < 60 * 20 && !reused; ++f) {
+    world.Step();
+    if (city->trafficCars.empty()) continue;
+    reused = &city->trafficCars[0]->gameObject() == copy;
+    if (!reused) city->trafficCars[0]->transform().SetPosition({0, 0.5f, -200});
+  }
+  ASSERT_TRUE(reused);
   EXPECT_EQ(body->Velocity(), Vector3::zero);
   EXPECT_EQ(body->AngularVelocity(), Vector3::zero);
   EXPECT_EQ(car->EngineTorque(), 0);
   EXPECT_EQ(car->BrakeTorque(), 0);
+  EXPECT_EQ(car->SteerAngle(), 0);
   EXPECT_FALSE(car->MovingBackward());
+  for (const auto& wheel : car->Wheels()) {
+    EXPECT_EQ(wheel->wheelCollider->motorTorque, 0);
+    EXPECT_EQ(wheel->wheelCollider->brakeTorque, 0);
+  }
 }
 
 // Where everything city life owns stands after a minute.

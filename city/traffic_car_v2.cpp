@@ -76,6 +76,23 @@ void TrafficCarV2::Reset() {
   onReachDestination.Clear();
 }
 
+void TrafficCarV2::StopMotion() {
+  if (rig_) {
+    rig_->SetVelocity({});
+    rig_->SetAngularVelocity({});
+  }
+  steerAngle_ = engineTorque_ = brakeTorque_ = currentEngineTorque_ = brakeDot_ = 0;
+  movingBackward_ = hasCloseForwardObstacle_ = hasCloseBackwardObstacle_ = false;
+  resetTimer_ = 0;
+  forwardObstacles_.clear();
+  for (auto& wheel : wheels_) {
+    if (!wheel || !wheel->wheelCollider) continue;
+    wheel->wheelCollider->motorTorque = 0;
+    wheel->wheelCollider->brakeTorque = 0;
+    wheel->wheelCollider->steerAngle = 0;
+  }
+}
+
 void TrafficCarV2::Awake() {
   self_.Reset(&transform());
   rig_.Reset(GetComponent<engine::Rigidbody>());

@@ -98,6 +98,9 @@ class TrafficCarV2 final : public engine::Behaviour {
   /// Forgets the target and the reach listeners; the car then computes no new driving values.
   /// The class-wide onCollision keeps its listeners: one parked car must not mute the others.
   void Reset();
+  /// Leaves the car still: no body velocity, no control values or wheel torques, not reversing.
+  /// The owner calls it on a reused copy before giving it a target.
+  void StopMotion();
 
   TrafficPoint* TargetPoint() const { return target_.Get(); }
   /// Body speed in km/h; 0 without a body.
