@@ -446,7 +446,10 @@ def pedestrian_points():
 
 
 def city_life():
-    return {"name": "CityLife", "children": [traffic()]}
+    # the controller collects the graph points below it; the pedestrian points are its editor aid
+    return {"name": "CityLife",
+            "components": [{"type": "CityLifeController", "citizenPointsContainer": "PedestrianPoints"}],
+            "children": [traffic()]}
 
 
 # ---------------------------------------------------------------- the lake
@@ -530,6 +533,8 @@ def play_scene():
         {"name": "GlobalEvents", "components": [{"type": "GlobalEventsBehaviour"}]},
         {"name": "Settings", "components": [{"type": "GameSettings"}]},
         {"name": "Build", "components": [{"type": "Build", "maxFrameRate": 60}]},
+        # the run log's heartbeat and city line every 10 s of the city (the program's, not the game's)
+        {"name": "Session", "components": [{"type": "SessionLog", "interval": 10}]},
         # first of the scene's behaviours, so the ones that find it when enabled (the drowning
         # controller) find it
         {"name": "GameController", "components": [{
