@@ -61,6 +61,9 @@ void BM_CityFrameWithTheCarDriving(benchmark::State& state) {
   {
     engine::World world;
     engine::SceneManager::LoadScene(kPlayScene);
+    // The city without its life, as this figure has always been measured (BM_CityLifeFrame
+    // gives city life's own).
+    if (CityLifeController* city = CityLifeController::Instance()) city->SetEnabled(false);
     world.StepFrames(2);
     Vexa_CarControllerV3* car = CityCar();
     if (!car) {

@@ -117,7 +117,7 @@ def text(name, value=""):
 # ---------------------------------------------------------------- the ground and the roads
 PAVEMENT_AREA, ROAD_AREA, CROSSING_AREA = 0, 1, 2   # navigation areas
 POINT_LAYER = 14          # pedestrian points: found by sphere queries, collide with nothing
-TRAFFIC_POINT_LAYER = 2   # graph points: out of the pedestrians' queries and of plain rays
+TRAFFIC_POINT_LAYER = 15  # graph points: out of the pedestrians' queries, colliding with nothing
 GRID = (-200.0, 0.0, 200.0)   # the street lines, both ways
 STREET_HALF = 5.0         # half a street's width: one 5 m lane each way
 LANE = 2.5                # a lane's centre from the street's axis (cars keep right)

@@ -148,7 +148,9 @@ TEST_F(CityStreetsTest, PedestrianPointsStandOnThePavementOnTheirOwnLayer) {
   EXPECT_EQ(engine::LayerMask::LayerToName(10), "Traffic");
   EXPECT_EQ(engine::LayerMask::LayerToName(11), "Pedestrians");
   EXPECT_EQ(engine::LayerMask::LayerToName(14), "Points");
-  for (int layer : {0, 2, 4, 8, 9, 10, 11, 14}) EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(14, layer)) << layer;
+  EXPECT_EQ(engine::LayerMask::LayerToName(15), "TrafficPoints");
+  for (int points : {14, 15})
+    for (int layer : {0, 2, 4, 8, 9, 10, 11, 14, 15}) EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(points, layer)) << layer;
   EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(10, 11));
   EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(10, 8));
   EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(11, 0));
