@@ -390,9 +390,17 @@ def crosswalk(junction, phases):
             # the light on the right-hand kerb of the arm, facing the waiting cars
             rx, rz = -dz, dx
             lname = "Light%s" % arm
+            # its three lamps, switched by the light (all dark until the controller sets it)
+            lamp_path = "%s/%s/" % (base, lname)
+            lamps = {"Red": "onRedLightActive", "Yellow": "onYelowLightActive", "Green": "onGreenLightActive"}
+            light = {"type": "TrafficLight"}
+            for lamp, event in lamps.items():
+                light[event] = [{"target": lamp_path + lamp, "method": "SetActive"}]
             kids.append({"name": lname, "position": r2([dx * (CROSSING_AT + 3) + rx * (STREET_HALF + 1), 0,
                                                         dz * (CROSSING_AT + 3) + rz * (STREET_HALF + 1)]),
-                         "components": [{"type": "TrafficLight"}]})
+                         "components": [light],
+                         "children": [{"name": lamp, "position": [0, 3.5 - 0.4 * i, 0], "active": False}
+                                      for i, lamp in enumerate(lamps)]})
             lights.append("%s/%s:TrafficLight" % (base, lname))
             points.append(last_point(arm, junction))
         for arm in cross_arms:

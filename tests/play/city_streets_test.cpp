@@ -9,6 +9,7 @@
 
 #include "city/crosswalk_controller.h"
 #include "city/crosswalk_line.h"
+#include "city/traffic_light.h"
 #include "city/weapon_holder.h"
 #include "city/weapon_manager.h"
 #include "core/spawn_points.h"
@@ -107,6 +108,18 @@ TEST_F(CityStreetsTest, EachJunctionRunsTwoPhasesOverLinkedCrossings) {
     ASSERT_EQ(c->phases.size(), 2u);
     for (const auto& phase : c->phases) {
       EXPECT_FALSE(phase.lights.empty());
+      // each light shows its phase on its lamps: one lit, the state's own
+      for (const auto& light : phase.lights) {
+        ASSERT_TRUE(light);
+        const char* lit = phase.State == CrosswalkPhaseState::GREEN    ? "Green"
+                          : phase.State == CrosswalkPhaseState::YELLOW ? "Yellow"
+                                                                       : "Red";
+        for (const char* lamp : {"Red", "Yellow", "Green"}) {
+          engine::Transform* t = light->transform().Find(lamp);
+          ASSERT_NE(t, nullptr) << lamp;
+          EXPECT_EQ(t->gameObject().ActiveSelf(), std::string(lamp) == lit) << light->gameObject().Name() << " " << lamp;
+        }
+      }
       EXPECT_EQ(phase.lights.size(), phase.points.size());
       ASSERT_FALSE(phase.crosswalks.empty());
       for (const auto& p : phase.points) {
