@@ -111,6 +111,7 @@ void Citizen::Refresh() {
 void Citizen::ClearRoute() {
   if (agent && agent->HasPath()) agent->ResetPath();
   mainDestination = engine::Vector3::zero;
+  destinationWaits_ = false;
   crosswalkDestination = engine::Vector3::zero;
   StopAllRoutines();
   dodge = returnOnRoad = running = false;
@@ -150,6 +151,11 @@ engine::Routine Citizen::DodgeRoutine(engine::Ref<engine::Rigidbody> body) {
     if (!IsZero(side)) t.SetForward(engine::Vector3::Dot(side, toMe) < 0 ? side : side * -1.0f);
   }
   t.SetPosition(t.Position() - t.Forward() * DODGE_DISTANCE);
+  // The jump takes it out of the way: it keeps none of the push.
+  if (auto* own = GetComponent<engine::Rigidbody>(); own && !own->isKinematic) {
+    own->SetVelocity(engine::Vector3::zero);
+    own->SetAngularVelocity(engine::Vector3::zero);
+  }
   if (animator) {
     animator->SetInteger(STAGE_PARAMETER, DODGE_STAGE);
     animator->ResetTrigger(DODGE_TRIGGER);
@@ -199,6 +205,8 @@ void Citizen::Update() {
       SetAgentEnabled(false);
       return;
     }
+    // The agent can come onto the mesh without being enabled again (its object was moved there).
+    if (destinationWaits_) MoveToPosition(mainDestination);
     if (CrosswalkLine && !agent->IsOnOffMeshLink() && !IsWaitingCrosswalk && !IsPassingCrosswalk) {
       IsWaitingCrosswalk = true;
       ::CrosswalkLine* line = CrosswalkLine.Get();
@@ -301,10 +309,11 @@ void Citizen::UpdateAnimator() {
 }
 
 void Citizen::MoveToPosition(const engine::Vector3& point) {
-  if (agent && agent->Enabled() && agent->IsOnNavMesh())
-    agent->SetDestination(point);
-  else
+  destinationWaits_ = !(agent && agent->Enabled() && agent->IsOnNavMesh());
+  if (destinationWaits_)
     mainDestination = point;
+  else
+    agent->SetDestination(point);
 }
 
 void Citizen::OnReachDestination(const engine::Vector3& destination) { onReachDestination.Raise(this, destination); }

@@ -137,6 +137,8 @@ class Citizen : public engine::Behaviour, public Hittable {
   int PedestrianMask() const;
   int TrafficMask() const;
 
+  // MoveToPosition kept its point in mainDestination for want of an agent on the mesh.
+  bool destinationWaits_ = false;
   engine::Ref<::CrosswalkLine> subscribedLine_;
   int lineToken_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "city/city_life_settings.h"
@@ -23,6 +24,8 @@
 #include "engine/physics/register_physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace {
 
@@ -74,10 +77,11 @@ class CitizenTest : public CityTest {
     return *citizen;
   }
 
-  // A car-sized body on the traffic layer, moving at velocity.
+  // A car-sized body on the traffic layer, moving at velocity along its length.
   engine::Rigidbody& Car(const engine::Vector3& at, const engine::Vector3& velocity) {
     engine::GameObject& car = Make("Car", at);
     car.SetLayer(kTraffic);
+    if (velocity.x != 0 || velocity.z != 0) car.transform().SetForward(velocity);
     car.AddComponent<engine::BoxCollider>().size = engine::Vector3(1.8f, 1.4f, 4);
     auto& body = car.AddComponent<engine::Rigidbody>();
     body.mass = 1200;
@@ -342,7 +346,10 @@ TEST_F(CitizenTest, WeaponHitsMakeAHittablePedestrianRunAcrossRoads) {
     p.MoveToPosition({35, 0, 5});
     world.Step();
     engine::GameObject& shooter = Make("Shooter", {5, 0, 0});
-    p.Hit(nullptr, &shooter);
+    // Weapons find what they struck this way.
+    Hittable* target = p.skin->gameObject().GetComponentInParent<Hittable>();
+    ASSERT_EQ(target, static_cast<Hittable*>(&p));
+    target->Hit(nullptr, &shooter);
     EXPECT_EQ(p.running, c.runs);
     EXPECT_EQ(p.agent->areaMask, c.runs ? (kPedestrianMask | kTrafficMask) : kPedestrianMask);
     world.StepSeconds(3);
@@ -353,6 +360,50 @@ TEST_F(CitizenTest, WeaponHitsMakeAHittablePedestrianRunAcrossRoads) {
     engine::DestroyImmediate(&shooter);
     engine::DestroyImmediate(&p.gameObject());
   }
+}
+
+TEST_F(CitizenTest, SentWhileOffTheMeshItWalksThereOnceBackOnIt) {
+  Citizen& p = Pedestrian({20, 0, 60});
+  world.StepFrames(3);
+  EXPECT_FALSE(p.agent->IsOnNavMesh());
+  const engine::Vector3 goal(35, 0, 5);
+  p.MoveToPosition(goal);
+  EXPECT_EQ(p.mainDestination, goal);
+  world.StepFrames(3);
+  p.transform().SetPosition({5, 0, 5});
+  float animatedSpeed = 0;
+  int reached = 0;
+  p.onReachDestination.Subscribe([&](Citizen*, engine::Vector3) { ++reached; });
+  for (int f = 0; f < 60 * 40 && !reached; ++f) {
+    world.Step();
+    animatedSpeed = std::max(animatedSpeed, p.animator->GetFloat("speed"));
+  }
+  EXPECT_GT(reached, 0);
+  EXPECT_LT(engine::Vector3::Distance(p.transform().Position(), goal), 1.0f);
+  EXPECT_NEAR(animatedSpeed, 1.0f, 0.05f);
+
+  // A reused copy reports only to its new owner.
+  p.onRequestDestination.Subscribe([](Citizen*) {});
+  p.onDead.Subscribe([](Citizen*) {});
+  p.Refresh();
+  EXPECT_FALSE(p.onReachDestination.HasListeners());
+  EXPECT_FALSE(p.onRequestDestination.HasListeners());
+  EXPECT_FALSE(p.onDead.HasListeners());
+  EXPECT_FALSE(p.agent->HasPath());
+}
+
+TEST_F(CitizenTest, APartialPathAsksForANewDestinationInsteadOfArriving) {
+  // No crossing: the far pavement cannot be reached on the pedestrian areas.
+  Citizen& p = Pedestrian({5, 0, 5});
+  world.Step();
+  int asked = 0, reached = 0;
+  p.onRequestDestination.Subscribe([&](Citizen*) { ++asked; });
+  p.onReachDestination.Subscribe([&](Citizen*, engine::Vector3) { ++reached; });
+  p.MoveToPosition({5, 0, 27});
+  world.StepSeconds(12);
+  EXPECT_GT(asked, 0);
+  EXPECT_EQ(reached, 0);
+  EXPECT_LT(p.transform().Position().z, kRoadNear);
 }
 
 }  // namespace
