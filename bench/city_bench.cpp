@@ -1,8 +1,13 @@
-// The demo city: one frame of the play scene with the player's car driving through it, and
-// loading the city (every object, its colliders, and the navigation mesh baked at load).
+// The demo city: one frame of the play scene with the player's car driving through it, frames
+// with city life at 60 cars and 80 pedestrians and with city life off (split into physics, the
+// crowd and behaviours), and loading the city (every object, its colliders, and the navigation
+// mesh baked at load).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "apps/drivo/game_registration.h"
+#include "city/city_life_controller.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/scenes/game_controller.h"
@@ -13,6 +18,7 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
+#include "engine/runtime/world_system.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/test_support.h"
 
@@ -55,6 +61,9 @@ void BM_CityFrameWithTheCarDriving(benchmark::State& state) {
   {
     engine::World world;
     engine::SceneManager::LoadScene(kPlayScene);
+    // The city without its life, as this figure has always been measured (BM_CityLifeFrame
+    // gives city life's own).
+    if (CityLifeController* city = CityLifeController::Instance()) city->SetEnabled(false);
     world.StepFrames(2);
     Vexa_CarControllerV3* car = CityCar();
     if (!car) {
@@ -76,6 +85,81 @@ void BM_CityFrameWithTheCarDriving(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CityFrameWithTheCarDriving)->Unit(benchmark::kMicrosecond);
+
+// Seconds spent between two hooks of the frame: a mark system just before the measured systems
+// starts the clock, one just after stops it. The fixed step brackets every system's physics
+// step (the physics world's), the update brackets the navigation system's (the crowd).
+struct Split {
+  static inline double physics = 0, crowd = 0;
+  static inline std::chrono::steady_clock::time_point started;
+  static void Start() { started = std::chrono::steady_clock::now(); }
+  static void Stop(double& into) {
+    into += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  }
+};
+template <int kOrder, bool kStart>
+class FixedStepMark final : public engine::WorldSystem {
+ public:
+  explicit FixedStepMark(engine::World&) {}
+  int Order() const override { return kOrder; }
+  void FixedStep(float) override { kStart ? Split::Start() : Split::Stop(Split::physics); }
+};
+template <int kOrder, bool kStart>
+class UpdateMark final : public engine::WorldSystem {
+ public:
+  explicit UpdateMark(engine::World&) {}
+  int Order() const override { return kOrder; }
+  void PreUpdate(float) override { kStart ? Split::Start() : Split::Stop(Split::crowd); }
+};
+
+// Play-scene frames at 60 fps with the player in the parked car: city life keeps its maxima
+// (range(0) cars, range(1) pedestrians) around the camera, or is off for both 0. The counters
+// give the owned counts and each frame's milliseconds of physics, crowd and the rest.
+void BM_CityLifeFrame(benchmark::State& state) {
+  Game game;
+  {
+    engine::World world;
+    world.GetSystem<FixedStepMark<-1000, true>>();
+    world.GetSystem<FixedStepMark<1000, false>>();
+    world.GetSystem<UpdateMark<99, true>>();
+    world.GetSystem<UpdateMark<101, false>>();
+    engine::SceneManager::LoadScene(kPlayScene);
+    world.StepFrames(2);
+    CityLifeController* city = CityLifeController::Instance();
+    if (!city) {
+      state.SkipWithError("the play scene has no city life");
+      return;
+    }
+    const int cars = static_cast<int>(state.range(0)), people = static_cast<int>(state.range(1));
+    if (cars == 0 && people == 0) {
+      city->SetEnabled(false);
+    } else {
+      city->SetTrafficMaxCount(cars);
+      city->SetCitizensMaxCount(people);
+      // One of each kind spawns per 0.25 s cycle: up to a minute of game time to fill the city.
+      for (int i = 0; i < 3600 && (static_cast<int>(city->trafficCars.size()) < cars ||
+                                   static_cast<int>(city->citizens.size()) < people);
+           ++i)
+        world.Step();
+    }
+    world.StepFrames(60);
+    Split::physics = Split::crowd = 0;
+    double total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+      const auto t0 = std::chrono::steady_clock::now();
+      world.Step();
+      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      ++frames;
+    }
+    state.counters["cars"] = static_cast<double>(city->trafficCars.size());
+    state.counters["people"] = static_cast<double>(city->citizens.size());
+    state.counters["physics_ms"] = Split::physics * 1000 / frames;
+    state.counters["crowd_ms"] = Split::crowd * 1000 / frames;
+    state.counters["behaviours_ms"] = (total - Split::physics - Split::crowd) * 1000 / frames;
+  }
+}
+BENCHMARK(BM_CityLifeFrame)->Args({60, 80})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 void BM_CityLoadAndBake(benchmark::State& state) {
   Game game;

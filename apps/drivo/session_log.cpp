@@ -1,5 +1,7 @@
 #include "apps/drivo/session_log.h"
 
+#include "apps/drivo/city_report.h"
+
 namespace drivo {
 
 void SessionLog::Start() {
@@ -12,6 +14,7 @@ void SessionLog::Update() {
   float now = engine::Time::time();
   if (interval > 0 && now >= nextReport_) {
     engine::Debug::Log("Game time {0} s, frame {1}", engine::Format("{0:0.0}", now), engine::Time::frameCount());
+    if (std::string city = CityReport(); !city.empty()) engine::Debug::Log("{0}", city);
     nextReport_ += interval;
   }
   if (quitAfter > 0 && now >= quitAfter) engine::Application::Quit();

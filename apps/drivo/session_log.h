@@ -1,6 +1,7 @@
 #pragma once
 // The headless program's own heartbeat: logs the scene it starts in and the game time every
-// `interval` seconds, so that a run shows that the world is alive. Not part of the game.
+// `interval` seconds, with a line on city life where the scene has it, so that a run shows that
+// the world is alive. Not part of the game.
 #include "engine/engine.h"
 
 namespace drivo {
