@@ -94,15 +94,13 @@ void Citizen::OnDisable() {
 }
 
 void Citizen::Refresh() {
-  UnsubscribeLine();
-  CrosswalkLine.Reset(nullptr);
-  IsWaitingCrosswalk = IsPassingCrosswalk = false;
+  // The route goes first: ClearRoute leaves the crossing and narrows a mask widened for it.
+  ClearRoute();
   if (animator) {
     animator->SetEnabled(true);
     animator->ResetTrigger(AWAKE_TRIGGER);
   }
   if (shadowSprite) shadowSprite->SetEnabled(true);
-  ClearRoute();
   onReachDestination.Clear();
   onRequestDestination.Clear();
   onDead.Clear();

@@ -201,9 +201,10 @@ TEST_F(CitizenTest, ACrossingThatClosesMidwayIsHurriedOverAtUpToRunSpeed) {
 TEST_F(CitizenTest, APedestrianTakenBackWhileWaitingLeavesTheCrossing) {
   struct Case {
     const char* what;
-    bool disable;  // taken back by deactivation, or only its route cleared
+    enum { kClearRoute, kDeactivate, kRefresh } how;  // taken back, or only its route cleared
     float x;
-  } cases[] = {{"route cleared", false, 8}, {"deactivated", true, 32}};
+  } cases[] = {{"route cleared", Case::kClearRoute, 8}, {"deactivated", Case::kDeactivate, 32},
+               {"refreshed", Case::kRefresh, 20}};
   // A crossing elsewhere, along the near pavement.
   CrosswalkLine& other = CrosswalkLine::Create(Make("Other A", {38, 0, 2}).transform(),
                                                Make("Other B", {38, 0, 4}).transform());
@@ -222,14 +223,16 @@ TEST_F(CitizenTest, APedestrianTakenBackWhileWaitingLeavesTheCrossing) {
     EXPECT_TRUE(p.IsWaitingCrosswalk);
     EXPECT_FALSE(p.IsPassingCrosswalk);
 
-    if (c.disable)
+    if (c.how == Case::kDeactivate)
       p.gameObject().SetActive(false);
+    else if (c.how == Case::kRefresh)
+      p.Refresh();
     else
       p.ClearRoute();
     EXPECT_EQ(line.onStateChanged.ListenerCount(), 0);
     EXPECT_FALSE(p.IsOnCrosswalk());
     line.SetAvailableToCross(true);
-    if (c.disable) p.gameObject().SetActive(true);
+    if (c.how == Case::kDeactivate) p.gameObject().SetActive(true);
     const engine::Vector3 at = p.transform().Position();
     world.StepSeconds(3);
     EXPECT_FALSE(p.IsPassingCrosswalk);

@@ -24,6 +24,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -354,6 +355,38 @@ TEST_F(CityLifeTest, OneSeedGivesTheSamePositionsAfterAMinute) {
     EXPECT_EQ(replay[i].second, first[i].second) << i;
   }
   world.MakeCurrent();
+}
+
+TEST_F(CityLifeTest, MissingTemplatesAndAnEmptyGraphSpawnNothingAndLogEachNameOnce) {
+  CityLifeSettings* settings = CityLifeSettings::Instance();
+  ASSERT_NE(settings, nullptr);
+  const std::vector<std::string> names[2] = {settings->citizenConfig.prefabNames, settings->trafficConfig.prefabNames};
+  struct Row {
+    const char* what;
+    std::vector<std::string> citizens, cars;
+    bool emptyGraph;
+    int lines;  // "Cannot load resource" lines over 10 s of retries
+  };
+  const Row rows[] = {{"missing templates", {"City/no_such_citizen"}, {"City/no_such_car"}, false, 2},
+                      {"no template names", {}, {}, false, 0},
+                      {"an empty graph", names[0], names[1], true, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    settings->citizenConfig.prefabNames = row.citizens;
+    settings->trafficConfig.prefabNames = row.cars;
+    if (row.emptyGraph) city->trafficAllPoints.clear();
+    engine::LogCapture log;
+    Restart(row.emptyGraph ? 0 : 5, 5);
+    Run(10);
+    EXPECT_EQ(log.Count("Cannot load resource"), row.lines);
+    EXPECT_TRUE(city->trafficCars.empty());
+    if (!row.emptyGraph) {
+      EXPECT_TRUE(city->citizens.empty());
+    }
+    EXPECT_EQ(ActiveCopies(), 0);
+  }
+  settings->citizenConfig.prefabNames = names[0];
+  settings->trafficConfig.prefabNames = names[1];
 }
 
 }  // namespace

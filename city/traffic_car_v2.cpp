@@ -144,6 +144,8 @@ void TrafficCarV2::Awake() {
 void TrafficCarV2::OnEnable() {
   CopyPose();
   StartRoutine(ObstacleRoutine());
+  // Deactivation stopped the engine sound of a pooled copy; it sounds again on reuse.
+  if (source_ && !source_->isPlaying()) source_->Play();
 }
 
 void TrafficCarV2::OnDisable() { StopAllRoutines(); }

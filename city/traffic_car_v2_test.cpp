@@ -121,6 +121,10 @@ TEST_F(TrafficCarTest, TemplatesDriveTheirAxleAndBuildTheirParts) {
     EXPECT_EQ(car.EngineSource()->clip, car.engineClip);
     EXPECT_FLOAT_EQ(car.EngineSource()->dopplerLevel, 0.5f);
     EXPECT_NE(car.hornClip, nullptr);
+    // A pooled copy taken back and handed out again still sounds.
+    car.gameObject().SetActive(false);
+    car.gameObject().SetActive(true);
+    EXPECT_TRUE(car.EngineSource()->isPlaying());
     car.gameObject().transform().SetPosition({20, 0.4f, 0});
   }
 }

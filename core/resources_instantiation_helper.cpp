@@ -1,9 +1,22 @@
 #include "core/resources_instantiation_helper.h"
 
+#include <functional>
+#include <set>
+#include <string>
+
 #include "core/prefab_pool.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
+#include "engine/runtime/world_local.h"
+
+namespace {
+// Names already reported missing in this world: callers that retry every cycle (city life)
+// give one line per name, not one per try.
+struct MissingResources {
+  std::set<std::string, std::less<>> names;
+};
+}  // namespace
 
 engine::Routine ResourcesInstantiationHelper::LoadAndInstantiatePrefabAsync(engine::Transform* root,
                                                                             engine::Vector3 position,
@@ -25,7 +38,8 @@ engine::Routine ResourcesInstantiationHelper::LoadAndInstantiatePrefabAsync(engi
   co_await engine::Wait::NextFrame();
   const engine::Prefab* prefab = engine::Resources::Load<engine::Prefab>(resourceName_);
   if (!prefab) {
-    engine::Debug::LogError("Cannot load resource {0}", resourceName_);
+    if (engine::WorldLocal<MissingResources>().names.insert(resourceName_).second)
+      engine::Debug::LogError("Cannot load resource {0}", resourceName_);
     co_return;
   }
   if (root && !parent) co_return;  // the parent went while loading
