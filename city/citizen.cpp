@@ -23,8 +23,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/time.h"
 
-engine::Event<Citizen*> Citizen::onCitizenDead;
-
 namespace {
 constexpr const char* STAGE_PARAMETER = "stage";
 constexpr const char* DODGE_TRIGGER = "dodge";

@@ -10,6 +10,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/event.h"
+#include "engine/runtime/world_event.h"
 
 namespace engine {
 class Animator;
@@ -89,7 +90,7 @@ class Citizen : public engine::Behaviour, public Hittable {
   engine::Event<Citizen*> onRequestDestination;
   /// Death events; nothing in free play raises them.
   engine::Event<Citizen*> onDead;
-  static engine::Event<Citizen*> onCitizenDead;
+  static inline engine::WorldEvent<Citizen*> onCitizenDead;
 
   bool IsOnCrosswalk() const { return static_cast<bool>(CrosswalkLine); }
   /// Agent speed in units of walkSpeed.
