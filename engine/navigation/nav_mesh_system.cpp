@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -946,9 +947,10 @@ void NavMeshSystem::Impl::SyncProxies(NavMeshObstacle& o, bool want, float delta
     RemoveProxies(o);
     return;
   }
-  // The footprint as a row of circles along its long side.
+  // The footprint as a row of circles along its long side (at most 8; no allocation per frame).
   CarveShape shape = ShapeOf(o);
-  std::vector<Vector3> centres;
+  std::array<Vector3, 8> centres;
+  size_t count = 0;
   float r = shape.extents.x;
   float bottom = shape.position.y - (shape.kind == NavMeshObstacleShape::Box ? shape.extents.y : shape.extents.y * 0.5f);
   if (shape.kind == NavMeshObstacleShape::Box) {
@@ -960,20 +962,20 @@ void NavMeshSystem::Impl::SyncProxies(NavMeshObstacle& o, bool want, float delta
     for (int i = 0; i < n; ++i) {
       float off = (2 * i + 1 - n) * lng / n;
       float lx = alongX ? off : 0, lz = alongX ? 0 : off;
-      centres.push_back(Vector3(shape.position.x + lx * c + lz * sn, bottom, shape.position.z - lx * sn + lz * c));
+      centres[count++] = Vector3(shape.position.x + lx * c + lz * sn, bottom, shape.position.z - lx * sn + lz * c);
     }
   } else {
-    centres.push_back(Vector3(shape.position.x, bottom, shape.position.z));
+    centres[count++] = Vector3(shape.position.x, bottom, shape.position.z);
   }
   r = Mathf::Clamp(r, 0.05f, kMaxAgentRadius);
-  if (o.proxies_.size() != centres.size()) RemoveProxies(o);
+  if (o.proxies_.size() != count) RemoveProxies(o);
   dtCrowdAgentParams p{};
   p.radius = r;
   p.height = std::max(shape.extents.y * 2, 0.1f);
   p.collisionQueryRange = r * 2;
   p.pathOptimizationRange = 1;
   p.queryFilterType = 0;
-  for (size_t i = 0; i < centres.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     dtPolyRef ref = 0;
     Vector3 nearest;
     bool on = FindNearest(centres[i], kPlaceExtents, *crowd->getFilter(0), ref, nearest);

@@ -727,13 +727,27 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  // Wheels against the triggers whose boxes meet their car's wheels.
+  // Collects the triggers (other than the car's own) whose broadphase boxes meet a box.
+  struct TriggersNear : btBroadphaseAabbCallback {
+    const BodyRecord* car = nullptr;
+    btVector3 lo, hi;
+    std::vector<btCollisionObject*> found;
+    bool process(const btBroadphaseProxy* proxy) override {
+      // The tree's boxes may be fattened; the proxy's own box decides, as it always has.
+      if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) return true;
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      ObjectInfo* info = InfoOf(o);
+      if (info && info->kind == ObjectInfo::Kind::Trigger && info->body != car && !info->colliders.empty())
+        found.push_back(o);
+      return true;
+    }
+  };
+
+  // Wheels against the triggers whose boxes meet their car's wheels. The broadphase finds the
+  // triggers near each car, so the cost follows the cars and not the scene's trigger count.
   void GatherWheelTriggers(std::map<detail::PairKey, detail::PairState>& now) {
     if (wheels.empty()) return;
-    std::vector<ColliderRecord*> triggers;
-    for (auto& cp : colliders)
-      if (cp && cp->trigger && cp->inWorld) triggers.push_back(cp.get());
-    if (triggers.empty()) return;
+    TriggersNear near;
     for (auto& rp : bodies) {
       BodyRecord& r = *rp;
       btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
@@ -747,19 +761,22 @@ struct PhysicsWorld::Impl {
         any = true;
       }
       if (!any) continue;
-      for (ColliderRecord* t : triggers) {
-        if (t->owner == &r) continue;
-        btBroadphaseProxy* proxy = t->object->getBroadphaseHandle();
-        if (!proxy || !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+      near.car = &r;
+      near.lo = lo;
+      near.hi = hi;
+      near.found.clear();
+      broadphase.aabbTest(lo, hi, near);
+      for (btCollisionObject* t : near.found) {
+        const ObjectInfo& ti = *InfoOf(t);
         for (auto* w : r.triggers) {
           if (!w->wheel || !w->object) continue;
-          if (!(LayerBit(w->collider->gameObject().Layer()) & t->info.mask) ||
-              !(t->info.group & MaskOf(w->collider->gameObject().Layer())))
+          if (!(LayerBit(w->collider->gameObject().Layer()) & ti.mask) ||
+              !(ti.group & MaskOf(w->collider->gameObject().Layer())))
             continue;
           Touch touch;
-          dynamics.contactPairTest(w->object.get(), t->object.get(), touch);
+          dynamics.contactPairTest(w->object.get(), t, touch);
           if (!touch.touching) continue;
-          detail::ContactReporter::AddOverlap(now, *w->collider, *t->collider);
+          detail::ContactReporter::AddOverlap(now, *w->collider, *ti.colliders[0]);
         }
       }
     }

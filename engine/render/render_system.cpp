@@ -85,8 +85,8 @@ void RenderSystem::UpdateVisibility() {
   for (Renderer* r : renderers_) {
     GameObject& go = r->gameObject();
     bool visible = false;
-    if (r->enabled_ && go.ActiveInHierarchy() && !r->IsDestroyRequested() && !views.empty() && r->HasGeometry()) {
-      Bounds b = r->bounds();
+    Bounds b;
+    if (r->enabled_ && go.ActiveInHierarchy() && !r->IsDestroyRequested() && !views.empty() && r->GeometryBounds(b)) {
       for (auto& v : views)
         if (Sees(v, go.Layer(), b)) {
           visible = true;

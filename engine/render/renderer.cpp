@@ -66,6 +66,16 @@ engine::Bounds Renderer::bounds() const {
   return mesh->bounds().Transformed(transform().LocalToWorldMatrix());
 }
 
+bool Renderer::GeometryBounds(engine::Bounds& out) const {
+  if (const Mesh* mesh = BoundsMesh()) {
+    out = mesh->bounds().Transformed(transform().LocalToWorldMatrix());
+    return true;
+  }
+  if (!HasGeometry()) return false;
+  out = engine::Bounds(transform().Position(), Vector3::zero);
+  return true;
+}
+
 void Renderer::Describe(Fields& f) {
   Component::Describe(f);
   f("enabled", enabled_);

@@ -64,6 +64,8 @@ class Renderer : public Component {
 
  private:
   Material* OwnCopy(Ref<Material>& slot);
+  /// bounds() of a renderer with geometry, with one mesh look-up (a bounds mesh is geometry).
+  bool GeometryBounds(engine::Bounds& out) const;
 
   friend class RenderSystem;
   bool enabled_ = true;
