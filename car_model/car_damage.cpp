@@ -259,6 +259,10 @@ void CarDamage::FastRepair() {
   if (!HasDeformableMeshes() || damageValue_ == 0) return;
   localSave.ClearSave();
   damageValue_ = 0;
+  PutAtRest();
+}
+
+void CarDamage::PutAtRest() {
   for (OriginalMeshVerts& rest : originalMeshes_) {
     engine::MeshFilter* filter = rest.filter.Get();
     if (!filter || !filter->mesh()) continue;
@@ -285,16 +289,7 @@ engine::Routine CarDamage::RepairRoutine() {
   repairNow = true;
   while (true) {
     if (repaired) {
-      for (OriginalMeshVerts& rest : originalMeshes_) {
-        engine::MeshFilter* filter = rest.filter.Get();
-        if (!filter || !filter->mesh()) continue;
-        engine::Mesh* mesh = filter->mesh();
-        std::vector<engine::Vector3> verts = mesh->Vertices();
-        if (verts.size() != rest.meshVerts.size()) continue;
-        for (int index : rest.usableVerts) verts[index] = rest.meshVerts[index];
-        mesh->SetVertices(std::move(verts));
-        mesh->RecalculateNormals();
-      }
+      PutAtRest();
       repairNow = false;
       co_return;
     }

@@ -121,6 +121,8 @@ class CarDamage final : public engine::Behaviour {
   /// Moves the usable vertices around each dent in turn, then recomputes the normals once.
   void DeformMesh(OriginalMeshVerts& mesh, const std::vector<Dent>& dents);
   engine::Routine RepairRoutine();
+  /// Every usable vertex of every mesh exactly at rest, normals recomputed.
+  void PutAtRest();
 
   /// The car's network view, through which its record reaches the other players.
   engine::Ref<engine::net::NetworkView> view_;
