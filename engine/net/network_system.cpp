@@ -15,18 +15,12 @@ NetworkSystem::~NetworkSystem() {
 
 void NetworkSystem::Connect(LoopbackRoom& room) {
   Disconnect();
-  room_ = &room;
-  actor_ = room.Join(*this);
+  JoinRoom(room);
 }
 
 void NetworkSystem::Disconnect() {
   inbox_.clear();
-  if (!room_) return;
-  LoopbackRoom* room = room_;
-  room_ = nullptr;
-  const int actor = actor_;
-  actor_ = 0;
-  room->Leave(actor);
+  LeaveRoom();
 }
 
 bool NetworkSystem::IsMasterClient() const { return room_ && room_->MasterClient() == actor_; }
@@ -69,8 +63,7 @@ void NetworkSystem::Deliver(int sender, const std::vector<std::uint8_t>& bytes) 
 }
 
 void NetworkSystem::RoomClosed() {
-  room_ = nullptr;
-  actor_ = 0;
+  ForgetRoom();
   inbox_.clear();
 }
 

@@ -54,8 +54,6 @@ class NetworkSystem : public WorldSystem, public RoomMember {
   void Handle(const Incoming& call);
 
   World& world_;
-  LoopbackRoom* room_ = nullptr;
-  int actor_ = 0;
   std::vector<Incoming> inbox_;
   std::vector<NetworkView*> views_;
 };

@@ -6,18 +6,11 @@
 
 namespace engine::net {
 
-ScriptedPeer::ScriptedPeer(LoopbackRoom& room) : room_(&room) { actor_ = room.Join(*this); }
+ScriptedPeer::ScriptedPeer(LoopbackRoom& room) { JoinRoom(room); }
 
 ScriptedPeer::~ScriptedPeer() { Leave(); }
 
-void ScriptedPeer::Leave() {
-  if (!room_) return;
-  LoopbackRoom* room = room_;
-  room_ = nullptr;
-  const int actor = actor_;
-  actor_ = 0;
-  room->Leave(actor);
-}
+void ScriptedPeer::Leave() { LeaveRoom(); }
 
 std::vector<ReceivedCall> ScriptedPeer::CallsOf(const std::string& method) const {
   std::vector<ReceivedCall> out;
@@ -51,9 +44,6 @@ void ScriptedPeer::Deliver(int sender, const std::vector<std::uint8_t>& bytes) {
   calls_.push_back({sender, message->viewID, std::move(message->method), std::move(message->args)});
 }
 
-void ScriptedPeer::RoomClosed() {
-  room_ = nullptr;
-  actor_ = 0;
-}
+void ScriptedPeer::RoomClosed() { ForgetRoom(); }
 
 }  // namespace engine::net

@@ -51,8 +51,6 @@ class ScriptedPeer : public RoomMember {
   void RoomClosed() override;
 
  private:
-  LoopbackRoom* room_ = nullptr;
-  int actor_ = 0;
   std::vector<ReceivedCall> calls_;
   int bad_ = 0;
 };
