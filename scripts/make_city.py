@@ -27,9 +27,12 @@ x and z from -100 to 100):
     main road north of the crossing;
   - blocks of buildings on a grid, clear of roads, garages, the wall and the lake.
 """
+import importlib.util
 import json
 import os
 import sys
+
+sys.dont_write_bytecode = True   # the scene modules below must not leave caches in the tree
 
 PLAYER_LAYER = 9
 CAR_LAYER = 8
@@ -599,6 +602,49 @@ def play_scene():
     return {"objects": objects}
 
 
+PARTS_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "city")
+
+
+def scene_parts():
+    """The modules of scripts/city/*.py in name order; each keeps one feature's scene content."""
+    mods = []
+    if os.path.isdir(PARTS_DIR):
+        for fn in sorted(os.listdir(PARTS_DIR)):
+            if fn.endswith(".py") and not fn.startswith("_"):
+                spec = importlib.util.spec_from_file_location("city_" + fn[:-3], os.path.join(PARTS_DIR, fn))
+                mod = importlib.util.module_from_spec(spec)
+                spec.loader.exec_module(mod)
+                mods.append(mod)
+    return mods
+
+
+def with_parts(scene):
+    """Appends each module's objects(mk) and then lets each amend(objects, mk) the whole list, so a
+    feature can add its own objects and fields to shared ones (the player, the driver) in one file."""
+    mk = sys.modules[__name__]
+    parts = scene_parts()
+    for mod in parts:
+        if hasattr(mod, "objects"):
+            scene["objects"].extend(mod.objects(mk))
+    for mod in parts:
+        if hasattr(mod, "amend"):
+            mod.amend(scene["objects"], mk)
+    return scene
+
+
+def find(objects, path):
+    """The scene object at a slash path of names ("Player/Hands"), or None."""
+    names = path.split("/")
+    level = objects
+    found = None
+    for n in names:
+        found = next((o for o in level if o.get("name") == n), None)
+        if found is None:
+            return None
+        level = found.get("children", [])
+    return found
+
+
 def extra_scene():
     """The additive district north-west of the crossing: a few blocks and a plaza."""
     rng = Lcg(4)
@@ -621,7 +667,7 @@ def write(path, scene):
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
     scenes = os.path.join(data, "scenes")
-    write(os.path.join(scenes, "play.json"), play_scene())
+    write(os.path.join(scenes, "play.json"), with_parts(play_scene()))
     write(os.path.join(scenes, "play_extra.json"), extra_scene())
     write(os.path.join(scenes, "online.json"), {"objects": []})
     with open(os.path.join(scenes, "scenes.json"), "w", encoding="utf-8", newline="\n") as f:
