@@ -162,6 +162,30 @@ TEST_F(NavMeshAgentTest, SteersAroundANonCarvingObstacle) {
   EXPECT_LT(Vector3::Distance(agent.transform().Position(), Vector3(20, 0, 35)), 0.3f);
 }
 
+// A moving obstacle that starts far from every agent joins their avoidance as it comes near:
+// an agent crossing its way keeps clear of it as if it had been there all along.
+TEST_F(NavMeshAgentTest, AnAgentKeepsClearOfAnObstacleThatComesFromFarAway) {
+  World world;
+  BakeFloor();
+  auto& car = MakeBox(Vector3(-1, 0.8f, 21), Vector3(4.5f, 1.5f, 2));
+  car.carving = false;
+  auto& agent = MakeAgent(Vector3(20, 0, 5));
+  agent.speed = 3;
+  ASSERT_TRUE(agent.SetDestination(Vector3(20, 0, 35)));
+  float nearest = 100;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    // 4 m/s along x: at the agent's line when the agent gets there.
+    if (car.transform().Position().x < 39) car.transform().Translate(Vector3(4.0f / 60, 0, 0), Space::World);
+    world.Step();
+    Vector3 p = agent.transform().Position(), c = car.transform().Position();
+    float dx = std::max(std::fabs(p.x - c.x) - 2.25f, 0.0f), dz = std::max(std::fabs(p.z - c.z) - 1.0f, 0.0f);
+    nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz));
+  }
+  EXPECT_TRUE(car.IsAvoided());
+  EXPECT_GT(nearest, 0.2f);  // never ran into the box
+  EXPECT_LT(Vector3::Distance(agent.transform().Position(), Vector3(20, 0, 35)), 0.5f);
+}
+
 TEST_F(NavMeshAgentTest, AMovingObstacleCarvesOnlyOnceItStandsStill) {
   World world;
   BakeFloor();

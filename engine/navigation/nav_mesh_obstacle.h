@@ -42,7 +42,7 @@ class NavMeshObstacle : public Behaviour {
   /// The hole is in the mesh.
   bool IsCarved() const { return !carveRefs_.empty(); }
   /// The obstacle takes part in the agents' avoidance (not carving, or moving).
-  bool IsAvoided() const { return !proxies_.empty(); }
+  bool IsAvoided() const { return avoided_; }
 
  private:
   friend class NavMeshSystem;
@@ -59,7 +59,10 @@ class NavMeshObstacle : public Behaviour {
   Vector3 stillPosition_;
   float stillYaw_ = 0;
   float stillTime_ = 0;
-  // Crowd entries that stand for the shape in the agents' avoidance.
+  // The shape takes part in the agents' avoidance, as a row of circles. A circle is a crowd
+  // entry (its index in proxies_) only while an agent is near enough to see it, -1 otherwise:
+  // far entries would cost the crowd a full agent's update each and change nothing.
+  bool avoided_ = false;
   std::vector<int> proxies_;
   std::vector<Vector3> proxyPositions_;
 };

@@ -35,6 +35,13 @@ constexpr int kMaxCorners = 256;
 constexpr int kObstacleBatch = 4;
 // How far from the mesh points are still taken as on it (agents, destinations, path ends).
 constexpr float kPlaceExtents[3] = {2.0f, 4.0f, 2.0f};
+// An obstacle's circle joins the crowd this far beyond an agent's query range, so that on its
+// first frame in the crowd no agent sees it yet (its velocity is known from then on), and
+// leaves a metre further out, so that it does not come and go at the edge.
+constexpr float kProxyJoinMargin = 2.0f;
+constexpr float kProxyLeaveMargin = 3.0f;
+constexpr float kReachCell = 4.0f;
+constexpr int kReachPool = 32768;
 
 inline const float* F(const Vector3& v) { return &v.x; }
 inline Vector3 V(const float* f) { return Vector3(f[0], f[1], f[2]); }
@@ -206,6 +213,7 @@ void NavMeshSystem::PreUpdate(float deltaTime) {
   m.SyncLinks();
   m.UpdateObstacles(deltaTime);
   for (auto* a : m.agents) m.Follow(*a);
+  m.SyncAllProxies(deltaTime);
   if (deltaTime > 0) m.crowd->update(deltaTime, nullptr);
   for (auto* a : m.agents) {
     const dtCrowdAgent* ag = m.CrowdAgent(*a);
@@ -250,6 +258,7 @@ void NavMeshSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
   auto& v = impl_->obstacles;
   v.erase(std::remove(v.begin(), v.end(), &obstacle), v.end());
   obstacle.system_ = nullptr;
+  obstacle.avoided_ = false;
   impl_->RemoveProxies(obstacle);
   if (!obstacle.carveRefs_.empty() && impl_->mesh) {
     for (auto ref : obstacle.carveRefs_) impl_->mesh->tileCache->removeObstacle(ref);
@@ -870,7 +879,8 @@ void NavMeshSystem::Impl::UpdateObstacles(float deltaTime) {
     }
     bool still = !o->carveOnlyStationary || o->stillTime_ >= o->carvingTimeToStationary;
     bool want = active && o->carving && still;
-    SyncProxies(*o, active && !want, deltaTime);
+    o->avoided_ = active && !want;
+    if (!o->avoided_) RemoveProxies(*o);
     if (!o->carveRefs_.empty()) {
       float reach = std::max(o->carvedExtents_.x, o->carvedExtents_.z);
       float turned = std::fabs(Mathf::DeltaAngle(shape.yaw * Mathf::Rad2Deg, o->carvedYaw_ * Mathf::Rad2Deg)) * Mathf::Deg2Rad;
@@ -937,16 +947,63 @@ void NavMeshSystem::Impl::UpdateObstacles(float deltaTime) {
 
 void NavMeshSystem::Impl::RemoveProxies(NavMeshObstacle& o) {
   if (crowd)
-    for (int idx : o.proxies_) crowd->removeAgent(idx);
+    for (int idx : o.proxies_)
+      if (idx >= 0) crowd->removeAgent(idx);
   o.proxies_.clear();
   o.proxyPositions_.clear();
 }
 
-void NavMeshSystem::Impl::SyncProxies(NavMeshObstacle& o, bool want, float deltaTime) {
-  if (!want || !crowd) {
-    RemoveProxies(o);
-    return;
+void NavMeshSystem::Impl::SyncAllProxies(float deltaTime) {
+  if (!crowd) return;
+  bool any = false;
+  for (auto* o : obstacles) any = any || o->avoided_;
+  if (!any) return;
+  if (!agentReach) {
+    agentReach.reset(dtAllocProximityGrid());
+    if (!agentReach || !agentReach->init(kReachPool, kReachCell)) {
+      agentReach.reset();
+      Debug::LogError("NavMeshSystem: no memory for the agents' reach; obstacles join the crowd everywhere");
+    }
   }
+  agentReachFull = !agentReach;
+  if (agentReach) {
+    // Each agent covers the cells its query range (and the leave margin) reaches.
+    agentReach->clear();
+    int used = 0;
+    for (auto* a : agents) {
+      const dtCrowdAgent* ag = CrowdAgent(*a);
+      if (!ag) continue;
+      float r = ag->params.collisionQueryRange + kProxyLeaveMargin;
+      float x0 = ag->npos[0] - r, z0 = ag->npos[2] - r, x1 = ag->npos[0] + r, z1 = ag->npos[2] + r;
+      int cells = (static_cast<int>(std::floor(x1 / kReachCell)) - static_cast<int>(std::floor(x0 / kReachCell)) + 1) *
+                  (static_cast<int>(std::floor(z1 / kReachCell)) - static_cast<int>(std::floor(z0 / kReachCell)) + 1);
+      if (used + cells > kReachPool) {
+        agentReachFull = true;
+        break;
+      }
+      used += cells;
+      agentReach->addItem(static_cast<unsigned short>(a->crowdIndex_), x0, z0, x1, z1);
+    }
+  }
+  for (auto* o : obstacles)
+    if (o->avoided_) SyncProxies(*o, deltaTime);
+}
+
+bool NavMeshSystem::Impl::AgentNear(const Vector3& p, bool near) {
+  if (agentReachFull) return true;
+  constexpr int kMaxIds = 64;
+  unsigned short ids[kMaxIds];
+  int n = agentReach->queryItems(p.x, p.z, p.x, p.z, ids, kMaxIds);
+  float margin = near ? kProxyLeaveMargin : kProxyJoinMargin;
+  for (int i = 0; i < n; ++i) {
+    const dtCrowdAgent* ag = crowd->getAgent(ids[i]);
+    float dx = ag->npos[0] - p.x, dz = ag->npos[2] - p.z, reach = ag->params.collisionQueryRange + margin;
+    if (dx * dx + dz * dz <= reach * reach) return true;
+  }
+  return n == kMaxIds;  // the list may be cut short: count it as near
+}
+
+void NavMeshSystem::Impl::SyncProxies(NavMeshObstacle& o, float deltaTime) {
   // The footprint as a row of circles along its long side (at most 8; no allocation per frame).
   CarveShape shape = ShapeOf(o);
   std::array<Vector3, 8> centres;
@@ -968,7 +1025,11 @@ void NavMeshSystem::Impl::SyncProxies(NavMeshObstacle& o, bool want, float delta
     centres[count++] = Vector3(shape.position.x, bottom, shape.position.z);
   }
   r = Mathf::Clamp(r, 0.05f, kMaxAgentRadius);
-  if (o.proxies_.size() != count) RemoveProxies(o);
+  if (o.proxies_.size() != count) {
+    RemoveProxies(o);
+    o.proxies_.assign(count, -1);
+    o.proxyPositions_.assign(centres.begin(), centres.begin() + count);
+  }
   dtCrowdAgentParams p{};
   p.radius = r;
   p.height = std::max(shape.extents.y * 2, 0.1f);
@@ -976,22 +1037,25 @@ void NavMeshSystem::Impl::SyncProxies(NavMeshObstacle& o, bool want, float delta
   p.pathOptimizationRange = 1;
   p.queryFilterType = 0;
   for (size_t i = 0; i < count; ++i) {
+    int& idx = o.proxies_[i];
+    if (!AgentNear(centres[i], idx >= 0)) {
+      if (idx >= 0) crowd->removeAgent(idx);
+      idx = -1;
+      o.proxyPositions_[i] = centres[i];
+      continue;
+    }
     dtPolyRef ref = 0;
     Vector3 nearest;
     bool on = FindNearest(centres[i], kPlaceExtents, *crowd->getFilter(0), ref, nearest);
-    if (i >= o.proxies_.size()) {
-      int idx = on ? crowd->addAgent(F(nearest), &p) : -1;
-      if (idx < 0) {
-        RemoveProxies(o);  // off the mesh or no room: nothing to avoid
-        return;
-      }
-      o.proxies_.push_back(idx);
-      o.proxyPositions_.push_back(nearest);
-      continue;
+    if (idx < 0) {
+      idx = on ? crowd->addAgent(F(nearest), &p) : -1;
+      o.proxyPositions_[i] = on ? nearest : centres[i];
+      if (idx < 0) continue;  // off the mesh or no room: nothing to avoid
+    } else {
+      crowd->updateAgentParameters(idx, &p);
     }
-    dtCrowdAgent* ag = crowd->getEditableAgent(o.proxies_[i]);
-    crowd->updateAgentParameters(o.proxies_[i], &p);
     if (!on) continue;
+    dtCrowdAgent* ag = crowd->getEditableAgent(idx);
     Vector3 v = deltaTime > 0 ? (nearest - o.proxyPositions_[i]) / deltaTime : Vector3::zero;
     ag->corridor.reset(ref, F(nearest));
     dtVcopy(ag->npos, F(nearest));

@@ -3,6 +3,7 @@
 // the agent and obstacle components of this folder.
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourProximityGrid.h>
 
 #include <memory>
 #include <vector>
@@ -20,6 +21,9 @@ struct QueryDeleter {
 };
 struct CrowdDeleter {
   void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
+};
+struct GridDeleter {
+  void operator()(dtProximityGrid* p) const { dtFreeProximityGrid(p); }
 };
 }  // namespace nav
 
@@ -85,8 +89,17 @@ struct NavMeshSystem::Impl {
 
   /// Carving and avoidance of every obstacle; deltaTime tells how long obstacles stood still.
   void UpdateObstacles(float deltaTime);
-  void SyncProxies(NavMeshObstacle& obstacle, bool want, float deltaTime);
+  /// Places the avoidance circles of every avoided obstacle, in the crowd only near agents.
+  void SyncAllProxies(float deltaTime);
+  void SyncProxies(NavMeshObstacle& obstacle, float deltaTime);
   void RemoveProxies(NavMeshObstacle& obstacle);
+  /// An agent (not a circle) could see a circle at p this frame; near keeps a circle in a little longer.
+  bool AgentNear(const Vector3& p, bool near);
+
+  /// The agents' reach, refilled each frame before the circles are placed.
+  std::unique_ptr<dtProximityGrid, nav::GridDeleter> agentReach;
+  /// The grid lost agents (pool full): every circle counts as near.
+  bool agentReachFull = false;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -49,6 +51,22 @@ constexpr float kMaxQueryDistance = 100000.0f;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Checks a ray query's input and aims its callback; false when there is nothing to cast.
+template <class Callback>
+bool StartRay(const char* query, const Vector3& origin, const Vector3& direction, float maxDistance, Callback& cb,
+              Vector3& dir, float& length) {
+  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
+    Debug::LogError("{0}: origin or direction is not finite; no hit", query);
+    return false;
+  }
+  dir = direction.normalized();
+  if (dir == Vector3::zero || maxDistance <= 0) return false;
+  length = std::min(maxDistance, kMaxQueryDistance);
+  cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  cb.rayFrom = ToBt(origin);
+  cb.rayTo = ToBt(origin + dir * length);
+  return true;
+}
 }  // namespace
 
 struct JointRecord {
@@ -92,6 +110,9 @@ struct PhysicsWorld::Impl {
   TransformChangeList changes;
   std::vector<Transform*> changed;  // scratch for WakeChanged
   std::vector<WheelCollider*> wheels;
+  // Scratch of RunWheels: the wheels casting this step, the objects near one car's rays.
+  std::vector<WheelCollider*> probing;
+  std::vector<btCollisionObject*> near;
   detail::ContactReporter contacts;
   std::unordered_map<const Rigidbody*, int> grounded;
   std::vector<std::unique_ptr<JointRecord>> joints;
@@ -145,8 +166,9 @@ struct PhysicsWorld::Impl {
     changes.Unwatch(cr.collider->transform());
   }
 
-  // A static solid collider with nothing left to apply costs nothing until its transform changes.
-  static bool Settles(const ColliderRecord& cr) { return !cr.owner && !cr.trigger && !cr.wheel; }
+  // A static collider (solid or trigger) with nothing left to apply costs nothing until its
+  // transform changes.
+  static bool Settles(const ColliderRecord& cr) { return !cr.owner && !cr.wheel; }
   // A shared mesh can be edited without the collider knowing: its version is checked every step.
   static bool FollowsSharedMesh(const ColliderRecord& cr) {
     return cr.shape.kind == ColliderShape::Kind::Mesh && static_cast<MeshCollider*>(cr.collider)->SharedMesh();
@@ -276,10 +298,11 @@ struct PhysicsWorld::Impl {
       flags |= btCollisionObject::CF_STATIC_OBJECT;
     }
     cr.object->setCollisionFlags(flags);
-    // Static solids sleep, as Bullet's own static bodies do, so the step does not refresh their
-    // boxes (MoveOwnObject does when they move). Static triggers stay awake to keep sensing
-    // bodies that have fallen asleep inside them.
-    if (Settles(cr)) cr.object->setActivationState(ISLAND_SLEEPING);
+    // Static solids sleep, as Bullet's own static bodies do. Static triggers stay awake to keep
+    // sensing bodies that have fallen asleep inside them: the pair test asks for one awake side.
+    // Neither is in Bullet's object list (below), so the step never refreshes their boxes;
+    // MoveOwnObject does when they move.
+    if (Settles(cr)) cr.object->setActivationState(cr.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     cr.object->setWorldTransform(OwnObjectTransform(cr));
     // Wheel sensors stay out of the broadphase (hundreds of small moving proxies would slow
     // every ray); GatherWheelTriggers tests them against the triggers near their car.
@@ -293,7 +316,7 @@ struct PhysicsWorld::Impl {
     cr.inWorld = true;
   }
 
-  // Static solids live in the broadphase only: pairs, rays, sweeps and overlap tests find them
+  // Static colliders live in the broadphase only: pairs, rays, sweeps and overlap tests find them
   // there, and Bullet's per-step passes over its object list (boxes, islands, kinematic state)
   // never see them, so thousands of them cost nothing per step. Mirrors addCollisionObject.
   void AddProxy(btCollisionObject& o) {
@@ -609,7 +632,7 @@ struct PhysicsWorld::Impl {
       }
       if (rebuild) BuildOwnObject(cr);
     }
-    // Static solids settle at a step (not at a query's sync), so settings set after AddComponent
+    // Static colliders settle at a step (not at a query's sync), so settings set after AddComponent
     // or a move, any time before the next step, are applied.
     if (dt > 0) {
       size_t kept = 0;
@@ -647,20 +670,126 @@ struct PhysicsWorld::Impl {
   void RunWheels(float dt, PhysicsWorld& self) {
     if (wheels.empty()) return;
     grounded.clear();
-    auto list = wheels;
-    for (WheelCollider* w : list) {
+    probing.clear();
+    for (WheelCollider* w : wheels) {
       // A parked car keeps its last contact until something wakes it.
       Rigidbody* rb = w->attachedRigidbody();
       bool parked = rb && rb->IsSleeping() && w->motorTorque == 0 && w->brakeTorque == w->lastBrake_ &&
                     w->steerAngle == w->lastSteer_;
-      if (!parked) w->Probe(self);
-      if (w->isGrounded() && rb) ++grounded[rb];
+      if (!parked) probing.push_back(w);
     }
-    for (WheelCollider* w : list) {
+    // One car's wheels after another: the broadphase is walked once per car for all its rays.
+    // Each ray's result does not depend on the others, so the grouping changes no result.
+    std::stable_sort(probing.begin(), probing.end(), [](WheelCollider* a, WheelCollider* b) {
+      return std::less<Rigidbody*>()(a->attachedRigidbody(), b->attachedRigidbody());
+    });
+    for (size_t i = 0; i < probing.size();) {
+      size_t end = i + 1;
+      Rigidbody* rb = probing[i]->attachedRigidbody();
+      while (rb && end < probing.size() && probing[end]->attachedRigidbody() == rb) ++end;
+      ProbeWheels(self, i, end);
+      i = end;
+    }
+    for (WheelCollider* w : wheels) {
+      if (!w->isGrounded()) continue;
+      if (Rigidbody* rb = w->attachedRigidbody()) ++grounded[rb];
+    }
+    for (WheelCollider* w : wheels) {
       Rigidbody* rb = w->attachedRigidbody();
       auto it = rb ? grounded.find(rb) : grounded.end();
       w->ApplyForces(dt, it == grounded.end() ? 1 : it->second);
     }
+  }
+
+  // Collects every broadphase object whose box meets a box.
+  struct ObjectsNear : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*>* found = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+      found->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+  };
+
+  // The rays of probing[begin, end) (one car's wheels) against the objects near all of them.
+  void ProbeWheels(PhysicsWorld& self, size_t begin, size_t end) {
+    struct Ray {
+      Vector3 origin, direction;
+      float reach;
+      int mask;
+    };
+    std::array<Ray, 16> rays;
+    size_t n = std::min(end - begin, rays.size());
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    bool finite = true;
+    for (size_t k = 0; k < n; ++k) {
+      Ray& r = rays[k];
+      probing[begin + k]->ProbeRay(self, r.origin, r.direction, r.reach, r.mask);
+      Vector3 tip = r.origin + r.direction.normalized() * std::min(r.reach, kMaxQueryDistance);
+      finite = finite && Finite(r.origin) && Finite(tip);
+      lo.setMin(ToBt(Vector3::Min(r.origin, tip)));
+      hi.setMax(ToBt(Vector3::Max(r.origin, tip)));
+    }
+    near.clear();
+    const std::vector<btCollisionObject*>* candidates = nullptr;
+    if (finite && end - begin > 1 && n == end - begin) {
+      ObjectsNear collect;
+      collect.found = &near;
+      broadphase.aabbTest(lo, hi, collect);
+      candidates = &near;
+    }
+    for (size_t k = begin; k < end; ++k) {
+      WheelCollider* w = probing[k];
+      Vector3 origin, direction;
+      float reach;
+      int mask;
+      if (k - begin < n) {
+        const Ray& r = rays[k - begin];
+        origin = r.origin, direction = r.direction, reach = r.reach, mask = r.mask;
+      } else {
+        w->ProbeRay(self, origin, direction, reach, mask);
+      }
+      RaycastHit h;
+      bool hit = ClosestHit("Physics.Raycast", origin, direction, &h, reach, mask, QueryTriggerInteraction::Ignore,
+                            self.queriesHitTriggers, w->attachedRigidbody(), candidates);
+      w->TakeProbe(self, hit, h);
+    }
+  }
+
+  // The closest hit of a ray: through the broadphase, or against the given objects only (a
+  // superset of those the ray's bounds reach, as the broadphase would visit them).
+  bool ClosestHit(const char* query, const Vector3& origin, const Vector3& direction, RaycastHit* hit,
+                  float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool globalTriggers,
+                  const Rigidbody* ignore, const std::vector<btCollisionObject*>* candidates) {
+    ClosestRay cb;
+    Vector3 dir;
+    float length = 0;
+    if (!StartRay(query, origin, direction, maxDistance, cb, dir, length)) return false;
+    BeforeQuery();
+    cb.filter = Filter(layerMask, triggers, ignore, globalTriggers);
+    if (!candidates) {
+      dynamics.rayTest(cb.rayFrom, cb.rayTo, cb);
+    } else {
+      btVector3 lo = cb.rayFrom, hi = cb.rayFrom;
+      lo.setMin(cb.rayTo);
+      hi.setMax(cb.rayTo);
+      btTransform from(btMatrix3x3::getIdentity(), cb.rayFrom), to(btMatrix3x3::getIdentity(), cb.rayTo);
+      for (btCollisionObject* o : *candidates) {
+        if (cb.m_closestHitFraction == btScalar(0)) break;
+        btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!proxy || !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (cb.needsCollision(proxy))
+          btCollisionWorld::rayTestSingle(from, to, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+      }
+    }
+    if (!cb.collider) return false;
+    if (hit) {
+      hit->collider = cb.collider;
+      hit->distance = cb.m_closestHitFraction * length;
+      hit->point = origin + dir * hit->distance;
+      hit->normal = FromBt(cb.normal).normalized();
+      hit->triangleIndex = cb.triangle;
+    }
+    return true;
   }
 
   static int Depth(const Transform& t) {
@@ -994,44 +1123,11 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 
 int PhysicsWorld::CollisionMask(int layer) const { return impl_->MaskOf(layer); }
 
-namespace {
-// Checks a ray query's input and aims its callback; false when there is nothing to cast.
-template <class Callback>
-bool StartRay(const char* query, const Vector3& origin, const Vector3& direction, float maxDistance, Callback& cb,
-              Vector3& dir, float& length) {
-  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
-    Debug::LogError("{0}: origin or direction is not finite; no hit", query);
-    return false;
-  }
-  dir = direction.normalized();
-  if (dir == Vector3::zero || maxDistance <= 0) return false;
-  length = std::min(maxDistance, kMaxQueryDistance);
-  cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  cb.rayFrom = ToBt(origin);
-  cb.rayTo = ToBt(origin + dir * length);
-  return true;
-}
-}  // namespace
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
                            int layerMask, QueryTriggerInteraction triggers, const Rigidbody* ignore) {
-  Impl& m = *impl_;
-  ClosestRay cb;
-  Vector3 dir;
-  float length = 0;
-  if (!StartRay("Physics.Raycast", origin, direction, maxDistance, cb, dir, length)) return false;
-  m.BeforeQuery();
-  cb.filter = m.Filter(layerMask, triggers, ignore, queriesHitTriggers);
-  m.dynamics.rayTest(cb.rayFrom, cb.rayTo, cb);
-  if (!cb.collider) return false;
-  if (hit) {
-    hit->collider = cb.collider;
-    hit->distance = cb.m_closestHitFraction * length;
-    hit->point = origin + dir * hit->distance;
-    hit->normal = FromBt(cb.normal).normalized();
-    hit->triangleIndex = cb.triangle;
-  }
-  return true;
+  return impl_->ClosestHit("Physics.Raycast", origin, direction, hit, maxDistance, layerMask, triggers,
+                           queriesHitTriggers, ignore, nullptr);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -62,16 +62,19 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
              Quaternion::AngleAxis(spinAngle_, Vector3::right);
 }
 
-void WheelCollider::Probe(PhysicsWorld& world) {
+void WheelCollider::ProbeRay(const PhysicsWorld& world, Vector3& origin, Vector3& direction, float& reach,
+                             int& mask) const {
   const Transform& t = transform();
-  Vector3 up = t.Up();
-  Vector3 mount = t.TransformPoint(center);
-  float reach = suspensionDistance + radius;
+  direction = -t.Up();
+  origin = t.TransformPoint(center);
+  reach = suspensionDistance + radius;
+  mask = world.CollisionMask(gameObject().Layer());
+}
+
+void WheelCollider::TakeProbe(const PhysicsWorld& world, bool grounded, const RaycastHit& h) {
   Rigidbody* rb = attachedRigidbody();
   gravity_ = rb && rb->useGravity ? world.Gravity() : Vector3::zero;
-  RaycastHit h;
-  grounded_ = world.Raycast(mount, -up, &h, reach, world.CollisionMask(gameObject().Layer()),
-                            QueryTriggerInteraction::Ignore, rb);
+  grounded_ = grounded;
   if (!grounded_) {
     extension_ = suspensionDistance;
     hit_ = {};

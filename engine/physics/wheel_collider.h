@@ -7,6 +7,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint_spring.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/physics/wheel_friction_curve.h"
 #include "engine/physics/wheel_hit.h"
 
@@ -53,7 +54,10 @@ class WheelCollider : public Collider {
  private:
   friend class PhysicsWorld;
   /// Finds the ground and the suspension length (first pass of a step).
-  void Probe(PhysicsWorld& world);
+  // The suspension's ray this step (world space) and the layers it sees.
+  void ProbeRay(const PhysicsWorld& world, Vector3& origin, Vector3& direction, float& reach, int& mask) const;
+  // Takes this step's cast of that ray; hit is read only when grounded.
+  void TakeProbe(const PhysicsWorld& world, bool grounded, const RaycastHit& hit);
   /// Suspension, tyre forces and spin (second pass); `sharing` = grounded wheels on this body.
   void ApplyForces(float dt, int sharing);
   void Spin(float dt);

@@ -7,6 +7,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/physics/physics_test_scene.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,45 @@ TEST_F(WheelColliderTest, WheelsNeverHitTheirOwnCarAndFollowTheirLayer) {
   WheelHit hit;
   car.wheels[0]->GetGroundHit(hit);
   EXPECT_EQ(hit.collider->gameObject().Layer(), 9);
+}
+
+// A car's wheels cast their rays together against the objects near the car: each must still
+// find exactly what its own ray finds, kerbs, spheres, another car and the ground alike.
+TEST_F(WheelColliderTest, EachWheelFindsWhatItsOwnRayFinds) {
+  World world;
+  GroundMesh();
+  GameObject* kerb = GameObject::Create("Kerb");
+  kerb->transform().SetPosition({-0.8f, 0.05f, 1.3f});
+  kerb->AddComponent<BoxCollider>().size = {0.6f, 0.1f, 0.6f};
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform().SetPosition({0.8f, -0.1f, -1.3f});
+  ball->AddComponent<SphereCollider>().radius = 0.25f;
+  Car a = MakeCar({0, 0.4f, 0}, "A");
+  Car b = MakeCar({2.5f, 0.3f, 0.5f}, "B");  // its body under nothing, its wheels sunk in the ground
+  a.body->transform().SetRotation(Quaternion::Euler(4, 0, 3));
+  for (Car* car : {&a, &b}) {
+    car->body->isKinematic = true;  // still bodies: the rays stay the same
+    car->Drive(0, 1, 0);            // a held brake keeps the wheels casting
+  }
+  int grounded = 0;
+  world.StepSeconds(0.1f);
+  for (Car* car : {&a, &b}) {
+    for (WheelCollider* w : car->wheels) {
+      SCOPED_TRACE(w->Name());
+      RaycastHit own;
+      PhysicsWorld& physics = world.GetSystem<PhysicsWorld>();
+      bool hit = physics.Raycast(w->transform().TransformPoint(w->center), -w->transform().Up(), &own,
+                                 w->suspensionDistance + w->radius, physics.CollisionMask(w->gameObject().Layer()),
+                                 QueryTriggerInteraction::Ignore, car->body);
+      WheelHit got;
+      ASSERT_EQ(w->GetGroundHit(got), hit);
+      if (!hit) continue;
+      ++grounded;
+      EXPECT_EQ(got.collider, own.collider);
+      EXPECT_LT(Vector3::Distance(got.point, own.point), 1e-5f);
+    }
+  }
+  EXPECT_GT(grounded, 4);  // all of B on the ground, and A where the kerb or the ball reach up
 }
 
 TEST_F(WheelColliderTest, TriggersSeeWheelsAndCanTellThemApart) {
