@@ -98,6 +98,11 @@ struct BodyRecord {
   /// Attached solid colliders in compound order, and triggers and wheels that move with the body.
   std::vector<ColliderRecord*> colliders;
   std::vector<ColliderRecord*> triggers;
+  /// The static triggers whose boxes meet a box around the body's wheels, found at epoch
+  /// nearEpoch of the static triggers (any change to one makes a new epoch).
+  std::vector<btCollisionObject*> nearTriggers;
+  btVector3 nearLo{0, 0, 0}, nearHi{0, 0, 0};
+  std::uint64_t nearEpoch = ~0ull;
   bool dirty = true;
   bool inWorld = false;
   std::uint64_t version = ~0ull;

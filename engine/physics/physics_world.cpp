@@ -113,6 +113,11 @@ struct PhysicsWorld::Impl {
   // Scratch of RunWheels: the wheels casting this step, the objects near one car's rays.
   std::vector<WheelCollider*> probing;
   std::vector<btCollisionObject*> near;
+  // Bumped whenever a static trigger joins, leaves or moves: the wheels' caches of the static
+  // triggers near them hold until then.
+  std::uint64_t staticTriggerEpoch = 0;
+  // Scratch of GatherWheelTriggers: triggers that move with bodies, and one car's candidates.
+  std::vector<btCollisionObject*> movingTriggers, wheelCandidates;
   detail::ContactReporter contacts;
   std::unordered_map<const Rigidbody*, int> grounded;
   std::vector<std::unique_ptr<JointRecord>> joints;
@@ -200,6 +205,7 @@ struct PhysicsWorld::Impl {
   }
 
   void RemoveOwnObject(ColliderRecord& cr) {
+    if (cr.trigger && !cr.owner) ++staticTriggerEpoch;
     if (cr.inWorld && cr.proxyOnly)
       RemoveProxy(*cr.object);
     else if (cr.inWorld)
@@ -304,6 +310,7 @@ struct PhysicsWorld::Impl {
     // MoveOwnObject does when they move.
     if (Settles(cr)) cr.object->setActivationState(cr.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     cr.object->setWorldTransform(OwnObjectTransform(cr));
+    if (cr.trigger && !cr.owner) ++staticTriggerEpoch;
     // Wheel sensors stay out of the broadphase (hundreds of small moving proxies would slow
     // every ray); GatherWheelTriggers tests them against the triggers near their car.
     if (cr.wheel) return;
@@ -548,6 +555,7 @@ struct PhysicsWorld::Impl {
 
   void MoveOwnObject(ColliderRecord& cr) {
     if (!cr.object) return;
+    if (cr.trigger && !cr.owner) ++staticTriggerEpoch;
     cr.object->setWorldTransform(OwnObjectTransform(cr));
     if (cr.inWorld) dynamics.updateSingleAabb(cr.object.get());
   }
@@ -856,26 +864,43 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  // Collects the triggers (other than the car's own) whose broadphase boxes meet a box.
+  // Collects the triggers (other than the car's own) whose broadphase boxes meet a box; with
+  // staticOnly, only those that move with no body.
   struct TriggersNear : btBroadphaseAabbCallback {
     const BodyRecord* car = nullptr;
+    bool staticOnly = false;
     btVector3 lo, hi;
-    std::vector<btCollisionObject*> found;
+    std::vector<btCollisionObject*>* found = nullptr;
     bool process(const btBroadphaseProxy* proxy) override {
       // The tree's boxes may be fattened; the proxy's own box decides, as it always has.
       if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) return true;
       auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
       ObjectInfo* info = InfoOf(o);
-      if (info && info->kind == ObjectInfo::Kind::Trigger && info->body != car && !info->colliders.empty())
-        found.push_back(o);
+      if (info && info->kind == ObjectInfo::Kind::Trigger && info->body != car && !info->colliders.empty() &&
+          (!staticOnly || !info->body))
+        found->push_back(o);
       return true;
     }
   };
 
-  // Wheels against the triggers whose boxes meet their car's wheels. The broadphase finds the
-  // triggers near each car, so the cost follows the cars and not the scene's trigger count.
+  static bool Meets(const btVector3& lo, const btVector3& hi, const btCollisionObject* o) {
+    const btBroadphaseProxy* p = o->getBroadphaseHandle();
+    return p && TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax);
+  }
+
+  // Wheels against the triggers whose boxes meet their car's wheels. Static triggers are looked
+  // up once for a box 2 m wider than the wheels and kept until the wheels leave it or a static
+  // trigger changes; the few triggers that move with bodies are checked directly (with many of
+  // them, every car asks the broadphase each step). The cost follows the cars.
   void GatherWheelTriggers(std::map<detail::PairKey, detail::PairState>& now) {
     if (wheels.empty()) return;
+    constexpr size_t kListedTriggers = 16;
+    const btVector3 margin(2, 2, 2);
+    movingTriggers.clear();
+    for (auto& rp : bodies)
+      for (auto* t : rp->triggers)
+        if (!t->wheel && t->object && t->inWorld) movingTriggers.push_back(t->object.get());
+    bool listed = movingTriggers.size() <= kListedTriggers;
     TriggersNear near;
     for (auto& rp : bodies) {
       BodyRecord& r = *rp;
@@ -890,12 +915,34 @@ struct PhysicsWorld::Impl {
         any = true;
       }
       if (!any) continue;
+      wheelCandidates.clear();
       near.car = &r;
-      near.lo = lo;
-      near.hi = hi;
-      near.found.clear();
-      broadphase.aabbTest(lo, hi, near);
-      for (btCollisionObject* t : near.found) {
+      if (listed) {
+        bool inside = lo.x() >= r.nearLo.x() && lo.y() >= r.nearLo.y() && lo.z() >= r.nearLo.z() &&
+                      hi.x() <= r.nearHi.x() && hi.y() <= r.nearHi.y() && hi.z() <= r.nearHi.z();
+        if (r.nearEpoch != staticTriggerEpoch || !inside) {
+          r.nearLo = lo - margin;
+          r.nearHi = hi + margin;
+          r.nearEpoch = staticTriggerEpoch;
+          r.nearTriggers.clear();
+          near.staticOnly = true;
+          near.lo = r.nearLo;
+          near.hi = r.nearHi;
+          near.found = &r.nearTriggers;
+          broadphase.aabbTest(near.lo, near.hi, near);
+        }
+        for (btCollisionObject* t : r.nearTriggers)
+          if (Meets(lo, hi, t)) wheelCandidates.push_back(t);
+        for (btCollisionObject* t : movingTriggers)
+          if (InfoOf(t)->body != &r && Meets(lo, hi, t)) wheelCandidates.push_back(t);
+      } else {
+        near.staticOnly = false;
+        near.lo = lo;
+        near.hi = hi;
+        near.found = &wheelCandidates;
+        broadphase.aabbTest(lo, hi, near);
+      }
+      for (btCollisionObject* t : wheelCandidates) {
         const ObjectInfo& ti = *InfoOf(t);
         for (auto* w : r.triggers) {
           if (!w->wheel || !w->object) continue;

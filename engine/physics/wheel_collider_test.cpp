@@ -206,6 +206,42 @@ TEST_F(WheelColliderTest, EachWheelFindsWhatItsOwnRayFinds) {
   EXPECT_GT(grounded, 4);  // all of B on the ground, and A where the kerb or the ball reach up
 }
 
+// A parked car's wheels notice a static trigger that is moved onto them, one that appears
+// under them, and both going away again.
+TEST_F(WheelColliderTest, ParkedWheelsNoticeStaticTriggersComingAndGoing) {
+  struct Zone : Behaviour {
+    int wheels = 0;
+    void OnTriggerEnter(Collider& other) override { wheels += dynamic_cast<WheelCollider*>(&other) ? 1 : 0; }
+    void OnTriggerExit(Collider& other) override { wheels -= dynamic_cast<WheelCollider*>(&other) ? 1 : 0; }
+  };
+  auto makeZone = [](const Vector3& at) {
+    GameObject* go = GameObject::Create("Zone");
+    go->transform().SetPosition(at);
+    auto& box = go->AddComponent<BoxCollider>();
+    box.size = {1, 1, 1};
+    box.isTrigger = true;
+    return &go->AddComponent<Zone>();
+  };
+  World world;
+  GroundMesh();
+  Car car = MakeCar({0, 0.6f, 0});
+  world.StepSeconds(8);
+  ASSERT_TRUE(car.body->IsSleeping());
+  Zone* moved = makeZone({30, 0.3f, 1.3f});
+  world.StepSeconds(0.5f);
+  EXPECT_EQ(moved->wheels, 0);
+  moved->transform().SetPosition({-0.8f, 0.3f, 1.3f});  // onto the front left wheel
+  world.StepSeconds(0.1f);
+  EXPECT_EQ(moved->wheels, 1);
+  Zone* made = makeZone({0.8f, 0.3f, -1.3f});  // under the rear right one
+  world.StepSeconds(0.1f);
+  EXPECT_EQ(made->wheels, 1);
+  moved->transform().SetPosition({30, 0.3f, 1.3f});
+  made->gameObject().SetActive(false);
+  world.StepSeconds(0.1f);
+  EXPECT_EQ(moved->wheels, 0);
+}
+
 TEST_F(WheelColliderTest, TriggersSeeWheelsAndCanTellThemApart) {
   struct Gate : Behaviour {
     int bodies = 0, wheels = 0;
