@@ -620,9 +620,10 @@ void Mission::ApplyDayTime(DayTime time) {
   savedSunRotation_ = environment->sun->transform().Rotation();
   sunSaved_ = true;
   environment->SetSunAngle(SunAngleOf(time));
+  const engine::Quaternion fixed = environment->sun->transform().Rotation();
   environment->RefreshEnvironment(true);
   // The refresh moves the sun on by a frame; the fixed time is the angle itself.
-  environment->SetSunAngle(SunAngleOf(time));
+  environment->sun->transform().SetRotation(fixed);
   environment->SetEnabled(false);
 }
 
