@@ -198,6 +198,7 @@ void Mission::StartMission() {
 }
 
 engine::Routine Mission::StartSequence() {
+  if (!ui) Log("No mission screen: its steps are skipped");
   GlobalEvents::OnMissionStart(this);
   if (CarCanvas* canvas = MissionSceneServices::GetCarCanvas()) canvas->RefreshResetButton();
   if (startWithPreloader && !restarting_) {

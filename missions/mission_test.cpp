@@ -10,6 +10,7 @@
 #include "core/player_blueprints.h"
 #include "core/register_core.h"
 #include "driving/register_driving.h"
+#include "driving/button_thumb.h"
 #include "driving/i_car_state_holder.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/assets/prefab.h"
@@ -20,6 +21,7 @@
 #include "engine/render/light.h"
 #include "engine/render/register_render.h"
 #include "engine/widgets/register_widgets.h"
+#include "city/citizen.h"
 #include "city/map_projectable.h"
 #include "city/register_city.h"
 #include "missions/mission_scene_services.h"
@@ -819,6 +821,40 @@ TEST_F(MissionBaseTest, TheDayTimeIsFixedWhileItRunsAndReleasedAfter) {
   m.ResetDayTime(false);
   EXPECT_NEAR(environment.SunAngle(), 270, 1e-3f);
   EXPECT_TRUE(environment.Enabled());
+}
+
+// A thumb on a pedestrian: placed on the body (its chest bone when it has one), a click hands
+// the pedestrian to the mission's action, and it is a target until DestroyTarget takes it away.
+TEST_F(MissionCarTest, ACharacterThumbIsATargetThatCallsBackWithThePedestrian) {
+  RegisterCityTypes(engine::TypeRegistry::Global());
+  auto thumbPrefab = engine::Prefab::FromJson(
+      engine::ParseJson(R"({"name": "Thumb", "components": [{"type": "ButtonThumb"}]})"), "thumb");
+  ASSERT_NE(thumbPrefab, nullptr);
+  auto& manager = GameObject::Create("Targets")->AddComponent<CameraTargetManager>();
+  auto& m = MakeMission<ProbeMission>("probe", "Probe");
+  m.thumbPrefab = thumbPrefab.get();
+  GameObject* body = GameObject::Create("Walker");
+  body->transform().SetPosition({3, 0, 4});
+  auto& walker = body->AddComponent<Citizen>();
+  engine::Sprite face;
+  Citizen* clicked = nullptr;
+  m.AddTargetToCharacter(walker, [&](Citizen& c) { clicked = &c; }, &face, "talk_to_him");
+  ASSERT_EQ(body->transform().ChildCount(), 1);
+  engine::Transform& thumb = *body->transform().GetChild(0);
+  EXPECT_EQ(thumb.Position(), engine::Vector3(3, 0, 4));
+  auto* button = thumb.GetComponent<ButtonThumb>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->buttonSprite, &face);
+  EXPECT_EQ(m.camTarget()->target.Get(), &thumb);
+  button->onClick.Invoke();
+  EXPECT_EQ(clicked, &walker);
+
+  engine::Ref<engine::Transform> thumbRef(&thumb);
+  m.DestroyTarget(walker);
+  world.Step();
+  EXPECT_FALSE(thumbRef);
+  EXPECT_TRUE(manager.ActiveTargets().empty());
+  m.DestroyTarget(walker);  // nothing left to take away
 }
 
 }  // namespace
