@@ -14,6 +14,7 @@
 #include "driving/i_car_state_holder.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
 #include "engine/reflect/json.h"
@@ -309,6 +310,14 @@ class ProbeMission : public Mission {
   int GetReward() override { return reward; }
   int GetFinalReward() override { return reward; }
   void OnPlayeReachMissionPlace() override { ++reached; }
+  engine::Routine OnMissionContentCreated(engine::GameObject& contentRoot) override {
+    Note(("content " + contentRoot.Name()).c_str());
+    co_await Mission::OnMissionContentCreated(contentRoot);
+  }
+  engine::Routine OnMissionContentDestroyed() override {
+    Note("content gone");
+    co_await Mission::OnMissionContentDestroyed();
+  }
 
  private:
   void Note(const char* step) {
@@ -855,6 +864,41 @@ TEST_F(MissionCarTest, ACharacterThumbIsATargetThatCallsBackWithThePedestrian) {
   EXPECT_FALSE(thumbRef);
   EXPECT_TRUE(manager.ActiveTargets().empty());
   m.DestroyTarget(walker);  // nothing left to take away
+}
+
+// The content named by contentPrefab is made under the mission for the run and destroyed at
+// its end; a name without a resource loads nothing and the run goes on.
+TEST_F(MissionBaseTest, TheContentIsMadeForTheRunAndDestroyedAfterIt) {
+  engine::Resources::Add(std::type_index(typeid(engine::Prefab)), "MissionContent/probe_course",
+                         engine::Prefab::FromJson(engine::ParseJson(R"({"name": "Course"})"), "probe_course"));
+  for (const char* name : {"probe_course", "no_such_course", ""}) {
+    auto& m = MakeMission<ProbeMission>("probe", "Probe");
+    m.contentPrefab = name;
+    std::vector<std::string> trace;
+    m.trace = &trace;
+    engine::LogCapture log;
+    m.StartMission();
+    world.StepSeconds(0.5f);
+    ASSERT_TRUE(m.Started()) << name;
+    const bool made = std::string(name) == "probe_course";
+    EXPECT_EQ(static_cast<bool>(m.missionContent), made) << name;
+    engine::Ref<GameObject> content = m.missionContent;
+    if (made) {
+      EXPECT_EQ(content->transform().Parent(), &m.transform());
+      EXPECT_EQ(content->transform().Position(), engine::Vector3::zero);
+    }
+    EXPECT_EQ(log.Count("no_such_course"), std::string(name) == "no_such_course" ? 2 : 0);
+    m.FinishMission(MissionResult::CANCEL);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(content) << name;
+    EXPECT_FALSE(m.missionContent) << name;
+    const std::vector<std::string> expected =
+        made ? std::vector<std::string>{"content Course(Clone)", "OnMissionStart", "OnMissionEnd", "content gone"}
+             : std::vector<std::string>{"OnMissionStart", "OnMissionEnd"};
+    EXPECT_EQ(trace, expected) << name;
+    engine::Destroy(m.gameObject());
+    world.Step();
+  }
 }
 
 }  // namespace
