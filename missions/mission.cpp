@@ -258,11 +258,16 @@ void Mission::FinishMission(MissionResult result) {
     Log("Cannot finish mission. Mission already finished");
     return;
   }
-  StartRoutine(FinishMissionCoroutine(result));
+  StartRoutine(FinishSequence(result));
+}
+
+engine::Routine Mission::FinishSequence(MissionResult result) {
+  // Set while the sequence runs, whatever a subclass makes of it; cleared when it ends or stops.
+  FlagGuard finishing(finishing_);
+  co_await FinishMissionCoroutine(result);
 }
 
 engine::Routine Mission::FinishMissionCoroutine(MissionResult result) {
-  FlagGuard finishing(finishing_);
   Log(std::string("Finish ") + MissionResultName(result));
   result_ = result;
   if (GlobalAudioSystemConfig* config = GlobalAudioSystem::Config()) {
@@ -691,7 +696,7 @@ void Mission::ApplyTarget(engine::Transform* target, const std::string& text, bo
 
 void Mission::AddTarget(engine::Transform* target, const std::string& text, bool localized, bool withPreview,
                         engine::Sprite* icon, bool dynamic, bool withMapMarker) {
-  Log(engine::Format("Add target {0}", target ? target->gameObject().Name() : std::string("null")));
+  if (logs) Log(engine::Format("Add target {0}", target ? target->gameObject().Name() : std::string("null")));
   if (!target) return;
   // A target this mission already shows gets its marker anew, as the newest: one marker each.
   for (auto it = camTargets.begin(); it != camTargets.end(); ++it) {

@@ -283,6 +283,7 @@ class Mission : public BaseMission, public ICountDownCallback {
 
  private:
   engine::Routine StartSequence();
+  engine::Routine FinishSequence(MissionResult result);
   static engine::Routine RestartSequence(engine::Ref<Mission> self);
   engine::Routine ResetMissionDelayed(float delay);
   void SubscribeCarParts(bool subscribe);
