@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/prefab_pool.h"
 #include "core/text_localization.h"
 #include "engine/assets/prefab.h"
 #include "engine/object/game_object.h"
@@ -28,9 +29,13 @@ void CameraTargetManager::OnDisable() {
 }
 
 CameraTargetV2* CameraTargetManager::Make() {
-  engine::GameObject* marker = targetTemplate ? engine::Instantiate(*targetTemplate, &transform())
-                                              : engine::GameObject::Create("Target");
-  if (!targetTemplate) marker->transform().SetParent(&transform(), true);
+  // Markers come from the pool: a hidden one is reused while it waits there.
+  engine::GameObject* marker =
+      targetTemplate ? PrefabPool::InstantiatePooledObj(targetTemplate, engine::Vector3::zero,
+                                                        engine::Quaternion::identity, nullptr)
+                     : nullptr;
+  if (!marker) marker = engine::GameObject::Create("Target");
+  marker->transform().SetParent(&transform(), true);
   auto* target = marker->GetComponent<CameraTargetV2>();
   return target ? target : &marker->AddComponent<CameraTargetV2>();
 }
@@ -90,7 +95,10 @@ bool CameraTargetManager::HideTarget(CameraTargetV2* marker) {
   if (it == list.end()) return false;
   list.erase(it);
   marker->gameObject().SetActive(false);
-  engine::Destroy(marker->gameObject(), HIDE_CACHE_TIME);
+  if (manager->targetTemplate)
+    PrefabPool::Destroy(manager->targetTemplate, &marker->gameObject(), HIDE_CACHE_TIME);
+  else
+    engine::Destroy(marker->gameObject(), HIDE_CACHE_TIME);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The scene's entry point for objective markers: missions, garages and the gas station show,
 // find and hide markers for world objects through the statics. Markers are objects under the
-// manager holding a CameraTargetV2; a hidden one is switched off at once and freed 30 s later.
+// manager holding a CameraTargetV2, made through the object pool; a hidden one is switched off
+// at once, handed back to the pool and freed there 30 s later unless shown again.
 // Without an enabled manager every call answers none or false.
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class CameraTargetManager : public engine::Behaviour {
   /// Seconds a hidden marker lives on, inactive, before it is freed.
   static constexpr float HIDE_CACHE_TIME = 30;
 
-  /// The marker template (a CameraTargetV2 is added when it has none); none: a bare object.
+  /// The marker template, pooled (a CameraTargetV2 is added when it has none); none: a bare object.
   engine::Prefab* targetTemplate = nullptr;
   /// Icons used when a caller gives none.
   engine::Sprite* defaultTarget = nullptr;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/prefab.h"
 #include "engine/object/game_object.h"
+#include "engine/reflect/json.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/world.h"
 #include "engine/widgets/sprite.h"
 #include "ui/camera_target_v2.h"
+#include "ui/register_ui.h"
 
 namespace {
 
@@ -46,6 +50,48 @@ TEST(CameraTargetManagerTest, MarkersAreShownFoundAndHiddenAsState) {
 
   // Hidden markers are freed half a minute later.
   engine::Ref<CameraTargetV2> kept(second);
+  world.StepSeconds(29);
+  EXPECT_TRUE(kept);
+  world.StepSeconds(2);
+  EXPECT_FALSE(kept);
+}
+
+// With a template, markers are pooled copies: a hidden one waits in the pool and is handed out
+// again (keeping its template-level looks), and is freed only after 30 s unused.
+TEST(CameraTargetManagerTest, TemplateMarkersComeFromThePoolAndGoBackToItForHalfAMinute) {
+  engine::World world;
+  RegisterUiTypes(engine::TypeRegistry::Global());
+  auto prefab = engine::Prefab::FromJson(
+      engine::ParseJson(R"({"name": "Marker", "components": [{"type": "CameraTargetV2", "DisplayDistance": false}]})"),
+      "marker");
+  ASSERT_NE(prefab, nullptr);
+  auto& manager = GameObject::Create("Targets")->AddComponent<CameraTargetManager>();
+  manager.targetTemplate = prefab.get();
+  engine::Sprite fallback;
+  manager.defaultTarget = &fallback;
+  GameObject* place = GameObject::Create("Place");
+
+  CameraTargetV2* first = CameraTargetManager::ShowTarget(place->transform(), "a", true, false, true, nullptr,
+                                                          nullptr, true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->transform().Parent(), &manager.transform());
+  EXPECT_EQ(first->Image(), &fallback);
+  EXPECT_TRUE(first->DisplayPreview);
+  EXPECT_FALSE(first->DisplayDistance);  // the template's
+  EXPECT_TRUE(CameraTargetManager::HideTarget(place->transform()));
+  EXPECT_FALSE(first->gameObject().ActiveSelf());
+
+  world.StepSeconds(20);
+  CameraTargetV2* again = CameraTargetManager::ShowTarget(place->transform(), "b", true, false, false, nullptr,
+                                                          nullptr, true);
+  EXPECT_EQ(again, first);  // the pooled copy, shown again
+  EXPECT_TRUE(again->gameObject().ActiveSelf());
+  EXPECT_EQ(again->transform().Parent(), &manager.transform());
+  EXPECT_EQ(again->Text(), "b");
+  EXPECT_FALSE(again->DisplayPreview);
+
+  engine::Ref<CameraTargetV2> kept(again);
+  EXPECT_TRUE(CameraTargetManager::HideTarget(again));
   world.StepSeconds(29);
   EXPECT_TRUE(kept);
   world.StepSeconds(2);

@@ -10,6 +10,7 @@
 #include "ui/canvas_object.h"
 #include "ui/drop_down_toggle.h"
 #include "ui/emit_renderer.h"
+#include "ui/environment_controller.h"
 #include "ui/image_fill_gradient.h"
 #include "ui/image_switcher.h"
 #include "ui/millis_text.h"
@@ -31,6 +32,7 @@
 #include "ui/toggle_image.h"
 #include "ui/toggle_scaler.h"
 #include "ui/toggle_text.h"
+#include "ui/ui_popup.h"
 #include "ui/url_linker.h"
 
 void RegisterUiTypes(engine::TypeRegistry& r) {
@@ -62,7 +64,9 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<AutoScrollRect>("AutoScrollRect");
   r.Register<RectTransformCopy>("RectTransformCopy");
   r.Register<EmitRenderer>("EmitRenderer");
+  r.Register<EnvironmentController>("EnvironmentController");
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
   r.Register<PauseUI>("PauseUI");
+  r.Register<UIPopup>("UIPopup");
   RegisterUiAudioTypes(r);
 }
