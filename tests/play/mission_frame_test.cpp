@@ -1,9 +1,10 @@
-// The demo city's mission frame: the countdown with its preview camera and panel, and the day
-// and night cycle, as the play scene holds them.
+// The demo city's mission frame: the scene's mission manager with timed missions, the countdown
+// with its preview camera and panel, and the day and night cycle, as the play scene holds them.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/global_events.h"
 #include "core/timed_popup.h"
 #include "engine/object/game_object.h"
 #include "engine/widgets/text.h"
@@ -11,6 +12,8 @@
 #include "missions/count_down_ui.h"
 #include "missions/countdown_controller.h"
 #include "missions/mission_manager.h"
+#include "missions/timed_mission.h"
+#include "engine/log/debug.h"
 #include "tests/play/city_test_support.h"
 #include "ui/environment_controller.h"
 
@@ -27,6 +30,55 @@ class Steps final : public engine::Behaviour, public ICountDownCallback {
   void OnCountdownCompleted() override { completed = true; }
   void OnCountdownCancelled() override {}
 };
+
+// A timed mission with nothing of its own.
+class Delivery final : public TimedMission {
+ public:
+  int GetReward() override { return 0; }
+  int GetFinalReward() override { return 0; }
+
+ protected:
+  void OnMissionReset() override {}
+  void OnMissionDisable() override {}
+};
+
+// In the city, the scene's manager runs one timed mission at a time: the other hides, a second
+// start is refused, the pause screen's exit cancels the running one and the other shows again.
+TEST_F(CityTest, TheScenesManagerRunsOneTimedMissionAtATime) {
+  FirstStart();
+  LoadCity();
+  MissionManager* manager = MissionManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  Delivery* missions[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* go = engine::GameObject::Create(i ? "Second" : "First");
+    go->SetActive(false);
+    auto& m = go->AddComponent<Delivery>();
+    m.missionID = i ? "delivery_2" : "delivery_1";
+    m.logs = true;
+    m.startWithPreloader = false;
+    m.endWithPreloader = false;
+    m.missionTime = 60;
+    go->SetActive(true);
+    manager->missions.emplace_back(&m);
+    missions[i] = &m;
+  }
+  engine::LogCapture log;
+  missions[0]->StartMission();
+  world_.StepSeconds(1);
+  EXPECT_EQ(manager->ActiveMission(), missions[0]);
+  EXPECT_TRUE(missions[0]->IsTimerActive());
+  EXPECT_LT(missions[0]->MissionTimer(), 60);
+  EXPECT_EQ(log.Count("Mission [Second] : Hide"), 1);
+  missions[1]->StartMission();
+  EXPECT_EQ(log.Count("Cannot start mission delivery_2! Another mission is already started!"), 1);
+  GlobalEvents::OnExitMissionPressed(missions[0]);
+  world_.StepSeconds(2);
+  EXPECT_EQ(manager->ActiveMission(), nullptr);
+  EXPECT_EQ(missions[0]->Result(), MissionResult::CANCEL);
+  EXPECT_FALSE(missions[0]->IsTimerActive());
+  EXPECT_EQ(log.Count("Mission [Second] : Show"), 1);
+}
 
 // The countdown runs its panel in the city: each number on the label, then the final popup,
 // which hides itself; the preview camera starts off and circles its target when switched on.
