@@ -21,6 +21,9 @@
 #include "city/weapon_meele.h"
 #include "city/weapons_config.h"
 #include "city/weapons_config_holder.h"
+#include "city/trigger_material_animation.h"
+#include "city/trigger_material_fader.h"
+#include "city/visible_mesh.h"
 #include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
@@ -48,6 +51,9 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<WeaponHolder>("WeaponHolder");
   registry.Register<WeaponsConfig>("WeaponsConfig");
   registry.Register<WeaponsConfigHolder>("WeaponsConfigHolder");
+  registry.Register<TriggerMaterialFader>("TriggerMaterialFader");
+  registry.Register<TriggerMaterialAnimation>("TriggerMaterialAnimation");
+  registry.Register<VisibleMesh>("VisibleMesh");
   // The on-screen weapon thumb (driving) reaches the player's hands through this.
   WeaponHooks::InstallHolderLookup([]() -> IWeaponHolder* {
     WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;

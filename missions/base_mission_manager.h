@@ -36,7 +36,7 @@ class BaseMissionManager : public engine::Behaviour {
   }
 
  protected:
-  /// Exit pressed: cancels the named mission while one is active.
+  /// Exit pressed: cancels the named mission while one is active; an event naming none does nothing.
   virtual void GlobalEvents_onExitMissionPressed(BaseMission* mission) {
     T* m = dynamic_cast<T*>(mission);
     if (!m) return;
@@ -48,11 +48,13 @@ class BaseMissionManager : public engine::Behaviour {
     if (m && m->restartAvailable) m->RestartMission();
   }
   virtual void OnMissionFinished(T* mission, MissionResult /*result*/) {
+    if (!mission) return;
     if (activeMission_.Get() == mission) activeMission_.Reset();
     for (auto& other : missions)
       if (other && other->missionID != mission->missionID) other->ShowMission();
   }
   virtual void OnMissionStarted(T* mission) {
+    if (!mission) return;
     activeMission_.Reset(mission);
     for (auto& other : missions)
       if (other && other->missionID != mission->missionID) other->HideMission();

@@ -78,8 +78,7 @@ void CountdownController::AddCallback(ICountDownCallback* callback) { Add(callba
 
 void CountdownController::Begin(bool withSound) {
   running_ = true;
-  routine_ = StartRoutine(CountdownRoutine(withSound));
-  if (!routine_) running_ = false;
+  if (!StartRoutine(CountdownRoutine(withSound))) running_ = false;  // the controller is inactive
 }
 
 void CountdownController::Cancel() {

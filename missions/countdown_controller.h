@@ -70,5 +70,4 @@ class CountdownController : public engine::Behaviour {
   bool running_ = false;
   // Changes on every cancel and completion, so a walk notices it was overtaken.
   unsigned generation_ = 0;
-  engine::RoutineHandle routine_;
 };

@@ -14,6 +14,7 @@
 #include "services/social_helper.h"
 #include "services/social_instance.h"
 #include "services/timed_bonus_controller.h"
+#include "services/twenty_min_bonus_controller.h"
 #include "services/twenty_min_menu.h"
 
 namespace {
@@ -47,6 +48,7 @@ void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<AppRater>("AppRater");
   registry.Register<TimedBonusController>("TimedBonusController");
   registry.Register<TwentyMinMenu>("TwentyMinMenu");
+  registry.Register<TwentyMinBonusController>("TwentyMinBonusController");
   ShopBehaviour::SetRewardedAdPlayer(
       [](std::function<void()> onRewarded) { AdsShower::ShowRewardedAd(AdsType::USE_ORDER, std::move(onRewarded)); });
   ShopBehaviour::SetAnalyticsSender([](const char* eventName) { engine::Analytics::Current().CustomEvent(eventName); });

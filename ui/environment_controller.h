@@ -10,6 +10,9 @@
 
 class EnvironmentController : public engine::Behaviour {
  public:
+  /// A scene-wired event with one bool.
+  using BoolEvent = engine::SceneEvent<bool>;
+
   /// The sun; its rotation is the time of day.
   engine::Ref<engine::Light> sun;
   /// The sun's angle about its horizontal axis when the scene starts (90: straight down, noon).
@@ -20,7 +23,7 @@ class EnvironmentController : public engine::Behaviour {
   /// Day factor below which the lights are on.
   float lightTreshold = 0.3f;
   /// Raised with the new lights state on every change, and with false on every enabling.
-  engine::SceneEvent<bool> onLightsStateChanged;
+  BoolEvent onLightsStateChanged;
 
   /// The controller created last in the current world, or null.
   static EnvironmentController* Instance();
