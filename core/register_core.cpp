@@ -10,6 +10,7 @@
 #include "core/points.h"
 #include "core/register_core_services.h"
 #include "core/register_core_ui.h"
+#include "core/render_visibility.h"
 #include "core/scene_loader.h"
 #include "core/scene_loader_canvas.h"
 #include "core/spawn_points.h"
@@ -30,6 +31,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<Points>("Points");
   registry.Register<SpawnPoints>("SpawnPoints");
   registry.Register<Waypoints>("Waypoints");
+  registry.Register<RenderVisibility>("RenderVisibility");
   RegisterCoreServices(registry);
   RegisterCoreUiTypes(registry);
 }
