@@ -1,5 +1,8 @@
 #include "missions/base_mission.h"
 
+#include "engine/object/game_object.h"
+#include "missions/mission_object.h"
+#include "missions/mission_trigger.h"
 #include "missions/mission_ui.h"
 
 void BaseMission::Describe(engine::Fields& f) {
@@ -20,9 +23,20 @@ void BaseMission::OnFinishMission() {
   StopAllRoutines();
 }
 
-void BaseMission::ManageMissionObject(MissionObject* /*mo*/, bool /*hideAll*/) {}
+void BaseMission::ManageMissionObject(MissionObject* mo, bool hideAll) {
+  if (!mo) return;
+  const bool running = started_ && !finished_;
+  const bool active = !hideAll && (mo->type == MissionObject::MissionObjectType::ENABLE_OWNED ? running : !started_);
+  mo->gameObject().SetActive(active);
+}
 
-void BaseMission::ManageMissionTrigger(MissionTrigger* /*trigger*/, bool /*hideAll*/) {}
+void BaseMission::ManageMissionTrigger(MissionTrigger* trigger, bool hideAll) {
+  if (!trigger) return;
+  trigger->Refresh();
+  const bool active = trigger->type == MissionTrigger::Type::FINISH ? !hideAll && started_ && !finished_
+                                                                    : IsStartTriggerActive(hideAll);
+  trigger->gameObject().SetActive(active);
+}
 
 const char* MissionResultName(MissionResult result) {
   switch (result) {

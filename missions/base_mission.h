@@ -1,8 +1,9 @@
 #pragma once
 // The abstract base of every mission, offline and online: identity, the screen, the result
-// values and the Started / Finished flags, and the virtual steps the mission manager and the
-// screens call. Offline missions derive from Mission.
+// values and the Started / Finished flags, its triggers and objects, and the virtual steps the
+// mission manager and the screens call. Offline missions derive from Mission.
 #include <string>
+#include <vector>
 
 #include "core/mission_result.h"
 #include "engine/math/color.h"
@@ -19,14 +20,15 @@ class BaseMission : public engine::Behaviour {
  public:
   using MissionResult = ::MissionResult;
 
-  /// What the entry screens show of a mission (localization ids).
+  /// What the entry screens show of a mission (localization ids). An unset colour is
+  /// (0, 0, 0, 0): the screen keeps its own.
   struct UIConfig {
     std::string name;
     std::string description;
     std::string additionalText;
     engine::Sprite* icon = nullptr;
-    engine::Color iconColor = engine::Color::white;
-    engine::Color backgroundColor = engine::Color::white;
+    engine::Color iconColor{0, 0, 0, 0};
+    engine::Color backgroundColor{0, 0, 0, 0};
     void Describe(engine::Fields& f) {
       f("name", name);
       f("description", description);
@@ -48,6 +50,11 @@ class BaseMission : public engine::Behaviour {
   /// The mission's screen.
   engine::Ref<MissionUI> ui;
 
+  /// The mission's objects; they attach themselves (AttachObject of Mission).
+  std::vector<engine::Ref<MissionObject>> missionObjects;
+  /// Every trigger among the mission's children, inactive ones included, found at creation.
+  std::vector<engine::Ref<MissionTrigger>> missionTriggers;
+
   void Describe(engine::Fields& f) override;
 
   bool Started() const { return started_; }
@@ -63,9 +70,11 @@ class BaseMission : public engine::Behaviour {
   /// Shows it again once the other mission ended.
   virtual void ShowMission() = 0;
   virtual void StopCar() = 0;
-  /// Shows or hides one mission object; the base has no objects of its own to place yet.
+  /// Shows or hides one mission object for the mission's state: ENABLE_OWNED ones while it runs,
+  /// DISABLE_OWNED ones while it does not; none while hideAll.
   virtual void ManageMissionObject(MissionObject* mo, bool hideAll);
-  /// Shows or hides one trigger; the base has no triggers of its own to place yet.
+  /// Refreshes one trigger and shows it for the mission's state: a finish zone while the mission
+  /// runs, a start zone as IsStartTriggerActive answers; none while hideAll.
   virtual void ManageMissionTrigger(MissionTrigger* trigger, bool hideAll);
   virtual bool IsStartTriggerActive(bool hide) { return !hide; }
 
