@@ -4,13 +4,13 @@
 // ready. A layout group, when set, arranges them while they come up.
 #include <vector>
 
+#include "core/timed_popup.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/layout_group.h"
 
 class Mission;
-class TimedPopup;
 
 class MissionPopupController : public engine::Behaviour {
  public:
