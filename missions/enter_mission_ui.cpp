@@ -105,7 +105,7 @@ void EnterMissionUI::EnableButtons(bool enable) {
 
 std::string EnterMissionUI::LockText(float timer) {
   const long long total = Whole(timer);
-  if (timer > 3600) return engine::Format("{0}:{1:00}:{2:00}", total / 3600, total % 3600 / 60, total % 60);
+  if (std::isfinite(timer) && timer > 3600) return engine::Format("{0}:{1:00}:{2:00}", total / 3600, total % 3600 / 60, total % 60);
   return engine::Format("{0}:{1:00}", total / 60, total % 60);
 }
 
