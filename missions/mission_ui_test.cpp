@@ -55,6 +55,10 @@ class MissionScreenTest : public engine::testing::ResetFixture {
     screen->failUI = &Panel(go, "Fail");
     screen->exitDialog = &Panel(go, "Exit");
     screen->timerUI = &Panel(go, "Timer");
+    screen->doubleRewardUI = &Panel(&screen->finishUI->gameObject(), "DoubleReward");
+    GameObject* paid = GameObject::Create("Paid");
+    paid->transform().SetParent(&screen->finishUI->transform(), false);
+    screen->finalReward = &paid->AddComponent<engine::Text>();
     GameObject* time = GameObject::Create("Time");
     time->transform().SetParent(&screen->timerUI->transform(), false);
     screen->timer = &time->AddComponent<engine::Text>();
@@ -201,6 +205,10 @@ TEST_F(MissionScreenTest, ARunShowsItsPanelsAndTheScreenHearsItsFinishOnce) {
     EXPECT_FALSE(screen->mainUI->IsShown());
     EXPECT_EQ(screen->finishUI->IsShown(), c.finish);
     EXPECT_EQ(screen->failUI->IsShown(), c.fail);
+    if (c.result == MissionResult::SUCCESS) {
+      EXPECT_EQ(screen->finalReward->text, "1.000") << "a first completion pays double";
+      EXPECT_TRUE(screen->doubleRewardUI->IsShown());
+    }
     EXPECT_EQ(screen->finishedHeard, ++heard);
     m.onFinished.Raise(&m);  // a later raise is no longer heard
     EXPECT_EQ(screen->finishedHeard, heard);
