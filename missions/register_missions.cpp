@@ -19,6 +19,8 @@
 #include "missions/mission_trigger.h"
 #include "missions/mission_ui.h"
 #include "missions/on_mission_trigger_ui.h"
+#include "missions/online_mission_ui.h"
+#include "missions/player_ui.h"
 #include "missions/test_drive_mission.h"
 #include "ui/pause_ui.h"
 
@@ -30,6 +32,8 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<MissionUI>("MissionUI");
   registry.Register<EnterMissionUI>("EnterMissionUI");
   registry.Register<OnMissionTriggerUI>("OnMissionTriggerUI");
+  registry.Register<OnlineMissionUI>("OnlineMissionUI");
+  registry.Register<PlayerUI>("PlayerUI");
   registry.Register<MissionPopupController>("MissionPopupController");
   registry.Register<GirlImageData>("GirlImageData");
   registry.Register<MissionTrigger>("MissionTrigger");
