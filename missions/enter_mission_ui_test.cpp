@@ -20,6 +20,7 @@
 #include "missions/on_mission_trigger_ui.h"
 #include "missions/register_missions.h"
 #include "missions/screens_test_support.h"
+#include "services/twenty_min_bonus_controller.h"
 
 namespace {
 
@@ -329,7 +330,7 @@ TEST_F(EntryScreensTest, AFirstCompletionShowsItsPopupsOneAfterAnother) {
   bonus.fade = false;
   b->SetActive(false);
   controller.bonusPopup.popup = &bonus;
-  controller.OnBonusTimerFinished();
+  TwentyMinBonusController::OnFinishTimer();
   world.StepFrames(1);
   EXPECT_TRUE(bonus.IsShown());
   controller.SetEnabled(false);

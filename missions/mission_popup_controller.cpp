@@ -7,6 +7,7 @@
 #include "engine/runtime/world.h"
 #include "missions/first_launch_mission.h"
 #include "missions/mission.h"
+#include "services/twenty_min_bonus_controller.h"
 
 void MissionPopupController::Describe(engine::Fields& f) {
   f("delay", delay);
@@ -18,12 +19,14 @@ void MissionPopupController::Describe(engine::Fields& f) {
 
 void MissionPopupController::OnEnable() {
   Mission::onComplete.Subscribe(this, &MissionPopupController::OnMissionComplete);
+  TwentyMinBonusController::onFinishTimer.Subscribe(this, &MissionPopupController::OnBonusTimerFinished);
   for (const Popup& entry : popups)
     if (entry.popup) entry.popup->gameObject().SetActive(false);
 }
 
 void MissionPopupController::OnDisable() {
   Mission::onComplete.Unsubscribe(this, &MissionPopupController::OnMissionComplete);
+  TwentyMinBonusController::onFinishTimer.Unsubscribe(this, &MissionPopupController::OnBonusTimerFinished);
 }
 
 void MissionPopupController::ShowLater(engine::Ref<TimedPopup> popup, float seconds) {

@@ -7,6 +7,7 @@
 #include "driving/car_behaviour.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_enter_exit_car.h"
+#include "engine/log/debug.h"
 #include "engine/object/game_object.h"
 #include "engine/object/layer_mask.h"
 #include "engine/object/transform.h"
@@ -84,7 +85,11 @@ void MissionTrigger::OnTriggerEnter(engine::Collider& other) {
     // A car nobody drives (traffic on the zone's layers) is no player; it is not counted, so
     // its leaving is not heard either.
     if (car && !car->isPlayerIn) return;
-    if (!bodies_.Enter(other) || !mission) return;
+    if (!bodies_.Enter(other)) return;
+    if (!mission) {
+      engine::Debug::Log("Mission trigger {0} has no mission", Name());
+      return;
+    }
     mission->OnPlayerInMissionTrigger(*this, true);
     Vexa_CarControllerV3* controller = other.GetComponentInParent<Vexa_CarControllerV3>();
     if (fader) fader->Fade(true, controller ? controller->speed * CAR_FADE_SPEED_FACTOR : PLAYER_FADE_SPEED);

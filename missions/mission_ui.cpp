@@ -11,6 +11,7 @@
 #include "driving/car_behaviour.h"
 #include "driving/trunk_controller.h"
 #include "driving/vexa_car_controller_v3.h"
+#include "engine/log/debug.h"
 #include "engine/log/format.h"
 #include "missions/enter_mission_ui.h"
 #include "missions/mission.h"
@@ -203,6 +204,7 @@ void MissionUI::BrakeCurrentCar(float seconds) {
 void MissionUI::OnStartMission() {
   Mission* m = attachedMission.Get();
   const CarManagerCar car = MissionSceneServices::CurrentCar();
+  if (m && !car) engine::Debug::Log("No current car: the car check of mission {0} is skipped", m->missionID);
   if (m && car) {
     const int code = GetUnavailableCode();
     if (code >= 0) {
