@@ -10,7 +10,9 @@
 
 #include "car_model/tuning_controller.h"
 #include "city/trigger_material_fader.h"
+#include "core/localization_settings.h"
 #include "core/scenes/game_controller.h"
+#include "core/system_language.h"
 #include "core/static_camera.h"
 #include "core/timed_popup.h"
 #include "driving/trunk_controller.h"
@@ -288,6 +290,35 @@ TEST_F(MissionZonesTest, ADistanceMarkerGrowsWithTheCamerasDistance) {
     EXPECT_NEAR(marker->transform().LocalPosition().y, c.scale.y, 1e-2f);
     EXPECT_NEAR(icon->transform().LocalPosition().y, c.icon, 1e-2f);
     EXPECT_EQ(trigger.text->fontSize, c.font);
+  }
+}
+
+// The city's mission screen is whole: every panel found, the base look with its character, and
+// its texts in the player's language.
+TEST_F(MissionZonesTest, TheCitysMissionScreenIsWholeAndSpeaksBothLanguages) {
+  EXPECT_TRUE(screen->onTriggerUI && screen->newEnterDialog && screen->preloaderUI && screen->mainUI &&
+              screen->finishUI && screen->failUI && screen->exitDialog && screen->doubleRewardUI && screen->timerUI &&
+              screen->timer && screen->finalReward && screen->blueprintPanel && screen->failReasonText);
+  ASSERT_NE(screen->enterConfig.girlImageData, nullptr);
+  EnterMissionUI& dialog = *screen->newEnterDialog;
+  EXPECT_TRUE(dialog.acceptButton && dialog.cancelButton && dialog.lockTimerUI && dialog.enterUI && dialog.girlImage);
+  ZoneMission& m = MakeMission({0, 1.5f, -30}, {0, 1.5f, 30});
+  m.uiConfig.description = "popup_no_trunk";
+  for (auto [language, name, description] :
+       {std::tuple{SystemLanguage::English, "Mission", "This mission needs a car with a trunk."},
+        std::tuple{SystemLanguage::Russian, "Задание", "Для этого задания нужна машина с багажником."}}) {
+    LocalizationWizard::LocalizationSettings::SetUserLanguage(language);
+    world_.StepFrames(1);
+    m.OnPlayerInMissionTrigger(*startZone, true);
+    ASSERT_TRUE(screen->onTriggerUI->detailsButton->Click());
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(dialog.missionNameText->text, name);
+    EXPECT_EQ(dialog.missionDescriptionText->text, description);
+    EXPECT_EQ(dialog.girlImage->sprite, screen->enterConfig.girlImageData->image);
+    EXPECT_EQ(dialog.reward->text, "1.000");
+    dialog.cancelButton->Click();
+    m.OnPlayerInMissionTrigger(*startZone, false);
+    world_.StepSeconds(0.5f);
   }
 }
 
