@@ -11,6 +11,7 @@
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/widgets/sprite.h"
+#include "missions/girl_image_data.h"
 
 class MissionUI;
 class MissionObject;
@@ -29,6 +30,8 @@ class BaseMission : public engine::Behaviour {
     engine::Sprite* icon = nullptr;
     engine::Color iconColor{0, 0, 0, 0};
     engine::Color backgroundColor{0, 0, 0, 0};
+    /// The character beside the entry dialog; none keeps the screen's.
+    GirlImageData* girlImage = nullptr;
     void Describe(engine::Fields& f) {
       f("name", name);
       f("description", description);
@@ -36,6 +39,7 @@ class BaseMission : public engine::Behaviour {
       f("icon", icon);
       f("iconColor", iconColor);
       f("backgroundColor", backgroundColor);
+      f("girlImage", girlImage);
     }
   };
 

@@ -8,6 +8,7 @@ void MissionObject::Describe(engine::Fields& f) {
   f("missionMask", missionMask);
   f("type", type);
   f("supportOnline", supportOnline);
+  f("any", any);
 }
 
 void MissionObject::Awake() {

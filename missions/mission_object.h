@@ -17,6 +17,8 @@ class MissionObject : public engine::Behaviour {
   MissionObjectType type = MissionObjectType::ENABLE_OWNED;
   /// Kept while the player is in an online room.
   bool supportOnline = false;
+  /// Not read.
+  bool any = false;
 
   void Describe(engine::Fields& f) override;
   void Awake() override;

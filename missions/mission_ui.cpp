@@ -1,18 +1,24 @@
 #include "missions/mission_ui.h"
 
 #include <cmath>
+#include <limits>
 
+#include "car_model/tuning_controller.h"
 #include "core/global_events.h"
 #include "core/player_money.h"
 #include "core/preloader_ui.h"
 #include "core/text_localization.h"
-#include "engine/log/format.h"
 #include "driving/car_behaviour.h"
+#include "driving/trunk_controller.h"
 #include "driving/vexa_car_controller_v3.h"
+#include "engine/log/debug.h"
+#include "engine/log/format.h"
 #include "missions/enter_mission_ui.h"
-#include "missions/mission_scene_services.h"
 #include "missions/mission.h"
+#include "missions/mission_scene_services.h"
+#include "missions/on_mission_trigger_ui.h"
 #include "missions/timed_mission.h"
+#include "ui/ui_popup.h"
 
 namespace {
 
@@ -30,10 +36,22 @@ engine::Routine HideAfter(engine::Ref<GUIGroup> panel, float seconds) {
   if (panel) panel->Hide();
 }
 
+// Whole units of a time: a non-finite or negative one counts as 0, a huge one saturates.
+int Whole(float value) {
+  if (!std::isfinite(value) || value <= 0) return 0;
+  if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
+
+constexpr float POPUP_TIME = 8;
+constexpr float POPUP_FADE_TIME = 0.2f;
+
 }  // namespace
 
 void MissionUI::Describe(engine::Fields& f) {
+  f("onTriggerUI", onTriggerUI);
   f("newEnterDialog", newEnterDialog);
+  f("enterConfig", enterConfig);
   f("failReasonText", failReasonText);
   f("exitDialog", exitDialog);
   f("preloaderUI", preloaderUI);
@@ -43,6 +61,7 @@ void MissionUI::Describe(engine::Fields& f) {
   f("doubleRewardUI", doubleRewardUI);
   f("timerUI", timerUI);
   f("timer", timer);
+  f("timerGradient", timerGradient);
   f("reward", reward);
   f("finalReward", finalReward);
   f("blueprintPanel", blueprintPanel);
@@ -66,13 +85,25 @@ void MissionUI::OnDestroy() {
   Unbind();
 }
 
-void MissionUI::Unbind() {
+void MissionUI::Unbind(bool keepFinished) {
   if (Mission* m = ActiveMission.Get()) {
     m->onStarted.Unsubscribe(startedToken_);
-    m->onFinished.Unsubscribe(finishedToken_);
     if (auto* timed = dynamic_cast<TimedMission*>(m)) timed->onTimerActiveStateChanged.Unsubscribe(timerToken_);
   }
-  startedToken_ = finishedToken_ = timerToken_ = -1;
+  startedToken_ = timerToken_ = -1;
+  if (keepFinished) return;
+  if (Mission* m = finishedFrom_.Get()) m->onFinished.Unsubscribe(finishedToken_);
+  finishedFrom_.Reset();
+  finishedToken_ = -1;
+}
+
+void MissionUI::OnFinishedRaised(Mission* mission) {
+  // The finish sequence unbinds the screen before it raises this event; the screen still
+  // hears it once, then lets go.
+  OnAttachedMissionFinished(mission);
+  if (Mission* m = finishedFrom_.Get()) m->onFinished.Unsubscribe(finishedToken_);
+  finishedFrom_.Reset();
+  finishedToken_ = -1;
 }
 
 void MissionUI::HideEnterDialogOnForeignStart(BaseMission* mission) {
@@ -104,15 +135,44 @@ void MissionUI::OnPlayerInMissionTrigger(Mission* mission, TriggerType type, boo
   }
   // Its finish sequence is running behind the cover.
   if (mission->Finished() && PreloaderShown()) return;
-  if (playerInTrigger)
+  std::optional<EnterMissionUIConfig> offer;
+  if (playerInTrigger) {
+    offer.emplace(enterConfig);
+    offer->Merge(mission->uiConfig);
+    offer->reward = mission->GetReward() * (mission->DoubleReward() ? 2 : 1);
     AttachMission(mission);
-  else if (!newEnterDialog || !newEnterDialog->IsShown())
+    if (onTriggerUI) {
+      engine::Ref<MissionUI> self(this);
+      engine::Ref<Mission> offered(mission);
+      EnterMissionUIConfig details = *offer;
+      onTriggerUI->Set(*offer, [self, offered, details] {
+        if (!self || !offered) return;
+        self->SetEnterUIVisible(&details, offered.Get(), true);
+        BrakeCurrentCar(CarBehaviour::DEFAULT_CAR_STOP_TIME);
+        if (self->onTriggerUI) self->onTriggerUI->Hide();
+      });
+    }
+  } else if (!newEnterDialog || !newEnterDialog->IsShown()) {
     AttachMission(nullptr);
-  if (showEnterUI && playerInTrigger) SetEnterUIVisible(mission, true);
+  }
+  if (!showEnterUI) {
+    if (onTriggerUI) onTriggerUI->SetVisible(playerInTrigger);
+  } else {
+    SetEnterUIVisible(offer ? &*offer : nullptr, mission, playerInTrigger);
+  }
 }
 
-void MissionUI::SetEnterUIVisible(Mission* mission, bool playerInTrigger) {
-  if (!mission || !newEnterDialog) return;
+void MissionUI::SetEnterUIVisible(const EnterMissionUIConfig* config, Mission* mission, bool playerInTrigger) {
+  if (!config || !mission || !newEnterDialog) return;
+  engine::Ref<MissionUI> self(this);
+  newEnterDialog->SetUI(
+      *config, mission->DoubleReward(), !mission->Available(),
+      [self] {
+        if (self) self->OnStartMission();
+      },
+      [self] {
+        if (self) self->DetachMission();
+      });
   if (playerInTrigger)
     newEnterDialog->Show();
   else
@@ -120,35 +180,60 @@ void MissionUI::SetEnterUIVisible(Mission* mission, bool playerInTrigger) {
 }
 
 void MissionUI::OnMissionStarted() {
+  Mission* m = attachedMission.Get();
+  // A start with nothing attached leaves the screen as it is.
+  if (!m) return;
+  if (onTriggerUI) onTriggerUI->Hide();
   Unbind();
-  ActiveMission = attachedMission;
-  if (Mission* m = ActiveMission.Get()) {
-    startedToken_ = m->onStarted.Subscribe([this](Mission* s) { OnAttachedMissionStarted(s); });
-    finishedToken_ = m->onFinished.Subscribe([this](Mission* s) { OnAttachedMissionFinished(s); });
-    if (auto* timed = dynamic_cast<TimedMission*>(m))
-      timerToken_ = timed->onTimerActiveStateChanged.Subscribe([this](bool active) { OnMissionTimedActiveStateChanged(active); });
-  }
+  ActiveMission.Reset(m);
+  startedToken_ = m->onStarted.Subscribe([this](Mission* s) { OnAttachedMissionStarted(s); });
+  finishedToken_ = m->onFinished.Subscribe([this](Mission* s) { OnFinishedRaised(s); });
+  finishedFrom_.Reset(m);
+  if (auto* timed = dynamic_cast<TimedMission*>(m))
+    timerToken_ =
+        timed->onTimerActiveStateChanged.Subscribe([this](bool active) { OnMissionTimedActiveStateChanged(active); });
 }
 
-void MissionUI::OnMissionFinished(MissionResult /*result*/) { Unbind(); }
+void MissionUI::OnMissionFinished(MissionResult /*result*/) { Unbind(true); }
+
+void MissionUI::BrakeCurrentCar(float seconds) {
+  const CarManagerCar car = MissionSceneServices::CurrentCar();
+  if (car && car.controller) CarBehaviour::StopCar(*car.controller, seconds, nullptr);
+}
 
 void MissionUI::OnStartMission() {
   Mission* m = attachedMission.Get();
-  if (!m) return;
-  if (GetUnavailableCode() >= 0) {
-    if (newEnterDialog) newEnterDialog->Hide();
-    return;
+  const CarManagerCar car = MissionSceneServices::CurrentCar();
+  if (m && !car) engine::Debug::Log("No current car: the car check of mission {0} is skipped", m->missionID);
+  if (m && car) {
+    const int code = GetUnavailableCode();
+    if (code >= 0) {
+      UIPopup::ShowPopup(static_cast<UIPopup::PopupConfig::Type>(code), POPUP_TIME, POPUP_FADE_TIME);
+      if (newEnterDialog) newEnterDialog->Hide();
+      if (onTriggerUI) onTriggerUI->Hide();
+      return;
+    }
   }
   Deactivate(timerUI.Get());
-  const CarManagerCar car = MissionSceneServices::CurrentCar();
-  if (car && car.controller) CarBehaviour::StopCar(*car.controller, 1, nullptr);
-  if (!m->Started()) {
+  BrakeCurrentCar(CarBehaviour::FAST_CAR_STOP_TIME);
+  if (m && !m->Started()) {
     if (newEnterDialog) newEnterDialog->Hide();
     m->StartMission();
   }
 }
 
-int MissionUI::GetUnavailableCode() { return -1; }
+int MissionUI::GetUnavailableCode() {
+  constexpr int WITHOUT_TRUNK = static_cast<int>(UIPopup::PopupConfig::Type::MISSION_UNAVAILABLE_WITHOUT_TRUNK);
+  constexpr int TRUNK_FULL = static_cast<int>(UIPopup::PopupConfig::Type::TRUNK_FULL);
+  Mission* m = attachedMission.Get();
+  if (!m || !m->trunkRequired) return -1;
+  const CarManagerCar car = MissionSceneServices::CurrentCar();
+  TrunkController* trunk = car.gameObject ? car.gameObject->GetComponentInChildren<TrunkController>(true) : nullptr;
+  if (!trunk) return WITHOUT_TRUNK;
+  if (m->itemType != TrunkItem::Type::None && !trunk->HaveTypeContainer(m->itemType)) return WITHOUT_TRUNK;
+  if (car.tuningController && car.tuningController->HaveSubwoofer()) return TRUNK_FULL;
+  return -1;
+}
 
 void MissionUI::OnFinishMission() {
   if (Mission* m = ActiveMission.Get(); m && m->Started() && !m->Finished()) m->FinishMission(MissionResult::SUCCESS);
@@ -160,23 +245,30 @@ void MissionUI::CloseMission() {
 
 void MissionUI::RestartMission() {
   GlobalEvents::OnRestartPressed(ActiveMission.Get());
-  OnMissionRestart();
+  if (failUI && failUI->IsShown()) failUI->Hide();
 }
 
 void MissionUI::OnMissionRestart() {
   if (failUI && failUI->IsShown()) failUI->Hide();
 }
 
-void MissionUI::OnUpdateTimer(float current, float /*max*/) {
+void MissionUI::OnUpdateTimer(float current, float max) {
   if (!timer) return;
-  const int minutes = static_cast<int>(current / 60);
-  const int seconds = static_cast<int>(std::fmod(current, 60.0f));
-  timer->text = engine::Format("{0}:{1:00}", minutes, seconds);
+  const int whole = Whole(current);
+  timer->text = engine::Format("{0}:{1:00}", whole / 60, whole % 60);
+  const float share = max > 0 && std::isfinite(current / max) ? current / max : 0;
+  timer->color = timerGradient.Evaluate(share);
 }
 
-void MissionUI::OnUpdateLockTimer(Mission* /*updatingMission*/, float /*timer*/) {}
+void MissionUI::OnUpdateLockTimer(Mission* updatingMission, float lockTimer) {
+  if (newEnterDialog && updatingMission && updatingMission == attachedMission.Get())
+    newEnterDialog->UpdateLockText(lockTimer);
+}
 
-void MissionUI::ResetEnterUI(Mission* /*updatingMission*/) {}
+void MissionUI::ResetEnterUI(Mission* updatingMission) {
+  if (newEnterDialog && updatingMission && updatingMission == attachedMission.Get())
+    newEnterDialog->ResetEnterDialog();
+}
 
 void MissionUI::OnAttachedMissionChanged(Mission* /*newAttachedMission*/) {}
 
@@ -212,7 +304,7 @@ void MissionUI::ShowPreloader(float preloaderTime) {
   Mission* m = ActiveMission.Get();
   if (!preloaderUI || !m) return;
   preloaderUI->Show();
-  if (m->gameObject().ActiveInHierarchy()) m->StartRoutine(HideAfter(preloaderUI, preloaderTime));
+  if (m->gameObject().ActiveInHierarchy() && m->Enabled()) m->StartRoutine(HideAfter(preloaderUI, preloaderTime));
 }
 
 engine::Routine MissionUI::ShowPreloaderAsync() {

@@ -7,15 +7,18 @@
 #include <string>
 
 #include "core/gui_group.h"
+#include "engine/math/gradient.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/routine.h"
 #include "engine/widgets/text.h"
 #include "missions/base_mission.h"
+#include "missions/enter_mission_ui_config.h"
 
 class Mission;
 class EnterMissionUI;
+class OnMissionTriggerUI;
 
 class MissionUI : public engine::Behaviour {
  public:
@@ -25,8 +28,12 @@ class MissionUI : public engine::Behaviour {
   static constexpr float UI_UPDATE_TIME = 0.33333f;
   static constexpr float DEFAULT_PRELOADER_TIME = 3;
 
+  /// The small panel shown in a start zone.
+  engine::Ref<OnMissionTriggerUI> onTriggerUI;
   /// The entry dialog.
   engine::Ref<EnterMissionUI> newEnterDialog;
+  /// The base look of the entry dialog for this screen's missions.
+  EnterMissionUIConfig enterConfig;
   engine::Ref<engine::Text> failReasonText;
   /// Offered in a finish zone.
   engine::Ref<GUIGroup> exitDialog;
@@ -38,6 +45,9 @@ class MissionUI : public engine::Behaviour {
   engine::Ref<GUIGroup> doubleRewardUI;
   engine::Ref<GUIGroup> timerUI;
   engine::Ref<engine::Text> timer;
+  /// The timer's colour over the share of its time.
+  engine::Gradient timerGradient;
+  /// For subclasses.
   engine::Ref<engine::Text> reward;
   /// The paid reward.
   engine::Ref<engine::Text> finalReward;
@@ -57,15 +67,15 @@ class MissionUI : public engine::Behaviour {
   virtual void UpdateMissionUI();
   /// The reaction to the player entering or leaving one of the mission's zones.
   virtual void OnPlayerInMissionTrigger(Mission* mission, TriggerType type, bool playerInTrigger, bool showEnterUI);
-  /// Shows or hides the entry dialog for that mission.
-  virtual void SetEnterUIVisible(Mission* mission, bool playerInTrigger);
+  /// Fills the entry dialog with the config for that mission and shows or hides it.
+  virtual void SetEnterUIVisible(const EnterMissionUIConfig* config, Mission* mission, bool playerInTrigger);
   /// Binds the screen to the attached mission (start sequence).
   virtual void OnMissionStarted();
   /// Unbinds it (finish sequence).
   virtual void OnMissionFinished(MissionResult result);
   /// The start button: the car check, then StartMission.
   virtual void OnStartMission();
-  /// The refusal code of the car check; -1 lets the start go on.
+  /// The refusal code of the car check (a popup kind); -1 lets the start go on.
   virtual int GetUnavailableCode();
   /// Finishes the running mission with SUCCESS.
   virtual void OnFinishMission();
@@ -85,6 +95,7 @@ class MissionUI : public engine::Behaviour {
   virtual void UpdateUI() {}
 
   void SetFailReasonText(const std::string& text, bool localize);
+  /// The lock of the offered mission ended: its open dialog shows the start button again.
   void ResetEnterUI(Mission* updatingMission);
   void AttachMission(Mission* mission);
   void DetachMission() { AttachMission(nullptr); }
@@ -98,9 +109,14 @@ class MissionUI : public engine::Behaviour {
  private:
   engine::Routine ScreenUpdate();
   void HideEnterDialogOnForeignStart(BaseMission* mission);
-  /// Unbinds from the active mission's events.
-  void Unbind();
+  /// Unbinds from the active mission's events; the finish one too unless told to keep it.
+  void Unbind(bool keepFinished = false);
+  void OnFinishedRaised(Mission* mission);
+  /// The car the player drives, braked over that many seconds (nothing without one).
+  static void BrakeCurrentCar(float seconds);
   int startedToken_ = -1;
   int finishedToken_ = -1;
   int timerToken_ = -1;
+  /// The mission whose finish event the screen still waits for.
+  engine::Ref<Mission> finishedFrom_;
 };

@@ -4,11 +4,23 @@
 #include "missions/count_down_camera.h"
 #include "missions/count_down_ui.h"
 #include "missions/countdown_controller.h"
+#include "missions/distance_trigger.h"
 #include "missions/enter_mission_ui.h"
 #include "missions/first_launch_mission.h"
 #include "missions/game_tutorial_mission.h"
+#include "missions/girl_image_data.h"
+#include "missions/mission_human.h"
 #include "missions/mission_manager.h"
+#include "missions/mission_map_projectable.h"
+#include "missions/mission_marker_holder.h"
+#include "missions/mission_object.h"
+#include "missions/mission_object_spawner.h"
+#include "missions/mission_popup_controller.h"
+#include "missions/mission_trigger.h"
 #include "missions/mission_ui.h"
+#include "missions/on_mission_trigger_ui.h"
+#include "missions/online_mission_ui.h"
+#include "missions/player_ui.h"
 #include "missions/test_drive_mission.h"
 #include "ui/pause_ui.h"
 
@@ -19,6 +31,18 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<MissionManager>("MissionManager");
   registry.Register<MissionUI>("MissionUI");
   registry.Register<EnterMissionUI>("EnterMissionUI");
+  registry.Register<OnMissionTriggerUI>("OnMissionTriggerUI");
+  registry.Register<OnlineMissionUI>("OnlineMissionUI");
+  registry.Register<PlayerUI>("PlayerUI");
+  registry.Register<MissionPopupController>("MissionPopupController");
+  registry.Register<GirlImageData>("GirlImageData");
+  registry.Register<MissionTrigger>("MissionTrigger");
+  registry.Register<MissionObject>("MissionObject");
+  registry.Register<MissionObjectSpawner>("MissionObjectSpawner");
+  registry.Register<DistanceTrigger>("DistanceTrigger");
+  registry.Register<MissionMapProjectable>("MissionMapProjectable");
+  registry.Register<MissionMarkerHolder>("MissionMarkerHolder");
+  registry.Register<MissionHuman>("MissionHuman");
   registry.Register<FirstLaunchMission>("FirstLaunchMission");
   registry.Register<GameTutorialMission>("GameTutorialMission");
   registry.Register<TestDriveMission>("TestDriveMission");

@@ -8,6 +8,8 @@
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/outline.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/slider.h"
@@ -35,6 +37,8 @@ void RegisterWidgetTypes(TypeRegistry& r) {
   r.Register<ScrollRect>("ScrollRect");
   r.Register<InputField>("InputField");
   r.Register<EventTrigger>("EventTrigger");
+  r.Register<LayoutGroup>("LayoutGroup");
+  r.Register<Outline>("Outline");
   r.Register<Sprite>("Sprite");
   r.Register<SpriteAtlas>("SpriteAtlas");
 }

@@ -15,6 +15,8 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/register_widgets.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite_atlas.h"
@@ -361,6 +363,49 @@ TEST_F(WidgetsTest, SpritesComeByNameFromFilesAndAtlases) {
   LogCapture log;
   EXPECT_EQ(atlas->GetSprite("car_z"), nullptr);
   EXPECT_TRUE(log.Contains("has no sprite \"car_z\""));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A column stacks its active children from the top edge; once switched off it leaves them be.
+TEST(LayoutGroupTest, AColumnStacksActiveChildrenWhileEnabled) {
+  World world;
+  GameObject* column = GameObject::Create("Column");
+  column->AddComponent<RectTransform>();
+  column->SetActive(false);
+  auto& layout = column->AddComponent<LayoutGroup>();
+  layout.spacing = 10;
+  layout.padding = 5;
+  const float heights[] = {40, 99, 20};
+  std::vector<RectTransform*> rows;
+  for (float h : heights) {
+    GameObject* row = GameObject::Create("Row");
+    row->transform().SetParent(&column->transform(), false);
+    auto& rect = row->AddComponent<RectTransform>();
+    rect.sizeDelta = {200, h};
+    rows.push_back(&rect);
+  }
+  rows[1]->gameObject().SetActive(false);
+  column->SetActive(true);
+  EXPECT_EQ(rows[0]->anchoredPosition, Vector2(0, -25));
+  EXPECT_EQ(rows[2]->anchoredPosition, Vector2(0, -65)) << "the inactive row takes no place";
+  EXPECT_EQ(rows[2]->anchorMin, Vector2(0.5f, 1));
+  rows[1]->gameObject().SetActive(true);
+  world.Step();
+  EXPECT_EQ(rows[2]->anchoredPosition, Vector2(0, -174));
+  layout.SetEnabled(false);
+  rows[1]->gameObject().SetActive(false);
+  world.Step();
+  EXPECT_EQ(rows[2]->anchoredPosition, Vector2(0, -174));
+
+  layout.axis = LayoutGroup::Axis::Horizontal;
+  layout.SetEnabled(true);
+  EXPECT_EQ(rows[0]->anchoredPosition, Vector2(105, 0));
+  EXPECT_EQ(rows[2]->anchoredPosition, Vector2(315, 0));
 }
 
 }  // namespace
