@@ -2,6 +2,8 @@
 
 #include "engine/reflect/type_registry.h"
 #include "missions/count_down_camera.h"
+#include "missions/count_down_ui.h"
+#include "missions/countdown_controller.h"
 #include "missions/enter_mission_ui.h"
 #include "missions/first_launch_mission.h"
 #include "missions/game_tutorial_mission.h"
@@ -12,6 +14,8 @@
 
 void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CountDownCamera>("CountDownCamera");
+  registry.Register<CountDownUI>("CountDownUI");
+  registry.Register<CountdownController>("CountdownController");
   registry.Register<MissionManager>("MissionManager");
   registry.Register<MissionUI>("MissionUI");
   registry.Register<EnterMissionUI>("EnterMissionUI");

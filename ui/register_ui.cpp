@@ -10,6 +10,7 @@
 #include "ui/canvas_object.h"
 #include "ui/drop_down_toggle.h"
 #include "ui/emit_renderer.h"
+#include "ui/environment_controller.h"
 #include "ui/image_fill_gradient.h"
 #include "ui/image_switcher.h"
 #include "ui/millis_text.h"
@@ -62,6 +63,7 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<AutoScrollRect>("AutoScrollRect");
   r.Register<RectTransformCopy>("RectTransformCopy");
   r.Register<EmitRenderer>("EmitRenderer");
+  r.Register<EnvironmentController>("EnvironmentController");
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
   r.Register<PauseUI>("PauseUI");
   RegisterUiAudioTypes(r);
