@@ -191,4 +191,25 @@ TEST_F(VisibilityCullingTest, ABillboardTurnsToTheCameraAboutItsChosenAxes) {
   EXPECT_NEAR(all.rotation.y, 225, 1e-3f);
 }
 
+// Scene references left unset: one line each, and nothing done (a flare without its lens flare
+// still follows its renderer; the others do nothing at all).
+TEST_F(VisibilityCullingTest, MissingReferencesAreOneLineEachAndNothingDone) {
+  engine::LogCapture log;
+  auto& lamp = Box({0, 0, 10});
+  auto& bare = lamp.gameObject().AddComponent<DistanceLensFlare>();
+  GameObject* fan = GameObject::Create("Fan");
+  auto& qa = fan->AddComponent<QualityVisibleAnimator>();
+  GameObject* noCamera = GameObject::Create("NoCamera");
+  noCamera->AddComponent<LayerCullableCamera>().UpdateCamera();
+  GameObject::Create("Culling")->AddComponent<LayerCullDistances>();
+  world_.StepFrames(6);
+  GlobalEvents::OnQualitylevelChanged(1);
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 4);
+  for (const char* line : {"DistanceLensFlare Box: no lens flare", "QualityVisibleAnimator Fan: no animator",
+                           "QualityVisibleAnimator Fan: no render visibility", "LayerCullableCamera NoCamera: no camera"})
+    EXPECT_EQ(log.Count(line), 1) << line;
+  EXPECT_TRUE(bare.Enabled());
+  EXPECT_TRUE(qa.Enabled());
+}
+
 }  // namespace

@@ -259,6 +259,9 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   EXPECT_TRUE(log.Contains("Script default.json done"));
   EXPECT_TRUE(log.Contains("Step " + std::to_string(script->steps.size()) + " (quit) done"));
   EXPECT_FALSE(log.Contains("Session ended after 300.00 s"));
+  // Its dusk switches the street lights on, a hundred lamps a frame, each frame in the log.
+  for (const char* line : {"Street lights: 100 of 408 lamps on", "Street lights: 408 of 408 lamps on"})
+    EXPECT_TRUE(log.Contains(line)) << line;
   // A first start's one error: the chosen car had no garage place yet.
   EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "Cannot find place of the car: car_priora"));
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot find place of the car"), 1);
