@@ -13,10 +13,7 @@ void QualityVisibleAnimator::Describe(engine::Fields& f) {
   f("minimalQuality", minimalQuality);
 }
 
-void QualityVisibleAnimator::Awake() {
-  animator_.Reset(GetComponent<engine::Animator>());
-  if (!animator_) engine::Debug::LogWarning("{0} {1}: no animator", "QualityVisibleAnimator", gameObject().Name());
-}
+void QualityVisibleAnimator::Awake() { animator_.Reset(GetComponent<engine::Animator>()); }
 
 void QualityVisibleAnimator::OnEnable() {
   GlobalEvents::onQualityLevelChanged.Subscribe(this, &QualityVisibleAnimator::OnQualityLevelChanged);

@@ -192,7 +192,7 @@ TEST_F(VisibilityCullingTest, ABillboardTurnsToTheCameraAboutItsChosenAxes) {
 }
 
 // Scene references left unset: one line each, and nothing done (a flare without its lens flare
-// still follows its renderer; the others do nothing at all).
+// still follows its renderer; the others do nothing at all). An animator-less object is quiet.
 TEST_F(VisibilityCullingTest, MissingReferencesAreOneLineEachAndNothingDone) {
   engine::LogCapture log;
   auto& lamp = Box({0, 0, 10});
@@ -204,9 +204,9 @@ TEST_F(VisibilityCullingTest, MissingReferencesAreOneLineEachAndNothingDone) {
   GameObject::Create("Culling")->AddComponent<LayerCullDistances>();
   world_.StepFrames(6);
   GlobalEvents::OnQualitylevelChanged(1);
-  EXPECT_EQ(log.Count(engine::LogType::Warning), 4);
-  for (const char* line : {"DistanceLensFlare Box: no lens flare", "QualityVisibleAnimator Fan: no animator",
-                           "QualityVisibleAnimator Fan: no render visibility", "LayerCullableCamera NoCamera: no camera"})
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
+  for (const char* line : {"DistanceLensFlare Box: no lens flare", "QualityVisibleAnimator Fan: no render visibility",
+                           "LayerCullableCamera NoCamera: no camera"})
     EXPECT_EQ(log.Count(line), 1) << line;
   EXPECT_TRUE(bare.Enabled());
   EXPECT_TRUE(qa.Enabled());
