@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/street_light_flare.h"
+#include "core/render_visibility.h"
 #include "core/street_lights_controller.h"
 #include "core/visibility_test_support.h"
 #include "engine/log/debug.h"
@@ -127,6 +128,30 @@ TEST_F(StreetLightsTest, ALampWithoutRendererSaysSoAndStaysOn) {
   EXPECT_TRUE(flare.Enabled());
   world_.StepFrames(5);
   EXPECT_TRUE(lamp.Enabled());
+}
+
+// A flare under its lamp's renderer leaves the renderer's watcher when destroyed, and a watcher
+// destroyed first is simply gone for the flare.
+TEST_F(StreetLightsTest, AFlareStopsFollowingWhenEitherSideIsDestroyed) {
+  auto& pole = Box({0, 0, 10}, nullptr, "Pole");
+  for (bool flareFirst : {true, false}) {
+    GameObject* head = GameObject::Create("Head");
+    head->transform().SetParent(&pole.transform(), false);
+    head->AddComponent<engine::LensFlare>();
+    head->AddComponent<StreetLightFlare>();
+    auto* watcher = pole.GetComponent<RenderVisibility>();
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_EQ(watcher->onVisibilityChanged.ListenerCount(), 1);
+    world_.DestroyImmediate(flareFirst ? head : static_cast<engine::Object*>(watcher));
+    if (flareFirst) {
+      EXPECT_EQ(watcher->onVisibilityChanged.ListenerCount(), 0);
+    }
+    pole.transform().SetPosition(BEHIND);
+    world_.Step();
+    pole.transform().SetPosition({0, 0, 10});
+    world_.Step();
+    if (!flareFirst) world_.DestroyImmediate(head);
+  }
 }
 
 }  // namespace
