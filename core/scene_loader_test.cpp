@@ -16,6 +16,7 @@
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
+#include "engine/render/register_render.h"
 #include "engine/widgets/register_widgets.h"
 
 namespace {
@@ -228,6 +229,7 @@ class ShippedScenesTest : public engine::testing::ResetFixture {
   void SetUp() override {
     ResetFixture::SetUp();
     engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
+    engine::RegisterRenderTypes(engine::TypeRegistry::Global());
     RegisterCoreTypes(engine::TypeRegistry::Global());
     SceneManager::ReloadBuildScenes();
   }

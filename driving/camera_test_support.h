@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/register_core.h"
 #include "driving/driving_test_support.h"
 #include "driving/vexa_camera.h"
 #include "engine/log/debug.h"
@@ -17,6 +18,7 @@ class CameraTest : public DrivingTest {
   void SetUp() override {
     DrivingTest::SetUp();
     engine::RegisterRenderTypes(engine::TypeRegistry::Global());
+    RegisterCoreTypes(engine::TypeRegistry::Global());  // the rig's camera culls by layer
     RegisterUiAudioTypes(engine::TypeRegistry::Global());
     GameData::Load();
     Vexa_Camera::onCameraChanged.Subscribe([this](Vexa_Camera*, CameraMode mode) { announced.push_back(mode); });

@@ -1,5 +1,6 @@
 #include "driving/vexa_light.h"
 
+#include "core/directional_lens_flare.h"
 #include "driving/vexa_settings.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/lens_flare.h"
@@ -22,6 +23,8 @@ void Vexa_Light::Awake() {
   Vexa_LightBase::Awake();
   const std::vector<engine::LensFlare*> foundLensFlares = GetComponentsInChildren<engine::LensFlare>(true);
   flares.assign(foundLensFlares.begin(), foundLensFlares.end());
+  const std::vector<DirectionalLensFlare*> foundDirectional = GetComponentsInChildren<DirectionalLensFlare>(true);
+  directionalLensFlares.assign(foundDirectional.begin(), foundDirectional.end());
   const std::vector<engine::Light*> foundLights = GetComponentsInChildren<engine::Light>(true);
   lights.assign(foundLights.begin(), foundLights.end());
   const std::vector<engine::Projector*> foundProjectors = GetComponentsInChildren<engine::Projector>(true);
@@ -48,10 +51,15 @@ void Vexa_Light::Awake() {
 void Vexa_Light::Lighting(float i) {
   const float flareBrightness = maxFlareBrightness * i;
   const float lightIntencity = maxLightIntencity * i;
-  // Direction-dependent flares are not part of this build; plain flares show the brightness.
-  // A bulb destroyed with its child object leaves a null entry, skipped.
-  for (const engine::Ref<engine::LensFlare>& f : flares)
-    if (f) f->brightness = flareBrightness;
+  // A bulb destroyed with its child object leaves a null entry, skipped. A directional flare
+  // fades its own lens flare from this brightness by the angle and distance to the camera.
+  if (useDirectionalFlares) {
+    for (const engine::Ref<DirectionalLensFlare>& f : directionalLensFlares)
+      if (f) f->brightness = flareBrightness;
+  } else {
+    for (const engine::Ref<engine::LensFlare>& f : flares)
+      if (f) f->brightness = flareBrightness;
+  }
   if (Vexa_Settings::Instance().useLightProjectorForLightingEffect) {
     const engine::Color currentProjectorColor = engine::Color::Lerp(engine::Color::black, projectorColor, i);
     for (const engine::Ref<engine::Projector>& p : projectors) {

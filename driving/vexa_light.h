@@ -18,6 +18,8 @@ class Projector;
 class Renderer;
 }  // namespace engine
 
+class DirectionalLensFlare;
+
 class Vexa_Light final : public Vexa_LightBase {
  public:
   struct EmissiveRenderer {
@@ -34,6 +36,9 @@ class Vexa_Light final : public Vexa_LightBase {
   engine::Color projectorColor = engine::Color::white;
   std::vector<EmissiveRenderer> emitRenderers;
   std::vector<engine::Ref<engine::LensFlare>> flares;
+  /// Flares that also fade with the angle to the camera; they show the lamp instead of the plain
+  /// flares when useDirectionalFlares is set.
+  std::vector<engine::Ref<DirectionalLensFlare>> directionalLensFlares;
   std::vector<engine::Ref<engine::Light>> lights;
   std::vector<engine::Ref<engine::Projector>> projectors;
 

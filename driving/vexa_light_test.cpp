@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/directional_lens_flare.h"
 #include "driving/driving_test_support.h"
 #include "driving/vexa_light.h"
 #include "driving/vexa_light_emission.h"
@@ -219,6 +220,35 @@ TEST_F(LightTest, LampsSkipTheBulbsFlaresAndProjectorsDestroyedUnderThem) {
     EXPECT_NEAR(lamp.LightIntencity, 1, 1e-3f) << useProjectors;
     EXPECT_EQ(light.Enabled(), !useProjectors) << useProjectors;
     EXPECT_EQ(projector.Enabled(), useProjectors) << useProjectors;
+    engine::DestroyImmediate(&car.gameObject());
+  }
+}
+
+// With useDirectionalFlares the lamp's brightness goes to its directional flares (which fade it
+// further by the angle to the camera) and the plain flares keep theirs; without, the reverse.
+TEST_F(LightTest, ALampWithDirectionalFlaresDrivesThemAndNotThePlainOnes) {
+  for (bool directional : {true, false}) {
+    Car& car = MakeCar({{"AIController", true}, {"lowBeamHeadLightsOn", true}});
+    engine::GameObject* go = engine::GameObject::Create("Head Lamp");
+    go->SetActive(false);
+    go->transform().SetParent(&car.transform(), false);
+    engine::GameObject* plain = engine::GameObject::Create("Plain");
+    plain->transform().SetParent(&go->transform(), false);
+    auto& plainFlare = plain->AddComponent<engine::LensFlare>();
+    plainFlare.brightness = 0;
+    engine::GameObject* aimed = engine::GameObject::Create("Aimed");
+    aimed->transform().SetParent(&go->transform(), false);
+    aimed->AddComponent<engine::LensFlare>();
+    auto& aimedFlare = aimed->AddComponent<DirectionalLensFlare>();
+    aimedFlare.brightness = 0;
+    auto& lamp = go->AddComponent<Vexa_Light>();
+    lamp.useDirectionalFlares = directional;
+    lamp.maxFlareBrightness = 0.8f;
+    go->SetActive(true);
+    ASSERT_EQ(lamp.directionalLensFlares.size(), 1u);
+    world.StepFrames(60);
+    EXPECT_NEAR(aimedFlare.brightness, directional ? 0.8f : 0, 1e-3f) << directional;
+    EXPECT_NEAR(plainFlare.brightness, directional ? 0 : 0.8f, 1e-3f) << directional;
     engine::DestroyImmediate(&car.gameObject());
   }
 }

@@ -1,5 +1,7 @@
 #include "apps/drivo/frame_input.h"
 
+#include "ui/environment_controller.h"
+
 namespace drivo {
 namespace {
 
@@ -73,6 +75,15 @@ std::vector<bool> FrameInput::ApplyActions() const {
   return taken;
 }
 
+bool FrameInput::ApplySunAngle() const {
+  if (!sunAngle) return true;
+  EnvironmentController* environment = EnvironmentController::Instance();
+  if (!environment) return false;
+  environment->SetSunAngle(*sunAngle);
+  environment->RefreshEnvironment(true);
+  return true;
+}
+
 engine::Json FrameInput::ToJson() const {
   engine::Json out = engine::Json::array();
   for (const auto& e : events) {
@@ -90,6 +101,7 @@ engine::Json FrameInput::ToJson() const {
     out.push_back({{"tilt", {engine::JsonFloat(acceleration->x), engine::JsonFloat(acceleration->y),
                              engine::JsonFloat(acceleration->z)}}});
   for (const auto& a : actions) out.push_back(a.ToJson());
+  if (sunAngle) out.push_back({{"sunAngle", engine::JsonFloat(*sunAngle)}});
   if (quit) out.push_back({{"quit", true}});
   return out;
 }
@@ -127,11 +139,15 @@ std::optional<FrameInput> FrameInput::FromJson(const engine::Json& json, std::st
       auto action = WidgetAction::FromJson(entry, why);
       if (!action) return bad(why.c_str());
       input.actions.push_back(std::move(*action));
+    } else if (auto sun = entry.find("sunAngle"); sun != entry.end()) {
+      float angle = 0;
+      if (!ReadFloat(entry, "sunAngle", angle)) return bad("malformed sun angle");
+      input.sunAngle = angle;
     } else if (auto quit = entry.find("quit"); quit != entry.end()) {
       if (*quit != true) return bad("malformed quit");
       input.quit = true;
     } else {
-      return bad("neither an event, an axis, a tilt, a widget action nor a quit");
+      return bad("neither an event, an axis, a tilt, a widget action, a sun angle nor a quit");
     }
   }
   return input;

@@ -23,6 +23,8 @@ class FrameInput {
   std::optional<engine::Vector3> acceleration;
   /// Performed in order after the feed's events are queued, before the frame steps.
   std::vector<WidgetAction> actions;
+  /// The sun's angle a script sets before this frame (the time of day).
+  std::optional<float> sunAngle;
   /// The session ends after this frame (a script's quit, or its failed step).
   bool quit = false;
 
@@ -32,9 +34,12 @@ class FrameInput {
   void FeedTo(engine::InputFeed& feed) const;
   /// Performs the widget actions in order; whether each was taken.
   std::vector<bool> ApplyActions() const;
-  bool empty() const { return events.empty() && axes.empty() && !acceleration && actions.empty() && !quit; }
+  /// Sets the sun's angle when there is one to set, and the look at once; false when the scene has
+  /// no day and night cycle.
+  bool ApplySunAngle() const;
+  bool empty() const { return events.empty() && axes.empty() && !acceleration && actions.empty() && !sunAngle && !quit; }
 
-  /// A JSON array with one entry per event, axis, tilt reading, widget action and quit; floats
+  /// A JSON array with one entry per event, axis, tilt reading, widget action, sun angle and quit; floats
   /// read back exactly.
   engine::Json ToJson() const;
   /// The input of a ToJson array; nothing (and the reason in error) for a malformed one.

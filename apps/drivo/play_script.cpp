@@ -32,6 +32,7 @@ const Action kActions[] = {
     {Kind::WalkTo, "walkTo", {"within", "timeout"}},
     {Kind::TapThumb, "tapThumb", {"timeout"}},
     {Kind::DriveTo, "driveTo", {"speed", "within", "timeout"}},
+    {Kind::SunAngle, "sunAngle", {}},
     {Kind::Quit, "quit", {}},
 };
 constexpr float kDefaultTimeout = 10;
@@ -111,6 +112,9 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::DriveTo:
       if (!ReadVector2(arg, step.to)) return bad("not a point [x, z]");
       break;
+    case Kind::SunAngle:
+      if (!ReadFloat(arg, step.value)) return bad("not an angle in degrees");
+      break;
   }
   switch (step.kind) {
     case Kind::Hold:
@@ -174,6 +178,7 @@ std::string PlayScript::Step::Describe() const {
     case Kind::WalkTo: return engine::Format("walk to {0} within {1} m", target, within);
     case Kind::TapThumb: return "tap the car's thumb " + target;
     case Kind::DriveTo: return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
+    case Kind::SunAngle: return engine::Format("set the sun's angle to {0}", value);
     case Kind::Quit: return "quit";
     default: return name + " " + target;
   }
@@ -227,6 +232,7 @@ engine::Json PlayScript::ToJson() const {
         break;
       case Kind::Wait: out[name] = engine::JsonFloat(s.seconds); break;
       case Kind::Quit: out[name] = true; break;
+      case Kind::SunAngle: out[name] = engine::JsonFloat(s.value); break;
       case Kind::DriveTo: out[name] = vec2(s.to); break;
       default: out[name] = s.target; break;
     }

@@ -9,6 +9,7 @@
 //   {"walkTo": PATH, "within": M, "timeout": S}
 //   {"tapThumb": NAME, "timeout": S}
 //   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}
+//   {"sunAngle": DEGREES}
 //   {"quit": true}
 // Widgets are object paths ("Canvas/Shop/Panel/Coins/Buy"), keys engine::ParseKeyCode names,
 // times game seconds. A key without "seconds" is tapped; a wait's timeout defaults to 10 s.
@@ -20,7 +21,8 @@
 // buttons (CarCanvas/MobileControls/Gas, Brake, Left, Right) to drive the player's car toward
 // the ground point at KMH (negative: in reverse), until it is within M metres (default 3) or
 // stops against something after reaching half that speed, then lets every control go. One
-// widget action per frame, as always.
+// widget action per frame, as always. sunAngle sets the time of day: the angle of the sun of the
+// scene's day and night cycle (90 noon, about 5 dusk), as the next frame's input.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,13 +39,13 @@ namespace drivo {
 class PlayScript {
  public:
   struct Step {
-    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WalkTo, TapThumb, DriveTo, Quit };
+    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WalkTo, TapThumb, DriveTo, SunAngle, Quit };
     Kind kind = Kind::Wait;
     /// The widget path, axis, key or scene name.
     std::string target;
     /// A hold's or a held key's length, a wait's length or timeout; 0 for a tapped key.
     float seconds = 0;
-    /// An axis value; a drive's speed in km/h.
+    /// An axis value; a drive's speed in km/h; the sun's angle in degrees.
     float value = 0;
     /// How near a walk or a drive must come, in metres.
     float within = 0;

@@ -146,6 +146,10 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
         }
         break;
       }
+      case Kind::SunAngle:
+        input.sunAngle = s.value;
+        Finish("done");
+        break;
       case Kind::Quit:
         input.quit = true;
         Finish("done");

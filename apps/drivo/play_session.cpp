@@ -300,11 +300,13 @@ int PlaySession(const SessionOptions& options) {
         }
         if (!replay) {
           step.input.actions = std::move(scripted.actions);
+          step.input.sunAngle = scripted.sunAngle;
           step.input.quit = scripted.quit;
         }
         if (script) script->Report();
         log.Open();
         std::vector<bool> taken = step.input.ApplyActions();
+        if (!step.input.ApplySunAngle()) engine::Debug::LogWarning("No day and night cycle to set the sun's angle in");
         log.Close();
         if (script) {
           script->Applied(taken, step.input);

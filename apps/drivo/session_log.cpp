@@ -1,6 +1,7 @@
 #include "apps/drivo/session_log.h"
 
 #include "apps/drivo/city_report.h"
+#include "apps/drivo/street_lights_report.h"
 
 namespace drivo {
 
@@ -12,11 +13,20 @@ void SessionLog::Start() {
 
 void SessionLog::Update() {
   float now = engine::Time::time();
+  // Every frame of a street-light switch, and with each heartbeat.
+  StreetLightsState lights;
+  bool reportLights = false;
+  if (ReadStreetLights(lights)) {
+    reportLights = lights.switching || (lightsOn_ >= 0 && lights.on != lightsOn_);
+    lightsOn_ = lights.on;
+  }
   if (interval > 0 && now >= nextReport_) {
     engine::Debug::Log("Game time {0} s, frame {1}", engine::Format("{0:0.0}", now), engine::Time::frameCount());
     if (std::string city = CityReport(); !city.empty()) engine::Debug::Log("{0}", city);
     nextReport_ += interval;
+    reportLights = true;
   }
+  if (reportLights && lights.lamps > 0) engine::Debug::Log("{0}", StreetLightsReport(lights));
   if (quitAfter > 0 && now >= quitAfter) engine::Application::Quit();
 }
 

@@ -21,6 +21,7 @@ class SessionLog : public engine::Behaviour {
 
  private:
   float nextReport_ = 0;
+  int lightsOn_ = -1;  // street lamps on at the last frame; -1 before the first
 };
 
 }  // namespace drivo

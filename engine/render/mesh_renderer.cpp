@@ -5,8 +5,8 @@
 namespace engine {
 
 const Mesh* MeshRenderer::BoundsMesh() const {
-  auto* filter = GetComponent<MeshFilter>();
-  return filter ? filter->SharedMesh() : nullptr;
+  if (!filter_) filter_.Reset(GetComponent<MeshFilter>());
+  return filter_ ? filter_->SharedMesh() : nullptr;
 }
 
 }  // namespace engine

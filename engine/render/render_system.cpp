@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
@@ -19,16 +20,18 @@ struct CameraView {
   int mask;
   float farClip;
   const std::array<float, 32>* layerDistances;
+  // The far plane pulled in to each layer's cull distance (used where that is nearer).
+  std::array<Plane, 32> cullPlanes;
 };
 
 bool Sees(const CameraView& view, int layer, const Bounds& bounds) {
   if (layer < 0 || layer >= 32 || (view.mask & (1 << layer)) == 0) return false;
   float cull = (*view.layerDistances)[layer];
   if (cull > 0.0f && cull < view.farClip) {
-    // The layer's distance takes the place of the far plane.
-    auto planes = view.planes;
-    planes[5] = Plane(-view.forward, view.position + view.forward * cull);
-    return GeometryUtility::TestPlanesAABB(planes, bounds);
+    // The layer's distance takes the place of the far plane (the last one).
+    const std::array<Plane, 1> far{view.cullPlanes[layer]};
+    return GeometryUtility::TestPlanesAABB(std::span<const Plane>(view.planes.data(), 5), bounds) &&
+           GeometryUtility::TestPlanesAABB(far, bounds);
   }
   return GeometryUtility::TestPlanesAABB(view.planes, bounds);
 }
@@ -72,8 +75,12 @@ void RenderSystem::UpdateVisibility() {
   std::vector<CameraView> views;
   for (Camera* c : cameras_) {
     if (!c->IsActiveAndEnabled()) continue;
-    views.push_back({GeometryUtility::CalculateFrustumPlanes(*c), c->transform().Position(),
-                     c->transform().Forward(), c->cullingMask.value, c->farClipPlane, &c->layerCullDistances});
+    CameraView& v = views.emplace_back(CameraView{GeometryUtility::CalculateFrustumPlanes(*c), c->transform().Position(),
+                                                  c->transform().Forward(), c->cullingMask.value, c->farClipPlane,
+                                                  &c->layerCullDistances, {}});
+    for (int layer = 0; layer < 32; ++layer)
+      if (float cull = c->layerCullDistances[layer]; cull > 0.0f && cull < v.farClip)
+        v.cullPlanes[layer] = Plane(-v.forward, v.position + v.forward * cull);
   }
   // Decide first, then call back: callbacks may move, enable or create renderers and cameras.
   struct Change {

@@ -127,6 +127,34 @@ TEST_F(VisibilityTest, CullingMaskAndLayerDistancesDecide) {
   EXPECT_FALSE(masked.IsVisible());
 }
 
+// The pass keeps each renderer's world box between frames: a parent's move, a deformed mesh's
+// new box and another mesh in the filter must each be seen at once.
+TEST_F(VisibilityTest, APosesMeshesAndFiltersChangesShowInTheNextPass) {
+  auto* parent = GameObject::Create("Parent");
+  auto& r = Box({0, 0, 10});
+  r.transform().SetParent(&parent->transform(), true);
+  world_.Step();
+  ASSERT_TRUE(r.IsVisible());
+  parent->transform().SetPosition({0, 0, -30});  // the box now sits behind the camera
+  world_.Step();
+  EXPECT_FALSE(r.IsVisible());
+  parent->transform().SetPosition({});
+  world_.Step();
+  ASSERT_TRUE(r.IsVisible());
+
+  Mesh own;
+  own.SetVertices({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
+  own.RecalculateBounds();
+  r.GetComponent<MeshFilter>()->SetSharedMesh(&own);
+  own.SetVertices({{-0.5f, -0.5f, -30.5f}, {0.5f, 0.5f, -29.5f}});  // deformed in place, behind
+  own.RecalculateBounds();
+  world_.Step();
+  EXPECT_FALSE(r.IsVisible());
+  r.GetComponent<MeshFilter>()->SetSharedMesh(&cube_);
+  world_.Step();
+  EXPECT_TRUE(r.IsVisible());
+}
+
 TEST_F(VisibilityTest, CallbacksMayDestroyAndDeactivateSafely) {
   struct Hider : Behaviour {
     GameObject* target = nullptr;

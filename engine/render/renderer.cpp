@@ -68,7 +68,14 @@ engine::Bounds Renderer::bounds() const {
 
 bool Renderer::GeometryBounds(engine::Bounds& out) const {
   if (const Mesh* mesh = BoundsMesh()) {
-    out = mesh->bounds().Transformed(transform().LocalToWorldMatrix());
+    // Versions are unique across transforms, so a match means this very pose.
+    const std::uint64_t version = transform().Version();
+    if (version != boundsVersion_ || !(mesh->bounds() == localBounds_)) {
+      localBounds_ = mesh->bounds();
+      worldBounds_ = localBounds_.Transformed(transform().LocalToWorldMatrix());
+      boundsVersion_ = version;
+    }
+    out = worldBounds_;
     return true;
   }
   if (!HasGeometry()) return false;

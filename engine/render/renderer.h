@@ -2,6 +2,7 @@
 // What draws an object, headless: its materials, shadow settings and world bounds, and whether any
 // enabled camera sees it (set each frame by the render system, which also calls OnBecameVisible /
 // OnBecameInvisible on the object's behaviours when that changes).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,10 @@ class Renderer : public Component {
   std::vector<Ref<Material>> sharedMaterials_;
   std::vector<std::unique_ptr<Material>> ownMaterials_;
   bool isVisible_ = false;
+  // World bounds of the last GeometryBounds, kept while the pose and the mesh's box stay the same.
+  mutable Bounds localBounds_;
+  mutable Bounds worldBounds_;
+  mutable std::uint64_t boundsVersion_ = 0;  // the transform's version they were made at; 0: none
   World* world_ = nullptr;  // the world whose render system lists it, from attachment on
   int listIndex_ = -1;
 };

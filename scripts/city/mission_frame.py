@@ -24,17 +24,7 @@ def countdown(mk):
     }
 
 
-def environment():
-    return {
-        "name": "Environment",
-        "components": [{"type": "EnvironmentController", "sun": "Environment/Sun:Light"}],
-        "children": [
-            {"name": "Sun", "rotation": [90, 0, 0],
-             "components": [{"type": "Light", "fields": {"type": 1}}]},
-        ],
-    }
-
-
 def objects(mk):
     controller, canvas = countdown(mk)
-    return [controller, canvas, environment()]
+    # the scene's EnvironmentController (the sun, day and night) is street_lights.py's
+    return [controller, canvas]

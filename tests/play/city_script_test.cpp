@@ -96,6 +96,7 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
                            "(tap the car's thumb EnterThumb) done", "Player got in the car",
                            "(drive to (14, -63) at 36 km/h within 1 m) done stopped against something",
                            "(tap the car's thumb Exit) done", "Player got out of the car",
+                           "(set the sun's angle to 5) done",
                            "(click PauseCanvas/DeathScreen/Continue) done", "Scene \"main_menu\" loaded",
                            "Stored car: car_priora", "Stored in car: 1", "Stored places: garage_free_0 car_priora"})
     EXPECT_TRUE(Has(a, step)) << step;

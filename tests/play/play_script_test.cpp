@@ -54,6 +54,8 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"quit": false}]})", "quit: not true"},
       {R"({"steps": [{"waitScene": "a", "timeout": "soon"}]})", "timeout not in seconds"},
       {R"({"steps": [{"wait": 1, "optional": 1}]})", "\"optional\" is not true or false"},
+      {R"({"steps": [{"sunAngle": 5.5, "optional": true}]})", ""},
+      {R"({"steps": [{"sunAngle": "dusk"}]})", "sunAngle: not an angle in degrees"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -255,8 +257,11 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   EXPECT_EQ(drivo::RunFromCommandLine(static_cast<int>(args.size()), const_cast<char**>(args.data())), 0);
   EXPECT_TRUE(log.Contains("Script default.json: "));
   EXPECT_TRUE(log.Contains("Script default.json done"));
-  EXPECT_TRUE(log.Contains("Step 31 (quit) done"));
+  EXPECT_TRUE(log.Contains("Step " + std::to_string(script->steps.size()) + " (quit) done"));
   EXPECT_FALSE(log.Contains("Session ended after 300.00 s"));
+  // Its dusk switches the street lights on, a hundred lamps a frame, each frame in the log.
+  for (const char* line : {"Street lights: 100 of 408 lamps on", "Street lights: 408 of 408 lamps on"})
+    EXPECT_TRUE(log.Contains(line)) << line;
   // A first start's one error: the chosen car had no garage place yet.
   EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "Cannot find place of the car: car_priora"));
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot find place of the car"), 1);

@@ -213,6 +213,8 @@ TEST_F(ReplayTest, AMalformedRecordIsRefusedWithOneLine) {
       {header + "\n" + R"({"frame":1,"hash":"0123456789abcdef","input":[{"tilt":[1,2]}]})",
        "line 2: input 0: malformed tilt"},
       {header + "\n" + R"({"frame":1,"hash":"0123456789abcdef","input":{}})", "line 2: the input is not a list"},
+      {header + "\n" + R"({"frame":1,"hash":"0123456789abcdef","input":[{"sunAngle":"dusk"}]})",
+       "line 2: input 0: malformed sun angle"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
