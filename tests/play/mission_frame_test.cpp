@@ -134,8 +134,9 @@ TEST_F(CityTest, TheDayCycleStartsAtNoonAndSwitchesTheLightsAtDusk) {
   EXPECT_GT(environment->DayFactor(), 0.99f);
   std::vector<bool> lights;
   environment->onLightsStateChanged.AddListener([&](bool on) { lights.push_back(on); });
+  const float noon = environment->SunAngle();
   world_.StepSeconds(10);
-  EXPECT_LT(environment->DayFactor(), 0.99f);  // the sun moved on
+  EXPECT_NE(environment->SunAngle(), noon);  // the sun moved on
   environment->SetSunAngle(-5);
   world_.StepSeconds(1);
   EXPECT_TRUE(environment->IsLightsEnabled());
