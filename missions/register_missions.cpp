@@ -5,6 +5,7 @@
 #include "missions/enter_mission_ui.h"
 #include "missions/first_launch_mission.h"
 #include "missions/game_tutorial_mission.h"
+#include "missions/legend_controller.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_ui.h"
 #include "missions/test_drive_mission.h"
@@ -13,6 +14,7 @@
 void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CountDownCamera>("CountDownCamera");
   registry.Register<MissionManager>("MissionManager");
+  registry.Register<LegendController>("LegendController");
   registry.Register<MissionUI>("MissionUI");
   registry.Register<EnterMissionUI>("EnterMissionUI");
   registry.Register<FirstLaunchMission>("FirstLaunchMission");
