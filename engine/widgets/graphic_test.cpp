@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "engine/runtime/world.h"
 #include "engine/testing/reset_fixture.h"
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/image.h"
