@@ -25,4 +25,5 @@ void MapTouchHandler::Describe(engine::Fields& f) {
   f("map", map);
   f("trigger", trigger);
   f("blockers", blockers);
+  f("previosTouchDistance", previosTouchDistance);
 }

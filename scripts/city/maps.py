@@ -32,7 +32,7 @@ def _image():
     return {"type": "Image", "fields": {}}
 
 
-def _picture(mk, prefix):
+def _picture():
     """A map picture with its marker container and the two reference points on it."""
     h = PICTURE / 2
     return {"name": "Picture", "components": [_rect((PICTURE, PICTURE)), _image()],
@@ -43,7 +43,7 @@ def _picture(mk, prefix):
             ]}
 
 
-def _map_fields(prefix, mask, kind):
+def _map_fields(prefix, kind):
     return {
         "type": "InteractiveMap", "fields": {
             "type": kind,
@@ -59,7 +59,7 @@ def _map_fields(prefix, mask, kind):
 
 def full_map(mk):
     prefix = "MapCanvas/Map"
-    m = _map_fields(prefix, (1000, 1000), 0)
+    m = _map_fields(prefix, 0)
     m["fields"].update({"maxZoomFactor": 4, "defaultZoomFactor": 0, "legendIcons": [prefix + "/Legend/Garage:RectTransform"]})
     return {
         "name": "MapCanvas",
@@ -78,7 +78,7 @@ def full_map(mk):
                  "trigger": prefix + "/DragArea:EventTrigger"}],
                 children=[
                     {"name": "Mask", "components": [_rect((1000, 1000))], "children": [
-                        _picture(mk, prefix),
+                        _picture(),
                         {"name": "Player", "components": [_rect((32, 32)), _image()]},
                     ]},
                     {"name": "DragArea", "components": [
@@ -108,7 +108,7 @@ def full_map(mk):
 
 def minimap(mk):
     prefix = "HudMapCanvas/Minimap"
-    m = _map_fields(prefix, (300, 300), 1)
+    m = _map_fields(prefix, 1)
     m["fields"].update({"dynamicZoomFactor": True, "maxZoomFactor": 3, "defaultZoomFactor": 1,
                         "markerScaleFactor": 0.8})
     return {
@@ -117,7 +117,7 @@ def minimap(mk):
         "children": [
             {"name": "Minimap", "components": [_rect((300, 300), (-780, -360)), m], "children": [
                 {"name": "Mask", "components": [_rect((300, 300))], "children": [
-                    _picture(mk, prefix),
+                    _picture(),
                     {"name": "Player", "components": [_rect((24, 24)), _image()]},
                 ]},
             ]},
