@@ -17,6 +17,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/widgets.h"
 #include "ownership/cars_window_ui.h"
 #include "ownership/garage.h"
@@ -157,6 +158,19 @@ TEST_F(CityMapsTest, WorldPointsLandOnTheirKindOfThePlan) {
   }
   // One drawing serves both pictures.
   EXPECT_EQ(fullMap->PlanTexture(), minimap->PlanTexture());
+
+  // A garage's marker stands where the garage is, one map unit a metre; the zoom is printed.
+  auto* shop = engine::GameObject::Find("GarageShop")->GetComponent<GarageMapProjectable>();
+  for (InteractiveMap* map : {fullMap, minimap}) {
+    auto* rect = map->MarkerObject(*shop)->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(rect->anchoredPosition.x, -20, 1e-3f);
+    EXPECT_NEAR(rect->anchoredPosition.y, 60, 1e-3f);
+  }
+  auto* zoom = engine::GameObject::Find("MapCanvas/Map/Zoom")->GetComponent<engine::Text>();
+  EXPECT_EQ(zoom->text, "x1");
+  fullMap->ZoomIn();
+  Settle();
+  EXPECT_EQ(zoom->text, "x2");
 }
 
 TEST_F(CityMapsTest, ReferencePointsSharingACoordinateProjectNothing) {
