@@ -122,6 +122,23 @@ TEST_F(InteractiveMapTest, HiddenCategoriesHideTheirLivingObjectsAndNewOnesShowU
   EXPECT_EQ(map->MarkerCount(), 1);
 }
 
+// A derived marker whose creation step does not run the base one still finds the scene's map and
+// stands at its object.
+class OwnAwakeMarker final : public MapProjectable {
+ public:
+  void Awake() override {}
+};
+
+TEST_F(InteractiveMapTest, AMarkerWithoutTheBaseCreationStepStillFindsItsMapAndPlace) {
+  engine::GameObject& go = Make("Own", {-30, 0, 40});
+  go.SetActive(false);
+  auto& marker = go.AddComponent<OwnAwakeMarker>();
+  go.SetActive(true);
+  ASSERT_NE(map->MarkerObject(marker), nullptr);
+  world.Step();
+  EXPECT_EQ(RectOf(marker)->anchoredPosition, engine::Vector2(-30, 40));
+}
+
 TEST_F(InteractiveMapTest, APinchZoomsAndStopsTheDragWhileOneFingerDrags) {
   auto& area = Make("Area").AddComponent<engine::EventTrigger>();
   auto& handler = Make("Touch").AddComponent<MapTouchHandler>();

@@ -14,6 +14,15 @@ MapProjectable::MapProjectable() {
 
 void MapProjectable::Awake() {
   selfTransform_ = &transform();
+  FindMaps();
+}
+
+engine::Transform* MapProjectable::SelfTransform() const {
+  return selfTransform_ ? selfTransform_.Get() : &transform();
+}
+
+void MapProjectable::FindMaps() {
+  mapsFound_ = true;
   if (applyToAllMaps) {
     if (const auto* maps = InteractiveMap::DriverMaps()) {
       additionalMaps = *maps;
@@ -32,6 +41,7 @@ std::vector<InteractiveMap*> MapProjectable::Maps() const {
 }
 
 void MapProjectable::Project() {
+  if (!mapsFound_) FindMaps();
   if (mainMap) Project(mainMap.Get());
   for (const auto& map : additionalMaps) Project(map.Get());
   isProjected_ = true;

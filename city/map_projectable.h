@@ -44,7 +44,7 @@ class MapProjectable : public engine::Behaviour {
   /// Whether the marker objects exist.
   bool IsProjeted() const { return isProjected_; }
   /// The object's own placement, whose world position the maps read.
-  engine::Transform* SelfTransform() const { return selfTransform_.Get(); }
+  engine::Transform* SelfTransform() const;
   /// Makes the marker objects on the main map and every additional one.
   void Project();
   /// The marker object on one map (the existing one when it has one); null for no map.
@@ -59,6 +59,8 @@ class MapProjectable : public engine::Behaviour {
   T* GetComponentOnMaps() const;
 
   void Describe(engine::Fields& f) override;
+  /// Keeps the placement and finds the maps (below); a derived Awake should call it, and a
+  /// marker whose Awake did not run finds its maps at its first projection.
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -72,7 +74,12 @@ class MapProjectable : public engine::Behaviour {
   std::vector<InteractiveMap*> Maps() const;
 
  private:
+  // The creation step's choice of maps: the driver's list for a marker of every map, else the
+  // scene's first map when none is set.
+  void FindMaps();
+
   bool isProjected_ = false;
+  bool mapsFound_ = false;
   engine::Ref<engine::Transform> selfTransform_;
 };
 
