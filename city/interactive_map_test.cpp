@@ -136,7 +136,8 @@ TEST_F(InteractiveMapTest, AMarkerWithoutTheBaseCreationStepStillFindsItsMapAndP
   go.SetActive(true);
   ASSERT_NE(map->MarkerObject(marker), nullptr);
   world.Step();
-  EXPECT_EQ(RectOf(marker)->anchoredPosition, engine::Vector2(-30, 40));
+  EXPECT_NEAR(RectOf(marker)->anchoredPosition.x, -30, 1e-4f);
+  EXPECT_NEAR(RectOf(marker)->anchoredPosition.y, 40, 1e-4f);
 }
 
 TEST_F(InteractiveMapTest, APinchZoomsAndStopsTheDragWhileOneFingerDrags) {
