@@ -8,8 +8,14 @@
 #include "city/crosswalk_controller.h"
 #include "city/crosswalk_line.h"
 #include "city/firearm_weapon.h"
+#include "city/car_map_projectable.h"
 #include "city/interactive_map.h"
 #include "city/map_projectable.h"
+#include "city/map_text.h"
+#include "city/map_touch_handler.h"
+#include "city/minimap_controller.h"
+#include "city/minimap_path_graphic.h"
+#include "city/place_map_projectable.h"
 #include "city/pool_object_destroyer.h"
 #include "city/traffic_car_v2.h"
 #include "city/traffic_car_wheel.h"
@@ -31,6 +37,12 @@
 void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<InteractiveMap>("InteractiveMap");
   registry.Register<MapProjectable>("MapProjectable");
+  registry.Register<PlaceMapProjectable>("PlaceMapProjectable");
+  registry.Register<CarMapProjectable>("CarMapProjectable");
+  registry.Register<MapTouchHandler>("MapTouchHandler");
+  registry.Register<MapText>("MapText");
+  registry.Register<MinimapController>("MinimapController");
+  registry.Register<MinimapPathGraphic>("MinimapPathGraphic");
   registry.Register<WeaponManager>("WeaponManager");
   registry.Register<CityLifeSettings>("CityLifeSettings");
   registry.Register<CityLifeController>("CityLifeController");

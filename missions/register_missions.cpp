@@ -9,6 +9,7 @@
 #include "missions/first_launch_mission.h"
 #include "missions/game_tutorial_mission.h"
 #include "missions/girl_image_data.h"
+#include "missions/legend_controller.h"
 #include "missions/mission_human.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_map_projectable.h"
@@ -29,6 +30,7 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CountDownUI>("CountDownUI");
   registry.Register<CountdownController>("CountdownController");
   registry.Register<MissionManager>("MissionManager");
+  registry.Register<LegendController>("LegendController");
   registry.Register<MissionUI>("MissionUI");
   registry.Register<EnterMissionUI>("EnterMissionUI");
   registry.Register<OnMissionTriggerUI>("OnMissionTriggerUI");

@@ -5,10 +5,14 @@
 #include "ownership/car_seller.h"
 #include "ownership/car_service_ui.h"
 #include "ownership/car_show_room.h"
+#include "ownership/cars_window_ui.h"
 #include "ownership/garage.h"
 #include "ownership/garage_door.h"
+#include "ownership/garage_map_projectable.h"
 #include "ownership/garage_map_toggle.h"
 #include "ownership/garage_place.h"
+#include "ownership/garage_show_room_map_projectable.h"
+#include "ownership/garage_simple_map_projectable.h"
 #include "ownership/garage_ui.h"
 
 void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
@@ -18,6 +22,10 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<GarageDoor>("GarageDoor");
   registry.Register<GarageUI>("GarageUI");
   registry.Register<GarageMapToggle>("GarageMapToggle");
+  registry.Register<GarageMapProjectable>("GarageMapProjectable");
+  registry.Register<GarageShowRoomMapProjectable>("GarageShowRoomMapProjectable");
+  registry.Register<GarageSimpleMapProjectable>("GarageSimpleMapProjectable");
+  registry.Register<CarsWindowUI>("CarsWindowUI");
   registry.Register<CarShowRoom>("CarShowRoom");
   registry.Register<CarSeller>("CarSeller");
   registry.Register<CarServiceUI>("CarServiceUI");

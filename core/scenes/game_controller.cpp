@@ -89,8 +89,7 @@ void GameController::Awake() {
   Vexa_Settings::Instance().controllerType = Vexa_Settings::ControllerType::Mobile;
   engine::World& world = gameObject().world();
   engine::WorldLocal<CurrentController>(world).controller.Reset(this);
-  if (maps.empty())
-    for (InteractiveMap* map : world.FindObjectsOfType<InteractiveMap>(true)) maps.emplace_back(map);
+  Maps();
   isPlayerInCar_ = PlayerInCarSaved();
 
   if (!carCamera) carCamera = world.FindObjectOfType<Vexa_Camera>(true);
@@ -481,8 +480,17 @@ void GameController::ShowForState(bool inCar) {
   SetShown(carCamera.Get(), inCar);
 }
 
+const std::vector<engine::Ref<InteractiveMap>>& GameController::Maps() {
+  if (!mapsRead_) {
+    mapsRead_ = true;
+    if (maps.empty())
+      for (InteractiveMap* map : gameObject().world().FindObjectsOfType<InteractiveMap>(true)) maps.emplace_back(map);
+  }
+  return maps;
+}
+
 void GameController::SetMapsTarget(engine::Transform* target) {
-  for (const auto& map : maps)
+  for (const auto& map : Maps())
     if (map) map->target = target;
 }
 

@@ -81,6 +81,9 @@ class GameController final : public engine::Behaviour {
 
   /// The current world's driver, or null.
   static GameController* Instance();
+  /// The maps whose target follows the player: the scene's `maps`, or when that is empty, every
+  /// map of the scene, found on the first read (markers made before the driver woke read it too).
+  const std::vector<engine::Ref<InteractiveMap>>& Maps();
 
   bool IsPlayerInCar() const { return isPlayerInCar_; }
   /// True while the camera glide of getting in or out runs.
@@ -137,6 +140,7 @@ class GameController final : public engine::Behaviour {
   void ShowForState(bool inCar);
   /// Points every map at `target`.
   void SetMapsTarget(engine::Transform* target);
+  bool mapsRead_ = false;
   /// The walking player's main transform (its body when it has no motor).
   engine::Transform* WalkingTransform() const;
   /// The player's body object's transform, or null.

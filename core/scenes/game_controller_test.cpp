@@ -13,6 +13,7 @@
 #include "car_model/horn.h"
 #include "car_model/register_car_model.h"
 #include "city/interactive_map.h"
+#include "city/place_map_projectable.h"
 #include "city/register_city.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -549,6 +550,21 @@ TEST_F(GameControllerTest, RespawnPutsTheCarBackStoppedAndThePlayerAtTheSpawn) {
   EXPECT_TRUE(log.Contains("No garage place to respawn the car car_nowhere at"));
   EXPECT_TRUE(Near(car->transform().Position(), carAt));
   EXPECT_TRUE(Near(Player()->transform().Position(), {25, 1, 25}));
+}
+
+TEST_F(GameControllerTest, AMarkerMadeBeforeTheDriverFindsItsMaps) {
+  Load([](engine::Json& scene) {
+    engine::Json marker = {{"name", "EarlyMarker"},
+                           {"components", engine::Json::array({{{"type", "PlaceMapProjectable"}, {"applyToAllMaps", true}}})}};
+    scene["objects"].insert(scene["objects"].begin(), marker);
+  });
+  auto* map = Find("Map").GetComponent<InteractiveMap>();
+  auto* marker = Find("EarlyMarker").GetComponent<PlaceMapProjectable>();
+  ASSERT_EQ(gc->Maps().size(), 1u);
+  EXPECT_EQ(gc->Maps()[0].Get(), map);
+  EXPECT_EQ(marker->additionalMaps.size(), 1u);
+  EXPECT_TRUE(marker->IsProjeted());
+  EXPECT_NE(map->MarkerObject(*marker), nullptr);
 }
 
 TEST_F(GameControllerTest, WithNoPlaceForAnyCarTheStartLeavesThePlayerOnFoot) {

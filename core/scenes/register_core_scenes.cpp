@@ -1,5 +1,6 @@
 #include "core/scenes/register_core_scenes.h"
 
+#include "city/interactive_map.h"
 #include "core/scenes/game_controller.h"
 #include "core/scenes/death_manager.h"
 #include "core/scenes/drowning_controller.h"
@@ -22,4 +23,12 @@ void RegisterCoreScenesTypes(engine::TypeRegistry& registry) {
   registry.Register<DrowningUI>("DrowningUI");
   registry.Register<DeathManager>("DeathManager");
   InstallMissionSceneHooks();
+  // Markers that go on every map read the driver's list, even before the driver woke.
+  InteractiveMap::InstallDriverMaps([]() -> const std::vector<engine::Ref<InteractiveMap>>* {
+    engine::World* world = engine::World::TryCurrent();
+    if (!world) return nullptr;
+    GameController* driver = GameController::Instance();
+    if (!driver) driver = world->FindObjectOfType<GameController>(true);
+    return driver ? &driver->Maps() : nullptr;
+  });
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Pointer events registered at run time: code adds a call for a kind of event (down, up, click,
 // drag, exit, ...) and the trigger passes the events its object receives to those calls, in the
-// order they were added.
+// order they were added. Drags are also forwarded to calls bound in the scene (`onDrag`), with
+// the pointer's movement since the last event as (x, y, 0): a map's drag area is wired this way.
 #include <functional>
 #include <vector>
 
 #include "engine/object/behaviour.h"
+#include "engine/widgets/scene_event.h"
 #include "engine/widgets/pointer_event_data.h"
 
 namespace engine {
@@ -27,6 +29,11 @@ class EventTrigger final : public Behaviour,
     int token;
   };
 
+  /// Scene-bound calls of every drag event, given the movement since the last event.
+  SceneEvent<Vector3> onDrag;
+
+  void Describe(Fields& f) override { f("onDrag", onDrag); }
+
   /// Adds a call for one kind of event; the token removes it again.
   int AddListener(Type eventID, Callback callback);
   void RemoveListener(int token);
@@ -41,7 +48,10 @@ class EventTrigger final : public Behaviour,
   void OnPointerClick(PointerEventData& data) override { Raise(Type::PointerClick, data); }
   void OnPointerExit(PointerEventData& data) override { Raise(Type::PointerExit, data); }
   void OnBeginDrag(PointerEventData& data) override { Raise(Type::BeginDrag, data); }
-  void OnDrag(PointerEventData& data) override { Raise(Type::Drag, data); }
+  void OnDrag(PointerEventData& data) override {
+    Raise(Type::Drag, data);
+    onDrag.Invoke(Vector3(data.delta.x, data.delta.y, 0));
+  }
   void OnEndDrag(PointerEventData& data) override { Raise(Type::EndDrag, data); }
 
  private:

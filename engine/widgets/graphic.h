@@ -6,6 +6,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/material.h"
+#include "engine/widgets/vertex_helper.h"
 
 namespace engine {
 
@@ -36,7 +37,24 @@ class Graphic : public Behaviour {
   /// Advances the fade; derived graphics that override Update must call this.
   void Update() override;
 
+  /// Marks the mesh for a rebuild at its next read.
+  void SetVerticesDirty() { verticesDirty_ = true; }
+  bool VerticesDirty() const { return verticesDirty_; }
+  /// The mesh as drawn: rebuilt through OnPopulateMesh first when marked dirty.
+  const VertexHelper& Mesh();
+  /// How often the mesh was rebuilt.
+  int RebuildCount() const { return rebuilds_; }
+
+ protected:
+  /// Fills the mesh; the base makes one quad of the element's rectangle in the drawn colour.
+  virtual void OnPopulateMesh(VertexHelper& vh);
+  /// The quad of a rectangle (element space) in a colour, uv 0..1.
+  static void AddQuad(VertexHelper& vh, float xMin, float yMin, float xMax, float yMax, const Color& color);
+
  private:
+  VertexHelper mesh_;
+  bool verticesDirty_ = true;
+  int rebuilds_ = 0;
   Color fade_ = Color::white;
   Color from_ = Color::white;
   Color to_ = Color::white;

@@ -1,5 +1,7 @@
 #pragma once
-// A picture element: a sprite by name, tinted by its colour, optionally filled partially.
+// A picture element: a sprite by name, tinted by its colour, optionally filled partially. With
+// preserveAspect the sprite is drawn at its own aspect ratio, fitted inside the element's
+// rectangle and placed by the element's pivot.
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/widgets/graphic.h"
@@ -24,11 +26,18 @@ class Image final : public Graphic {
     if (f.IsReading()) SetFillAmount(fillAmount_);
   }
 
+  /// The rectangle the sprite is drawn in (element space): the element's rectangle, or with
+  /// preserveAspect and a sprite of some size, the largest part of it at the sprite's aspect.
+  Rect DrawnRect() const;
+
   float FillAmount() const { return fillAmount_; }
   /// Clamped to 0..1.
   void SetFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
   /// Scenes bind a level to the fill (the fuel gauge's).
   static void Handlers(HandlerTable& h) { h("SetFillAmount", &Image::SetFillAmount); }
+
+ protected:
+  void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
   float fillAmount_ = 1;
