@@ -732,6 +732,7 @@ void Mission::AddTarget(engine::Transform* target, const std::string& text, bool
   CameraTargetManager* manager = CameraTargetManager::Instance();
   marker->icon = icon ? icon : (manager ? manager->defaultTarget : nullptr);
   marker->holdInMap = true;
+  marker->staticMarker = !dynamic;
   marker->Refresh();
 }
 

@@ -21,8 +21,8 @@ class MissionMapProjectable : public MapProjectable {
   /// Remakes the marker with the mission's state.
   void Refresh() override;
 
-  /// Gives a map object the mission's state: the hold flag, and the holder's mark.
-  void OnApplyProjection(engine::GameObject& mapObject);
+  /// Gives a map object the mission's state: its colour, the hold flag, and the holder's mark.
+  void OnApplyProjection(engine::GameObject& mapObject) override;
   /// Whether the mission shows its double reward: offered, not completed, double at first.
   bool ShowsDoubleReward() const;
   /// The holder of the current map object, or null.
