@@ -8,6 +8,7 @@
 #include "core/highlight_controller.h"
 #include "core/nav_mesh_entity.h"
 #include "core/points.h"
+#include "core/register_core_scenery.h"
 #include "core/register_core_services.h"
 #include "core/register_core_ui.h"
 #include "core/render_visibility.h"
@@ -32,6 +33,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<SpawnPoints>("SpawnPoints");
   registry.Register<Waypoints>("Waypoints");
   registry.Register<RenderVisibility>("RenderVisibility");
+  RegisterCoreSceneryTypes(registry);
   RegisterCoreServices(registry);
   RegisterCoreUiTypes(registry);
 }
