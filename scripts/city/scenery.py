@@ -44,17 +44,18 @@ def prop(mk, kind, name, x, z, size, mass, clips, particle=None, alive=False, pa
 
 
 def street_props(mk):
-    """39 of the 40 props along the main street north of the crossing, clear of the lanes."""
+    """39 of the 40 props along the main street north of the crossing, beyond the pedestrians'
+    points (6.5 m from the axis) so that none stands where people spawn."""
     out = []
-    bins = [ROUTE_BIN] + [(-6.5 if i % 2 else 6.5, 22 + 14 * i) for i in range(11)]
+    bins = [ROUTE_BIN] + [(-8.5 if i % 2 else 8.5, 22 + 14 * i) for i in range(11)]
     for i, (x, z) in enumerate(bins):
         out.append(prop(mk, "DynamicObject", "Bin%02d" % (i + 1), x, z, [0.6, 1.0, 0.6], 15, ["bin_fall"]))
     for i in range(8):
-        x, z = (6.8 if i % 2 else -6.8), 29 + 20 * i
+        x, z = (8.8 if i % 2 else -8.8), 29 + 20 * i
         out.append(prop(mk, "DynamicObject", "Hydrant%02d" % (i + 1), x, z, [0.4, 0.8, 0.4], 120,
                         ["metal_hit"], particle=SPARKS, alive=True))
     for i in range(10):
-        x, z = (-7.2 if i % 2 else 7.2), 25 + 17 * i
+        x, z = (-9.2 if i % 2 else 9.2), 25 + 17 * i
         out.append(prop(mk, "DynamicObject", "Sign%02d" % (i + 1), x, z, [0.15, 2.5, 0.15], 25, []))
     return out
 
