@@ -147,6 +147,7 @@ TEST_F(MovingSceneryTest, MoversAndRopeWithoutTheirSceneReferencesLogOnceAndDoNo
   world.StepSeconds(1);
   rope.Refresh();
   EXPECT_EQ(log.Count("no waypoints to move along"), 2);
+  EXPECT_EQ(log.Count("a mover without a renderer to watch"), 1);
   EXPECT_EQ(log.Count("a rope without its mesh or bone container"), 1);
   EXPECT_EQ(log.Count("the rope has no joint at its end"), 1);
   EXPECT_EQ(log.Count("water without a renderer"), 1);

@@ -31,6 +31,8 @@ int WaypointsMoveObject::Count() {
 void WaypointsMoveObject::Awake() {
   rig_ = GetComponent<engine::Rigidbody>();
   r_ = GetComponentInChildren<engine::Renderer>();
+  // Without a renderer it is never seen, so it keeps its heading's turn off and only pushes.
+  if (!r_) engine::Debug::LogWarning("{0}: a mover without a renderer to watch", gameObject().Name());
   rv_ = RenderVisibility::Of(r_.Get());
 }
 

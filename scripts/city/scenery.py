@@ -43,20 +43,31 @@ def prop(mk, kind, name, x, z, size, mass, clips, particle=None, alive=False, pa
     return volume
 
 
+def street_slots():
+    """Places for the street props, 8 m apart on both pavements of the main street north of the
+    crossing, beyond the pedestrians' points (6.5 m from the axis) and clear of the dead-end
+    lane's junction (z 115..125), where turning cars cut in."""
+    zs = [z for z in range(20, 200, 8) if not 105 < z < 140]
+    return [(side, z) for z in zs for side in (1, -1)]
+
+
 def street_props(mk):
-    """39 of the 40 props along the main street north of the crossing, beyond the pedestrians'
-    points (6.5 m from the axis) so that none stands where people spawn."""
-    out = []
-    bins = [ROUTE_BIN] + [(-8.5 if i % 2 else 8.5, 22 + 14 * i) for i in range(11)]
-    for i, (x, z) in enumerate(bins):
-        out.append(prop(mk, "DynamicObject", "Bin%02d" % (i + 1), x, z, [0.6, 1.0, 0.6], 15, ["bin_fall"]))
-    for i in range(8):
-        x, z = (8.8 if i % 2 else -8.8), 29 + 20 * i
-        out.append(prop(mk, "DynamicObject", "Hydrant%02d" % (i + 1), x, z, [0.4, 0.8, 0.4], 120,
-                        ["metal_hit"], particle=SPARKS, alive=True))
-    for i in range(10):
-        x, z = (-9.2 if i % 2 else 9.2), 25 + 17 * i
-        out.append(prop(mk, "DynamicObject", "Sign%02d" % (i + 1), x, z, [0.15, 2.5, 0.15], 25, []))
+    """The route's bin and 29 more along the main street: 11 bins, 8 hydrants, 10 signs."""
+    out = [prop(mk, "DynamicObject", "Bin01", ROUTE_BIN[0], ROUTE_BIN[1], [0.6, 1.0, 0.6], 15, ["bin_fall"])]
+    kinds = [("Bin", 11), ("Hydrant", 8), ("Sign", 10)]
+    order = [k for k, n in kinds for _ in range(n)]
+    order = order[0::3] + order[1::3] + order[2::3]   # mixed along the street
+    counts = {"Bin": 1, "Hydrant": 0, "Sign": 0}
+    for (side, z), kind in zip(street_slots(), order):
+        counts[kind] += 1
+        name = "%s%02d" % (kind, counts[kind])
+        if kind == "Bin":
+            out.append(prop(mk, "DynamicObject", name, 8.5 * side, z, [0.6, 1.0, 0.6], 15, ["bin_fall"]))
+        elif kind == "Hydrant":
+            out.append(prop(mk, "DynamicObject", name, 8.8 * side, z, [0.4, 0.8, 0.4], 120, ["metal_hit"],
+                            particle=SPARKS, alive=True))
+        else:
+            out.append(prop(mk, "DynamicObject", name, 9.2 * side, z, [0.15, 2.5, 0.15], 25, []))
     return out
 
 
