@@ -3,6 +3,9 @@
 // movers travel and hand over, the pier's rope hangs on its bollard and the ambient loop plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/car_collision_hook.h"
 #include "core/collision_effects.h"
 #include "core/dynamic_object.h"
 #include "core/dynamic_object_part.h"
@@ -55,6 +58,9 @@ TEST_F(CitySceneryTest, TheSceneHoldsItsPropsAndTheirEffects) {
   EXPECT_FALSE(effects->carEffect.highImpulseAudio.empty());
   EXPECT_EQ(effects->effects.size(), 2u);
   EXPECT_NE(effects->defaultEffect.particle, nullptr);
+  const auto sources = CarCollisionHook::Sources();
+  for (const char* car : {"Vexa_CarControllerV3", "TrafficCarV2"})
+    EXPECT_NE(std::find(sources.begin(), sources.end(), car), sources.end()) << car;
   for (auto* prop : world_.FindObjectsOfType<DynamicObject>()) {
     EXPECT_GT(prop->mass, 0) << prop->gameObject().Name();
     EXPECT_TRUE(prop->model) << prop->gameObject().Name();
@@ -80,6 +86,9 @@ TEST_F(CitySceneryTest, ACarAt40KmhIntoABinCrashesItWithItsClipAndSparks) {
   for (int i = 0; i < 90 && !crashed; ++i) world_.StepFrames(1);
   ASSERT_TRUE(crashed);
   clips = Playing("bin_fall");
+  // The car's own contact with the bin (a default-layer object) reaches the effects through the
+  // vehicle controller's hook.
+  EXPECT_GE(Playing("metal_hit"), 1);
   sparks = effects->ParticlesOut();
   EXPECT_GE(clips, 1);
   EXPECT_GE(sparks, 1);
