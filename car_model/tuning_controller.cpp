@@ -614,8 +614,8 @@ void TuningController::SetMainStroboscope(int index) {
 void TuningController::SetSecondaryStroboscope(int index) {
   const TuningConfig& c = Config();
   engine::GameObject* kit =
-      SetBodyKit(c.secondaryStroboscopeConfigs, currentState.secondaryStroboscope, index, secondaryStrobe_, "secondary strobe",
-                 c.secondaryStroboscope);
+      SetBodyKit(c.secondaryStroboscopeConfigs, currentState.secondaryStroboscope, index, secondaryStrobe_,
+                 "secondary strobe", c.secondaryStroboscope);
   if (kit)
     PlaceSymmetricKit(*kit, c.secondaryStroboscopeConfigs[static_cast<std::size_t>(currentState.secondaryStroboscope)]);
 }

@@ -146,8 +146,10 @@ TEST_F(DynamicObjectTest, ACrashCycleCountsOnceHidesAtLifeTimeAndComesBackAtItsF
   prop.onCrashed.AddListener([&] {
     if (crashes++ == 0) crashedAt = engine::Time::time();
   });
-  const int token = DynamicObject::onObjectCrashed.Subscribe([&](DynamicObject*, const engine::Collision&) { ++raised; });
-  engine::Rigidbody& first = Car(-4, 3);  // slow, but of the mask: in the volume it makes the prop movable, and its contact crashes it
+  const int token =
+      DynamicObject::onObjectCrashed.Subscribe([&](DynamicObject*, const engine::Collision&) { ++raised; });
+  // Slow, but of the mask: in the volume it makes the prop movable, and its contact crashes it.
+  engine::Rigidbody& first = Car(-4, 3);
   world.StepSeconds(1.5f);
   ASSERT_TRUE(prop.IsCrashed());
   ASSERT_NE(prop.Body(), nullptr);

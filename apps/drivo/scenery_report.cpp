@@ -23,13 +23,13 @@ std::string LakeReport() {
     const engine::GameObject& go = mover->gameObject();
     if (go.Name() == "Boat")
       boat = engine::Format("boat {0} to point {1}", Place(go), mover->waypoint());
-    else if (go.Name() == "Ferry")
-      ferry = engine::Format("ferry {0} {1}", Place(go),
-                             mover->Enabled() ? std::string("on its loop")
-                                              : engine::Format("on its crossing to point {0}",
-                                                               go.GetComponent<SimpleWaypointsMoveObject>()
-                                                                   ? go.GetComponent<SimpleWaypointsMoveObject>()->waypoint()
-                                                                   : 0));
+    else if (go.Name() == "Ferry") {
+      const auto* crossing = go.GetComponent<SimpleWaypointsMoveObject>();
+      const std::string leg = mover->Enabled() ? std::string("on its loop")
+                                               : engine::Format("on its crossing to point {0}",
+                                                                crossing ? crossing->waypoint() : 0);
+      ferry = engine::Format("ferry {0} {1}", Place(go), leg);
+    }
   }
   if (boat.empty() && ferry.empty()) return {};
   return "Lake: " + boat + (boat.empty() || ferry.empty() ? "" : ", ") + ferry;
