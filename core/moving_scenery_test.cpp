@@ -27,7 +27,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/camera.h"
 #include "engine/render/register_render.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/runtime/time.h"
@@ -132,6 +135,40 @@ TEST_F(MovingSceneryTest, APhysicsMoverTakesTheNextPointWithinItsSpeed) {
   world.StepSeconds(1);
   EXPECT_EQ(mover.waypoint(), 1);
   EXPECT_GT(boat->transform().Position().x, 0.01f);
+}
+
+TEST_F(MovingSceneryTest, APhysicsMoversHeadingTurnsOnlyWhileSeenAndJumpsWhenItComesIntoView) {
+  Points& route = Route({{0, 0, 0}, {40, 0, 0}, {40, 0, 40}});
+  GameObject* cam = GameObject::Create("Camera");
+  cam->transform().SetPosition({20, 2, -40});
+  cam->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));  // looking away
+  cam->AddComponent<engine::Camera>();
+  GameObject* boat = Inactive("Boat");
+  boat->AddComponent<engine::BoxCollider>();
+  auto& body = boat->AddComponent<engine::Rigidbody>();
+  body.useGravity = false;
+  body.mass = 1e7f;  // barely moves
+  GameObject* hull = GameObject::Create("Hull");
+  hull->transform().SetParent(&boat->transform(), false);
+  hull->AddComponent<engine::MeshFilter>().SetSharedMesh(engine::Resources::Load<engine::Mesh>("Meshes/box"));
+  hull->AddComponent<engine::MeshRenderer>();
+  auto& mover = boat->AddComponent<WaypointsMoveObject>();
+  mover.waypoints = route;
+  mover.angularSpeed = 0.01f;  // a heading that follows very slowly
+  boat->SetActive(true);
+  mover.SetWaypoint(0);  // point 1 (east) becomes the target at once
+  world.StepSeconds(5);  // the lagging heading builds up toward the east
+  ASSERT_EQ(mover.waypoint(), 1);
+  // Near point 1 the target is point 2, to the north; unseen, the rotation stays as it is.
+  boat->transform().SetPositionAndRotation({39, 0, 0}, engine::Quaternion::Euler(0, 45, 0));
+  world.StepFrames(3);
+  ASSERT_EQ(mover.waypoint(), 2);
+  EXPECT_LT(engine::Quaternion::Angle(boat->transform().Rotation(), engine::Quaternion::Euler(0, 45, 0)), 1e-3f);
+  // Seen, its heading jumps to the true one (north) instead of lagging on the east.
+  cam->transform().SetPositionAndRotation({40, 2, -30}, engine::Quaternion::identity);
+  world.StepFrames(3);
+  ASSERT_TRUE(hull->GetComponent<engine::MeshRenderer>()->IsVisible());
+  EXPECT_LT(engine::Vector3::Angle(boat->transform().Forward(), {0, 0, 1}), 2.0f);
 }
 
 TEST_F(MovingSceneryTest, MoversAndRopeWithoutTheirSceneReferencesLogOnceAndDoNothing) {
