@@ -153,4 +153,22 @@ TEST_F(CitySceneryTest, ThePierRopeHangsOnItsBollardAndTheAmbientLoopPlays) {
   EXPECT_EQ(ambience->Audio()->clip->Name(), "city_ambience");
 }
 
+TEST_F(CitySceneryTest, TheAmbientLoopOutlivesASceneSwitchAndTheNextCitysFadesItOut) {
+  world_.StepFrames(2);
+  engine::Ref<StaticSoundManager> first(StaticSoundManager::Instance());
+  ASSERT_TRUE(first);
+  ReloadCity();
+  StaticSoundManager* second = StaticSoundManager::Instance();
+  ASSERT_TRUE(first) << "kept across the load";
+  ASSERT_NE(second, first.Get());
+  EXPECT_TRUE(first->isDestroying());
+  world_.StepSeconds(0.5f);
+  ASSERT_TRUE(first);
+  EXPECT_LT(first->Audio()->volume, 0.6f * 0.6f);  // fading from its full 0.6
+  world_.StepSeconds(0.6f);
+  EXPECT_FALSE(first) << "gone after its fade";
+  EXPECT_EQ(StaticSoundManager::Instance(), second);
+  EXPECT_EQ(world_.FindObjectsOfType<StaticSoundManager>().size(), 1u);
+}
+
 }  // namespace
