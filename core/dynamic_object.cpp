@@ -40,7 +40,8 @@ void DynamicObject::Describe(engine::Fields& f) {
 
 engine::AudioClip* DynamicObject::crashClip() const {
   if (crashClips.empty()) return nullptr;
-  return crashClips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(crashClips.size())))];
+  const int pick = engine::Random::Cosmetic().Range(0, static_cast<int>(crashClips.size()));
+  return crashClips[static_cast<std::size_t>(pick)];
 }
 
 engine::Rigidbody* DynamicObject::Body() const { return model ? model->GetComponent<engine::Rigidbody>() : nullptr; }

@@ -7,7 +7,9 @@
 
 engine::AudioClip* EffectConfig::RandomClip(const std::vector<engine::AudioClip*>& clips) {
   if (clips.empty()) return nullptr;
-  return clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
+  // A clip's choice is cosmetic: it must not move the gameplay rolls.
+  const int pick = engine::Random::Cosmetic().Range(0, static_cast<int>(clips.size()));
+  return clips[static_cast<std::size_t>(pick)];
 }
 
 engine::AudioClip* EffectConfig::GetAudio() const { return RandomClip(audio); }

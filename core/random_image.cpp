@@ -21,7 +21,7 @@ void RandomImage::RefreshImage() {
   int index = 0;
   if (images.size() > 1) {
     do {
-      index = engine::Random::Range(0, static_cast<int>(images.size()));
+      index = engine::Random::Cosmetic().Range(0, static_cast<int>(images.size()));
     } while (index == currentIndex_);
   }
   currentIndex_ = index;

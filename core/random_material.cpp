@@ -16,7 +16,7 @@ void RandomMaterial::OnEnable() {
   if (materials.empty() || material < 0) return;
   auto* renderer = GetComponent<engine::Renderer>();
   if (!renderer) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(materials.size()));
+  const int pick = engine::Random::Cosmetic().Range(0, static_cast<int>(materials.size()));
   engine::Material* chosen = materials[static_cast<std::size_t>(pick)];
   std::vector<engine::Material*> slots = renderer->SharedMaterials();
   if (material >= static_cast<int>(slots.size())) slots.resize(static_cast<std::size_t>(material) + 1, nullptr);

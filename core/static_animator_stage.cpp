@@ -13,7 +13,7 @@ void StaticAnimatorStage::Describe(engine::Fields& f) {
 }
 
 void StaticAnimatorStage::OnEnable() {
-  const float wait = randomDelay ? engine::Random::Range(0.0f, delaySeconds) : delaySeconds;
+  const float wait = randomDelay ? engine::Random::Cosmetic().Range(0.0f, delaySeconds) : delaySeconds;
   CoroutineUtility::Do(
       *this,
       [self = engine::Ref<StaticAnimatorStage>(this)] {

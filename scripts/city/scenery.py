@@ -118,7 +118,7 @@ def lake_life(mk):
     once before its switcher hands it to its own physics loop; the water scrolls."""
     boat_points = [(28, -42), (54, -42), (54, -37), (28, -37)]
     ferry_points = [(25, -13), (55, -13), (40, -15.5)]
-    body = {"type": "Rigidbody", "mass": 200, "drag": 0.5, "angularDrag": 2, "useGravity": False,
+    body = {"type": "Rigidbody", "mass": 200, "drag": 1.5, "angularDrag": 2, "useGravity": False,
             "constraints": 4 | 16 | 64}   # position y, rotation x and z frozen
     boat = {"name": "Boat", "position": [boat_points[0][0], WATER_Y, boat_points[0][1]], "layer": 4,
             "components": [{"type": "BoxCollider", "size": [2, 1, 4]}, dict(body),
@@ -126,9 +126,9 @@ def lake_life(mk):
                             "angularSpeed": 2, "rotateZ": True}],
             "children": [hull([2, 1, 4])]}
     ferry = {"name": "Ferry", "position": [ferry_points[0][0], WATER_Y, ferry_points[0][1]], "layer": 4,
-             "components": [dict(body),
+             "components": [{"type": "BoxCollider", "size": [3, 1.2, 6]}, dict(body),
                             {"type": "WaypointsMoveObject", "enabled": False,
-                             "waypoints": "LakeLife/FerryRoute:Waypoints", "speed": 3, "angularSpeed": 1},
+                             "waypoints": "LakeLife/FerryRoute:Waypoints", "speed": 3, "angularSpeed": 3},
                             {"type": "SimpleWaypointsMoveObject", "waypoints": "LakeLife/FerryRoute:Waypoints",
                              "speed": 3, "angularSpeed": 30},
                             {"type": "WaypointsSwitcher", "main": "LakeLife/Ferry:WaypointsMoveObject",

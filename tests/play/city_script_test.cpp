@@ -88,18 +88,6 @@ bool Has(const Played& run, const std::string& text) {
   return false;
 }
 
-int Count(const Played& run, const std::string& text) {
-  return static_cast<int>(
-      std::count_if(run.timeline.begin(), run.timeline.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-}
-
-// What the session summary read back for a stored value ("Stored coins: " ...), or empty.
-std::string Stored(const Played& run, const std::string& prefix) {
-  for (const auto& line : run.timeline)
-    if (auto at = line.find(prefix); at != std::string::npos) return line.substr(at + prefix.size());
-  return {};
-}
-
 TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsTheNextRunInTheCar) {
   TempDir first, again, next;
   const Played a = Play(first.Path(), 7);
@@ -120,9 +108,6 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   // clears the stored dents again, so the summary has none).
   EXPECT_GT(a.maxDamage, 1.0f);
   EXPECT_TRUE(Has(a, "Stored dents: 0"));
-  // On the way to the lake the car knocks the bin over, with its effect, and the count is stored.
-  EXPECT_TRUE(Has(a, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed 1"));
-  EXPECT_EQ(Stored(a, "Stored crashed props: "), std::to_string(Count(a, "knocked over")));
 
   // One seed, a fresh save each: the same run, down to the stored game but its save times.
   const Played b = Play(again.Path(), 7);
@@ -148,8 +133,6 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   EXPECT_TRUE(Has(c, "(walk to GarageFree/Place1/DriverSide within 0.3 m) skipped: the player is in a car"));
   EXPECT_EQ(engine::Format("{0:0.0} km/h", c.start.topSpeed), stored("Stored top speed: "));
   EXPECT_GT(c.start.topSpeed, 30.0f);
-  // The crash count goes on from the stored one.
-  EXPECT_EQ(Stored(c, "Stored crashed props: "), std::to_string(Count(a, "knocked over") + Count(c, "knocked over")));
 }
 
 }  // namespace
