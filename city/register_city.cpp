@@ -30,6 +30,7 @@
 #include "city/trigger_material_animation.h"
 #include "city/trigger_material_fader.h"
 #include "city/visible_mesh.h"
+#include "core/car_collision_hook.h"
 #include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
@@ -66,6 +67,14 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<TriggerMaterialFader>("TriggerMaterialFader");
   registry.Register<TriggerMaterialAnimation>("TriggerMaterialAnimation");
   registry.Register<VisibleMesh>("VisibleMesh");
+  // Contacts of the traffic cars reach core's listeners (the city's contact effects).
+  CarCollisionHook::Install("TrafficCarV2", {[](CarCollisionHook::Listener listener) {
+                                               return TrafficCarV2::onCollision.Subscribe(
+                                                   [listener](TrafficCarV2* car, const engine::Collision& c) {
+                                                     listener(car ? &car->gameObject() : nullptr, c);
+                                                   });
+                                             },
+                                             [](int token) { TrafficCarV2::onCollision.Unsubscribe(token); }});
   // The on-screen weapon thumb (driving) reaches the player's hands through this.
   WeaponHooks::InstallHolderLookup([]() -> IWeaponHolder* {
     WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;

@@ -6,6 +6,7 @@
 #include "car_model/car_damage.h"
 #include "car_model/car_settings.h"
 #include "car_model/vector_array_store.h"
+#include "core/dynamic_object.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/player_coins.h"
@@ -58,6 +59,7 @@ std::vector<std::string> StoredSummary() {
   if (dents)
     for (const engine::Vector3& p : *dents) dented += p != engine::Vector3::zero;
   out.push_back(engine::Format("Stored dents: {0}", dented));
+  out.push_back(engine::Format("Stored crashed props: {0}", DynamicObject::TotalCrashed()));
   GameData::Unload();
   engine::KeyValueStore::CloseInstance();
   return out;

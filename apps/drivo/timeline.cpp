@@ -1,5 +1,7 @@
 #include "apps/drivo/timeline.h"
 
+#include "core/collision_effects.h"
+#include "core/dynamic_object.h"
 #include "core/global_events.h"
 #include "core/scene_loader.h"
 #include "driving/vexa_enter_exit_car.h"
@@ -52,6 +54,10 @@ Timeline::Timeline(engine::World& world, const engine::KeyValueStore& store) : w
     lastPercent_ = whole;
     Line(engine::Format("Loading {0}%", whole));
   });
+  // A prop's first crash contact of a cycle; the line follows at the frame's end, with the effect.
+  crash_ = DynamicObject::onObjectCrashed.Subscribe([this](DynamicObject* prop, const engine::Collision&) {
+    if (prop && !prop->IsCrashed()) crashed_.emplace_back(prop->gameObject().Name());
+  });
   missionStart_ = GlobalEvents::onMissionStart.Subscribe([this](BaseMission*) { Line("Mission started"); });
   missionEnd_ = GlobalEvents::onMissionEnd.Subscribe(
       [this](BaseMission*, MissionResult result) { Line(engine::Format("Mission ended: {0}", ResultName(result))); });
@@ -64,9 +70,18 @@ Timeline::~Timeline() {
   GlobalEvents::onMissionStart.Unsubscribe(missionStart_);
   GlobalEvents::onMissionEnd.Unsubscribe(missionEnd_);
   TZ::SceneLoader::onSceneLoadingProgressChanged.Unsubscribe(loading_);
+  DynamicObject::onObjectCrashed.Unsubscribe(crash_);
 }
 
 void Timeline::AfterFrame() {
+  if (!crashed_.empty()) {
+    int sparks = 0;
+    for (auto* effects : world_.FindObjectsOfType<CollisionEffects>()) sparks += effects->ParticlesOut();
+    for (const std::string& name : crashed_)
+      Line(engine::Format("Prop \"{0}\" knocked over ({1} effects out), TotalCrashed {2}", name, sparks,
+                          DynamicObject::TotalCrashed()));
+    crashed_.clear();
+  }
   const std::string* s = store_.FindString(kSaveKey);
   if (!s || *s == saved_) return;
   saved_ = *s;
