@@ -10,6 +10,7 @@
 #include "core/register_core.h"
 #include "core/scene_loader_canvas.h"
 #include "core/scene_switch.h"
+#include "engine/audio/register_audio.h"
 #include "engine/log/debug.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/application.h"
@@ -230,6 +231,7 @@ class ShippedScenesTest : public engine::testing::ResetFixture {
     ResetFixture::SetUp();
     engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
     engine::RegisterRenderTypes(engine::TypeRegistry::Global());
+    engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     RegisterCoreTypes(engine::TypeRegistry::Global());
     SceneManager::ReloadBuildScenes();
   }
