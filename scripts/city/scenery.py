@@ -13,7 +13,7 @@ PROP_LAYER = 0
 SPARKS = "prefabs/effects/sparks"
 DUST = "prefabs/effects/dust"
 WATER_Y = -1.5          # the lake's water line (the top of its under-water volume)
-ROUTE_BIN = (13.0, -39.4)   # on the scripted drive, 7 m west of the lake's edge
+ROUTE_BIN = (-10.0, -63.0)  # on the scripted drive out of the free garage, clear of the traffic
 
 
 def model(mk, size, material, mass_center=None):

@@ -1,4 +1,4 @@
-// The shipped default script as scripts/run plays it (seed 0): on its way to the lake the car
+// The shipped default script as scripts/run plays it (seed 0): driving out of the garage the car
 // knocks the route's bin over with its effect, the crash count is stored, a second run on the
 // same save counts on from it, and two fresh runs give one timeline.
 #include <gtest/gtest.h>
