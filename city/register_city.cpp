@@ -10,7 +10,11 @@
 #include "city/firearm_weapon.h"
 #include "city/interactive_map.h"
 #include "city/map_projectable.h"
+#include "city/money_pickup.h"
+#include "city/oil_canister_pickup.h"
+#include "city/police_blinker_pickup.h"
 #include "city/pool_object_destroyer.h"
+#include "city/shooting_target_item.h"
 #include "city/traffic_car_v2.h"
 #include "city/traffic_car_wheel.h"
 #include "city/traffic_light.h"
@@ -21,6 +25,9 @@
 #include "city/weapon_meele.h"
 #include "city/weapons_config.h"
 #include "city/weapons_config_holder.h"
+#include "city/world_pickup.h"
+#include "city/world_pickup_static.h"
+#include "city/world_pickup_timer.h"
 #include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
@@ -48,6 +55,13 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<WeaponHolder>("WeaponHolder");
   registry.Register<WeaponsConfig>("WeaponsConfig");
   registry.Register<WeaponsConfigHolder>("WeaponsConfigHolder");
+  registry.Register<MoneyPickup>("MoneyPickup");
+  registry.Register<OilCanisterPickup>("OilCanisterPickup");
+  registry.Register<PoliceBlinkerPickup>("PoliceBlinkerPickup");
+  registry.Register<ShootingTargetItem>("ShootingTargetItem");
+  registry.Register<WorldPickup>("WorldPickup");
+  registry.Register<WorldPickupStatic>("WorldPickupStatic");
+  registry.Register<WorldPickupTimer>("WorldPickupTimer");
   // The on-screen weapon thumb (driving) reaches the player's hands through this.
   WeaponHooks::InstallHolderLookup([]() -> IWeaponHolder* {
     WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;
