@@ -26,6 +26,8 @@
 #include "city/weapons_config.h"
 #include "city/weapons_config_holder.h"
 #include "city/world_pickup.h"
+#include "city/world_pickup_counter_ui.h"
+#include "city/world_pickup_item_counter.h"
 #include "city/world_pickup_static.h"
 #include "city/world_pickup_timer.h"
 #include "driving/weapon_hooks.h"
@@ -62,6 +64,8 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<WorldPickup>("WorldPickup");
   registry.Register<WorldPickupStatic>("WorldPickupStatic");
   registry.Register<WorldPickupTimer>("WorldPickupTimer");
+  registry.Register<WorldPickupItemCounter>("WorldPickupItemCounter");
+  registry.Register<WorldPickupCounterUI>("WorldPickupCounterUI");
   // The on-screen weapon thumb (driving) reaches the player's hands through this.
   WeaponHooks::InstallHolderLookup([]() -> IWeaponHolder* {
     WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;

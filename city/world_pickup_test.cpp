@@ -3,7 +3,14 @@
 #include "city/money_pickup.h"
 #include "city/oil_canister_pickup.h"
 #include "city/register_city.h"
+#include "city/shooting_target_item.h"
+#include "core/global_events.h"
+#include "driving/car_record.h"
+#include "driving/play_scene_services.h"
+#include "driving/vexa_enter_exit_car.h"
 #include "city/world_pickup_static.h"
+#include "city/world_pickup_counter_ui.h"
+#include "city/world_pickup_item_counter.h"
 #include "city/world_pickup_timer.h"
 #include "core/game_data.h"
 #include "core/game_timer.h"
@@ -232,6 +239,173 @@ TEST_F(PickupTest, TheTimerReadsMinutesOrHoursAndEmptyWhenDue) {
     engine::Destroy(ui);
     world.Step();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class CounterTest : public PickupTest {
+ protected:
+  /// A collection of n coins side by side under one parent, one of them set up as static.
+  WorldPickupItemCounter& Collection(int n) {
+    engine::GameObject* go = engine::GameObject::Create("Coins");
+    go->SetActive(false);
+    auto& counter = go->AddComponent<WorldPickupItemCounter>();
+    counter.id = "route_coins";
+    counter.additionalRewards = {{10, 5000}, {10, 1000}, {11, 7}};
+    for (int i = 0; i < n; ++i) {
+      engine::GameObject* coin = engine::Instantiate(*Coin(), {2.0f * static_cast<float>(i), 0.45f, 40}, {});
+      coin->transform().SetParent(&go->transform(), true);
+      auto* item = coin->GetComponent<WorldPickupItem>();
+      item->isStatic = i == 0;
+      item->staticId = "route_coin";
+    }
+    engine::GameObject* ui = engine::GameObject::Create("CounterUI");
+    auto& view = ui->AddComponent<WorldPickupCounterUI>();
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    panel->transform().SetParent(&ui->transform(), false);
+    panel->SetActive(false);
+    view.ui = &panel->AddComponent<GUIGroup>();
+    view.countText = &panel->AddComponent<engine::Text>();
+    view.counter = &counter;
+    counterUi = &view;
+    go->SetActive(true);
+    return counter;
+  }
+  /// The collection's coin at a place among its siblings.
+  static WorldPickupItem& ItemAt(WorldPickupItemCounter& c, int place) {
+    return *c.transform().GetChild(place)->gameObject().GetComponent<WorldPickupItem>();
+  }
+  WorldPickupCounterUI* counterUi = nullptr;
+};
+
+TEST_F(CounterTest, TakenItemsStayGoneAfterARestartAndTheTenthPaysEveryRewardOfItsCountOnce) {
+  int coins = PlayerCoins::Coins();
+  WorldPickupItemCounter* counter = &Collection(10);
+  for (int place : {0, 4, 7}) ItemAt(*counter, place).Pickup();
+  EXPECT_EQ(counter->PickedUpItems(), 3);
+  EXPECT_EQ(counterUi->countText->text, "3 / 10");
+  EXPECT_TRUE(counterUi->ui->gameObject().ActiveSelf());
+  EXPECT_FALSE(GameData::HasKey("route_coin_picked_up"));  // the item set up static stores nothing
+  EXPECT_EQ(PlayerCoins::Coins(), coins + 3 * 500);
+
+  // Restart: the stored places are read again and those items are absent.
+  GameData::Save();
+  GameData::Unload();
+  engine::Destroy(&counter->gameObject());
+  engine::Destroy(&counterUi->gameObject());
+  world.Step();
+  GameData::Load();
+  counter = &Collection(10);
+  for (int place = 0; place < 10; ++place)
+    EXPECT_EQ(ItemAt(*counter, place).gameObject().ActiveSelf(), place != 0 && place != 4 && place != 7) << place;
+  ItemAt(*counter, 1).Pickup();
+  EXPECT_EQ(counterUi->countText->text, "4 / 10");
+
+  coins = PlayerCoins::Coins();
+  for (int place : {2, 3, 5, 6, 8}) ItemAt(*counter, place).Pickup();
+  EXPECT_EQ(PlayerCoins::Coins(), coins + 5 * 500);  // items 5 to 9 pay nothing extra
+  ItemAt(*counter, 9).Pickup();
+  EXPECT_EQ(counterUi->countText->text, "10 / 10");
+  EXPECT_EQ(PlayerCoins::Coins(), coins + 6 * 500 + 5000 + 1000);
+  ItemAt(*counter, 9).Pickup();  // already unsubscribed: no second reward
+  EXPECT_EQ(PlayerCoins::Coins(), coins + 7 * 500 + 5000 + 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PickupTest, ACanisterFollowsTheCurrentCarsEngineTypeAndKeepsItWithoutOne) {
+  Vexa_CarControllerV3& electric = MakeCar(engine::Json{{"engineType", 1}}, false, {0, 0.45f, -30});
+  Vexa_CarControllerV3& petrol = MakeCar(engine::Json::object(), false, {10, 0.45f, -30});
+  auto& petrolDoor = petrol.gameObject().AddComponent<Vexa_EnterExitCar>();
+  CarRecord current(electric.gameObject());
+  const CarRecord* installed = nullptr;
+  PlaySceneServices::Install({.currentCar = [&] { return installed; }});
+  engine::Prefab* canister = engine::Resources::Load<engine::Prefab>("prefabs/pickups/canister");
+
+  // No current car: the type set in the scene stays.
+  engine::GameObject* go = engine::Instantiate(*canister, {0, 0.45f, 60}, {});
+  auto* item = go->GetComponent<OilCanisterPickup>();
+  EXPECT_EQ(item->engineType, EngineType::Petrol);
+  auto shown = [&](const char* model) { return go->transform().Find(model)->gameObject().ActiveSelf(); };
+  EXPECT_TRUE(shown("Petrol"));
+
+  installed = &current;
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(item->engineType, EngineType::Electric);
+  EXPECT_TRUE(shown("Electric"));
+  EXPECT_FALSE(shown("Petrol"));
+
+  GlobalEvents::OnPlayerInCarStateChanged(false, &petrolDoor);  // getting out changes nothing
+  EXPECT_EQ(item->engineType, EngineType::Electric);
+  GlobalEvents::OnPlayerInCarStateChanged(true, &petrolDoor);
+  EXPECT_EQ(item->engineType, EngineType::Petrol);
+  EXPECT_TRUE(shown("Petrol"));
+
+  item->Set(EngineType::Electric);
+  int batteries = EngineUISettings::GetReserveFuel(EngineType::Electric);
+  int canisters = EngineUISettings::GetReserveFuel(EngineType::Petrol);
+  DriveTo(electric, {0, 0.45f, 60});  // no half-second wait for a canister
+  EXPECT_FALSE(go->ActiveSelf());
+  EXPECT_EQ(EngineUISettings::GetReserveFuel(EngineType::Electric), batteries + 1);
+  EXPECT_EQ(EngineUISettings::GetReserveFuel(EngineType::Petrol), canisters);
+  PlaySceneServices::Uninstall();
+}
+
+TEST_F(PickupTest, TheFirstPickUpWaitsForItsTutorialToClose) {
+  Vexa_CarControllerV3& car = MakeCar();
+  engine::GameObject* hint = engine::GameObject::Create("Hint");
+  hint->SetActive(false);
+  auto& tutorial = hint->AddComponent<SimpleTutorialUI>();
+  tutorial.id = "pickup_tutorial";
+  hint->AddComponent<GUIGroup>();
+  engine::GameObject* other = engine::GameObject::Create("OtherHint");
+  auto& otherTutorial = other->AddComponent<SimpleTutorialUI>();
+
+  auto& spawner = Spawner<WorldPickup>(2, false);
+  spawner.prefabs = {Coin()};
+  spawner.count = 2;
+  spawner.tutorial = &tutorial;
+  int actions = 0;
+  spawner.onPickup.AddListener([&] { ++actions; });
+  spawner.gameObject().SetActive(true);
+  world.StepSeconds(0.6f);
+  DriveTo(car, {0, 0.45f, 20});
+  EXPECT_EQ(actions, 0);
+  EXPECT_TRUE(hint->ActiveSelf());
+  EXPECT_TRUE(tutorial.IsViewed());
+  otherTutorial.Hide();  // another hint closing changes nothing
+  EXPECT_EQ(actions, 0);
+  tutorial.Hide();
+  EXPECT_EQ(actions, 1);
+  DriveTo(car, {10, 0.45f, 20});  // viewed: at once
+  EXPECT_EQ(actions, 2);
+  EXPECT_FALSE(hint->ActiveSelf());
+}
+
+TEST_F(PickupTest, ACoinTargetIsTakenByAHitAndNeverByDrivingIntoIt) {
+  Vexa_CarControllerV3& car = MakeCar();
+  engine::GameObject* go = engine::GameObject::Create("Target");
+  go->SetActive(false);
+  go->transform().SetPosition({0, 0.45f, 80});
+  go->AddComponent<engine::SphereCollider>().radius = 1;
+  auto& target = go->AddComponent<ShootingTargetItem>();
+  target.mask = 1 << 8;
+  go->SetActive(true);
+  world.StepSeconds(0.6f);
+  EXPECT_FALSE(go->GetComponent<engine::Collider>()->isTrigger);
+  int coins = PlayerCoins::Coins();
+  DriveTo(car, {0, 0.45f, 77});
+  car.rigid->SetVelocity({0, 0, 10});
+  world.StepSeconds(0.5f);
+  EXPECT_TRUE(go->ActiveSelf());
+  static_cast<Hittable&>(target).Hit(nullptr, nullptr);
+  EXPECT_FALSE(go->ActiveSelf());
+  EXPECT_EQ(PlayerCoins::Coins(), coins + 500);
 }
 
 }  // namespace
