@@ -13,7 +13,10 @@
 #include "city/money_pickup.h"
 #include "city/oil_canister_pickup.h"
 #include "city/police_blinker_pickup.h"
+#include "city/object_life_time.h"
 #include "city/pool_object_destroyer.h"
+#include "city/prefab_spawner.h"
+#include "city/random_seed_state_machine.h"
 #include "city/shooting_target_item.h"
 #include "city/traffic_car_v2.h"
 #include "city/traffic_car_wheel.h"
@@ -52,6 +55,9 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<TrafficCarWheel>("TrafficCarWheel");
   registry.Register<Bullet>("Bullet");
   registry.Register<PoolObjectDestroyer>("PoolObjectDestroyer");
+  registry.Register<PrefabSpawner>("PrefabSpawner");
+  registry.Register<ObjectLifeTime>("ObjectLifeTime");
+  registry.Register<RandomSeedStateMachine>("RandomSeedStateMachine");
   registry.Register<FirearmWeapon>("FirearmWeapon");
   registry.Register<WeaponMeele>("WeaponMeele");
   registry.Register<WeaponHolder>("WeaponHolder");
