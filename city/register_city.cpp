@@ -23,9 +23,12 @@
 #include "city/traffic_light.h"
 #include "city/traffic_point.h"
 #include "city/traffic_road_generator.h"
+#include "city/weapon_button.h"
 #include "city/weapon_holder.h"
 #include "city/weapon_manager.h"
 #include "city/weapon_meele.h"
+#include "city/weapon_pickup.h"
+#include "city/weapon_ui.h"
 #include "city/weapons_config.h"
 #include "city/weapons_config_holder.h"
 #include "city/world_pickup.h"
@@ -61,6 +64,9 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<FirearmWeapon>("FirearmWeapon");
   registry.Register<WeaponMeele>("WeaponMeele");
   registry.Register<WeaponHolder>("WeaponHolder");
+  registry.Register<WeaponButton>("WeaponButton");
+  registry.Register<WeaponUI>("WeaponUI");
+  registry.Register<WeaponPickup>("WeaponPickup");
   registry.Register<WeaponsConfig>("WeaponsConfig");
   registry.Register<WeaponsConfigHolder>("WeaponsConfigHolder");
   registry.Register<MoneyPickup>("MoneyPickup");
