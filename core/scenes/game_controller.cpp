@@ -59,6 +59,11 @@
 
 namespace {
 
+/// Puts the held weapon away: at start, before every camera glide and after every get-in or out.
+void SelectNoWeapon() {
+  if (WeaponManager* weapons = WeaponManager::Instance()) weapons->OnWeaponSelected({});
+}
+
 struct CurrentController {
   engine::Ref<GameController> controller;
 };
@@ -186,6 +191,7 @@ void GameController::Start() {
   }
 
   SetMapsTarget(isPlayerInCar_ ? CurrentCar.transform.Get() : WalkingTransform());
+  SelectNoWeapon();
   ShowForState(isPlayerInCar_);
 }
 
@@ -227,7 +233,7 @@ void GameController::ChangePlayerInCarState(bool inCar, Vexa_EnterExitCar* car, 
     to = FirstCamera(player.Get());
   }
 
-  if (WeaponManager* weapons = WeaponManager::Instance()) weapons->OnWeaponSelected({});
+  SelectNoWeapon();
   SetShown(fpsCanvas.Get(), false);
   SetShown(carCanvas.Get(), false);
   SetShown(player.Get(), false);
@@ -274,6 +280,7 @@ void GameController::OnCameraTransactionFinish(bool inCar, Vexa_EnterExitCar* ca
   ShowForState(inCar);
   if (inCar && carCanvas) carCanvas->SetCurrentCar(&CurrentCar);
   SetMapsTarget(car && car->isPlayerIn ? &car->transform() : WalkingTransform());
+  SelectNoWeapon();
 }
 
 bool GameController::CheckWall(const engine::Transform& from, const engine::Transform& to) {
