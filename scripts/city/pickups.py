@@ -9,7 +9,8 @@
   - "Pickups/RouteCoins": ten coins 5 m apart on the northbound lane (x 2.5, z 130..175), taken
     once for good, 5000 coins more for the tenth;
   - "Pickups/PistolPickup", "Pickups/BatPickup": the weapons, north of the free garage;
-  - "Scenery": a kiosk and a bench shown only while the camera is within 150 m.
+  - "Scenery": a kiosk and a bench shown only while the camera is within 150 m;
+  - "FPSCanvas/WeaponControls": the on-foot screen's weapon controls and menu.
 Traffic cars (layer 10) pass through them all: the item templates' masks take only the player
 (layer 9) and the player's cars (8).
 """
@@ -90,5 +91,10 @@ def objects(mk):
 
 
 def amend(objects, mk):
+    # The on-foot screen's weapon controls: the fire button, crosshair, ammunition and the menu,
+    # switched on and off by the screen in place of its empty weapons panel.
+    screen = mk.find(objects, "FPSCanvas")
+    screen.setdefault("children", []).append({"prefab": "prefabs/ui/weapon_controls", "name": "WeaponControls"})
+    screen.setdefault("overrides", {})[".:FPSCanvas"] = {"weaponUI": "FPSCanvas/WeaponControls"}
     manager = mk.find(objects, "WeaponManager")
-    manager["components"][0]["ui"] = "FPSCanvas/Weapons:WeaponUI"
+    manager["components"][0]["ui"] = "FPSCanvas/WeaponControls:WeaponUI"

@@ -108,15 +108,15 @@ TEST_F(CityTest, APickedUpWeaponIsChosenFromTheMenuAndPutAwayInTheCar) {
   ASSERT_FALSE(driver.IsPlayerInCar());
   driver.fpsCanvas->ActivateWeapons(true);
   world_.Step();
-  ASSERT_TRUE(engine::Widgets::Press("FPSCanvas/Weapons/Fire"));
+  ASSERT_TRUE(engine::Widgets::Press("FPSCanvas/WeaponControls/Fire"));
   world_.StepSeconds(0.5f);
-  ASSERT_TRUE(engine::Widgets::Enter("FPSCanvas/Weapons/Fire", "FPSCanvas/Weapons/Menu/Button1"));
-  ASSERT_TRUE(engine::Widgets::Release("FPSCanvas/Weapons/Fire"));
+  ASSERT_TRUE(engine::Widgets::Enter("FPSCanvas/WeaponControls/Fire", "FPSCanvas/WeaponControls/Menu/Button1"));
+  ASSERT_TRUE(engine::Widgets::Release("FPSCanvas/WeaponControls/Fire"));
   WeaponHolder& hands = Find<WeaponHolder>("Player/Hands");
   ASSERT_TRUE(hands.weapon);
   EXPECT_EQ(hands.weapon->id, "pistol");
   world_.Step();
-  EXPECT_EQ(Find<engine::Text>("FPSCanvas/Weapons/Ammo").text, "12 / 12");
+  EXPECT_EQ(Find<engine::Text>("FPSCanvas/WeaponControls/Ammo").text, "12 / 12");
 
   driver.ChangePlayerInCarState(true, driver.CurrentCar.enterExit.Get(), true);
   world_.Step();
