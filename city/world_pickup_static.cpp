@@ -37,6 +37,7 @@ void WorldPickupStatic::OnEnable() {
 
 engine::Routine WorldPickupStatic::SpawnNewItem(float delay) {
   co_await engine::Wait::Seconds(delay);
+  if (spawned_) co_return;  // another wait placed it first
   std::vector<engine::Transform*> spawnPoints = SpawnPoints();
   if (spawnPoints.empty() || !prefab) {
     LogNoFreePoint();
@@ -46,9 +47,12 @@ engine::Routine WorldPickupStatic::SpawnNewItem(float delay) {
   if (CreateItem(prefab, *point)) spawned_ = true;
 }
 
+// The item is gone at once, so that a spawner disabled while its tutorial is open still brings
+// the next one when it is enabled again.
 void WorldPickupStatic::ItemTaken() {
   lastPickedUp_ = GameTimer::Now();
   GameData::SetLong(Key(), lastPickedUp_);
+  spawned_ = false;
 }
 
 void WorldPickupStatic::OnItemPickedUp() {

@@ -409,3 +409,37 @@ TEST_F(PickupTest, ACoinTargetIsTakenByAHitAndNeverByDrivingIntoIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PickupTest, AStaticSpawnerDisabledWhileItsTutorialIsOpenStillBringsOneNextItem) {
+  Vexa_CarControllerV3& car = MakeCar();
+  engine::GameObject* hint = engine::GameObject::Create("Hint");
+  hint->SetActive(false);
+  auto& tutorial = hint->AddComponent<SimpleTutorialUI>();
+  tutorial.id = "static_tutorial";
+  auto& spawner = Spawner<WorldPickupStatic>(1, false);
+  spawner.id = "held_coin";
+  spawner.prefab = Coin();
+  spawner.updateMinutes = 0.05f;  // 3 s
+  spawner.tutorial = &tutorial;
+  int actions = 0;
+  spawner.onPickup.AddListener([&] { ++actions; });
+  spawner.gameObject().SetActive(true);
+  world.StepSeconds(0.6f);
+  DriveTo(car, {0, 0.45f, 20});
+  DriveTo(car, {0, 0.45f, -50});
+  ASSERT_TRUE(hint->ActiveSelf());
+  spawner.gameObject().SetActive(false);
+  spawner.gameObject().SetActive(true);
+  now += 3 * 10000000LL + 1;
+  world.StepSeconds(3.1f);
+  EXPECT_TRUE(spawner.Spawned());
+  tutorial.Hide();
+  EXPECT_EQ(actions, 0);  // the spawner stopped listening when it was disabled
+  now += 3 * 10000000LL;
+  world.StepSeconds(3.1f);
+  EXPECT_EQ(spawner.GetComponentsInChildren<WorldPickupItem>().size(), 1u);
+}
+
+}  // namespace

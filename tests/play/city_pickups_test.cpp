@@ -21,7 +21,9 @@
 #include "engine/character/character_controller.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widgets.h"
+#include "missions/game_tutorial_mission.h"
 #include "tests/play/city_test_support.h"
+#include "ui/pause_ui.h"
 #include "ui/simple_tutorial_ui.h"
 
 namespace {
@@ -117,6 +119,14 @@ TEST_F(CityTest, APickedUpWeaponIsChosenFromTheMenuAndPutAwayInTheCar) {
   EXPECT_EQ(hands.weapon->id, "pistol");
   world_.Step();
   EXPECT_EQ(Find<engine::Text>("FPSCanvas/WeaponControls/Ammo").text, "12 / 12");
+
+  // While a mission runs a weapon picked up is in the hands at once.
+  BaseMission* running = &Find<GameTutorialMission>("Missions/GameTutorial");
+  PauseUI::SetActiveMissionProvider([running] { return running; });
+  Find<WeaponPickup>("Pickups/BatPickup").StartInteraction();
+  drivo::RegisterGameTypes();  // the missions' own provider again
+  ASSERT_TRUE(hands.weapon);
+  EXPECT_EQ(hands.weapon->id, "bat");
 
   driver.ChangePlayerInCarState(true, driver.CurrentCar.enterExit.Get(), true);
   world_.Step();
