@@ -50,7 +50,9 @@ TEST_F(SpawnerTest, ACopyExistsExactlyWhileTheCameraIsWithinTheSpawnDistance) {
     engine::GameObject& copy = *spawner.instantiatedPrefab;
     EXPECT_EQ(copy.transform().Parent(), &spawner.transform());
     EXPECT_EQ(copy.transform().Position(), spawner.transform().Position());
-    if (first) EXPECT_EQ(&copy, first);  // the copy given back is taken again from the pool
+    if (first) {
+      EXPECT_EQ(&copy, first);  // the copy given back is taken again from the pool
+    }
     first = &copy;
   }
   // The hidden copy waits idle in the pool.

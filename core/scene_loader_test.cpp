@@ -258,8 +258,10 @@ TEST_F(ShippedScenesTest, ALoaderReachesThePlaySceneThroughTheLoadingScene) {
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels.front(), "0%");
   EXPECT_NE(labels.back(), "0%");  // the label moved while the play scene loaded
-  // The city is made of the upper folders' types, which core's tests do not register.
-  EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "unknown component type"));
+  // The city is made of the upper folders' types, which core's tests do not register (nor can a
+  // scene override reach a component of such a type inside a prefab).
+  EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "unknown component type") +
+                                                   log.Count(engine::LogType::Error, "no object or component at this path"));
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
 }
 
