@@ -11,6 +11,8 @@
 #include "city/interactive_map.h"
 #include "city/map_projectable.h"
 #include "city/pool_object_destroyer.h"
+#include "city/speed_camera_trigger.h"
+#include "city/speed_camera_ui.h"
 #include "city/traffic_car_v2.h"
 #include "city/traffic_car_wheel.h"
 #include "city/traffic_light.h"
@@ -48,6 +50,8 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<WeaponHolder>("WeaponHolder");
   registry.Register<WeaponsConfig>("WeaponsConfig");
   registry.Register<WeaponsConfigHolder>("WeaponsConfigHolder");
+  registry.Register<SpeedCameraTrigger>("SpeedCameraTrigger");
+  registry.Register<SpeedCameraUI>("SpeedCameraUI");
   // The on-screen weapon thumb (driving) reaches the player's hands through this.
   WeaponHooks::InstallHolderLookup([]() -> IWeaponHolder* {
     WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;
