@@ -1,7 +1,10 @@
 #pragma once
-// The popup service's preset messages; a car's tank names the one shown while its filler is
-// closed.
+// One preset notice of the scene's popup: its kind, and a title and message that are texts or
+// localization ids. A car's tank names the kind shown while its filler is closed.
 #include <cstdint>
+#include <string>
+
+#include "engine/reflect/fields.h"
 
 struct PopupConfig {
   enum class Type : std::int32_t {
@@ -16,4 +19,17 @@ struct PopupConfig {
     MISSION_UNAVAILABLE_FOR_ELECTRIC_CAR = 8,
     OPEN_ELECTRIC_TANK = 9,
   };
+
+  Type type = Type::OPEN_TRUNK;
+  std::string title;
+  std::string message;
+  /// Look both texts up in the current language.
+  bool localized = false;
+
+  void Describe(engine::Fields& f) {
+    f("type", type);
+    f("title", title);
+    f("message", message);
+    f("localized", localized);
+  }
 };

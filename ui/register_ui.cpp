@@ -31,6 +31,7 @@
 #include "ui/toggle_image.h"
 #include "ui/toggle_scaler.h"
 #include "ui/toggle_text.h"
+#include "ui/ui_popup.h"
 #include "ui/url_linker.h"
 
 void RegisterUiTypes(engine::TypeRegistry& r) {
@@ -64,5 +65,6 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<EmitRenderer>("EmitRenderer");
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
   r.Register<PauseUI>("PauseUI");
+  r.Register<UIPopup>("UIPopup");
   RegisterUiAudioTypes(r);
 }
