@@ -14,6 +14,9 @@
 #include "city/speed_camera_trigger.h"
 #include "city/speed_camera_ui.h"
 #include "city/traffic_car_v2.h"
+#include "city/trailer.h"
+#include "city/trailer_connection.h"
+#include "city/trailer_interactive_thumb.h"
 #include "city/traffic_car_wheel.h"
 #include "city/traffic_light.h"
 #include "city/traffic_point.h"
@@ -23,6 +26,7 @@
 #include "city/weapon_meele.h"
 #include "city/weapons_config.h"
 #include "city/weapons_config_holder.h"
+#include "driving/vexa_car_controller_v3.h"
 #include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
@@ -52,10 +56,18 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<WeaponsConfigHolder>("WeaponsConfigHolder");
   registry.Register<SpeedCameraTrigger>("SpeedCameraTrigger");
   registry.Register<SpeedCameraUI>("SpeedCameraUI");
+  registry.Register<Trailer>("Trailer");
+  registry.Register<TrailerConnection>("TrailerConnection");
+  registry.Register<TrailerInteractiveThumb>("TrailerInteractiveThumb");
   // The on-screen weapon thumb (driving) reaches the player's hands through this.
   WeaponHooks::InstallHolderLookup([]() -> IWeaponHolder* {
     WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;
     if (manager && manager->weaponHolder) return manager->weaponHolder.Get();
     return WeaponHolder::FindInWorld();
+  });
+  // An upside-down car stills the trailer it pulls, every frame it lies so.
+  Vexa_CarControllerV3::SetUpsideDownHook([](Vexa_CarControllerV3& car) {
+    for (Trailer* trailer : car.GetComponentsInChildren<Trailer>())
+      if (trailer->IsConnected()) trailer->Reset();
   });
 }

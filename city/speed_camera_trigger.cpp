@@ -15,6 +15,7 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/text_mesh.h"
 #include "engine/widgets/toggle.h"
