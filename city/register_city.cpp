@@ -11,6 +11,9 @@
 #include "city/interactive_map.h"
 #include "city/map_projectable.h"
 #include "city/pool_object_destroyer.h"
+#include "city/ship_horn.h"
+#include "city/ship_horn_zone.h"
+#include "city/sound_trigger.h"
 #include "city/speed_camera_trigger.h"
 #include "city/speed_camera_ui.h"
 #include "city/traffic_car_v2.h"
@@ -56,6 +59,9 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<WeaponsConfigHolder>("WeaponsConfigHolder");
   registry.Register<SpeedCameraTrigger>("SpeedCameraTrigger");
   registry.Register<SpeedCameraUI>("SpeedCameraUI");
+  registry.Register<SoundTrigger>("SoundTrigger");
+  registry.Register<ShipHorn>("ShipHorn");
+  registry.Register<ShipHornZone>("ShipHornZone");
   registry.Register<Trailer>("Trailer");
   registry.Register<TrailerConnection>("TrailerConnection");
   registry.Register<TrailerInteractiveThumb>("TrailerInteractiveThumb");
