@@ -10,6 +10,8 @@
 #include "city/firearm_weapon.h"
 #include "city/interactive_map.h"
 #include "city/map_projectable.h"
+#include "city/orbit_view_camera.h"
+#include "city/pedometer.h"
 #include "city/pool_object_destroyer.h"
 #include "city/ship_horn.h"
 #include "city/ship_horn_zone.h"
@@ -62,6 +64,8 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<SoundTrigger>("SoundTrigger");
   registry.Register<ShipHorn>("ShipHorn");
   registry.Register<ShipHornZone>("ShipHornZone");
+  registry.Register<Pedometer>("Pedometer");
+  registry.Register<OrbitViewCamera>("OrbitViewCamera");
   registry.Register<Trailer>("Trailer");
   registry.Register<TrailerConnection>("TrailerConnection");
   registry.Register<TrailerInteractiveThumb>("TrailerInteractiveThumb");
