@@ -10,27 +10,34 @@
 #include "city/firearm_weapon.h"
 #include "city/interactive_map.h"
 #include "city/map_projectable.h"
+#include "city/money_pickup.h"
+#include "city/oil_canister_pickup.h"
 #include "city/orbit_view_camera.h"
 #include "city/pedometer.h"
+#include "city/police_blinker_pickup.h"
 #include "city/pool_object_destroyer.h"
 #include "city/ship_horn.h"
 #include "city/ship_horn_zone.h"
+#include "city/shooting_target_item.h"
 #include "city/sound_trigger.h"
 #include "city/speed_camera_trigger.h"
 #include "city/speed_camera_ui.h"
 #include "city/traffic_car_v2.h"
-#include "city/trailer.h"
-#include "city/trailer_connection.h"
-#include "city/trailer_interactive_thumb.h"
 #include "city/traffic_car_wheel.h"
 #include "city/traffic_light.h"
 #include "city/traffic_point.h"
 #include "city/traffic_road_generator.h"
+#include "city/trailer.h"
+#include "city/trailer_connection.h"
+#include "city/trailer_interactive_thumb.h"
 #include "city/weapon_holder.h"
 #include "city/weapon_manager.h"
 #include "city/weapon_meele.h"
 #include "city/weapons_config.h"
 #include "city/weapons_config_holder.h"
+#include "city/world_pickup.h"
+#include "city/world_pickup_static.h"
+#include "city/world_pickup_timer.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
@@ -69,6 +76,13 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
   registry.Register<Trailer>("Trailer");
   registry.Register<TrailerConnection>("TrailerConnection");
   registry.Register<TrailerInteractiveThumb>("TrailerInteractiveThumb");
+  registry.Register<MoneyPickup>("MoneyPickup");
+  registry.Register<OilCanisterPickup>("OilCanisterPickup");
+  registry.Register<PoliceBlinkerPickup>("PoliceBlinkerPickup");
+  registry.Register<ShootingTargetItem>("ShootingTargetItem");
+  registry.Register<WorldPickup>("WorldPickup");
+  registry.Register<WorldPickupStatic>("WorldPickupStatic");
+  registry.Register<WorldPickupTimer>("WorldPickupTimer");
   // The on-screen weapon thumb (driving) reaches the player's hands through this.
   WeaponHooks::InstallHolderLookup([]() -> IWeaponHolder* {
     WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;

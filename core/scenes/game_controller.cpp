@@ -132,6 +132,9 @@ void GameController::Awake() {
     if (self->isPlayerInCar_ && self->CurrentCar) return self->CurrentCar.transform.Get();
     return self->PlayerBody();
   };
+  hooks.currentCar = [self]() -> const CarRecord* {
+    return self && self->CurrentCar ? &self->CurrentCar : nullptr;
+  };
   PlaySceneServices::Install(std::move(hooks));
   HooksOwner() = this;
 }
