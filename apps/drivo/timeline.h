@@ -34,7 +34,7 @@ class Timeline {
   engine::World& world_;
   const engine::KeyValueStore& store_;
   std::string saved_;
-  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_;
+  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_, speedCamera_, pickedUp_;
   int lastPercent_ = -1;
 };
 
