@@ -119,6 +119,16 @@ def objects(mk):
             + trailer_and_car(mk))
 
 
+def has_component(objects, kind):
+    for o in objects:
+        if any(c.get("type") == kind for c in o.get("components", [])) or has_component(o.get("children", []), kind):
+            return True
+    return False
+
+
 def amend(objects, mk):
     player = mk.find(objects, "Player")
     player.setdefault("components", []).append({"type": "Pedometer"})
+    # the sign's and the panel's formats are texts of the language; the menu's manager goes with its scene
+    if not has_component(objects, "TextLocalizationManager"):
+        objects.append({"name": "Localization", "components": [{"type": "TextLocalizationManager"}]})
