@@ -255,7 +255,7 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   EXPECT_EQ(drivo::RunFromCommandLine(static_cast<int>(args.size()), const_cast<char**>(args.data())), 0);
   EXPECT_TRUE(log.Contains("Script default.json: "));
   EXPECT_TRUE(log.Contains("Script default.json done"));
-  EXPECT_TRUE(log.Contains("Step 31 (quit) done"));
+  EXPECT_TRUE(log.Contains("Step " + std::to_string(script->steps.size()) + " (quit) done"));
   EXPECT_FALSE(log.Contains("Session ended after 300.00 s"));
   // A first start's one error: the chosen car had no garage place yet.
   EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "Cannot find place of the car: car_priora"));
