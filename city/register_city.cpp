@@ -18,18 +18,28 @@
 #include "city/place_map_projectable.h"
 #include "city/money_pickup.h"
 #include "city/oil_canister_pickup.h"
+#include "city/orbit_view_camera.h"
+#include "city/pedometer.h"
 #include "city/police_blinker_pickup.h"
 #include "city/object_life_time.h"
 #include "city/pool_object_destroyer.h"
 #include "city/prefab_spawner.h"
 #include "city/random_seed_state_machine.h"
+#include "city/ship_horn.h"
+#include "city/ship_horn_zone.h"
 #include "city/shooting_target_item.h"
+#include "city/sound_trigger.h"
+#include "city/speed_camera_trigger.h"
+#include "city/speed_camera_ui.h"
 #include "city/traffic_car_v2.h"
 #include "city/traffic_car_wheel.h"
 #include "city/traffic_light.h"
 #include "city/traffic_point.h"
 #include "city/traffic_road_generator.h"
 #include "city/weapon_button.h"
+#include "city/trailer.h"
+#include "city/trailer_connection.h"
+#include "city/trailer_interactive_thumb.h"
 #include "city/weapon_holder.h"
 #include "city/weapon_manager.h"
 #include "city/weapon_meele.h"
@@ -46,6 +56,7 @@
 #include "city/world_pickup_item_counter.h"
 #include "city/world_pickup_static.h"
 #include "city/world_pickup_timer.h"
+#include "driving/vexa_car_controller_v3.h"
 #include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
@@ -96,6 +107,16 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
                                                    });
                                              },
                                              [](int token) { TrafficCarV2::onCollision.Unsubscribe(token); }});
+  registry.Register<SpeedCameraTrigger>("SpeedCameraTrigger");
+  registry.Register<SpeedCameraUI>("SpeedCameraUI");
+  registry.Register<SoundTrigger>("SoundTrigger");
+  registry.Register<ShipHorn>("ShipHorn");
+  registry.Register<ShipHornZone>("ShipHornZone");
+  registry.Register<Pedometer>("Pedometer");
+  registry.Register<OrbitViewCamera>("OrbitViewCamera");
+  registry.Register<Trailer>("Trailer");
+  registry.Register<TrailerConnection>("TrailerConnection");
+  registry.Register<TrailerInteractiveThumb>("TrailerInteractiveThumb");
   registry.Register<MoneyPickup>("MoneyPickup");
   registry.Register<OilCanisterPickup>("OilCanisterPickup");
   registry.Register<PoliceBlinkerPickup>("PoliceBlinkerPickup");
@@ -110,5 +131,10 @@ void RegisterCityTypes(engine::TypeRegistry& registry) {
     WeaponManager* manager = engine::World::TryCurrent() ? WeaponManager::Instance() : nullptr;
     if (manager && manager->weaponHolder) return manager->weaponHolder.Get();
     return WeaponHolder::FindInWorld();
+  });
+  // An upside-down car stills the trailer it pulls, every frame it lies so.
+  Vexa_CarControllerV3::SetUpsideDownHook([](Vexa_CarControllerV3& car) {
+    for (Trailer* trailer : car.GetComponentsInChildren<Trailer>())
+      if (trailer->IsConnected()) trailer->Reset();
   });
 }

@@ -53,6 +53,15 @@ std::vector<std::string> StoredSummary() {
   std::string list;
   for (const auto& [key, value] : places) list += (list.empty() ? "" : ", ") + key + " " + value;
   out.push_back("Stored places: " + (list.empty() ? std::string("none") : list));
+  // The speed cameras keep their best speeds under their own ids; the city names them so.
+  std::vector<std::pair<std::string, float>> cameras;
+  GameData::FloatValues().ForEach([&](std::string_view key, float value) {
+    if (key.starts_with("speed_camera")) cameras.emplace_back(std::string(key), value);
+  });
+  std::sort(cameras.begin(), cameras.end());
+  std::string best;
+  for (const auto& [key, value] : cameras) best += (best.empty() ? "" : ", ") + engine::Format("{0} {1:0.0} km/h", key, value);
+  out.push_back("Stored speed cameras: " + (best.empty() ? std::string("none") : best));
   const auto dents = VectorArrayStore::ReadVector3Array(engine::Format(CarDamage::POINTS_KEY, car));
   // The record keeps a fixed number of slots; a dent is a slot with a point in it.
   int dented = 0;

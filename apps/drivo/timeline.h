@@ -36,7 +36,7 @@ class Timeline {
   engine::World& world_;
   const engine::KeyValueStore& store_;
   std::string saved_;
-  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_, crash_;
+  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_, crash_, speedCamera_, pickedUp_;
   /// Props whose first crash of a cycle came this frame.
   std::vector<std::string> crashed_;
   int lastPercent_ = -1;
