@@ -621,17 +621,33 @@ void NavMeshSystem::Impl::Publish(NavMeshAgent& a, float deltaTime) {
   }
   if (ag->state == DT_CROWDAGENT_STATE_INVALID) return;
   Transform& t = a.transform();
+  // Position and turn go to the transform in one write: each write re-marks the whole hierarchy
+  // below (a pedestrian's bones). Only real moves are written: a move reads as a teleport to physics.
+  Vector3 position = t.Position();
+  bool moved = false;
   if (a.updatePosition) {
-    // Only real moves are written: a transform change reads as a teleport to physics.
     Vector3 p = V(ag->npos) + Vector3::up * a.baseOffset;
-    if (Vector3::SqrMagnitude(p - t.Position()) > 1e-12f) t.SetPosition(p);
-    a.lastWritten_ = t.Position();
-    a.written_ = true;
+    moved = Vector3::SqrMagnitude(p - position) > 1e-12f;
+    if (moved) position = p;
   }
+  Quaternion rotation = t.Rotation();
+  bool turned = false;
   if (a.updateRotation && deltaTime > 0) {
     Vector3 flat(ag->vel[0], 0, ag->vel[2]);
-    if (flat.sqrMagnitude() > 1e-4f)
-      t.SetRotation(Quaternion::RotateTowards(t.Rotation(), Quaternion::LookRotation(flat), a.angularSpeed * deltaTime));
+    if (flat.sqrMagnitude() > 1e-4f) {
+      rotation = Quaternion::RotateTowards(rotation, Quaternion::LookRotation(flat), a.angularSpeed * deltaTime);
+      turned = true;
+    }
+  }
+  if (moved && turned)
+    t.SetPositionAndRotation(position, rotation);
+  else if (moved)
+    t.SetPosition(position);
+  else if (turned)
+    t.SetRotation(rotation);
+  if (a.updatePosition) {
+    a.lastWritten_ = t.Position();
+    a.written_ = true;
   }
   a.arrived_ = a.hasPath_ && a.stoppingDistance > 0 && !IsPending(ag->targetState) &&
                a.RemainingDistance() <= a.stoppingDistance;
