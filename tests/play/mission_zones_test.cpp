@@ -185,6 +185,27 @@ TEST_F(MissionZonesTest, OnlyThePlayersCarIsOfferedTheMissionAtItsStartZone) {
   EXPECT_EQ(screen->attachedMission.Get(), nullptr);
 }
 
+// A body of the zone's layers that is no car (no vehicle controller to take a speed from) is
+// offered the mission and fades the marker out at speed 3.
+TEST_F(MissionZonesTest, ABodyWithoutAVehicleControllerFadesTheMarkerAtSpeedThree) {
+  ZoneMission& m = MakeMission({0, 1.5f, -30}, {0, 1.5f, 30});
+  GameObject* crate = GameObject::Create("Crate");
+  crate->SetLayer(8);
+  crate->AddComponent<engine::BoxCollider>().size = {1, 1, 1};
+  auto& body = crate->AddComponent<engine::Rigidbody>();
+  body.isKinematic = true;
+  crate->transform().SetPosition({0, 1, -15});
+  world_.StepSeconds(0.3f);
+  crate->transform().SetPosition({0, 1, -30});
+  for (int i = 0; i < 30 && MarkerAlpha(*startZone) >= 1; ++i) world_.StepFrames(1);
+  ASSERT_LT(MarkerAlpha(*startZone), 1.0f);
+  EXPECT_EQ(screen->attachedMission.Get(), &m);
+  // Each frame keeps 1 - 3 dt of the alpha.
+  const float before = MarkerAlpha(*startZone);
+  world_.StepFrames(1);
+  EXPECT_NEAR(MarkerAlpha(*startZone) / before, 1 - 3 * engine::Time::deltaTime(), 1e-3f);
+}
+
 // In a finish zone the car is braked for a second before the mission is finished with the zone's
 // result; a run that ended another way meanwhile is not finished again by the zone.
 TEST_F(MissionZonesTest, AFinishZoneBrakesTheCarForASecondThenFinishes) {
