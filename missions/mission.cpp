@@ -346,7 +346,12 @@ engine::Routine Mission::RestartSequence(engine::Ref<Mission> self) {
   if (cover) co_await cover->ShowPreloaderAsync();
   co_await engine::Wait::Seconds(StaticPreloaderDelay);
   if (!self) co_return;
-  if (self->started_ && !self->finished_) self->FinishMission(MissionResult::CANCEL);
+  // A start cut short under its cover has raised the mission start the manager holds: it is
+  // cancelled like a run, or the manager would never let the mission go.
+  const bool heldUnstarted = MissionManager::Instance() &&
+                             MissionManager::Instance()->ActiveMission() == self.Get() && !self->started_ &&
+                             !self->finished_ && !self->finishing_;
+  if ((self->started_ && !self->finished_) || heldUnstarted) self->FinishMission(MissionResult::CANCEL);
   while (self && self->started_ && !self->finished_) co_await engine::Wait::Seconds(StaticPreloaderDelay);
   // The cancelled run's finish sequence may still be on its end routine, and the start check
   // refuses while the manager holds the mission: wait for the manager to let it go, not forever.

@@ -558,6 +558,30 @@ TEST_F(MissionBaseTest, ARestartDuringTheFinishLetsTheFinishEndFirst) {
   EXPECT_EQ(log.Count("the restart is dropped"), 0);
 }
 
+// A restart pressed while the start still runs under its cover (the manager already holds the
+// mission) cancels that start like a run and starts the mission again, rather than leaving the
+// manager holding a mission that never started.
+TEST_F(MissionBaseTest, ARestartDuringTheStartCancelsItAndStartsAgain) {
+  auto& m = MakeMission<ProbeMission>("probe", "Probe");
+  m.restartAvailable = true;
+  AddCover(m);
+  auto& manager = Manager({&m});
+  events.clear();
+  m.StartMission();
+  world.StepSeconds(0.2f);
+  ASSERT_FALSE(m.Started());
+  ASSERT_EQ(manager.ActiveMission(), &m);
+  engine::LogCapture log;
+  GlobalEvents::OnRestartPressed(&m);
+  world.StepSeconds(8);
+  EXPECT_EQ(events, (std::vector<std::string>{"start probe", "end probe CANCEL", "start probe"}));
+  EXPECT_TRUE(m.Started());
+  EXPECT_EQ(manager.ActiveMission(), &m);
+  EXPECT_FALSE(m.IsRestarting());
+  EXPECT_FALSE(m.ui->PreloaderShown());
+  EXPECT_EQ(log.Count("the restart is dropped"), 0);
+}
+
 // A second finish while the finish sequence runs (two colliders in the zone, the timer in the
 // zone) is ignored: one end, one reward, and the cover still goes away.
 TEST_F(MissionBaseTest, ASecondFinishWhileTheFinishRunsIsIgnored) {
