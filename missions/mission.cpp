@@ -274,8 +274,7 @@ engine::Routine Mission::FinishMissionCoroutine(MissionResult result) {
     if (result == MissionResult::SUCCESS) GlobalAudioSystem::PlayGuiSound(config->missionCompleteClip, 1);
     if (result == MissionResult::FAILURE) GlobalAudioSystem::PlayGuiSound(config->missionFailClip, 1);
   }
-  const bool cover = endWithPreloader && !restarting_;
-  if (cover && ui) co_await ui->ShowPreloaderAsync();
+  if (endWithPreloader && !restarting_ && ui) co_await ui->ShowPreloaderAsync();
   finished_ = true;
   started_ = false;
   SubscribeCarParts(false);
@@ -301,7 +300,8 @@ engine::Routine Mission::FinishMissionCoroutine(MissionResult result) {
   GlobalEvents::OnMissionEnd(this, result);
   GameSaveManager::Save(true);
   engine::Resources::UnloadUnusedAssets();
-  if (cover) {
+  // Asked again: a restart pressed meanwhile keeps the cover up until its start takes it away.
+  if (endWithPreloader && !restarting_) {
     co_await engine::Wait::Seconds(StaticPreloaderDelay);
     if (ui) co_await ui->HidePreloaderAsync();
   }
@@ -327,7 +327,13 @@ void Mission::RestartMission() {
     Log("Cannot restart mission. Mission is already restarting");
     return;
   }
-  OnFinishMission();
+  if (finishing_) {
+    // The run's own finish ends with the mission-end event the restart waits for; cut short,
+    // the manager would hold the mission as active for ever.
+    StopCar();
+  } else {
+    OnFinishMission();
+  }
   restarting_ = true;
   // Runs on the driver (or a host of its own), so that the mission's own stops do not end it.
   engine::Behaviour* host = MissionSceneServices::RoutineHost();
@@ -340,7 +346,12 @@ engine::Routine Mission::RestartSequence(engine::Ref<Mission> self) {
   if (cover) co_await cover->ShowPreloaderAsync();
   co_await engine::Wait::Seconds(StaticPreloaderDelay);
   if (!self) co_return;
-  if (self->started_ && !self->finished_) self->FinishMission(MissionResult::CANCEL);
+  // A start cut short under its cover has raised the mission start the manager holds: it is
+  // cancelled like a run, or the manager would never let the mission go.
+  const bool heldUnstarted = MissionManager::Instance() &&
+                             MissionManager::Instance()->ActiveMission() == self.Get() && !self->started_ &&
+                             !self->finished_ && !self->finishing_;
+  if ((self->started_ && !self->finished_) || heldUnstarted) self->FinishMission(MissionResult::CANCEL);
   while (self && self->started_ && !self->finished_) co_await engine::Wait::Seconds(StaticPreloaderDelay);
   // The cancelled run's finish sequence may still be on its end routine, and the start check
   // refuses while the manager holds the mission: wait for the manager to let it go, not forever.

@@ -525,6 +525,63 @@ TEST_F(MissionBaseTest, ARestartCancelsUnpaidUnderOneCoverAndNeverHangs) {
   }
 }
 
+// A restart pressed while the run's own finish is still on its end step (the timer ran out, the
+// pause screen still offers restart) lets that finish run to its mission end, so the manager lets
+// the mission go and it starts again, rather than holding it as active for ever.
+TEST_F(MissionBaseTest, ARestartDuringTheFinishLetsTheFinishEndFirst) {
+  auto& m = MakeMission<ProbeMission>("probe", "Probe");
+  m.restartAvailable = true;
+  m.endSeconds = 2;
+  AddCover(m);
+  auto& manager = Manager({&m});
+  m.StartMission();
+  world.StepSeconds(2);
+  ASSERT_TRUE(m.Started());
+  events.clear();
+  m.FinishMission(MissionResult::FAILURE);
+  world.StepSeconds(1);
+  ASSERT_TRUE(m.Finished());
+  ASSERT_EQ(manager.ActiveMission(), &m) << "the end step still runs";
+  engine::LogCapture log;
+  GlobalEvents::OnRestartPressed(&m);
+  bool bareBeforeStart = false;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    world.Step();
+    if (!m.Started() && !m.ui->PreloaderShown()) bareBeforeStart = true;
+  }
+  EXPECT_FALSE(bareBeforeStart) << "the finish's cover stays up until the restart's start takes it away";
+  EXPECT_EQ(events, (std::vector<std::string>{"end probe FAILURE", "start probe"}));
+  EXPECT_TRUE(m.Started());
+  EXPECT_EQ(manager.ActiveMission(), &m);
+  EXPECT_FALSE(m.IsRestarting());
+  EXPECT_FALSE(m.ui->PreloaderShown());
+  EXPECT_EQ(log.Count("the restart is dropped"), 0);
+}
+
+// A restart pressed while the start still runs under its cover (the manager already holds the
+// mission) cancels that start like a run and starts the mission again, rather than leaving the
+// manager holding a mission that never started.
+TEST_F(MissionBaseTest, ARestartDuringTheStartCancelsItAndStartsAgain) {
+  auto& m = MakeMission<ProbeMission>("probe", "Probe");
+  m.restartAvailable = true;
+  AddCover(m);
+  auto& manager = Manager({&m});
+  events.clear();
+  m.StartMission();
+  world.StepSeconds(0.2f);
+  ASSERT_FALSE(m.Started());
+  ASSERT_EQ(manager.ActiveMission(), &m);
+  engine::LogCapture log;
+  GlobalEvents::OnRestartPressed(&m);
+  world.StepSeconds(8);
+  EXPECT_EQ(events, (std::vector<std::string>{"start probe", "end probe CANCEL", "start probe"}));
+  EXPECT_TRUE(m.Started());
+  EXPECT_EQ(manager.ActiveMission(), &m);
+  EXPECT_FALSE(m.IsRestarting());
+  EXPECT_FALSE(m.ui->PreloaderShown());
+  EXPECT_EQ(log.Count("the restart is dropped"), 0);
+}
+
 // A second finish while the finish sequence runs (two colliders in the zone, the timer in the
 // zone) is ignored: one end, one reward, and the cover still goes away.
 TEST_F(MissionBaseTest, ASecondFinishWhileTheFinishRunsIsIgnored) {

@@ -98,7 +98,14 @@ void MissionTrigger::OnTriggerEnter(engine::Collider& other) {
       engine::Ref<Mission> finishing = mission;
       const MissionResult with = result;
       CarBehaviour::StopCar(*controller, CarBehaviour::FAST_CAR_STOP_TIME, [finishing, with](Vexa_CarControllerV3*) {
-        if (finishing) finishing->FinishMission(with);
+        if (!finishing) return;
+        // The run may have ended another way while the car was braked (its timer, the exit
+        // button); the mission is ready again by then and must not be finished for it.
+        if (!finishing->Started() || finishing->Finished()) {
+          finishing->Log("The finish zone's finish came after the run had ended: ignored");
+          return;
+        }
+        finishing->FinishMission(with);
       });
     } else {
       mission->FinishMission(result);

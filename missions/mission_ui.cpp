@@ -36,10 +36,12 @@ engine::Routine HideAfter(engine::Ref<GUIGroup> panel, float seconds) {
   if (panel) panel->Hide();
 }
 
-// Whole units of a time: a non-finite or negative one counts as 0, a huge one saturates.
+// Whole units of a time, cut towards zero: a non-finite one counts as 0, a huge one saturates.
+// An endless count-down reports negative times, and they show as such.
 int Whole(float value) {
-  if (!std::isfinite(value) || value <= 0) return 0;
+  if (!std::isfinite(value)) return 0;
   if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return static_cast<int>(value);
 }
 

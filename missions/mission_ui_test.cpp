@@ -133,7 +133,8 @@ TEST_F(MissionScreenTest, TheTimerShowsWholeMinutesAndSecondsAndItsShareAsColour
       {0, 60, "0:00", engine::Color(1, 0, 0, 1)},
       {3600, 60, "60:00", engine::Color(1, 1, 1, 1)},
       {std::nanf(""), 60, "0:00", engine::Color(1, 0, 0, 1)},
-      {-3, 60, "0:00", engine::Color(1, 0, 0, 1)},
+      {-3, 60, "0:-03", engine::Color(1, 0, 0, 1)},
+      {-65.5f, 60, "-1:-05", engine::Color(1, 0, 0, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.current);

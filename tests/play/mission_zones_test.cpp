@@ -11,6 +11,7 @@
 #include "car_model/tuning_controller.h"
 #include "city/trigger_material_fader.h"
 #include "core/localization_settings.h"
+#include "core/player_coins.h"
 #include "core/scenes/game_controller.h"
 #include "core/system_language.h"
 #include "core/static_camera.h"
@@ -184,8 +185,29 @@ TEST_F(MissionZonesTest, OnlyThePlayersCarIsOfferedTheMissionAtItsStartZone) {
   EXPECT_EQ(screen->attachedMission.Get(), nullptr);
 }
 
+// A body of the zone's layers that is no car (no vehicle controller to take a speed from) is
+// offered the mission and fades the marker out at speed 3.
+TEST_F(MissionZonesTest, ABodyWithoutAVehicleControllerFadesTheMarkerAtSpeedThree) {
+  ZoneMission& m = MakeMission({0, 1.5f, -30}, {0, 1.5f, 30});
+  GameObject* crate = GameObject::Create("Crate");
+  crate->SetLayer(8);
+  crate->AddComponent<engine::BoxCollider>().size = {1, 1, 1};
+  auto& body = crate->AddComponent<engine::Rigidbody>();
+  body.isKinematic = true;
+  crate->transform().SetPosition({0, 1, -15});
+  world_.StepSeconds(0.3f);
+  crate->transform().SetPosition({0, 1, -30});
+  for (int i = 0; i < 30 && MarkerAlpha(*startZone) >= 1; ++i) world_.StepFrames(1);
+  ASSERT_LT(MarkerAlpha(*startZone), 1.0f);
+  EXPECT_EQ(screen->attachedMission.Get(), &m);
+  // Each frame keeps 1 - 3 dt of the alpha.
+  const float before = MarkerAlpha(*startZone);
+  world_.StepFrames(1);
+  EXPECT_NEAR(MarkerAlpha(*startZone) / before, 1 - 3 * engine::Time::deltaTime(), 1e-3f);
+}
+
 // In a finish zone the car is braked for a second before the mission is finished with the zone's
-// result.
+// result; a run that ended another way meanwhile is not finished again by the zone.
 TEST_F(MissionZonesTest, AFinishZoneBrakesTheCarForASecondThenFinishes) {
   ZoneMission& m = MakeMission({0, 1.5f, -30}, {0, 1.5f, 30});
   screen->AttachMission(&m);
@@ -207,6 +229,22 @@ TEST_F(MissionZonesTest, AFinishZoneBrakesTheCarForASecondThenFinishes) {
   EXPECT_LT(driver->CurrentCar.rigidbody->Velocity().magnitude(), 0.5f);
   world_.StepSeconds(2);
   EXPECT_EQ(m.Result(), MissionResult::SUCCESS);
+
+  // The run ends another way while the car is braked (its timer runs out): the zone's finish,
+  // coming after the run is over and the mission ready again, finishes nothing.
+  m.StartMission();
+  world_.StepSeconds(1);
+  ASSERT_TRUE(m.Started());
+  const std::int32_t coins = PlayerCoins::Coins();
+  Place(own, {0, 0.3f, 22});
+  driver->CurrentCar.rigidbody->SetVelocity({0, 0, 8});
+  for (int i = 0; i < 300 && !screen->exitDialog->IsShown(); ++i) world_.StepFrames(1);
+  ASSERT_TRUE(screen->exitDialog->IsShown());
+  m.FinishMission(MissionResult::FAILURE);
+  world_.StepSeconds(2);
+  EXPECT_EQ(m.Result(), MissionResult::FAILURE);
+  EXPECT_FALSE(m.Started());
+  EXPECT_EQ(PlayerCoins::Coins(), coins) << "a failure pays nothing";
 }
 
 // A trunk mission refuses a car whose trunk holds a subwoofer (popup 1) and a car without a trunk
