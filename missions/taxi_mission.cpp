@@ -77,7 +77,8 @@ void TaxiMission::Awake() {
 void TaxiMission::OnPlayerInMissionTrigger(MissionTrigger& trigger, bool inTrigger) {
   if (trigger.type == MissionTrigger::Type::START && inTrigger) {
     const Vector3 at = trigger.transform().Position();
-    if (at != lastTriggerPosition) {
+    // A ride under way keeps its positions (its zones stay where they are).
+    if (at != lastTriggerPosition && !(Started() && !Finished())) {
       RefreshPositions();
       lastTriggerPosition = at;
     }

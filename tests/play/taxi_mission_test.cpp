@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,14 +54,25 @@ class TaxiMissionTest : public CityTest {
     ASSERT_NE(car, nullptr);
     startZone = taxi->StartTrigger->GetComponent<MissionTrigger>();
     ASSERT_NE(startZone, nullptr);
+    taxi->onFinished.Subscribe([this](Mission*) { ++finishes; });
   }
 
   void Place(engine::Transform& body, const Vector3& at) {
     body.SetPositionAndRotation(at, engine::Quaternion::identity);
     if (auto* rb = body.GetComponent<engine::Rigidbody>()) rb->SetVelocity(Vector3::zero);
   }
-  void DriveInto(engine::Transform& zone) {
-    Place(driver->CurrentCar.gameObject->transform(), zone.Position() + Vector3(0, -1.2f, 0));
+  // Stops the own car in the zone of that position, in the lane beside its spots and facing so
+  // that the passengers' doors (on the right) face them, as a car driving on the right comes.
+  void DriveInto(const TaxiPosition& at) {
+    const Vector3 centre = at.trigger->Position();
+    Vector3 kerb = at.clients[0]->Position() - centre;
+    kerb.y = 0;
+    kerb = std::abs(kerb.x) > std::abs(kerb.z) ? Vector3(kerb.x > 0 ? 1.f : -1.f, 0, 0)
+                                               : Vector3(0, 0, kerb.z > 0 ? 1.f : -1.f);
+    const Vector3 forward(-kerb.z, 0, kerb.x);
+    engine::Transform& body = driver->CurrentCar.gameObject->transform();
+    body.SetPositionAndRotation(centre + kerb * 2.5f + Vector3(0, -1.2f, 0), engine::Quaternion::LookRotation(forward));
+    if (auto* rb = body.GetComponent<engine::Rigidbody>()) rb->SetVelocity(Vector3::zero);
   }
 
   // A position of the test with its zone place at `at` and that many spots beside it.
@@ -107,6 +117,7 @@ class TaxiMissionTest : public CityTest {
   CityLifeController* city = nullptr;
   CarBehaviour* car = nullptr;
   MissionTrigger* startZone = nullptr;
+  int finishes = 0;
 };
 
 // The city's taxi: four or more positions with spots on the streets (the grid at -200, 0 and 200
@@ -278,7 +289,7 @@ TEST_F(TaxiMissionTest, AWonRideSeatsThePassengersPaysAndOffersTheNextRide) {
   EXPECT_TRUE(pickUp.gameObject().ActiveSelf());
   Place(other->transform(), pickUp.Position() + Vector3(0, -1.2f, 60));
 
-  DriveInto(pickUp);
+  DriveInto(*taxi->StartPosition);
   ASSERT_TRUE(StepUntil([&] { return taxi->IsClientsTaken(); }, 3));
   EXPECT_FALSE(pickUp.gameObject().ActiveSelf());
   world_.StepSeconds(0.5f);
@@ -286,37 +297,19 @@ TEST_F(TaxiMissionTest, AWonRideSeatsThePassengersPaysAndOffersTheNextRide) {
   EXPECT_FALSE(taxi->tripEndTrigger->gameObject().ActiveSelf());
   taxi->OnPlayerInTaxiMissionTrigger(MissionTrigger::Type::FINISH, true);
   world_.StepSeconds(1.5f);
-  EXPECT_FALSE(taxi->Finished()) << "no win before everyone sits";
+  EXPECT_EQ(finishes, 0) << "no win before everyone sits";
 
-  bool seated = false;
-  for (int i = 0; i < 40 && !seated; ++i) {
-    world_.StepSeconds(1);
-    seated = taxi->tripStarted;
-    const Vector3 c = driver->CurrentCar.gameObject->transform().Position();
-    std::printf("DBG car %f %f %f", c.x, c.y, c.z);
-    for (const auto& p : passengers) { const Vector3 a = p->transform().Position(); std::printf(" | %f %f %f", a.x, a.y, a.z); }
-    std::printf("\n");
-  }
-  for (const auto& p : passengers) {
-    auto* seat = taxi->sitPlaces.count(p.Get()) ? taxi->sitPlaces[p.Get()].Get() : nullptr;
-    const Vector3 at = p->transform().Position();
-    const Vector3 dest = p->agent ? p->agent->Destination() : Vector3::zero;
-    const Vector3 enter = seat ? seat->EnterPosition() : Vector3::zero;
-    std::printf("DBG at %f %f %f dest %f %f %f enter %f %f %f agent %d onmesh %d path %d walkable %d incar %d\n", at.x, at.y, at.z, dest.x, dest.y, dest.z, enter.x, enter.y, enter.z,
-                p->agent && p->agent->Enabled(), p->agent && p->agent->IsOnNavMesh(), p->agent && p->agent->HasPath(), p->walkable, p->IsInCar());
-  }
-  ASSERT_TRUE(seated);
+  ASSERT_TRUE(StepUntil([&] { return taxi->tripStarted; }, 40));
   for (const auto& p : passengers) EXPECT_TRUE(p->IsInCar());
   EXPECT_TRUE(taxi->tripEndTrigger->gameObject().ActiveSelf());
   EXPECT_TRUE(taxi->IsTimerActive());
 
   taxi->lockAfterComplete = 30;  // the start button must not mind it
-  DriveInto(*taxi->tripEndTrigger);
-  ASSERT_TRUE(StepUntil([&] { return taxi->Finished(); }, 3));
+  DriveInto(*taxi->EndPosition);
+  ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, 3));
   EXPECT_EQ(taxi->Result(), MissionResult::SUCCESS);
   world_.StepSeconds(1);
-  EXPECT_EQ(PlayerCoins::Coins(), coins + taxi->Reward() * (taxi->DoubleReward() ? 2 : 1));
-  EXPECT_TRUE(taxi->DoubleReward());
+  EXPECT_EQ(PlayerCoins::Coins(), coins + 2 * taxi->Reward()) << "double the first time";
   EXPECT_TRUE(taxi->clients.empty());
   for (const auto& p : passengers) {
     EXPECT_FALSE(p->IsInCar());
@@ -341,9 +334,9 @@ TEST_F(TaxiMissionTest, ARideOutOfTimeFailsAndLetsThePassengersGoAtOnce) {
   StartRide();
   const std::vector<engine::Ref<MissionHuman>> passengers = taxi->clients;
   taxi->missionTime = 1;
-  DriveInto(*taxi->tripStartTrigger);
+  DriveInto(*taxi->StartPosition);
   ASSERT_TRUE(StepUntil([&] { return taxi->tripStarted; }, 40));
-  ASSERT_TRUE(StepUntil([&] { return taxi->Finished(); }, 3));
+  ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, 3));
   EXPECT_EQ(taxi->Result(), MissionResult::FAILURE);
   EXPECT_EQ(taxi->failureReason, TaxiMission::FailureReason::TIME_OVER);
   world_.StepSeconds(1);
