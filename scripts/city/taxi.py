@@ -88,9 +88,9 @@ def taxi_mission(mk):
             # the next ride is offered with its start button right after a win
             "lockAfterComplete": 0, "lockAfterFailure": 0,
             "instantiateCarForMission": False,
-            # the clock starts once every passenger sits
+            # the clock starts once every passenger sits; a ride out of time fails, and the
+            # screen's time-over text says why
             "timerType": 1, "timerAtStart": False, "resultAtTimerEnd": 1,
-            "failReasonAtTimerEnd": "taxi_time_over",
             "costPerKM": 100, "timePerKM": 120,
             "tripStartTrigger": TAXI + "/PickUp", "tripEndTrigger": TAXI + "/DropOff",
             "takeClientsTargetTextId": "taxi_take_clients", "waitClientTargetTextId": "taxi_wait_client",
