@@ -15,6 +15,7 @@
 #include "driving/car_behaviour.h"
 #include "driving/sit_place.h"
 #include "engine/assets/prefab.h"
+#include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
@@ -55,6 +56,17 @@ class TaxiMissionTest : public CityTest {
     startZone = taxi->StartTrigger->GetComponent<MissionTrigger>();
     ASSERT_NE(startZone, nullptr);
     taxi->onFinished.Subscribe([this](Mission*) { ++finishes; });
+    taxi->logs = true;
+    sink = engine::Debug::AddSink([this](const engine::LogEntry& e) { logged.push_back(e.message); });
+  }
+  void TearDown() override {
+    engine::Debug::RemoveSink(sink);
+    CityTest::TearDown();
+  }
+  bool Logged(const std::string& line) const {
+    for (const auto& l : logged)
+      if (l == "Mission [Taxi] : " + line) return true;
+    return false;
   }
 
   void Place(engine::Transform& body, const Vector3& at) {
@@ -118,6 +130,8 @@ class TaxiMissionTest : public CityTest {
   CarBehaviour* car = nullptr;
   MissionTrigger* startZone = nullptr;
   int finishes = 0;
+  int sink = -1;
+  std::vector<std::string> logged;
 };
 
 // The city's taxi: four or more positions with spots on the streets (the grid at -200, 0 and 200
@@ -190,6 +204,8 @@ TEST_F(TaxiMissionTest, FareAndTimeGoByTheDistanceAndNoRideWithoutTwoUsablePosit
     taxi->OnPlayerInMissionTrigger(*startZone, true);
     EXPECT_FALSE(taxi->StartPosition || taxi->EndPosition);
     EXPECT_NE(screen->attachedMission.Get(), taxi) << "nothing offered";
+    EXPECT_TRUE(Logged("Fewer than two taxi positions with passenger spots: no ride"));
+    logged.clear();
   }
 }
 
@@ -244,6 +260,7 @@ TEST_F(TaxiMissionTest, PassengersGoByTheSpotsAndTheFreeSeats) {
         EXPECT_FALSE(taxi->Started() && !taxi->Finished());
         EXPECT_TRUE(taxi->clients.empty());
         EXPECT_FALSE(taxi->tripStartTrigger->gameObject().ActiveSelf());
+        EXPECT_TRUE(Logged("No free seat in the car: the ride is cancelled"));
         break;
       }
       ASSERT_TRUE(taxi->Started()) << row.spots;
@@ -291,6 +308,8 @@ TEST_F(TaxiMissionTest, AWonRideSeatsThePassengersPaysAndOffersTheNextRide) {
 
   DriveInto(*taxi->StartPosition);
   ASSERT_TRUE(StepUntil([&] { return taxi->IsClientsTaken(); }, 3));
+  EXPECT_TRUE(Logged("Car stopped"));
+  EXPECT_TRUE(Logged("Taking clients"));
   EXPECT_FALSE(pickUp.gameObject().ActiveSelf());
   world_.StepSeconds(0.5f);
   EXPECT_FALSE(taxi->tripStarted);
