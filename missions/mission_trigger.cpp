@@ -78,6 +78,15 @@ bool MissionTrigger::Counts(const engine::Collider& other) const {
   return TZ::Global::Utilities::IsMaskContainsValue(mask, other.gameObject().Layer()) && !IsCarsharing(other);
 }
 
+bool MissionTrigger::EnterCounted(engine::Collider& other) {
+  if (!Counts(other)) return false;
+  const Vexa_EnterExitCar* car = other.GetComponentInParent<Vexa_EnterExitCar>();
+  if (car && !car->isPlayerIn) return false;
+  return bodies_.Enter(other);
+}
+
+bool MissionTrigger::ExitCounted(engine::Collider& other) { return bodies_.Exit(other) && Counts(other); }
+
 void MissionTrigger::OnTriggerEnter(engine::Collider& other) {
   ColliderTrigger::OnTriggerEnter(other);
   if (Counts(other)) {

@@ -64,6 +64,13 @@ class MissionTrigger : public TZ::Global::ColliderTrigger {
   /// Shows the mission's name in the current language.
   void RefreshMissionNameText();
 
+ protected:
+  /// The player's car as the zone counts it (its layers, no car-sharing car, a car the player
+  /// sits in): true for its body's first collider in.
+  bool EnterCounted(engine::Collider& other);
+  /// True for the last collider out of a body counted on its way in.
+  bool ExitCounted(engine::Collider& other);
+
  private:
   /// The collider's car or its own object carries the car-sharing tag.
   static bool IsCarsharing(const engine::Collider& other);

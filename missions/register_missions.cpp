@@ -22,6 +22,10 @@
 #include "missions/on_mission_trigger_ui.h"
 #include "missions/online_mission_ui.h"
 #include "missions/player_ui.h"
+#include "missions/taxi_mission.h"
+#include "missions/taxi_mission_trigger.h"
+#include "missions/taxi_mission_ui.h"
+#include "missions/taxi_position.h"
 #include "missions/test_drive_mission.h"
 #include "ui/pause_ui.h"
 
@@ -48,6 +52,10 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<FirstLaunchMission>("FirstLaunchMission");
   registry.Register<GameTutorialMission>("GameTutorialMission");
   registry.Register<TestDriveMission>("TestDriveMission");
+  registry.Register<TaxiMission>("TaxiMission");
+  registry.Register<TaxiMissionTrigger>("TaxiMissionTrigger");
+  registry.Register<TaxiMissionUI>("TaxiMissionUI");
+  registry.Register<TaxiPosition>("TaxiPosition");
   // The pause screen names the running offline mission in its restart and exit events.
   PauseUI::SetActiveMissionProvider([]() -> BaseMission* { return MissionManager::Instance() ? MissionManager::Instance()->ActiveMission() : nullptr; });
 }
