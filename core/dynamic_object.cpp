@@ -68,10 +68,11 @@ void DynamicObject::OnEnable() {
     if (hideDue_ > now) {
       Invoke("Hide", static_cast<float>(hideDue_ - now));
     } else if (hideDue_ + resetTime > now) {
+      // The reset stays due resetTime after the missed hiding, not after now (Hide clears hideDue_).
+      const double resetDue = hideDue_ + resetTime;
       Hide();
       CancelInvoke("Reset");
-      resetDue_ = hideDue_ + resetTime;
-      hideDue_ = -1;
+      resetDue_ = resetDue;
       Invoke("Reset", static_cast<float>(resetDue_ - now));
     } else {
       Reset();

@@ -226,7 +226,7 @@ TEST_F(DynamicObjectTest, DelayedCallsLostWithAnInactiveObjectAreTakenUpAgain) {
     bool crashed;
   };
   // Crashed at 0: due to hide at 20 and come back at 80.
-  for (Case c : {Case{10, true, true}, Case{30, false, true}, Case{90, true, false}}) {
+  for (Case c : {Case{10, true, true}, Case{30, false, true}, Case{70, false, true}, Case{90, true, false}}) {
     engine::World w;
     DynamicObject& prop = Prop("Bin", 0, 0);
     prop.OnCrashed(nullptr);
@@ -236,7 +236,13 @@ TEST_F(DynamicObjectTest, DelayedCallsLostWithAnInactiveObjectAreTakenUpAgain) {
     prop.gameObject().SetActive(true);
     EXPECT_EQ(prop.model->ActiveSelf(), c.modelShown) << c.backAt;
     EXPECT_EQ(prop.IsCrashed(), c.crashed) << c.backAt;
-    w.StepSeconds(100 - c.backAt);
+    if (c.crashed) {
+      // Still due at 80, whenever it came back.
+      w.StepSeconds(79.5f - static_cast<float>(engine::Time::time()));
+      EXPECT_FALSE(prop.model->ActiveSelf()) << c.backAt;
+      EXPECT_TRUE(prop.IsCrashed()) << c.backAt;
+    }
+    w.StepSeconds(100 - static_cast<float>(engine::Time::time()));
     EXPECT_TRUE(prop.model->ActiveSelf()) << c.backAt;
     EXPECT_FALSE(prop.IsCrashed()) << c.backAt;
   }

@@ -13,6 +13,12 @@ void OccludableObject::Start() {
     engine::Debug::LogWarning("{0} {1}: no renderer", "OccludableObject", gameObject().Name());
     return;
   }
+  // Switched off, a renderer on the object or below it would never be seen again.
+  if (renderer->transform().IsChildOf(transform())) {
+    engine::Debug::LogWarning("{0} {1}: its renderer lies on the object it switches", "OccludableObject",
+                              gameObject().Name());
+    return;
+  }
   visibility_.Reset(RenderVisibility::Of(renderer.Get()));
   // Subscribed before switching: the object still hears the renderer once it is inactive.
   visibility_->onVisibilityChanged.Subscribe(this, &OccludableObject::OnVisibilityChanged);

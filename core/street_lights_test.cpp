@@ -128,6 +128,17 @@ TEST_F(StreetLightsTest, ALampWithoutRendererSaysSoAndStaysOn) {
   EXPECT_TRUE(flare.Enabled());
   world_.StepFrames(5);
   EXPECT_TRUE(lamp.Enabled());
+
+  // A lamp without its lens flare says so and still follows its renderer and the switching.
+  auto& r = Box({0, 0, 10}, nullptr, "Dark");
+  auto& dark = r.gameObject().AddComponent<StreetLightFlare>();
+  EXPECT_EQ(log.Count("StreetLightFlare Dark: no lens flare"), 1);
+  world_.StepFrames(10);  // seen, then refreshed on a fifth frame
+  EXPECT_TRUE(dark.Enabled());
+  EXPECT_NEAR(dark.distance, 10, 1e-4f);
+  r.transform().SetPosition(BEHIND);
+  world_.Step();
+  EXPECT_FALSE(dark.Enabled());
 }
 
 // A flare under its lamp's renderer leaves the renderer's watcher when destroyed, and a watcher

@@ -95,6 +95,17 @@ TEST_F(VisibilityCullingTest, AnOccludableObjectIsActiveOnlyWhileItsRendererIsSe
   world_.Step();
   EXPECT_EQ(log.Count("no renderer"), 1);
   EXPECT_TRUE(bare->ActiveSelf());
+
+  // A renderer on the switched object or below it, unseen: switched off it would never come back.
+  auto& own = Box(BEHIND, nullptr, "Own");
+  own.gameObject().AddComponent<OccludableObject>().renderer = &own;
+  GameObject* parent = GameObject::Create("Parent");
+  auto& child = Box(BEHIND, parent, "Child");
+  parent->AddComponent<OccludableObject>().renderer = &child;
+  world_.Step();
+  EXPECT_EQ(log.Count("its renderer lies on the object it switches"), 2);
+  EXPECT_TRUE(own.gameObject().ActiveSelf());
+  EXPECT_TRUE(parent->ActiveSelf());
 }
 
 TEST_F(VisibilityCullingTest, AnAnimatorRunsWhileSeenAtOrAboveItsQuality) {
