@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "car_model/car_settings.h"
@@ -25,6 +26,8 @@
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "car_model/tuning_controller.h"
 #include "engine/physics/register_physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
@@ -39,6 +42,15 @@
 #include "missions/mission_scene_services.h"
 #include "missions/mission_ui.h"
 #include "missions/parking_point.h"
+#include "missions/parking_point_action.h"
+#include "missions/moving_parking_car_controller.h"
+#include "missions/attach_trailer_to_car_parking_point_action.h"
+#include "missions/place_car_into_trailer_parking_point_action.h"
+#include "core/global_audio_system.h"
+#include "core/global_audio_system_config.h"
+#include "engine/audio/audio_source.h"
+#include "missions/countdown_controller.h"
+#include "missions/count_down_camera.h"
 #include "missions/register_missions.h"
 #include "ownership/register_ownership.h"
 #include "ui/traffic_settings.h"
@@ -48,6 +60,14 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
+
+// An action that counts its runs.
+class CountingAction : public ParkingPointAction {
+ public:
+  void DoAction(Mission&, CarManagerCar&) override { ++*runs; }
+  /// Outlives the course, which the end destroys.
+  int* runs = nullptr;
+};
 
 // The parking display as the mission sees it: counts what it is told.
 class CountingParkingUI : public MissionUI, public IParkingMissionUI {
@@ -231,6 +251,183 @@ TEST_F(ParkingMissionTest, APlaceCountsAfterOneStillSecondInsideItFacingItsWay) 
   EXPECT_EQ(mission->CurrentPoint, 1);
   EXPECT_TRUE(Point(1).gameObject().ActiveSelf());
   EXPECT_FALSE(Point(0).gameObject().ActiveSelf());
+}
+
+engine::Collider& ColliderAt(GameObject& root, const char* path) {
+  engine::Transform* t = root.transform().Find(path);
+  EXPECT_TRUE(t) << path;
+  return *t->GetComponent<engine::Collider>();
+}
+
+// Hits of the mission car on hitMask layers count, at most one per half second; the third of
+// maxHits 3 fails the run with the hits' fail reason.
+TEST_F(ParkingMissionTest, HitsCountOncePerHalfSecondAndTheLastOneFails) {
+  StartAndHandOver();
+  Vexa_CarControllerV3* car = mission->MissionPlayerCar.controller.Get();
+  engine::Collider& self = *mission->MissionPlayerCar.gameObject->GetComponent<engine::Collider>();
+  engine::Collider& cone = ColliderAt(*mission->missionContent, "Decoration/Place1Front");
+  GameObject* walker = GameObject::Create("Walker");
+  walker->SetLayer(11);
+  engine::Collider& unmasked = walker->AddComponent<engine::BoxCollider>();
+  Vexa_CarControllerV3* other = ownCar->GetComponent<Vexa_CarControllerV3>();
+  const auto hit = [&](Vexa_CarControllerV3* by, engine::Collider& with) {
+    Vexa_CarControllerV3::onCollision.Raise(by, engine::Collision(&with, &self, {}, Vector3::zero, Vector3::zero));
+  };
+  hit(car, cone);
+  EXPECT_EQ(mission->HitsCount, 1);
+  world.StepSeconds(0.3f);
+  hit(car, cone);
+  EXPECT_EQ(mission->HitsCount, 1);  // the same contact
+  world.StepSeconds(0.6f);
+  hit(other, cone);
+  hit(car, unmasked);
+  EXPECT_EQ(mission->HitsCount, 1);  // another car, a layer outside the mask
+  hit(car, cone);
+  EXPECT_EQ(mission->HitsCount, 2);
+  EXPECT_TRUE(ends.empty());
+  world.StepSeconds(0.6f);
+  hit(car, cone);
+  EXPECT_EQ(mission->HitsCount, 3);
+  EXPECT_EQ(hud->hits, 3);
+  world.StepSeconds(0.5f);
+  EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::FAILURE});
+  EXPECT_EQ(hud->failReasonText->text, "label_too_many_hits");
+  // The run is over: the counters are back, the car and the collision handler gone.
+  EXPECT_EQ(mission->HitsCount, 0);
+  EXPECT_EQ(mission->CurrentPoint, 0);
+  EXPECT_TRUE(ownCar->ActiveSelf());
+}
+
+// Parking in every place wins; every place but the last plays the checkpoint sound at 0.9 and
+// runs its actions; the last does neither. The reward adds the car group's coins; after the end
+// the city's maxima are the traffic setting's again and the course's no-spawn boxes are gone.
+TEST_F(ParkingMissionTest, TheLastPlaceWinsWithoutSoundOrActionsAndTheCityComesBack) {
+  ParkingMissionConfig::Config group;
+  group.name = "compact";
+  group.cars = {"car_priora"};
+  group.additionalReward = 250;
+  ParkingMission::config().configs = {group};
+  PlayerCoins::SetCoins(0);
+  StartAndHandOver();
+  EXPECT_FALSE(city->customObstaclesData.empty());
+  int runs[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) Point(i).gameObject().AddComponent<CountingAction>().runs = &runs[i];
+  GlobalAudioSystemConfig* audio = GlobalAudioSystem::Config();
+  ASSERT_TRUE(audio && audio->checkpointPassedClip);
+  // A one-shot is listed while it plays: count each as it starts.
+  std::vector<float> checkpoints;
+  std::size_t playing = 0;
+  const auto step = [&](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      world.Step();
+      std::vector<float> now;
+      for (const auto& shot : GlobalAudioSystem::Instance()->guiSource->OneShots())
+        if (shot.clip == audio->checkpointPassedClip) now.push_back(shot.volumeScale);
+      if (now.size() > playing) checkpoints.insert(checkpoints.end(), now.begin() + playing, now.end());
+      playing = now.size();
+    }
+  };
+  EXPECT_EQ(mission->GetReward(), 5250);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(mission->CurrentPoint, i);
+    PutCar(i, 0, 0, 0);
+    step(1.6f);
+  }
+  EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::SUCCESS});
+  EXPECT_EQ(runs[0], 1);
+  EXPECT_EQ(runs[1], 1);
+  EXPECT_EQ(runs[2], 0);
+  ASSERT_EQ(checkpoints.size(), 2u);
+  EXPECT_NEAR(checkpoints[0] / audio->guiVolume, 0.9f, 1e-4f);
+  EXPECT_EQ(PlayerCoins::Coins(), 5250);
+  EXPECT_EQ(city->TrafficMaxCount(), TrafficSettings::Count());
+  EXPECT_EQ(city->CitizensMaxCount(), TrafficSettings::Count());
+  EXPECT_TRUE(city->customObstaclesData.empty());
+  EXPECT_FALSE(mission->MissionPlayerCar.gameObject);
+  EXPECT_TRUE(ownCar->ActiveSelf());
+}
+
+// A fixed mission car is painted #FFDE00 and earns the reward alone, whatever its group adds.
+TEST_F(ParkingMissionTest, AFixedCarIsYellowAndEarnsTheRewardAlone) {
+  ParkingMissionConfig::Config group;
+  group.cars = {"car_priora", "car_sedan"};
+  group.additionalReward = 250;
+  ParkingMission::config().configs = {group};
+  mission->customMissionCar = true;
+  mission->missionCar = "car_sedan";
+  StartAndHandOver();
+  const engine::Color colour = mission->MissionPlayerCar.tuningController->currentState.chasisColor;
+  EXPECT_NEAR(colour.r, 1, 1e-3f);
+  EXPECT_NEAR(colour.g, 0xDE / 255.0f, 1e-3f);
+  EXPECT_NEAR(colour.b, 0, 1e-3f);
+  EXPECT_EQ(mission->GetReward(), 5000);
+  EXPECT_EQ(mission->GetFinalReward(), 5000);
+  // The measured body is the combined one, kept shown.
+  EXPECT_EQ(mission->MissionPlayerCar.behaviour->chasisType, CarBehaviour::ChasisType::COMBINED);
+  EXPECT_FALSE(mission->MissionPlayerCar.behaviour->dynamicChasisType);
+}
+
+// A car in no group (and no configuration at all) still plays: Default places from the car,
+// no additional reward.
+TEST_F(ParkingMissionTest, ACarInNoGroupPlaysWithItsOwnPlacesAndNoAdditionalReward) {
+  ParkingMission::config().configs.clear();
+  engine::LogCapture log;
+  StartAndHandOver();
+  EXPECT_TRUE(log.Contains("is in no parking group"));
+  EXPECT_NEAR(Point(0).size().x, mission->carSize.x + 0.4f, 1e-4f);
+  EXPECT_EQ(mission->GetReward(), 5000);
+}
+
+// A cancel during the preview gives the camera back to the car camera before the car goes.
+TEST_F(ParkingMissionTest, ACancelInThePreviewGivesBackTheCarCamera) {
+  GameObject* countdown = GameObject::Create("Countdown");
+  countdown->SetActive(false);
+  auto& controller = countdown->AddComponent<CountdownController>();
+  GameObject* preview = GameObject::Create("PreviewCamera");
+  controller.camera = &preview->AddComponent<CountDownCamera>();
+  countdown->SetActive(true);
+  mission->StartMission();
+  world.StepSeconds(1.0f);
+  ASSERT_TRUE(mission->MissionPlayerCar);
+  EXPECT_TRUE(preview->ActiveSelf());
+  EXPECT_FALSE(camera->ActiveSelf());
+  mission->FinishMission(MissionResult::CANCEL);
+  world.StepSeconds(5.0f);
+  EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::CANCEL});
+  EXPECT_FALSE(preview->ActiveSelf());
+  EXPECT_TRUE(camera->ActiveSelf());
+  // The delayed hand-over never comes after the end.
+  EXPECT_FALSE(mission->Started());
+  EXPECT_EQ(city->TrafficMaxCount(), TrafficSettings::Count());
+}
+
+// A course without an active place cannot be played: logged, finished with CANCEL.
+TEST_F(ParkingMissionTest, ACourseWithoutAPlaceIsCancelled) {
+  mission->contentPrefab.clear();
+  engine::LogCapture log;
+  mission->StartMission();
+  world.StepSeconds(3.0f);
+  EXPECT_TRUE(log.Contains("the course has no active parking point"));
+  EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::CANCEL});
+  EXPECT_FALSE(mission->Started());
+  EXPECT_TRUE(ownCar->ActiveSelf());
+}
+
+// The scene binding switches the object two levels above the start trigger, and nothing
+// without one.
+TEST_F(ParkingMissionTest, SetMissionActiveSwitchesTheTriggersGrandparentOnly) {
+  GameObject* lone = GameObject::Create("LoneTrigger");
+  mission->StartTrigger = &lone->transform();
+  mission->SetMissionActive(false);
+  EXPECT_TRUE(lone->ActiveSelf());
+  GameObject* set = GameObject::Create("Set");
+  GameObject* group = GameObject::Create("Group");
+  group->transform().SetParent(&set->transform(), false);
+  lone->transform().SetParent(&group->transform(), false);
+  mission->SetMissionActive(false);
+  EXPECT_FALSE(set->ActiveSelf());
+  mission->SetMissionActive(true);
+  EXPECT_TRUE(set->ActiveSelf());
 }
 
 }  // namespace
