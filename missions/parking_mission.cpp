@@ -245,6 +245,9 @@ engine::Routine ParkingMission::WaitUntilCarWillBeInsideTheTrigger() {
   float stopped = 0;
   const float width = std::max(carSize.x, trailerSize.x);
   const float length = carSize.z + trailerSize.z;
+  if (point->type != ParkingPoint::Type::Default && !trailerRenderer)
+    engine::Debug::LogWarning("Parking mission {0}: no trailer is hitched, place {1} is tested as Default", missionID,
+                              point->gameObject().Name());
   co_await engine::Wait::Seconds(TICK);
   for (;;) {
     if (!point || !controller || !combinedChasisRenderer) co_return;
@@ -354,6 +357,7 @@ engine::Routine ParkingMission::OnMissionEnd(MissionResult result) {
         follow->SetPlayerCar(MissionPlayerCar.gameObject.Get());
     }
   }
+  // When no car could be made the mission drove the own car: it must not stay without input.
   if (MissionPlayerCar.controller) MissionPlayerCar.controller->canControl = true;
   DestroyPlayerCar();
   if (CityLifeController* city = cityLifeController ? cityLifeController.Get() : CityLifeController::Instance()) {

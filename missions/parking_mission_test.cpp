@@ -430,4 +430,17 @@ TEST_F(ParkingMissionTest, SetMissionActiveSwitchesTheTriggersGrandparentOnly) {
   EXPECT_TRUE(set->ActiveSelf());
 }
 
+// A trailer place reached without a trailer is tested as a Default one, logged.
+TEST_F(ParkingMissionTest, ATrailerPlaceWithoutATrailerIsTestedAsDefault) {
+  StartAndHandOver();
+  engine::LogCapture log;
+  Point(0).type = ParkingPoint::Type::WithTrailer;
+  mission->OnPointChanged(0);
+  world.Step();
+  EXPECT_TRUE(log.Contains("no trailer is hitched, place Place1 is tested as Default"));
+  PutCar(0, 0, 0, 0);
+  world.StepSeconds(1.6f);
+  EXPECT_EQ(mission->CurrentPoint, 1);
+}
+
 }  // namespace
