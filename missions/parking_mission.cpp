@@ -8,6 +8,7 @@
 #include "car_model/renderer_holder.h"
 #include "car_model/tuning_controller.h"
 #include "city/city_life_controller.h"
+#include "city/trailer.h"
 #include "core/coroutine_utility.h"
 #include "core/game_state.h"
 #include "core/global_audio_system.h"
@@ -305,8 +306,19 @@ void ParkingMission::SendPointReachedActions(int index) {
 }
 
 void ParkingMission::RefreshCarTrailer() {
-  // The trailers arrive with the hitch; until then no mission car pulls one.
-  trailerRenderer.Reset();
+  engine::GameObject* car = MissionPlayerCar.gameObject.Get();
+  Trailer* trailer = car ? car->GetComponentInChildren<Trailer>() : nullptr;
+  if (!trailer) {
+    // trailerSize keeps its last value.
+    trailerRenderer.Reset();
+    return;
+  }
+  trailerRenderer.Reset(trailer->GetComponentInChildren<engine::Renderer>());
+  engine::Transform& pose = trailer->transform();
+  const engine::Quaternion rotation = pose.Rotation();
+  pose.SetRotation(engine::Quaternion::identity);
+  if (trailerRenderer) trailerSize = trailerRenderer->bounds().size();
+  pose.SetRotation(rotation);
 }
 
 // ---- hits ----

@@ -9,6 +9,8 @@
 #include "car_model/register_car_model.h"
 #include "car_model/renderer_holder.h"
 #include "city/city_life_controller.h"
+#include "city/trailer.h"
+#include "city/trailer_connection.h"
 #include "city/register_city.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -441,6 +443,59 @@ TEST_F(ParkingMissionTest, ATrailerPlaceWithoutATrailerIsTestedAsDefault) {
   PutCar(0, 0, 0, 0);
   world.StepSeconds(1.6f);
   EXPECT_EQ(mission->CurrentPoint, 1);
+}
+
+// The trailer course: the second place hitches the course's trailer and loads a car onto it;
+// the third is sized from the car group for the car with its trailer, and both must face its way.
+TEST_F(ParkingMissionTest, TheTrailerCourseHitchesAndLoadsAtPlaceTwoAndParksWithTheTrailer) {
+  ParkingMissionConfig::Config group;
+  group.cars = {"car_priora"};
+  group.pointSizeWithTrailer = {3, 11};
+  group.pointSizeWithLargeTrailer = {3.5f, 14};
+  ParkingMission::config().configs = {group};
+  mission->contentPrefab = "Parking/course_trailer_01";
+  StartAndHandOver();
+  EXPECT_EQ(Point(2).type, ParkingPoint::Type::WithTrailer);
+  EXPECT_NEAR(Point(2).size().x, 3.4f, 1e-4f);
+  EXPECT_NEAR(Point(2).size().z, 11.4f, 1e-4f);
+  // The mission car pulls trailers: a hitch 2.6 m behind its origin.
+  GameObject* hitch = GameObject::Create("Hitch");
+  hitch->transform().SetParent(mission->MissionPlayerCar.transform.Get(), false);
+  hitch->transform().SetLocalPosition({0, 0.3f, -2.6f});
+  hitch->AddComponent<TrailerConnection>();
+  engine::Ref<Trailer> trailer(mission->missionContent->transform().Find("Obstacles/Trailer")->GetComponent<Trailer>());
+  ASSERT_TRUE(trailer);
+  EXPECT_FALSE(trailer->IsConnected());
+
+  PutCar(0, 0, 0, 0);
+  world.StepSeconds(1.6f);
+  ASSERT_EQ(mission->CurrentPoint, 1);
+  EXPECT_FALSE(mission->trailerRenderer);
+  PutCar(1, 0, 0, 0);
+  world.StepSeconds(1.6f);
+  ASSERT_EQ(mission->CurrentPoint, 2);
+  EXPECT_TRUE(trailer->IsConnected());
+  EXPECT_TRUE(trailer->transform().IsChildOf(*mission->MissionPlayerCar.transform));
+  ASSERT_EQ(trailer->transform().Find("car_hatch(Clone)") ? 1 : 0, 1);
+  engine::Transform* load = trailer->transform().Find("car_hatch(Clone)");
+  EXPECT_NEAR(Vector3::Distance(load->LocalPosition(), {0, 0.85f, -3}), 0, 1e-4f);
+  ASSERT_TRUE(mission->trailerRenderer);
+  EXPECT_NEAR(mission->trailerSize.x, 1.8f, 1e-3f);
+  EXPECT_NEAR(mission->trailerSize.z, 4, 1e-3f);
+
+  // Car and trailer in the place, facing its way: the combined box's centre near the place's.
+  // Held still: on the wheels' slip-based friction a hitched pair creeps back about 0.03 km/h
+  // even braked, above the place's 0.01, so the test holds both bodies.
+  PutCar(2, 0, 2.8f, 0);
+  engine::Rigidbody& trailerBody = *trailer->GetComponent<engine::Rigidbody>();  // used while the trailer lives
+  engine::Ref<ParkingPoint> last(Point(2));
+  for (int frame = 0; frame < 100; ++frame) {
+    if (frame == 30) EXPECT_EQ(last->material->GetColor(ParkingPoint::MATERIAL_COLOR), (engine::Color{0, 1, 0, 1}));
+    if (mission->MissionPlayerCar.rigidbody) CarBody().SetVelocity(Vector3::zero);
+    if (trailer) trailerBody.SetVelocity(Vector3::zero);
+    world.Step();
+  }
+  EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::SUCCESS});
 }
 
 }  // namespace

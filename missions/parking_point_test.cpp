@@ -183,6 +183,7 @@ TEST_F(ParkingPointTest, TheActionsLogWhatTheyCannotDo) {
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot find car with id no_such_car"), 1);
   load.carId = "car_hatch";
   load.DoAction(mission, record);  // no trailer under the car
+  EXPECT_TRUE(log.Contains("Cannot place car car_hatch: no trailer under current car"));
   EXPECT_EQ(car->transform().ChildCount(), children);
 }
 

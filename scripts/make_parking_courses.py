@@ -23,6 +23,7 @@ LINE_MATERIAL = "Materials/kit_light"
 BODY_MATERIAL = "Materials/car_body_gloss"
 BOUNDS_HEIGHT = 2.0        # the places' box height (every place takes the first one's)
 PLACE_SIZE = (3.0, 5.0)    # authored width and length of a place box
+TRAILER_PLACE_SIZE = (3.2, 11.0)   # near a car with its trailer, so the decoration keeps its distance
 
 
 def r2(v):
@@ -76,7 +77,7 @@ def line(name, pos, size):
 
 
 def place(name, pos, yaw, side, lengthways, kind=0, actions=None):
-    w, l = PLACE_SIZE
+    w, l = TRAILER_PLACE_SIZE if kind else PLACE_SIZE
     # the component's own "type" names it, so its fields go in "fields"
     fields = {"placeRenderer": "Places/%s/Marking:MeshRenderer" % name,
               "boundsRenderer": "Places/%s/Bounds:MeshRenderer" % name,
@@ -152,7 +153,7 @@ def plain_course(name, layout, mover=None, trailer_at=None, extra_obstacles=()):
         else:
             for obj in side_pair(pname, pos, yaw, 1.6, line_along(yaw)):
                 decoration.append(obj)
-        decoration.append(cone(front, ahead(pos, yaw, 3.2 if kind == 0 else 6.5)))
+        decoration.append(cone(front, ahead(pos, yaw, (TRAILER_PLACE_SIZE if kind else PLACE_SIZE)[1] / 2 + 0.7)))
         places.append(place(pname, pos, yaw, side_names, [front], kind, actions))
     movers = [mover] if mover else []
     return course(name, places, decoration, obstacles, movers)
