@@ -458,10 +458,11 @@ TEST_F(ParkingMissionTest, TheTrailerCourseHitchesAndLoadsAtPlaceTwoAndParksWith
   EXPECT_EQ(Point(2).type, ParkingPoint::Type::WithTrailer);
   EXPECT_NEAR(Point(2).size().x, 3.4f, 1e-4f);
   EXPECT_NEAR(Point(2).size().z, 11.4f, 1e-4f);
-  // The mission car pulls trailers: a hitch 2.6 m behind its origin.
+  // The mission car pulls trailers: a hitch 2.6 m behind its origin, at the height where the
+  // course's trailer stands level (a pitched trailer's springs push the pair back slowly).
   GameObject* hitch = GameObject::Create("Hitch");
   hitch->transform().SetParent(mission->MissionPlayerCar.transform.Get(), false);
-  hitch->transform().SetLocalPosition({0, 0.3f, -2.6f});
+  hitch->transform().SetLocalPosition({0, 0.1f, -2.6f});
   hitch->AddComponent<TrailerConnection>();
   engine::Ref<Trailer> trailer(mission->missionContent->transform().Find("Obstacles/Trailer")->GetComponent<Trailer>());
   ASSERT_TRUE(trailer);
@@ -484,17 +485,14 @@ TEST_F(ParkingMissionTest, TheTrailerCourseHitchesAndLoadsAtPlaceTwoAndParksWith
   EXPECT_NEAR(mission->trailerSize.z, 4, 1e-3f);
 
   // Car and trailer in the place, facing its way: the combined box's centre near the place's.
-  // Held still: on the wheels' slip-based friction a hitched pair creeps back about 0.03 km/h
-  // even braked, above the place's 0.01, so the test holds both bodies.
+  // Car and trailer come to rest in the place facing its way, their combined box's centre at the
+  // place's: green, and after a still second the course is won.
   PutCar(2, 0, 2.8f, 0);
-  engine::Rigidbody& trailerBody = *trailer->GetComponent<engine::Rigidbody>();  // used while the trailer lives
   engine::Ref<ParkingPoint> last(Point(2));
-  for (int frame = 0; frame < 100; ++frame) {
-    if (frame == 30) EXPECT_EQ(last->material->GetColor(ParkingPoint::MATERIAL_COLOR), (engine::Color{0, 1, 0, 1}));
-    if (mission->MissionPlayerCar.rigidbody) CarBody().SetVelocity(Vector3::zero);
-    if (trailer) trailerBody.SetVelocity(Vector3::zero);
-    world.Step();
-  }
+  world.StepSeconds(0.5f);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->material->GetColor(ParkingPoint::MATERIAL_COLOR), (engine::Color{0, 1, 0, 1}));
+  world.StepSeconds(1.5f);
   EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::SUCCESS});
 }
 

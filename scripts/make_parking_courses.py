@@ -181,7 +181,7 @@ def trailer(name, pos):
             "children": [{"name": "Platform", "position": [0, 0.7, -3], "scale": [1.8, 0.2, 4],
                           "components": mesh("Meshes/box", CONE_MATERIAL)},
                          wheel("WheelLeft", -0.9), wheel("WheelRight", 0.9),
-                         {"name": "COM", "position": [0, 0.5, -3]}]}
+                         {"name": "COM", "position": [0, 0.5, -3.5]}]}
 
 
 def courses():
