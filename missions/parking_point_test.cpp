@@ -26,6 +26,8 @@
 #include "missions/attach_trailer_to_car_parking_point_action.h"
 #include "missions/moving_parking_car_controller.h"
 #include "missions/parking_mission.h"
+#include "missions/parking_mission_content_config.h"
+#include "car_model/renderer_holder.h"
 #include "missions/parking_mission_config.h"
 #include "missions/parking_mission_obstacle.h"
 #include "missions/place_car_into_trailer_parking_point_action.h"
@@ -234,6 +236,41 @@ TEST_F(ParkingPointTest, AParkedCarDrivesOffOnceWhenACarComesClose) {
   mover->OnTriggerEnter(driverCollider);
   world.StepFrames(10);
   EXPECT_NEAR(Vector3::Distance(car.Position(), target), 0, 1e-3f);
+}
+
+// Every course is whole: a spawn point, places with their marking, box and decoration, boxed
+// obstacles, tinted parked cars and a trailer course whose second place hitches and loads.
+TEST_F(ParkingPointTest, EveryCourseIsWhole) {
+  for (const char* name : {"course_01", "course_trailer_01", "course_fixed_01"}) {
+    const auto* prefab = engine::Resources::Load<engine::Prefab>(std::string("MissionContent/Parking/") + name);
+    ASSERT_TRUE(prefab) << name;
+    GameObject* root = engine::Instantiate(*prefab);
+    ASSERT_TRUE(root) << name;
+    auto* config = root->GetComponent<ParkingMissionContentConfig>();
+    ASSERT_TRUE(config && config->spawnPoint) << name;
+    const auto points = root->GetComponentsInChildren<ParkingPoint>();
+    ASSERT_GE(points.size(), 3u) << name;
+    for (ParkingPoint* point : points) {
+      EXPECT_TRUE(point->placeRenderer && point->boundsRenderer && point->material) << name;
+      EXPECT_FALSE(point->sideDependedObjects.empty()) << name;
+      EXPECT_FALSE(point->indirectDependedObjects.empty()) << name;
+      for (const auto& o : point->sideDependedObjects) EXPECT_TRUE(o) << name;
+      for (const auto& o : point->indirectDependedObjects) EXPECT_TRUE(o) << name;
+    }
+    for (ParkingMissionObstacle* obstacle : root->GetComponentsInChildren<ParkingMissionObstacle>())
+      EXPECT_GT(obstacle->bounds().size().x, 0) << name;
+    EXPECT_FALSE(root->GetComponentsInChildren<CarChasisRenderer>(true).empty()) << name;
+    const bool trailerCourse = std::string(name) == "course_trailer_01";
+    EXPECT_EQ(points[2]->type, trailerCourse ? ParkingPoint::Type::WithTrailer : ParkingPoint::Type::Default) << name;
+    EXPECT_EQ(points[1]->GetComponent<AttachTrailerToCarParkingPointAction>() != nullptr, trailerCourse) << name;
+    if (trailerCourse) {
+      EXPECT_TRUE(points[1]->GetComponent<AttachTrailerToCarParkingPointAction>()->trailer) << name;
+      EXPECT_TRUE(CarSettings::FindCarById(points[1]->GetComponent<PlaceCarIntoTrailerParkingPointAction>()->carId));
+    } else {
+      auto* mover = root->GetComponentInChildren<MovingParkingCarController>();
+      ASSERT_TRUE(mover && mover->movingCar && mover->targetPoint) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ def courses():
                {"type": "PlaceCarIntoTrailerParkingPointAction", "carId": "car_hatch",
                 "localPosition": [0, 0.85, -3], "localRotation": [0, 0, 0]}]
     out["course_trailer_01"] = plain_course("course_trailer_01", [
-        ("Place1", [0, 0, 12], 0, 0, "lines", None),
+        ("Place1", [0, 0, 12], 0, 0, "cars", None),
         ("Place2", [10, 0, 20], 0, 0, "lines", actions),
         ("Place3", [10, 0, 44], 0, 1, "lines", None),
     ], extra_obstacles=fences(18, -2, 54) + [trailer("Trailer", [15, 0.3, 24])])
