@@ -267,7 +267,7 @@ TEST_F(ParkingMissionTest, HitsCountOncePerHalfSecondAndTheLastOneFails) {
   StartAndHandOver();
   Vexa_CarControllerV3* car = mission->MissionPlayerCar.controller.Get();
   engine::Collider& self = *mission->MissionPlayerCar.gameObject->GetComponent<engine::Collider>();
-  engine::Collider& cone = ColliderAt(*mission->missionContent, "Decoration/Place1Front");
+  engine::Collider& cone = ColliderAt(*mission->missionContent, "Obstacles/ConeA");
   GameObject* walker = GameObject::Create("Walker");
   walker->SetLayer(11);
   engine::Collider& unmasked = walker->AddComponent<engine::BoxCollider>();

@@ -57,10 +57,13 @@ class ParkingPointTest : public engine::testing::ResetFixture {
     RegisterOwnershipTypes(r);
     RegisterMissionTypes(r);
     GameData::Load();
-    const auto* prefab = engine::Resources::Load<engine::Prefab>("MissionContent/Parking/course_01");
-    ASSERT_TRUE(prefab);
+    Load("course_01");
+  }
+  void Load(const char* name) {
+    const auto* prefab = engine::Resources::Load<engine::Prefab>(std::string("MissionContent/Parking/") + name);
+    ASSERT_TRUE(prefab) << name;
     course = engine::Instantiate(*prefab);
-    ASSERT_TRUE(course);
+    ASSERT_TRUE(course) << name;
   }
   void ResetGame() override { GameData::Unload(); }
 
@@ -101,7 +104,7 @@ TEST_F(ParkingPointTest, TheBoundsBoxIsHiddenAndTheMarkingShowsTheCarsState) {
 // A unit-scale place whose box measures 4 x 1 x 6, resized to 4.4 x 1 x 6.4: the scale is the
 // ratio, the side decoration moves out by (1.1 + 1) / 2, the lengthways by (1.0667 + 1) / 2.
 TEST_F(ParkingPointTest, AResizeScalesThePlaceAndStretchesItsDecoration) {
-  ParkingPoint& place = Place("Place1");  // at (0, 0, 14), facing +z
+  ParkingPoint& place = Place("Place1");  // at (0, 0, 12), facing +z
   course->transform().Find("Places/Place1/Bounds")->SetLocalScale({4, 1, 6});
   const Vector3 left = At("Decoration/Place1Left");
   const Vector3 right = At("Decoration/Place1Right");
@@ -114,16 +117,17 @@ TEST_F(ParkingPointTest, AResizeScalesThePlaceAndStretchesItsDecoration) {
   EXPECT_NEAR(place.size().z, 6.4f, 1e-6f);
   EXPECT_NEAR(At("Decoration/Place1Left").x, left.x * 1.05f, 1e-3f);
   EXPECT_NEAR(At("Decoration/Place1Right").x, right.x * 1.05f, 1e-3f);
-  EXPECT_NEAR(At("Decoration/Place1Left").z, 14, 1e-3f);
-  EXPECT_NEAR(At("Decoration/Place1Front").z - 14, (front.z - 14) * (1 + 6.4f / 6) / 2, 1e-3f);
+  EXPECT_NEAR(At("Decoration/Place1Left").z, 12, 1e-3f);
+  EXPECT_NEAR(At("Decoration/Place1Front").z - 12, (front.z - 12) * (1 + 6.4f / 6) / 2, 1e-3f);
   EXPECT_NEAR(At("Decoration/Place1Front").x, 0, 1e-3f);
-  // The place's world rotation is back after the unrotated measure.
-  EXPECT_NEAR(Place("Place3").transform().EulerAngles().y, 90, 1e-3f);
 }
 
-// A turned place resolves its decoration in its own axes; the same size again changes nothing.
+// A turned place resolves its decoration in its own axes and gets its rotation back after the
+// unrotated measure; its own size again changes nothing.
 TEST_F(ParkingPointTest, ATurnedPlaceStretchesAlongItsOwnAxesAndItsOwnSizeMovesNothing) {
-  ParkingPoint& place = Place("Place3");  // at (-8, 0, 22), facing +x: its right is -z
+  engine::Destroy(*course);
+  Load("course_fixed_01");
+  ParkingPoint& place = Place("Place3");  // at (0, 0, 26), facing +x: its right is -z
   const Vector3 front = At("Decoration/Place3Front");
   const Vector3 left = At("Decoration/Place3Left");
   Resize(place, {3, 2, 5});  // its measured size
@@ -131,9 +135,11 @@ TEST_F(ParkingPointTest, ATurnedPlaceStretchesAlongItsOwnAxesAndItsOwnSizeMovesN
   EXPECT_NEAR(place.transform().LocalScale().z, 1, 1e-4f);
   EXPECT_NEAR(Vector3::Distance(At("Decoration/Place3Front"), front), 0, 1e-3f);
   Resize(place, {6, 2, 10});
-  EXPECT_NEAR(At("Decoration/Place3Front").x - -8, (front.x - -8) * 1.5f, 1e-3f);
-  EXPECT_NEAR(At("Decoration/Place3Front").z, 22, 1e-3f);
-  EXPECT_NEAR(At("Decoration/Place3Left").z - 22, (left.z - 22) * 1.5f, 1e-3f);
+  EXPECT_NEAR(place.transform().EulerAngles().y, 90, 1e-3f);
+  EXPECT_NEAR(At("Decoration/Place3Front").x, front.x * 1.5f, 1e-3f);
+  EXPECT_NEAR(At("Decoration/Place3Front").z, 26, 1e-3f);
+  EXPECT_NEAR(At("Decoration/Place3Left").z - 26, (left.z - 26) * 1.5f, 1e-3f);
+  EXPECT_NEAR(At("Decoration/Place3Left").x, 0, 1e-3f);
   // An object right at the place does not move.
   GameObject* centre = GameObject::Create("Centre");
   centre->transform().SetPosition(place.transform().Position());
@@ -159,11 +165,11 @@ TEST_F(ParkingPointTest, AFlatBoxAndAMissingDecorationAreWarnedAndSkipped) {
 
 // Obstacles give the navigation obstacle's box around their position, unrotated.
 TEST_F(ParkingPointTest, AnObstacleGivesItsNavigationObstaclesBox) {
-  auto* cone = course->transform().Find("Decoration/Place1Front")->GetComponent<ParkingMissionObstacle>();
+  auto* cone = course->transform().Find("Obstacles/ConeA")->GetComponent<ParkingMissionObstacle>();
   ASSERT_TRUE(cone);
   const engine::Bounds box = cone->bounds();
   EXPECT_NEAR(box.center.y, 0.35f, 1e-4f);
-  EXPECT_NEAR(box.center.z, At("Decoration/Place1Front").z, 1e-4f);
+  EXPECT_NEAR(box.center.z, 30, 1e-4f);
   EXPECT_NEAR(box.size().x, 0.4f, 1e-4f);
   EXPECT_NEAR(box.size().y, 0.7f, 1e-4f);
 }

@@ -140,20 +140,20 @@ def line_along(yaw):
     return (lambda n, p: line(n, p, [0.12, 0.01, 5])) if yaw in (0, 180) else (lambda n, p: line(n, p, [5, 0.01, 0.12]))
 
 
-def plain_course(name, layout, mover=None, trailer_at=None, extra_obstacles=()):
-    """layout: (place name, position, yaw, kind, side kind) in play order."""
+def plain_course(name, layout, mover=None, extra_obstacles=()):
+    """layout: (place name, position, yaw, kind, side decoration, front decoration, actions) in
+    play order; decoration is "cars" (parked cars), "cones" or "lines" (paint, nothing to hit)."""
     places, decoration, obstacles = [], [], list(extra_obstacles)
-    for pname, pos, yaw, kind, sides, actions in layout:
+    for pname, pos, yaw, kind, sides, front_kind, actions in layout:
         side_names = [pname + "Left", pname + "Right"]
         front = pname + "Front"
         if sides == "cars":
-            # parked cars stand beside the place: they are the side decoration and obstacles
-            for obj in side_pair(pname, pos, yaw, 2.9, lambda n, p: parked_car(n, p, yaw)):
-                decoration.append(obj)
+            decoration += side_pair(pname, pos, yaw, 2.9, lambda n, p: parked_car(n, p, yaw))
         else:
-            for obj in side_pair(pname, pos, yaw, 1.6, line_along(yaw)):
-                decoration.append(obj)
-        decoration.append(cone(front, ahead(pos, yaw, (TRAILER_PLACE_SIZE if kind else PLACE_SIZE)[1] / 2 + 0.7)))
+            decoration += side_pair(pname, pos, yaw, 1.6, line_along(yaw))
+        at = ahead(pos, yaw, (TRAILER_PLACE_SIZE if kind else PLACE_SIZE)[1] / 2 + 0.7)
+        across = [3, 0.01, 0.12] if yaw in (0, 180) else [0.12, 0.01, 3]
+        decoration.append(cone(front, at) if front_kind == "cones" else line(front, at, across))
         places.append(place(pname, pos, yaw, side_names, [front], kind, actions))
     movers = [mover] if mover else []
     return course(name, places, decoration, obstacles, movers)
@@ -186,28 +186,30 @@ def trailer(name, pos):
 
 def courses():
     out = {}
+    # the plain course: every place ahead of the last and facing the same way, with a clear straight
+    # drive between them; the leaving car sets off when the player passes between the first two
     out["course_01"] = plain_course("course_01", [
-        ("Place1", [0, 0, 14], 0, 0, "cars", None),
-        ("Place2", [8, 0, 6], 180, 0, "lines", None),
-        ("Place3", [-8, 0, 22], 90, 0, "lines", None),
-    ], mover=moving_car("Leaving", [-14, 0, 8], [-14, 0, -8], [-8, 0, 12], [6, 2, 6]),
-        extra_obstacles=fences(18, -2, 30))
-    # the fixed-car course: three places between parked cars
+        ("Place1", [0, 0, 12], 0, 0, "lines", "lines", None),
+        ("Place2", [6, 0, 24], 0, 0, "lines", "lines", None),
+        ("Place3", [6, 0, 36], 0, 0, "cars", "lines", None),
+    ], mover=moving_car("Leaving", [-10, 0, 20], [-10, 0, -6], [3, 0, 18], [6, 2, 4]),
+        extra_obstacles=fences(18, -2, 46) + [cone("ConeA", [-5, 0, 30]), cone("ConeB", [12, 0, 14])])
+    # the fixed-car course: between parked cars, the last place turned across the yard
     out["course_fixed_01"] = plain_course("course_fixed_01", [
-        ("Place1", [-6, 0, 12], 0, 0, "cars", None),
-        ("Place2", [6, 0, 12], 0, 0, "cars", None),
-        ("Place3", [0, 0, 24], 180, 0, "cars", None),
+        ("Place1", [-6, 0, 12], 0, 0, "cars", "cones", None),
+        ("Place2", [6, 0, 12], 0, 0, "cars", "cones", None),
+        ("Place3", [0, 0, 26], 90, 0, "lines", "cones", None),
     ], mover=moving_car("Leaving", [14, 0, 20], [14, 0, 0], [8, 0, 20], [6, 2, 6]),
-        extra_obstacles=fences(18, -2, 32))
-    # the trailer course: the second place hitches the trailer standing behind it and loads a car
+        extra_obstacles=fences(18, -2, 34))
+    # the trailer course: the second place hitches the trailer standing beside it and loads a car
     # onto it; the third is sized for the car with its trailer
     actions = [{"type": "AttachTrailerToCarParkingPointAction", "trailer": "Obstacles/Trailer:Trailer"},
                {"type": "PlaceCarIntoTrailerParkingPointAction", "carId": "car_hatch",
                 "localPosition": [0, 0.85, -3], "localRotation": [0, 0, 0]}]
     out["course_trailer_01"] = plain_course("course_trailer_01", [
-        ("Place1", [0, 0, 12], 0, 0, "cars", None),
-        ("Place2", [10, 0, 20], 0, 0, "lines", actions),
-        ("Place3", [10, 0, 44], 0, 1, "lines", None),
+        ("Place1", [0, 0, 12], 0, 0, "cars", "cones", None),
+        ("Place2", [10, 0, 20], 0, 0, "lines", "lines", actions),
+        ("Place3", [10, 0, 44], 0, 1, "lines", "cones", None),
     ], extra_obstacles=fences(18, -2, 54) + [trailer("Trailer", [15, 0.3, 24])])
     return out
 
