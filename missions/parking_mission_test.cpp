@@ -20,6 +20,8 @@
 #include "driving/car_behaviour.h"
 #include "driving/register_driving.h"
 #include "driving/vexa_car_controller_v3.h"
+#include "driving/vexa_camera.h"
+#include "driving/vexa_enter_exit_car.h"
 #include "engine/audio/register_audio.h"
 #include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
@@ -388,13 +390,26 @@ TEST_F(ParkingMissionTest, ACancelInThePreviewGivesBackTheCarCamera) {
   GameObject* preview = GameObject::Create("PreviewCamera");
   controller.camera = &preview->AddComponent<CountDownCamera>();
   countdown->SetActive(true);
+  auto& follow = camera->AddComponent<Vexa_Camera>();
   mission->StartMission();
   world.StepSeconds(1.0f);
   ASSERT_TRUE(mission->MissionPlayerCar);
   EXPECT_TRUE(preview->ActiveSelf());
   EXPECT_FALSE(camera->ActiveSelf());
+  engine::Transform* missionCar = mission->MissionPlayerCar.transform.Get();
+  // When the car is given back, the car camera is on again and follows the mission car.
+  engine::Transform* followed = nullptr;
+  bool cameraOn = false;
+  GlobalEvents::onPlayerInCarStateChanged.Subscribe([&](bool, Vexa_EnterExitCar*) {
+    if (!followed) {
+      followed = follow.playerCar.Get();
+      cameraOn = camera->ActiveSelf();
+    }
+  });
   mission->FinishMission(MissionResult::CANCEL);
   world.StepSeconds(5.0f);
+  EXPECT_TRUE(cameraOn);
+  EXPECT_EQ(followed, missionCar);
   EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::CANCEL});
   EXPECT_FALSE(preview->ActiveSelf());
   EXPECT_TRUE(camera->ActiveSelf());
