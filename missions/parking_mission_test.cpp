@@ -475,10 +475,13 @@ TEST_F(ParkingMissionTest, TheTrailerCourseHitchesAndLoadsAtPlaceTwoAndParksWith
   EXPECT_NEAR(Point(2).size().z, 11.4f, 1e-4f);
   // The mission car pulls trailers: a hitch 2.6 m behind its origin, at the height where the
   // course's trailer stands level (a pitched trailer's springs push the pair back slowly).
-  GameObject* hitch = GameObject::Create("Hitch");
-  hitch->transform().SetParent(mission->MissionPlayerCar.transform.Get(), false);
+  TrailerConnection* hitch = mission->MissionPlayerCar.gameObject->GetComponentInChildren<TrailerConnection>();
+  if (!hitch) {
+    GameObject* hitchObject = GameObject::Create("Hitch");
+    hitchObject->transform().SetParent(mission->MissionPlayerCar.transform.Get(), false);
+    hitch = &hitchObject->AddComponent<TrailerConnection>();
+  }
   hitch->transform().SetLocalPosition({0, 0.1f, -2.6f});
-  hitch->AddComponent<TrailerConnection>();
   engine::Ref<Trailer> trailer(mission->missionContent->transform().Find("Obstacles/Trailer")->GetComponent<Trailer>());
   ASSERT_TRUE(trailer);
   EXPECT_FALSE(trailer->IsConnected());
