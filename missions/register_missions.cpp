@@ -26,6 +26,13 @@
 #include "missions/taxi_mission_trigger.h"
 #include "missions/taxi_mission_ui.h"
 #include "missions/taxi_position.h"
+#include "missions/attach_trailer_to_car_parking_point_action.h"
+#include "missions/moving_parking_car_controller.h"
+#include "missions/parking_mission.h"
+#include "missions/parking_mission_content_config.h"
+#include "missions/parking_mission_obstacle.h"
+#include "missions/parking_point.h"
+#include "missions/place_car_into_trailer_parking_point_action.h"
 #include "missions/test_drive_mission.h"
 #include "ui/pause_ui.h"
 
@@ -56,6 +63,13 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<TaxiMissionTrigger>("TaxiMissionTrigger");
   registry.Register<TaxiMissionUI>("TaxiMissionUI");
   registry.Register<TaxiPosition>("TaxiPosition");
+  registry.Register<ParkingMission>("ParkingMission");
+  registry.Register<ParkingPoint>("ParkingPoint");
+  registry.Register<AttachTrailerToCarParkingPointAction>("AttachTrailerToCarParkingPointAction");
+  registry.Register<PlaceCarIntoTrailerParkingPointAction>("PlaceCarIntoTrailerParkingPointAction");
+  registry.Register<ParkingMissionContentConfig>("ParkingMissionContentConfig");
+  registry.Register<ParkingMissionObstacle>("ParkingMissionObstacle");
+  registry.Register<MovingParkingCarController>("MovingParkingCarController");
   // The pause screen names the running offline mission in its restart and exit events.
   PauseUI::SetActiveMissionProvider([]() -> BaseMission* { return MissionManager::Instance() ? MissionManager::Instance()->ActiveMission() : nullptr; });
 }
