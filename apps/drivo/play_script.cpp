@@ -110,7 +110,13 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
       if (arg != true) return bad("not true");
       break;
     case Kind::DriveTo:
-      if (!ReadVector2(arg, step.to)) return bad("not a point [x, z]");
+      // A scene object's path, or a ground point.
+      if (arg.is_string()) {
+        if (arg.get_ref<const std::string&>().empty()) return bad("not a point [x, z] or an object's path");
+        step.target = arg.get<std::string>();
+      } else if (!ReadVector2(arg, step.to)) {
+        return bad("not a point [x, z] or an object's path");
+      }
       break;
     case Kind::SunAngle:
       if (!ReadFloat(arg, step.value)) return bad("not an angle in degrees");
@@ -177,7 +183,9 @@ std::string PlayScript::Step::Describe() const {
     case Kind::WaitWidget: return "wait for widget " + target;
     case Kind::WalkTo: return engine::Format("walk to {0} within {1} m", target, within);
     case Kind::TapThumb: return "tap the car's thumb " + target;
-    case Kind::DriveTo: return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
+    case Kind::DriveTo:
+      if (!target.empty()) return engine::Format("drive to {0} at {1} km/h within {2} m and stop", target, value, within);
+      return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
     case Kind::SunAngle: return engine::Format("set the sun's angle to {0}", value);
     case Kind::Quit: return "quit";
     default: return name + " " + target;
@@ -233,7 +241,12 @@ engine::Json PlayScript::ToJson() const {
       case Kind::Wait: out[name] = engine::JsonFloat(s.seconds); break;
       case Kind::Quit: out[name] = true; break;
       case Kind::SunAngle: out[name] = engine::JsonFloat(s.value); break;
-      case Kind::DriveTo: out[name] = vec2(s.to); break;
+      case Kind::DriveTo:
+        if (s.target.empty())
+          out[name] = vec2(s.to);
+        else
+          out[name] = s.target;
+        break;
       default: out[name] = s.target; break;
     }
     switch (s.kind) {

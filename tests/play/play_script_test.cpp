@@ -56,6 +56,9 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"wait": 1, "optional": 1}]})", "\"optional\" is not true or false"},
       {R"({"steps": [{"sunAngle": 5.5, "optional": true}]})", ""},
       {R"({"steps": [{"sunAngle": "dusk"}]})", "sunAngle: not an angle in degrees"},
+      {R"({"steps": [{"driveTo": [1, 2], "speed": 20}, {"driveTo": "Parking/Place1", "speed": 8, "within": 0.1}]})", ""},
+      {R"({"steps": [{"driveTo": "", "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
+      {R"({"steps": [{"driveTo": 3, "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
   };
   for (const auto& c : cases) {
     std::string error;
