@@ -43,7 +43,7 @@ class PlayerSteps {
   Result TapThumb(const PlayScript::Step& step, bool timeUp);
   Result Drive(const PlayScript::Step& step, bool timeUp, double elapsed);
   /// To a scene object, stopping on it.
-  Result DriveToObject(const PlayScript::Step& step, bool timeUp);
+  Result DriveToObject(const PlayScript::Step& step, bool timeUp, double elapsed);
   /// The steering buttons toward a point (positive angle: the wheel goes right), or none to press.
   std::optional<Result> Wheel(float steer);
   /// Lets go of one held control; Done once none is held.

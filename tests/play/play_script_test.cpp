@@ -13,6 +13,9 @@
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "core/shop_behaviour.h"
+#include "missions/mission.h"
+#include "missions/mission_trigger.h"
+#include "missions/parking_missions_controller.h"
 #include "engine/log/debug.h"
 #include "engine/testing/test_support.h"
 #include "services/local_ad_network.h"
@@ -269,6 +272,35 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "Cannot find place of the car: car_priora"));
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot find place of the car"), 1);
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+  // The parking set: its dialog shows the difficulty and the car's group, the car stops in each
+  // place of the plain course and the first win pays double.
+  for (const char* line : {"(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Difficulty/Value) done",
+                           "(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Category/Value) done",
+                           "Places/Place1 at 10 km/h within 0.15 m and stop) done", "Places/Place2 at 8 km/h within 0.15 m and stop) done",
+                           "Places/Place3 at 6 km/h within 0.15 m and stop) done",
+                           "Mission ended: SUCCESS (parking_1), reward 10000"})
+    EXPECT_EQ(log.Count(line), 1) << line;
+  EXPECT_FALSE(log.Contains("Mission ended: FAILURE"));
+
+  // A second start on that save offers the set's second mission.
+  TempDir files;
+  std::ofstream(files.Path() / "again.json") << R"({"steps": [
+      {"waitScene": "main_menu", "timeout": 15}, {"waitWidget": "Canvas/Main/Play", "timeout": 5},
+      {"click": "Canvas/Main/Play"}, {"waitScene": "play", "timeout": 15}, {"wait": 1}, {"quit": true}]})";
+  drivo::SessionOptions again;
+  again.dataPath = engine::testing::DataPath();
+  again.savePath = save.Path();
+  again.seconds = 60;
+  again.scriptPath = files.Path() / "again.json";
+  std::string offered;
+  again.input = [&offered](int, engine::InputFeed&) {
+    if (engine::GameObject* set = engine::GameObject::Find("Missions/Parking"))
+      if (auto* controller = set->GetComponent<ParkingMissionsController>(); controller && controller->trigger &&
+                                                                             controller->trigger->mission)
+        offered = controller->trigger->mission->missionID;
+  };
+  EXPECT_EQ(drivo::RunSession(again), 0);
+  EXPECT_EQ(offered, "parking_2");
 }
 
 TEST(PlayScriptOptionsTest, ScriptIsAnOptionThatAReplayRefuses) {
