@@ -54,6 +54,17 @@ def screen(objects, mk):
     the running panel, and the parking rows in its enter dialog."""
     canvas = renamed(copy.deepcopy(mk.find(objects, "MissionCanvas")), "MissionCanvas", SCREEN)
     canvas["name"] = SCREEN
+    # the panels' buttons call this screen
+    def calls(node):
+        if isinstance(node, dict):
+            if node.get("target") == SCREEN and node.get("component") == "MissionUI":
+                node["component"] = "ParkingMissionUI"
+            for v in node.values():
+                calls(v)
+        elif isinstance(node, list):
+            for v in node:
+                calls(v)
+    calls(canvas)
     # one text manager in the scene: the mission screen's
     canvas["components"] = [c for c in canvas["components"] if c["type"] != "TextLocalizationManager"]
     ui = next(c for c in canvas["components"] if c["type"] == "MissionUI")
