@@ -1,11 +1,12 @@
 #pragma once
 // A play script: the steps a player takes, read from a JSON file {"steps": [..]}. Each step is a
 // record with one action and, on any step, "optional": true (a step that may fail without
-// failing the script):
+// failing the script) and "elseSkip": N (an optional step that fails passes over the next N):
 //   {"click": PATH}  {"tap": PATH}  {"hold": PATH, "seconds": S}
 //   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}
 //   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
 //   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
+//   {"waitWidget": PATH, "text": TEXT, "timeout": S}   (until its text reads TEXT)
 //   {"walkTo": PATH, "within": M, "timeout": S}
 //   {"tapThumb": NAME, "timeout": S}
 //   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}
@@ -59,6 +60,10 @@ class PlayScript {
     int steps = 4;
     engine::KeyCode key = engine::KeyCode::None;
     bool optional = false;
+    /// Steps passed over when this optional step fails (a branch of the script).
+    int elseSkip = 0;
+    /// The text a waited-for widget must read (empty: any).
+    std::string text;
 
     /// How the timeline names the step: "click Canvas/Play", "wait 2 s".
     std::string Describe() const;

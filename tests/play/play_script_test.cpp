@@ -61,6 +61,9 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"sunAngle": "dusk"}]})", "sunAngle: not an angle in degrees"},
       {R"({"steps": [{"driveTo": [1, 2], "speed": 20}, {"driveTo": "Parking/Place1", "speed": 8, "within": 0.1}]})", ""},
       {R"({"steps": [{"driveTo": "", "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
+      {R"({"steps": [{"waitWidget": "a", "text": "Easy", "optional": true, "elseSkip": 2}, {"wait": 1}]})", ""},
+      {R"({"steps": [{"waitWidget": "a", "text": 3}]})", "waitWidget: text not a string"},
+      {R"({"steps": [{"wait": 1, "elseSkip": -1}]})", "\"elseSkip\" is not a count of steps"},
       {R"({"steps": [{"driveTo": 3, "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
   };
   for (const auto& c : cases) {
@@ -148,6 +151,23 @@ TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
       EXPECT_EQ(e.message.rfind("[", 0), 0u) << e.message;
     }
   }
+}
+
+// A widget's text decides a branch: the optional wait that fails passes over the steps it names.
+TEST_F(ScriptSessionTest, AWaitForATextThatFailsPassesOverItsBranch) {
+  engine::LogCapture log;
+  ASSERT_EQ(drivo::RunSession(Session(R"(
+      {"waitWidget": "Canvas/Shop/Panel/Coins/Buy", "timeout": 3},
+      {"waitWidget": "Canvas/Shop/Panel/Coins/Buy", "text": "no such text", "timeout": 0.2, "optional": true, "elseSkip": 2},
+      {"click": "Canvas/Shop/Panel/Gems/Buy"},
+      {"click": "Canvas/Shop/Panel/Coins/Buy"},
+      {"wait": 0.2},
+      {"quit": true})", saveA)), 0);
+  EXPECT_EQ(log.Count("Step 2 (wait for widget Canvas/Shop/Panel/Coins/Buy to read \"no such text\") skipped: "
+                      "Canvas/Shop/Panel/Coins/Buy reads \"\" after 0.2 s; passing over 2 steps"), 1);
+  EXPECT_EQ(log.Count("Step 5 (wait 0.2 s) done"), 1);
+  EXPECT_EQ(coins, coinsBefore);  // the branch's click never ran
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(ScriptSessionTest, ARequiredStepThatFailsEndsTheSessionWithOneLine) {
@@ -274,7 +294,7 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
   // The parking set: its dialog shows the difficulty and the car's group, the car stops in each
   // place of the plain course and the first win pays double.
-  for (const char* line : {"(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Difficulty/Value) done",
+  for (const char* line : {"(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Difficulty/Value to read \"Easy\") done",
                            "(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Category/Value) done",
                            "Places/Place1 at 10 km/h within 0.15 m and stop) done", "Places/Place2 at 8 km/h within 0.15 m and stop) done",
                            "Places/Place3 at 6 km/h within 0.15 m and stop) done",
