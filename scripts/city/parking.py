@@ -4,7 +4,7 @@ fixed yellow car), and the parking screen: the mission screen's panels with the 
 the hits left and the hit popup, and the enter dialog's difficulty, category and level rows.
 
 A mission loads its course (MissionContent/Parking/*) at its own place and turn: the courses stand
-on the open ground south of the south street, turned so that the two played first open to it."""
+on the open ground south of the south street, turned so that they open towards the main street."""
 import copy
 
 SCREEN = "ParkingCanvas"
@@ -15,9 +15,9 @@ PARKING = 17               # MapDesignation.Parking
 
 # name, id, course, position, yaw, difficulty (1..4), fixed car, reward
 MISSIONS = [
-    ("Mission1", "parking_1", "Parking/course_01", [30, 0, -209], 180, 1, None, 5000),
+    ("Mission1", "parking_1", "Parking/course_01", [14, 0, -226], 90, 1, None, 5000),
     ("Mission2", "parking_2", "Parking/course_trailer_01", [-20, 0, -225], -90, 2, None, 7000),
-    ("Mission3", "parking_3", "Parking/course_fixed_01", [80, 0, -209], 180, 3, "car_sedan", 6000),
+    ("Mission3", "parking_3", "Parking/course_fixed_01", [70, 0, -226], 90, 3, "car_sedan", 6000),
 ]
 TEXTS = {"parking_1": "parking", "parking_2": "parking_trailer", "parking_3": "parking_fixed"}
 

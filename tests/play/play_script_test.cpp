@@ -297,7 +297,7 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   for (const char* line : {"(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Difficulty/Value to read \"Easy\") done",
                            "(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Category/Value) done",
                            "Places/Place1 at 10 km/h within 0.15 m and stop) done", "Places/Place2 at 8 km/h within 0.15 m and stop) done",
-                           "Places/Place3 at 6 km/h within 0.15 m and stop) done",
+                           "Places/Place3 at 8 km/h within 0.15 m and stop) done",
                            "Mission ended: SUCCESS (parking_1), reward 10000"})
     EXPECT_EQ(log.Count(line), 1) << line;
   EXPECT_FALSE(log.Contains("Mission ended: FAILURE"));
