@@ -657,7 +657,9 @@ void Mission::ResetDayTime(bool returnTime) {
 engine::Routine Mission::CreateMissionContentAsync() {
   if (contentPrefab.empty()) co_return;
   ResourcesInstantiationHelper helper("MissionContent/" + contentPrefab);
-  co_await helper.LoadAndInstantiatePrefabAsync(&transform(), engine::Vector3::zero, engine::Quaternion::identity);
+  // At the mission's own place and turn: a course authored round its root stands where the scene
+  // puts its mission.
+  co_await helper.LoadAndInstantiatePrefabAsync(&transform(), transform().Position(), transform().Rotation());
   missionContent = helper.gameObject;
   if (!missionContent) {
     engine::Debug::LogWarning("Mission {0}: no content {1}", missionID, helper.ResourceName());

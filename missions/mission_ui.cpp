@@ -17,6 +17,7 @@
 #include "missions/mission.h"
 #include "missions/mission_scene_services.h"
 #include "missions/on_mission_trigger_ui.h"
+#include "missions/parking_mission.h"
 #include "missions/timed_mission.h"
 #include "ui/ui_popup.h"
 
@@ -179,6 +180,8 @@ void MissionUI::SetEnterUIVisible(const EnterMissionUIConfig* config, Mission* m
     newEnterDialog->Show();
   else
     newEnterDialog->Hide();
+  // A parking mission fills its own rows of the dialog.
+  if (auto* parking = dynamic_cast<ParkingMission*>(mission)) parking->EnterUI();
 }
 
 void MissionUI::OnMissionStarted() {

@@ -21,6 +21,9 @@
 #include "missions/mission_ui.h"
 #include "missions/on_mission_trigger_ui.h"
 #include "missions/online_mission_ui.h"
+#include "missions/parking_mission_ui.h"
+#include "missions/parking_mission_ui_enter_dialog.h"
+#include "missions/parking_missions_controller.h"
 #include "missions/player_ui.h"
 #include "missions/taxi_mission.h"
 #include "missions/taxi_mission_trigger.h"
@@ -70,6 +73,9 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<ParkingMissionContentConfig>("ParkingMissionContentConfig");
   registry.Register<ParkingMissionObstacle>("ParkingMissionObstacle");
   registry.Register<MovingParkingCarController>("MovingParkingCarController");
+  registry.Register<ParkingMissionsController>("ParkingMissionsController");
+  registry.Register<ParkingMissionUI>("ParkingMissionUI");
+  registry.Register<ParkingMissionUIEnterDialog>("ParkingMissionUIEnterDialog");
   // The pause screen names the running offline mission in its restart and exit events.
   PauseUI::SetActiveMissionProvider([]() -> BaseMission* { return MissionManager::Instance() ? MissionManager::Instance()->ActiveMission() : nullptr; });
 }

@@ -28,7 +28,7 @@ const Action kActions[] = {
     {Kind::Key, "key", {"seconds"}},
     {Kind::Wait, "wait", {}},
     {Kind::WaitScene, "waitScene", {"timeout"}},
-    {Kind::WaitWidget, "waitWidget", {"timeout"}},
+    {Kind::WaitWidget, "waitWidget", {"timeout", "text"}},
     {Kind::WalkTo, "walkTo", {"within", "timeout"}},
     {Kind::TapThumb, "tapThumb", {"timeout"}},
     {Kind::DriveTo, "driveTo", {"speed", "within", "timeout"}},
@@ -71,6 +71,10 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
       if (!value.is_boolean()) return why = "\"optional\" is not true or false", std::nullopt;
       continue;
     }
+    if (name == "elseSkip") {
+      if (!value.is_number_integer() || value < 0 || value > 100000) return why = "\"elseSkip\" is not a count of steps", std::nullopt;
+      continue;
+    }
     bool allowed = false;
     for (auto extra : action->extras) allowed |= name == extra;
     if (!allowed) return why = "unknown member \"" + name + "\" of " + action->name, std::nullopt;
@@ -79,6 +83,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
   PlayScript::Step step;
   step.kind = action->kind;
   step.optional = json.value("optional", false);
+  step.elseSkip = json.value("elseSkip", 0);
   const engine::Json& arg = json[action->name];
   auto bad = [&](const char* what) {
     why = std::string(action->name) + ": " + what;
@@ -110,7 +115,13 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
       if (arg != true) return bad("not true");
       break;
     case Kind::DriveTo:
-      if (!ReadVector2(arg, step.to)) return bad("not a point [x, z]");
+      // A scene object's path, or a ground point.
+      if (arg.is_string()) {
+        if (arg.get_ref<const std::string&>().empty()) return bad("not a point [x, z] or an object's path");
+        step.target = arg.get<std::string>();
+      } else if (!ReadVector2(arg, step.to)) {
+        return bad("not a point [x, z] or an object's path");
+      }
       break;
     case Kind::SunAngle:
       if (!ReadFloat(arg, step.value)) return bad("not an angle in degrees");
@@ -153,6 +164,10 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::TapThumb:
     case Kind::WaitScene:
     case Kind::WaitWidget:
+      if (json.contains("text")) {
+        if (step.kind != Kind::WaitWidget || !json["text"].is_string()) return bad("text not a string");
+        step.text = json["text"].get<std::string>();
+      }
       step.seconds = kDefaultTimeout;
       if (json.contains("timeout") && !ReadSeconds(json["timeout"], step.seconds)) return bad("timeout not in seconds");
       break;
@@ -174,10 +189,13 @@ std::string PlayScript::Step::Describe() const {
     case Kind::Key: return seconds > 0 ? "key " + target + " " + Seconds(seconds) : "key " + target;
     case Kind::Wait: return "wait " + Seconds(seconds);
     case Kind::WaitScene: return "wait for scene " + target;
-    case Kind::WaitWidget: return "wait for widget " + target;
+    case Kind::WaitWidget:
+      return text.empty() ? "wait for widget " + target : "wait for widget " + target + " to read \"" + text + "\"";
     case Kind::WalkTo: return engine::Format("walk to {0} within {1} m", target, within);
     case Kind::TapThumb: return "tap the car's thumb " + target;
-    case Kind::DriveTo: return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
+    case Kind::DriveTo:
+      if (!target.empty()) return engine::Format("drive to {0} at {1} km/h within {2} m and stop", target, value, within);
+      return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
     case Kind::SunAngle: return engine::Format("set the sun's angle to {0}", value);
     case Kind::Quit: return "quit";
     default: return name + " " + target;
@@ -233,7 +251,12 @@ engine::Json PlayScript::ToJson() const {
       case Kind::Wait: out[name] = engine::JsonFloat(s.seconds); break;
       case Kind::Quit: out[name] = true; break;
       case Kind::SunAngle: out[name] = engine::JsonFloat(s.value); break;
-      case Kind::DriveTo: out[name] = vec2(s.to); break;
+      case Kind::DriveTo:
+        if (s.target.empty())
+          out[name] = vec2(s.to);
+        else
+          out[name] = s.target;
+        break;
       default: out[name] = s.target; break;
     }
     switch (s.kind) {
@@ -252,7 +275,9 @@ engine::Json PlayScript::ToJson() const {
       case Kind::WaitWidget: out["timeout"] = engine::JsonFloat(s.seconds); break;
       default: break;
     }
+    if (s.kind == Kind::WaitWidget && !s.text.empty()) out["text"] = s.text;
     if (s.optional) out["optional"] = true;
+    if (s.elseSkip > 0) out["elseSkip"] = s.elseSkip;
     list.push_back(std::move(out));
   }
   return engine::Json{{"steps", std::move(list)}};

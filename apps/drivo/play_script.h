@@ -1,14 +1,16 @@
 #pragma once
 // A play script: the steps a player takes, read from a JSON file {"steps": [..]}. Each step is a
 // record with one action and, on any step, "optional": true (a step that may fail without
-// failing the script):
+// failing the script) and "elseSkip": N (an optional step that fails passes over the next N):
 //   {"click": PATH}  {"tap": PATH}  {"hold": PATH, "seconds": S}
 //   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}
 //   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
 //   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
+//   {"waitWidget": PATH, "text": TEXT, "timeout": S}   (until its text reads TEXT)
 //   {"walkTo": PATH, "within": M, "timeout": S}
 //   {"tapThumb": NAME, "timeout": S}
 //   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}
+//   {"driveTo": PATH, "speed": KMH, "within": M, "timeout": S}
 //   {"sunAngle": DEGREES}
 //   {"quit": true}
 // Widgets are object paths ("Canvas/Shop/Panel/Coins/Buy"), keys engine::ParseKeyCode names,
@@ -20,7 +22,10 @@
 // cabin) once it shows, on the car the player drives or else the one nearest to the player; driveTo holds the in-car pedals and steering
 // buttons (CarCanvas/MobileControls/Gas, Brake, Left, Right) to drive the player's car toward
 // the ground point at KMH (negative: in reverse), until it is within M metres (default 3) or
-// stops against something after reaching half that speed, then lets every control go. One
+// stops against something after reaching half that speed, then lets every control go; to a
+// scene object's PATH it waits for the object to show, steers along the object's forward axis
+// when it comes from behind it (else straight at it), slows down on the way and brakes the car to
+// a stop with its centre within M metres of the object. One
 // widget action per frame, as always. sunAngle sets the time of day: the angle of the sun of the
 // scene's day and night cycle (90 noon, about 5 dusk), as the next frame's input.
 #include <filesystem>
@@ -41,7 +46,7 @@ class PlayScript {
   struct Step {
     enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WalkTo, TapThumb, DriveTo, SunAngle, Quit };
     Kind kind = Kind::Wait;
-    /// The widget path, axis, key or scene name.
+    /// The widget path, axis, key or scene name; the object a drive goes to (empty: to `to`).
     std::string target;
     /// A hold's or a held key's length, a wait's length or timeout; 0 for a tapped key.
     float seconds = 0;
@@ -55,6 +60,10 @@ class PlayScript {
     int steps = 4;
     engine::KeyCode key = engine::KeyCode::None;
     bool optional = false;
+    /// Steps passed over when this optional step fails (a branch of the script).
+    int elseSkip = 0;
+    /// The text a waited-for widget must read (empty: any).
+    std::string text;
 
     /// How the timeline names the step: "click Canvas/Play", "wait 2 s".
     std::string Describe() const;

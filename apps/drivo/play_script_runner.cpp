@@ -1,5 +1,7 @@
 #include "apps/drivo/play_script_runner.h"
 
+#include <algorithm>
+
 #include "apps/drivo/timeline.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/input/input_feed.h"
@@ -7,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/world.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text.h"
 
 namespace drivo {
 
@@ -23,6 +26,12 @@ bool PlayScriptRunner::Reachable(const std::string& path) {
   return go && go->ActiveInHierarchy() && engine::CanvasGroup::PointerCanReach(*go);
 }
 
+std::string PlayScriptRunner::TextOf(const std::string& path) {
+  engine::GameObject* go = engine::GameObject::Find(path);
+  auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text : std::string();
+}
+
 void PlayScriptRunner::Finish(const std::string& outcome) {
   const Step& s = script_.steps[next_];
   lines_.emplace_back(engine::LogType::Log,
@@ -36,7 +45,14 @@ void PlayScriptRunner::Finish(const std::string& outcome) {
 
 void PlayScriptRunner::Fail(const std::string& why, FrameInput& input) {
   const Step& s = script_.steps[next_];
-  if (s.optional) return Finish("skipped: " + why);
+  if (s.optional) {
+    const std::size_t skip = std::min<std::size_t>(s.elseSkip, script_.steps.size() - next_ - 1);
+    Finish(skip > 0 ? engine::Format("skipped: {0}; passing over {1} steps", why, static_cast<int>(skip)) : "skipped: " + why);
+    next_ += skip;
+    if (skip > 0 && Done())
+      lines_.emplace_back(engine::LogType::Log, TimelineLine(now_, engine::Format("Script {0} done", name_)));
+    return;
+  }
   lines_.emplace_back(engine::LogType::Error,
                       TimelineLine(now_, engine::Format("Script {0}, step {1} ({2}) failed: {3}", name_,
                                                         static_cast<int>(next_ + 1), s.Describe(), why)));
@@ -123,10 +139,13 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
         break;
       }
       case Kind::WaitWidget:
-        if (Reachable(s.target)) {
+        if (Reachable(s.target) && (s.text.empty() || TextOf(s.target) == s.text)) {
           Finish("done");
         } else if (timeUp) {
-          Fail(engine::Format("no reachable object at {0} within {1} s", s.target, s.seconds), input);
+          if (Reachable(s.target))
+            Fail(engine::Format("{0} reads \"{1}\" after {2} s", s.target, TextOf(s.target), s.seconds), input);
+          else
+            Fail(engine::Format("no reachable object at {0} within {1} s", s.target, s.seconds), input);
         } else {
           return;
         }

@@ -44,6 +44,8 @@ class PlayScriptRunner {
   void Fail(const std::string& why, FrameInput& input);
   /// The widget path is active and the pointer can reach it; quiet, unlike engine::Widgets.
   static bool Reachable(const std::string& path);
+  /// The text of the widget at the path (empty without one).
+  static std::string TextOf(const std::string& path);
 
   PlayScript script_;
   std::string name_;

@@ -1,5 +1,6 @@
 #include "apps/drivo/player_steps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "driving/button_thumb.h"
@@ -31,6 +32,19 @@ constexpr float kSpeedBand = 2;
 // the asked speed.
 constexpr float kStoppedSpeed = 3;
 constexpr double kStoppedFor = 0.3;
+// Driving onto an object: the deceleration the approach plans with and the one of the brakes
+// (m/s²), how late the pedals answer (s), the slowest approach
+// (km/h), the speed that counts as standing, the look-ahead along the object's axis and the last
+// stretch driven straight (m).
+constexpr float kEasyBraking = 0.6f;
+constexpr float kFullBraking = 2;
+constexpr float kPedalLag = 0.4f;
+constexpr float kCreepSpeed = 3.5f;
+constexpr float kStillSpeed = 0.3f;
+constexpr float kLookAhead = 5;
+constexpr float kStraightFor = 1;
+// Seconds a drive onto an object stands braked before it lets go.
+constexpr double kSettleFor = 0.5;
 
 Result Act(WidgetAction::Kind kind, const std::string& path, engine::Vector2 at = {}) {
   Result r;
@@ -89,7 +103,8 @@ Result PlayerSteps::Next(const PlayScript::Step& step, double elapsed) {
   switch (step.kind) {
     case PlayScript::Step::Kind::WalkTo: return Walk(step, timeUp);
     case PlayScript::Step::Kind::TapThumb: return TapThumb(step, timeUp);
-    case PlayScript::Step::Kind::DriveTo: return Drive(step, timeUp, elapsed);
+    case PlayScript::Step::Kind::DriveTo:
+      return step.target.empty() ? Drive(step, timeUp, elapsed) : DriveToObject(step, timeUp, elapsed);
     default: return Say(Answer::Fail, "not a player step");
   }
 }
@@ -213,6 +228,11 @@ Result PlayerSteps::Drive(const PlayScript::Step& step, bool timeUp, double elap
                                                    engine::Vector3(goal.x - position.x, 0, goal.z - position.z),
                                                    engine::Vector3::up);
   const float steer = reverse ? -angle : angle;  // positive: the wheel goes right
+  if (auto act = Wheel(steer)) return *act;
+  return Say(Answer::Wait);
+}
+
+std::optional<Result> PlayerSteps::Wheel(float steer) {
   const bool left = engine::Widgets::IsPressed(kLeft), right = engine::Widgets::IsPressed(kRight);
   if (steer > kSteerOn) {
     if (left) return Act(WidgetAction::Kind::Release, kLeft);
@@ -224,6 +244,97 @@ Result PlayerSteps::Drive(const PlayScript::Step& step, bool timeUp, double elap
     if (left) return Act(WidgetAction::Kind::Release, kLeft);
     if (right) return Act(WidgetAction::Kind::Release, kRight);
   }
+  return std::nullopt;
+}
+
+Result PlayerSteps::DriveToObject(const PlayScript::Step& step, bool timeUp, double elapsed) {
+  if (ending_) return ReleaseAll(endDetail_);
+  auto end = [&](bool failed, std::string detail) {
+    ending_ = true;
+    failing_ = failed;
+    endDetail_ = std::move(detail);
+    return ReleaseAll(endDetail_);
+  };
+  Vexa_EnterExitCar* car = DrivenCar();
+  engine::GameObject* target = engine::GameObject::Find(step.target);
+  // A car in a preview or an object not shown yet: the step waits for both.
+  if (!car || !target) {
+    if (!timeUp) return Say(Answer::Wait);
+    return end(true, !target ? "no object at " + step.target : "the player is in no car");
+  }
+  engine::Transform& t = car->transform();
+  const engine::Vector3 position = t.Position();
+  const engine::Vector3 goal = target->transform().Position();
+  const float distance = Flat(goal, position);
+  auto* body = car->GetComponent<engine::Rigidbody>();
+  const float along = body ? t.InverseTransformDirection(body->Velocity()).z * 3.6f : 0;
+  const bool reverse = step.value < 0;
+  const float speed = reverse ? -along : along;  // km/h in the asked direction
+
+  if (timeUp) return end(true, engine::Format("still {0:0.0} m away", distance));
+
+  // Coming from behind the object and facing its way, the car follows the line through it along
+  // its forward axis, aiming a look-ahead in front; else it aims at the object itself. What is
+  // left of the way is measured along that line (below 0 once past it).
+  engine::Vector3 heading = t.Forward();
+  if (reverse) heading = heading * -1.0f;
+  heading = engine::Vector3(heading.x, 0, heading.z).normalized();
+  engine::Vector3 forward = target->transform().Forward();
+  forward = engine::Vector3(forward.x, 0, forward.z).normalized();
+  const engine::Vector3 offset(position.x - goal.x, 0, position.z - goal.z);
+  const float behind = -engine::Vector3::Dot(offset, forward);
+  const bool onLine = engine::Vector3::Dot(heading, forward) > 0.5f && (behind > 0 || distance < 2 * kLookAhead);
+  const float left = onLine ? behind : distance;
+  engine::Vector3 aim = goal;
+  if (onLine && behind > kLookAhead) aim = goal - forward * (behind - kLookAhead);
+  // Within reach along the way (creeping on cannot mend a sideways miss) the brake holds the car;
+  // standing there a moment, it is done.
+  const bool arrived = std::fabs(left) <= step.within;
+  if (arrived && std::fabs(along) < kStillSpeed) {
+    if (stoppedSince_ < 0) stoppedSince_ = elapsed;
+    if (elapsed - stoppedSince_ >= kSettleFor) {
+      const float off = engine::Vector3::Angle(heading, forward);
+      return end(false, engine::Format("{0:0.00} m from it, {1:0}° off its way", distance, off));
+    }
+  } else {
+    stoppedSince_ = -1;
+  }
+
+  // The speed the rest of the way allows braking from gently, never below a creep; the brake
+  // goes on once the car would stop short of the object's centre with the car's own brakes.
+  const float wanted = std::fabs(step.value);
+  const float mps = std::max(0.0f, speed) / 3.6f;
+  const float stopping = mps * kPedalLag + mps * mps / (2 * kFullBraking);
+  const float room = left - stopping - step.within * 0.3f;
+  const float allowed = room <= 0 || arrived ? 0.0f : std::min(wanted, std::max(kCreepSpeed, 3.6f * std::sqrt(2 * kEasyBraking * room)));
+  const char* go = reverse ? kBrake : kGas;
+  const char* stop = reverse ? kGas : kBrake;
+  const bool goHeld = engine::Widgets::IsPressed(go), stopHeld = engine::Widgets::IsPressed(stop);
+  if (allowed == 0) {
+    if (goHeld) return Act(WidgetAction::Kind::Release, go);
+    if (speed > kStillSpeed && !stopHeld) return Act(WidgetAction::Kind::Press, stop);
+    if (speed <= kStillSpeed && stopHeld && !arrived) return Act(WidgetAction::Kind::Release, stop);
+    if (arrived && !stopHeld) return Act(WidgetAction::Kind::Press, stop);
+  } else if (speed < allowed - kSpeedBand) {
+    if (stopHeld) return Act(WidgetAction::Kind::Release, stop);
+    if (!goHeld) return Act(WidgetAction::Kind::Press, go);
+  } else if (speed > allowed - kSpeedBand / 2) {
+    // The pedals answer late: the gas goes off before the speed is reached.
+    if (goHeld) return Act(WidgetAction::Kind::Release, go);
+    if (speed > allowed + kSpeedBand / 2 && !stopHeld) return Act(WidgetAction::Kind::Press, stop);
+    if (speed <= allowed && stopHeld) return Act(WidgetAction::Kind::Release, stop);
+  } else if (stopHeld) {
+    return Act(WidgetAction::Kind::Release, stop);
+  }
+
+  // The last metre goes straight: an aim so near swings with every centimetre off the line.
+  float steer = 0;
+  if (Flat(aim, position) > kStraightFor) {
+    const float angle = engine::Vector3::SignedAngle(heading, engine::Vector3(aim.x - position.x, 0, aim.z - position.z),
+                                                     engine::Vector3::up);
+    steer = reverse ? -angle : angle;
+  }
+  if (auto act = Wheel(steer)) return *act;
   return Say(Answer::Wait);
 }
 

@@ -7,8 +7,10 @@
 
 #include "apps/drivo/play_script.h"
 #include "apps/drivo/widget_action.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
+class Transform;
 class World;
 }
 
@@ -40,6 +42,10 @@ class PlayerSteps {
   Result Walk(const PlayScript::Step& step, bool timeUp);
   Result TapThumb(const PlayScript::Step& step, bool timeUp);
   Result Drive(const PlayScript::Step& step, bool timeUp, double elapsed);
+  /// To a scene object, stopping on it.
+  Result DriveToObject(const PlayScript::Step& step, bool timeUp, double elapsed);
+  /// The steering buttons toward a point (positive angle: the wheel goes right), or none to press.
+  std::optional<Result> Wheel(float steer);
   /// Lets go of one held control; Done once none is held.
   Result ReleaseAll(std::string detail);
 

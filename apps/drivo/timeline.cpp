@@ -15,6 +15,7 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
+#include "missions/base_mission.h"
 
 namespace drivo {
 namespace {
@@ -62,9 +63,19 @@ Timeline::Timeline(engine::World& world, const engine::KeyValueStore& store) : w
   crash_ = DynamicObject::onObjectCrashed.Subscribe([this](DynamicObject* prop, const engine::Collision&) {
     if (prop && !prop->IsCrashed()) crashed_.emplace_back(prop->gameObject().Name());
   });
-  missionStart_ = GlobalEvents::onMissionStart.Subscribe([this](BaseMission*) { Line("Mission started"); });
+  missionStart_ = GlobalEvents::onMissionStart.Subscribe([this](BaseMission*) {
+    coinsAtStart_ = PlayerCoins::Coins();
+    Line("Mission started");
+  });
   missionEnd_ = GlobalEvents::onMissionEnd.Subscribe(
-      [this](BaseMission*, MissionResult result) { Line(engine::Format("Mission ended: {0}", ResultName(result))); });
+      [this](BaseMission* mission, MissionResult result) {
+        std::string line = engine::Format("Mission ended: {0}", ResultName(result));
+        // The mission's name and, for a win, the coins it paid since it started.
+        if (mission) line += engine::Format(" ({0})", mission->missionID);
+        if (mission && result == MissionResult::SUCCESS)
+          line += engine::Format(", reward {0}, coins {1}", PlayerCoins::Coins() - coinsAtStart_, PlayerCoins::Coins());
+        Line(line);
+      });
   speedCamera_ = SpeedCameraTrigger::onTriggered.Subscribe([this](SpeedCameraTrigger* camera, Vexa_CarControllerV3* car) {
     Line(engine::Format("Speed camera \"{0}\" passed at {1:0} km/h: best {2:0} km/h, coins {3}", camera->id, car->speed,
                         camera->MaxReachedSpeed(), PlayerCoins::Coins()));

@@ -13,6 +13,9 @@
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "core/shop_behaviour.h"
+#include "missions/mission.h"
+#include "missions/mission_trigger.h"
+#include "missions/parking_missions_controller.h"
 #include "engine/log/debug.h"
 #include "engine/testing/test_support.h"
 #include "services/local_ad_network.h"
@@ -56,6 +59,12 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"wait": 1, "optional": 1}]})", "\"optional\" is not true or false"},
       {R"({"steps": [{"sunAngle": 5.5, "optional": true}]})", ""},
       {R"({"steps": [{"sunAngle": "dusk"}]})", "sunAngle: not an angle in degrees"},
+      {R"({"steps": [{"driveTo": [1, 2], "speed": 20}, {"driveTo": "Parking/Place1", "speed": 8, "within": 0.1}]})", ""},
+      {R"({"steps": [{"driveTo": "", "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
+      {R"({"steps": [{"waitWidget": "a", "text": "Easy", "optional": true, "elseSkip": 2}, {"wait": 1}]})", ""},
+      {R"({"steps": [{"waitWidget": "a", "text": 3}]})", "waitWidget: text not a string"},
+      {R"({"steps": [{"wait": 1, "elseSkip": -1}]})", "\"elseSkip\" is not a count of steps"},
+      {R"({"steps": [{"driveTo": 3, "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -142,6 +151,23 @@ TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
       EXPECT_EQ(e.message.rfind("[", 0), 0u) << e.message;
     }
   }
+}
+
+// A widget's text decides a branch: the optional wait that fails passes over the steps it names.
+TEST_F(ScriptSessionTest, AWaitForATextThatFailsPassesOverItsBranch) {
+  engine::LogCapture log;
+  ASSERT_EQ(drivo::RunSession(Session(R"(
+      {"waitWidget": "Canvas/Shop/Panel/Coins/Buy", "timeout": 3},
+      {"waitWidget": "Canvas/Shop/Panel/Coins/Buy", "text": "no such text", "timeout": 0.2, "optional": true, "elseSkip": 2},
+      {"click": "Canvas/Shop/Panel/Gems/Buy"},
+      {"click": "Canvas/Shop/Panel/Coins/Buy"},
+      {"wait": 0.2},
+      {"quit": true})", saveA)), 0);
+  EXPECT_EQ(log.Count("Step 2 (wait for widget Canvas/Shop/Panel/Coins/Buy to read \"no such text\") skipped: "
+                      "Canvas/Shop/Panel/Coins/Buy reads \"\" after 0.2 s; passing over 2 steps"), 1);
+  EXPECT_EQ(log.Count("Step 5 (wait 0.2 s) done"), 1);
+  EXPECT_EQ(coins, coinsBefore);  // the branch's click never ran
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(ScriptSessionTest, ARequiredStepThatFailsEndsTheSessionWithOneLine) {
@@ -266,6 +292,35 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "Cannot find place of the car: car_priora"));
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot find place of the car"), 1);
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+  // The parking set: its dialog shows the difficulty and the car's group, the car stops in each
+  // place of the plain course and the first win pays double.
+  for (const char* line : {"(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Difficulty/Value to read \"Easy\") done",
+                           "(wait for widget ParkingCanvas/EntryDialog/Panel/Parking/Category/Value) done",
+                           "Places/Place1 at 10 km/h within 0.15 m and stop) done", "Places/Place2 at 8 km/h within 0.15 m and stop) done",
+                           "Places/Place3 at 8 km/h within 0.15 m and stop) done",
+                           "Mission ended: SUCCESS (parking_1), reward 10000"})
+    EXPECT_EQ(log.Count(line), 1) << line;
+  EXPECT_FALSE(log.Contains("Mission ended: FAILURE"));
+
+  // A second start on that save offers the set's second mission.
+  TempDir files;
+  std::ofstream(files.Path() / "again.json") << R"({"steps": [
+      {"waitScene": "main_menu", "timeout": 15}, {"waitWidget": "Canvas/Main/Play", "timeout": 5},
+      {"click": "Canvas/Main/Play"}, {"waitScene": "play", "timeout": 15}, {"wait": 1}, {"quit": true}]})";
+  drivo::SessionOptions again;
+  again.dataPath = engine::testing::DataPath();
+  again.savePath = save.Path();
+  again.seconds = 60;
+  again.scriptPath = files.Path() / "again.json";
+  std::string offered;
+  again.input = [&offered](int, engine::InputFeed&) {
+    if (engine::GameObject* set = engine::GameObject::Find("Missions/Parking"))
+      if (auto* controller = set->GetComponent<ParkingMissionsController>(); controller && controller->trigger &&
+                                                                             controller->trigger->mission)
+        offered = controller->trigger->mission->missionID;
+  };
+  EXPECT_EQ(drivo::RunSession(again), 0);
+  EXPECT_EQ(offered, "parking_2");
 }
 
 TEST(PlayScriptOptionsTest, ScriptIsAnOptionThatAReplayRefuses) {
