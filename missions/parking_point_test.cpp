@@ -23,6 +23,7 @@
 #include "engine/testing/reset_fixture.h"
 #include "engine/widgets/register_widgets.h"
 #include "city/register_city.h"
+#include "city/trailer_connection.h"
 #include "missions/attach_trailer_to_car_parking_point_action.h"
 #include "missions/moving_parking_car_controller.h"
 #include "missions/parking_mission.h"
@@ -177,6 +178,9 @@ TEST_F(ParkingPointTest, AnObstacleGivesItsNavigationObstaclesBox) {
 // The actions log what they cannot do and leave the car as it was.
 TEST_F(ParkingPointTest, TheActionsLogWhatTheyCannotDo) {
   GameObject* car = CarSettings::FindCarById("car_priora")->InstantiateGameModel({30, 0.5f, 0}, {}, nullptr);
+  // The shipped cars carry a hitch: this one loses it, to be a car that cannot pull.
+  for (auto* hitch : car->GetComponentsInChildren<TrailerConnection>()) engine::Destroy(hitch);
+  world.Step();
   CarManagerCar record(*car);
   GameObject* holder = GameObject::Create("Actions");
   auto& attach = holder->AddComponent<AttachTrailerToCarParkingPointAction>();

@@ -10,6 +10,9 @@
 #include "engine/log/format.h"
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
+#include "engine/object/layer_mask.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/world.h"
 #include "engine/widgets/widgets.h"
@@ -45,6 +48,25 @@ constexpr float kLookAhead = 5;
 constexpr float kStraightFor = 1;
 // Seconds a drive onto an object stands braked before it lets go.
 constexpr double kSettleFor = 0.5;
+// A drive gives way to a traffic car or a walker in its path (queueing behind a waiting car too)
+// for at most this long a step, then goes on: so the city's traffic delays the scripted drive
+// instead of stopping it. Other things (a wall, a parked car) end the step as they always did.
+constexpr double kGiveWayFor = 12;
+constexpr float kGiveWayRadius = 1.0f, kGiveWayAhead = 3.0f, kGiveWayLookAhead = 1.2f;
+
+// A traffic car or a walker in the way ahead of the car.
+bool TrafficAhead(const engine::Transform& car, float speedKmh) {
+  static const int mask = engine::LayerMask::GetMask({"Traffic", "Pedestrians"});
+  engine::Vector3 ahead = car.Forward();
+  ahead.y = 0;
+  if (ahead.sqrMagnitude() < 1e-6f) return false;
+  engine::RaycastHit hit;
+  const float reach = kGiveWayAhead + std::max(speedKmh, 0.0f) / 3.6f * kGiveWayLookAhead;
+  if (!engine::Physics::SphereCast(car.Position() + engine::Vector3::up * 0.7f, kGiveWayRadius, ahead.normalized(), hit,
+                                   reach, mask, engine::QueryTriggerInteraction::Ignore))
+    return false;
+  return hit.collider != nullptr;
+}
 
 Result Act(WidgetAction::Kind kind, const std::string& path, engine::Vector2 at = {}) {
   Result r;
@@ -196,6 +218,17 @@ Result PlayerSteps::Drive(const PlayScript::Step& step, bool timeUp, double elap
   peakSpeed_ = std::max(peakSpeed_, speed);
 
   if (distance <= step.within) return end(false, engine::Format("at {0:0} km/h", speed));
+  const double frame = lastElapsed_ < 0 ? 0 : elapsed - lastElapsed_;
+  lastElapsed_ = elapsed;
+  if (!reverse && gaveWay_ < kGiveWayFor && TrafficAhead(t, speed)) {
+    gaveWay_ += frame;
+    stoppedSince_ = -1;
+    if (timeUp) return end(true, engine::Format("still {0:0.0} m away", distance));
+    if (engine::Widgets::IsPressed(kGas)) return Act(WidgetAction::Kind::Release, kGas);
+    if (speed > kStoppedSpeed && !engine::Widgets::IsPressed(kBrake)) return Act(WidgetAction::Kind::Press, kBrake);
+    if (speed <= kStoppedSpeed && engine::Widgets::IsPressed(kBrake)) return Act(WidgetAction::Kind::Release, kBrake);
+    return Say(Answer::Wait);
+  }
   if (peakSpeed_ >= wanted / 2 && std::fabs(along) < kStoppedSpeed) {
     if (stoppedSince_ < 0) stoppedSince_ = elapsed;
     if (elapsed - stoppedSince_ >= kStoppedFor)

@@ -56,6 +56,9 @@ class PlayerSteps {
   float peakSpeed_ = 0;
   engine::Vector2 lastPull_;
   double stoppedSince_ = -1;
+  /// Seconds this step has held the car for something moving in its way, and when it last looked.
+  double gaveWay_ = 0;
+  double lastElapsed_ = -1;
 };
 
 }  // namespace drivo
