@@ -22,6 +22,13 @@
 #include "missions/on_mission_trigger_ui.h"
 #include "missions/online_mission_ui.h"
 #include "missions/player_ui.h"
+#include "missions/attach_trailer_to_car_parking_point_action.h"
+#include "missions/moving_parking_car_controller.h"
+#include "missions/parking_mission.h"
+#include "missions/parking_mission_content_config.h"
+#include "missions/parking_mission_obstacle.h"
+#include "missions/parking_point.h"
+#include "missions/place_car_into_trailer_parking_point_action.h"
 #include "missions/test_drive_mission.h"
 #include "ui/pause_ui.h"
 
@@ -48,6 +55,13 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<FirstLaunchMission>("FirstLaunchMission");
   registry.Register<GameTutorialMission>("GameTutorialMission");
   registry.Register<TestDriveMission>("TestDriveMission");
+  registry.Register<ParkingMission>("ParkingMission");
+  registry.Register<ParkingPoint>("ParkingPoint");
+  registry.Register<AttachTrailerToCarParkingPointAction>("AttachTrailerToCarParkingPointAction");
+  registry.Register<PlaceCarIntoTrailerParkingPointAction>("PlaceCarIntoTrailerParkingPointAction");
+  registry.Register<ParkingMissionContentConfig>("ParkingMissionContentConfig");
+  registry.Register<ParkingMissionObstacle>("ParkingMissionObstacle");
+  registry.Register<MovingParkingCarController>("MovingParkingCarController");
   // The pause screen names the running offline mission in its restart and exit events.
   PauseUI::SetActiveMissionProvider([]() -> BaseMission* { return MissionManager::Instance() ? MissionManager::Instance()->ActiveMission() : nullptr; });
 }
