@@ -107,7 +107,8 @@ class TestDriveMissionTest : public engine::testing::ResetFixture {
 };
 
 // The fee pays only for a drive that starts: a player short of it sees the shop's coins page,
-// and a start the screen's car check or the start check refuses keeps the coins.
+// and a start the screen's car check or the start check refuses keeps the coins. Each request
+// sets its car and show-room anew: the test car stands at that show-room's car place.
 TEST_F(TestDriveMissionTest, TheFeeIsTakenOnlyForADriveThatStarts) {
   enum class Refusal { NONE, SHORT_OF_COINS, CAR_CHECK, OTHER_MISSION };
   const struct {
@@ -116,20 +117,27 @@ TEST_F(TestDriveMissionTest, TheFeeIsTakenOnlyForADriveThatStarts) {
     int fee;
     Refusal refusal;
     int coinsAfter;
-  } cases[] = {{"short of coins", 499, 500, Refusal::SHORT_OF_COINS, 499},
-               {"free drive", 0, 0, Refusal::NONE, 0},
-               {"paid drive", 600, 500, Refusal::NONE, 100},
-               {"car check refuses", 600, 500, Refusal::CAR_CHECK, 600},
-               {"another mission runs", 600, 500, Refusal::OTHER_MISSION, 600}};
+    const char* car;
+    bool secondShowRoom;
+  } cases[] = {{"short of coins", 499, 500, Refusal::SHORT_OF_COINS, 499, "car_sedan", false},
+               {"free drive", 0, 0, Refusal::NONE, 0, "car_sedan", true},
+               {"paid drive", 600, 500, Refusal::NONE, 100, "car_sedan", false},
+               {"another car", 600, 500, Refusal::NONE, 100, "car_coupe", true},
+               {"car check refuses", 600, 500, Refusal::CAR_CHECK, 600, "car_sedan", false},
+               {"another mission runs", 600, 500, Refusal::OTHER_MISSION, 600, "car_sedan", false}};
   // A car without a trunk, for a drive that asks for one.
   GameObject* bareCar = GameObject::Create("BareCar");
+  GameObject* secondPlace = GameObject::Create("SecondCarPlace");
+  secondPlace->transform().SetPosition({70, 0, -40});
+  auto& secondRoom = GameObject::Create("SecondShowRoom")->AddComponent<CarShowRoom>();
+  secondRoom.carSpawnPlace = &secondPlace->transform();
   GameObject* otherObject = GameObject::Create("Other");
   auto& other = otherObject->AddComponent<TestDriveMission>();
   other.missionID = "other";
   engine::LogCapture log;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CarState car = *CarSettings::FindCarById("car_sedan");
+    CarState car = *CarSettings::FindCarById(c.car);
     car.testDriveCost = c.fee;
     PlayerCoins::SetCoins(c.coins);
     shopPanel->Hide();
@@ -137,9 +145,16 @@ TEST_F(TestDriveMissionTest, TheFeeIsTakenOnlyForADriveThatStarts) {
     currentCar = c.refusal == Refusal::CAR_CHECK ? bareCar : nullptr;
     if (c.refusal == Refusal::OTHER_MISSION) GlobalEvents::OnMissionStart(&other);
     log.Clear();
-    mission->StartMissionWithCar(showRoom, car);
+    CarShowRoom* room = c.secondShowRoom ? &secondRoom : showRoom;
+    mission->StartMissionWithCar(room, car);
     world.StepSeconds(0.5f);
     EXPECT_EQ(PlayerCoins::Coins(), c.coinsAfter);
+    if (c.refusal == Refusal::NONE && mission->MissionPlayerCar) {
+      EXPECT_EQ(mission->missionCar, c.car);
+      const engine::Vector3 at = mission->MissionPlayerCar.transform->Position();
+      EXPECT_NEAR(at.x, room->carSpawnPlace->Position().x, 0.01f);
+      EXPECT_NEAR(at.z, room->carSpawnPlace->Position().z, 0.01f);
+    }
     EXPECT_EQ(mission->Started(), c.refusal == Refusal::NONE);
     EXPECT_EQ(shopPanel->IsShown(), c.refusal == Refusal::SHORT_OF_COINS);
     EXPECT_EQ(log.Count("Cannot start mission test_drive! Another mission is already started!"),
