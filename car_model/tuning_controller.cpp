@@ -12,6 +12,7 @@
 #include "core/game_data.h"
 #include "core/prefab_pool.h"
 #include "core/string_extensions.h"
+#include "core/symmetric_position.h"
 #include "driving/air_brake_interaction.h"
 #include "driving/car_part.h"
 #include "driving/interactive_car_part.h"
@@ -596,22 +597,35 @@ void TuningController::SetPoliceFlasher(int index) {
              c.policeFlasher);
 }
 
+void TuningController::PlaceSymmetricKit(engine::GameObject& kit, const SymmetricBodyKitConfig& option) {
+  // A strobe kit places its light and the mirrored twin at the option's offset.
+  if (auto* pair = kit.GetComponent<SymmetricPosition>())
+    pair->SetOffset(option.positionOffset, option.rotationOffset);
+}
+
 void TuningController::SetMainStroboscope(int index) {
   const TuningConfig& c = Config();
-  SetBodyKit(c.mainStroboscopeConfigs, currentState.mainStroboscope, index, mainStrobe_, "main strobe",
-             c.mainStroboscope);
+  engine::GameObject* kit =
+      SetBodyKit(c.mainStroboscopeConfigs, currentState.mainStroboscope, index, mainStrobe_, "main strobe",
+                 c.mainStroboscope);
+  if (kit) PlaceSymmetricKit(*kit, c.mainStroboscopeConfigs[static_cast<std::size_t>(currentState.mainStroboscope)]);
 }
 
 void TuningController::SetSecondaryStroboscope(int index) {
   const TuningConfig& c = Config();
-  SetBodyKit(c.secondaryStroboscopeConfigs, currentState.secondaryStroboscope, index, secondaryStrobe_,
-             "secondary strobe", c.secondaryStroboscope);
+  engine::GameObject* kit =
+      SetBodyKit(c.secondaryStroboscopeConfigs, currentState.secondaryStroboscope, index, secondaryStrobe_,
+                 "secondary strobe", c.secondaryStroboscope);
+  if (kit)
+    PlaceSymmetricKit(*kit, c.secondaryStroboscopeConfigs[static_cast<std::size_t>(currentState.secondaryStroboscope)]);
 }
 
 void TuningController::SetRearStroboscope(int index) {
   const TuningConfig& c = Config();
-  SetBodyKit(c.rearStroboscopeConfigs, currentState.rearStroboscope, index, rearStrobe_, "rear strobe",
-             c.rearStroboscope);
+  engine::GameObject* kit =
+      SetBodyKit(c.rearStroboscopeConfigs, currentState.rearStroboscope, index, rearStrobe_, "rear strobe",
+                 c.rearStroboscope);
+  if (kit) PlaceSymmetricKit(*kit, c.rearStroboscopeConfigs[static_cast<std::size_t>(currentState.rearStroboscope)]);
 }
 
 void TuningController::SetSubwoofer(int index) {

@@ -153,6 +153,8 @@ class TuningController final : public engine::Behaviour,
   const TuningConfig& Config() const;
   const MaterialConfig* CurrentMaterialOption() const;
   int ClampOption(int index, std::size_t count, const char* feature, bool enabled) const;
+  /// Sets a mounted strobe kit's light pair to the option's offsets.
+  void PlaceSymmetricKit(engine::GameObject& kit, const SymmetricBodyKitConfig& option);
   template <class Kit>
   engine::GameObject* SetBodyKit(const std::vector<Kit>& options, int& index, int newIndex,
                                  engine::Ref<engine::GameObject>& mounted, const char* feature, bool enabled);

@@ -318,7 +318,12 @@ TEST_F(TuningControllerTest, BodyKitsMountUnderTheChassis) {
   car->SetMainStroboscope(1);
   car->SetRearStroboscope(5);
   EXPECT_NE(car->MountedPoliceFlasher(), nullptr);
-  EXPECT_NE(car->MountedMainStroboscope(), nullptr);
+  ASSERT_NE(car->MountedMainStroboscope(), nullptr);
+  // The kit's light pair takes the option's offset, the twin mirrored across the car.
+  engine::Transform& kit = car->MountedMainStroboscope()->transform();
+  ASSERT_TRUE(kit.Find("Light") && kit.Find("LightMirrored"));
+  EXPECT_EQ(kit.Find("Light")->LocalPosition(), engine::Vector3(0.4f, 0, 0));
+  EXPECT_EQ(kit.Find("LightMirrored")->LocalPosition(), engine::Vector3(-0.4f, 0, 0));
   EXPECT_EQ(car->currentState.rearStroboscope, 1);
 
   car->SetSubwoofer(2);

@@ -22,7 +22,6 @@ constexpr float kBuildingHeight = 1.0f;
 struct Plan {
   int width = 0, height = 0;
   engine::MapReferencePoint bottomLeft, topRight;
-  std::size_t shapes = 0;
   std::unique_ptr<engine::Texture2D> texture;
   engine::Sprite* sprite = nullptr;
 };
@@ -86,8 +85,8 @@ CityPlan::Drawn CityPlan::For(engine::World& world, const engine::Rect& picture,
 
   Plans& plans = engine::WorldLocal<Plans>(world);
   for (const Plan& p : plans.drawn)
-    if (p.width == request.width && p.height == request.height && p.shapes == request.shapes.size() &&
-        Same(p.bottomLeft, request.bottomLeft) && Same(p.topRight, request.topRight))
+    if (p.width == request.width && p.height == request.height && Same(p.bottomLeft, request.bottomLeft) &&
+        Same(p.topRight, request.topRight))
       return {p.texture.get(), p.sprite};
   auto texture = engine::MapService::Current().DrawPlan(request);
   if (!texture) return {};
@@ -96,7 +95,6 @@ CityPlan::Drawn CityPlan::For(engine::World& world, const engine::Rect& picture,
   plan.height = request.height;
   plan.bottomLeft = request.bottomLeft;
   plan.topRight = request.topRight;
-  plan.shapes = request.shapes.size();
   const std::string name = "city_plan_" + std::to_string(++plans.counter);
   texture->SetName(name);
   plan.sprite = engine::Sprite::Create(name, engine::Rect(0, 0, static_cast<float>(request.width),

@@ -2,7 +2,8 @@
 // The city plan a map shows: the scene's static geometry seen from above (roads by their asphalt,
 // buildings by their height, water by its volumes, the rest ground), drawn by the map service into
 // a texture that covers a map picture. Plans are kept per world: maps that ask for the same
-// picture share one drawing.
+// picture share one drawing, made at the first ask (scenery spawned near the camera later, a
+// kiosk or a bench, does not make a second plan).
 #include "engine/math/rect.h"
 #include "engine/platform/map_service.h"
 

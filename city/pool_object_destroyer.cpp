@@ -6,9 +6,11 @@
 
 void PoolObjectDestroyer::Describe(engine::Fields& f) { f("time", time); }
 
-// A routine ends when its object is deactivated, so a copy taken back meanwhile is not
-// returned twice; a copy deactivated with its parent waits for its next enabling.
+// The return is cancelled on disabling: a copy taken back meanwhile and handed out again must
+// not be taken from its next user by the earlier countdown.
 void PoolObjectDestroyer::OnEnable() { StartRoutine(DestroyAfter(time)); }
+
+void PoolObjectDestroyer::OnDisable() { StopAllRoutines(); }
 
 engine::Routine PoolObjectDestroyer::DestroyAfter(float seconds) {
   co_await engine::Wait::Seconds(seconds);

@@ -16,6 +16,7 @@ class PoolObjectDestroyer final : public engine::Behaviour {
 
   void Describe(engine::Fields& f) override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   engine::Routine DestroyAfter(float seconds);

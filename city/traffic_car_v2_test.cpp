@@ -13,12 +13,14 @@
 #include "city/register_city.h"
 #include "city/traffic_car_wheel.h"
 #include "city/traffic_point.h"
+#include "core/collision_effects.h"
 #include "core/global_audio_system.h"
 #include "core/register_core_services.h"
 #include "driving/driving_test_support.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/physics/box_collider.h"
 #include "engine/navigation/register_navigation.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
@@ -395,6 +397,46 @@ TEST_F(TrafficCarTest, ACarLapsItsLoopWaitingAtRedAndGoingOnGreen) {
   for (int i = 0; i < 90 * 50 && reached.size() < loop.size() + 1; ++i) world.Step();
   ASSERT_GE(reached.size(), loop.size()) << "reached " << reached.size();
   for (std::size_t i = 0; i < reached.size(); ++i) EXPECT_EQ(reached[i], int((1 + i) % loop.size()));
+}
+
+TEST_F(TrafficCarTest, ATrafficCarsContactReachesTheCityEffectsThroughTheCoreHook) {
+  TrafficCarV2& car = Car();
+  Settle();
+  engine::GameObject* cam = engine::GameObject::Create("Camera");
+  cam->transform().SetPosition({0, 2, -10});
+  cam->AddComponent<engine::Camera>();
+  auto* clip = engine::Resources::Load<engine::AudioClip>("metal_hit");
+  ASSERT_NE(clip, nullptr);
+  engine::GameObject* host = engine::GameObject::Create("CollisionEffects");
+  host->SetActive(false);
+  auto& effects = host->AddComponent<CollisionEffects>();
+  effects.defaultEffect.audio = {clip};
+  host->SetActive(true);
+  auto playing = [&] {
+    int n = 0;
+    for (auto* s : engine::FindObjectsOfType<engine::AudioSource>())
+      for (const auto& shot : s->OneShots()) n += shot.clip == clip;
+    return n;
+  };
+  // A crate of the default layer thrown at the car's side.
+  for (bool enabled : {true, false}) {
+    effects.SetEnabled(enabled);
+    world.StepSeconds(1);  // earlier clips end
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->transform().SetPosition({-1.6f, 0.7f, 0});
+    crate->AddComponent<engine::BoxCollider>().size = {0.4f, 0.4f, 0.4f};
+    auto& body = crate->AddComponent<engine::Rigidbody>();
+    body.useGravity = false;
+    body.SetVelocity({4, 0, 0});
+    int played = 0;
+    for (int i = 0; i < 30 && !played; ++i) {
+      world.Step();
+      played = playing();
+    }
+    EXPECT_EQ(played > 0, enabled) << "disabled, the effects hear no car";
+    engine::Destroy(crate);
+  }
+  (void)car;
 }
 
 }  // namespace

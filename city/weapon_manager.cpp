@@ -4,6 +4,7 @@
 
 #include "city/weapon.h"
 #include "city/weapon_holder.h"
+#include "city/weapon_ui.h"
 #include "city/weapons_config.h"
 #include "core/prefab_pool.h"
 #include "engine/assets/prefab.h"
@@ -35,6 +36,7 @@ const WeaponState* WeaponManager::CurrentWeapon() {
 void WeaponManager::Describe(engine::Fields& f) {
   f("weaponsConfig", weaponsConfig);
   f("weaponHolder", weaponHolder);
+  f("ui", ui);
 }
 
 WeaponHolder* WeaponManager::Holder() const {

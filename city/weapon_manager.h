@@ -10,6 +10,7 @@
 class Weapon;
 class WeaponHolder;
 class WeaponState;
+class WeaponUI;
 class WeaponsConfig;
 
 class WeaponManager final : public engine::Behaviour {
@@ -18,6 +19,8 @@ class WeaponManager final : public engine::Behaviour {
   WeaponsConfig* weaponsConfig = nullptr;
   /// The player's hands; when unset, the holder WeaponHooks finds.
   engine::Ref<WeaponHolder> weaponHolder;
+  /// The weapon part of the on-foot screen.
+  engine::Ref<WeaponUI> ui;
 
   /// The weapon now held, or none; raised after every choice.
   static inline engine::WorldEvent<Weapon*> onWeaponChanged;

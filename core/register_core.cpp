@@ -15,6 +15,7 @@
 #include "core/occludable_object.h"
 #include "core/points.h"
 #include "core/quality_visible_animator.h"
+#include "core/register_core_scenery.h"
 #include "core/register_core_services.h"
 #include "core/register_core_ui.h"
 #include "core/render_visibility.h"
@@ -50,6 +51,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<LayerCullDistances>("LayerCullDistances");
   registry.Register<LayerCullableCamera>("LayerCullableCamera");
   registry.Register<Billboard>("Billboard");
+  RegisterCoreSceneryTypes(registry);
   RegisterCoreServices(registry);
   RegisterCoreUiTypes(registry);
 }

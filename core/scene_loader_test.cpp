@@ -10,6 +10,7 @@
 #include "core/register_core.h"
 #include "core/scene_loader_canvas.h"
 #include "core/scene_switch.h"
+#include "engine/audio/register_audio.h"
 #include "engine/log/debug.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/application.h"
@@ -230,6 +231,7 @@ class ShippedScenesTest : public engine::testing::ResetFixture {
     ResetFixture::SetUp();
     engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
     engine::RegisterRenderTypes(engine::TypeRegistry::Global());
+    engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     RegisterCoreTypes(engine::TypeRegistry::Global());
     SceneManager::ReloadBuildScenes();
   }
@@ -256,8 +258,10 @@ TEST_F(ShippedScenesTest, ALoaderReachesThePlaySceneThroughTheLoadingScene) {
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels.front(), "0%");
   EXPECT_NE(labels.back(), "0%");  // the label moved while the play scene loaded
-  // The city is made of the upper folders' types, which core's tests do not register.
-  EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "unknown component type"));
+  // The city is made of the upper folders' types, which core's tests do not register (nor can a
+  // scene override reach a component of such a type inside a prefab).
+  EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "unknown component type") +
+                                                   log.Count(engine::LogType::Error, "no object or component at this path"));
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
 }
 

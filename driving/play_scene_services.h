@@ -7,6 +7,7 @@
 namespace engine {
 class Transform;
 }
+class CarRecord;
 class Vexa_EnterExitCar;
 
 class PlaySceneServices {
@@ -18,6 +19,8 @@ class PlaySceneServices {
   /// The in-car display's car toggles, handled by the driver on the current car.
   enum class CarButton { RightBlinker, LeftBlinker, Lights, Emergency, Siren, Horn };
   using CarButtonFn = std::function<void(CarButton button, bool enabled)>;
+  /// The record of the car the player drives or last drove, or null when there is none.
+  using CurrentCarFn = std::function<const CarRecord*()>;
 
   struct Hooks {
     ChangePlayerInCarStateFn changePlayerInCarState = {};
@@ -25,6 +28,7 @@ class PlaySceneServices {
     CarButtonFn carButtonChanged = {};
     /// Where the player is: the current car's transform while in a car, the body on foot.
     PlayerFn playerPoint = {};
+    CurrentCarFn currentCar = {};
   };
 
   /// Replaces the installed hooks (an empty member leaves that service missing).
@@ -45,6 +49,8 @@ class PlaySceneServices {
   static engine::Transform* Player() { return Slot().player ? Slot().player() : nullptr; }
   /// The transform that stands for the player (the car while driving), or null without a driver.
   static engine::Transform* PlayerPoint() { return Slot().playerPoint ? Slot().playerPoint() : nullptr; }
+  /// The current car's record, or null without a driver or a car.
+  static const CarRecord* CurrentCar() { return Slot().currentCar ? Slot().currentCar() : nullptr; }
   /// Passes a car toggle to the driver; false (and nothing happens) without one.
   static bool CarButtonChanged(CarButton button, bool enabled) {
     if (!Slot().carButtonChanged) return false;

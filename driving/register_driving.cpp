@@ -1,5 +1,6 @@
 #include "driving/register_driving.h"
 
+#include "core/car_collision_hook.h"
 #include "driving/airbrake.h"
 #include "driving/button_press_animation.h"
 #include "driving/brokable.h"
@@ -132,6 +133,15 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
                                               : type == ControlsTypeSettings::ARROWS      ? Type::ARROWS
                                                                                           : Type::STEERING_WHEEL;
   });
+
+  // Contacts of the player's car reach core's listeners (the city's contact effects).
+  CarCollisionHook::Install("Vexa_CarControllerV3", {[](CarCollisionHook::Listener listener) {
+                                                       return Vexa_CarControllerV3::onCollision.Subscribe(
+                                                           [listener](Vexa_CarControllerV3* car, const engine::Collision& c) {
+                                                             listener(car ? &car->gameObject() : nullptr, c);
+                                                           });
+                                                     },
+                                                     [](int token) { Vexa_CarControllerV3::onCollision.Unsubscribe(token); }});
 
   // Car camera.
   r.Register<Vexa_Camera>("Vexa_Camera");

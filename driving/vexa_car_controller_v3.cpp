@@ -300,10 +300,20 @@ void Vexa_CarControllerV3::WindAndBrakeSounds() {
   }
 }
 
+namespace {
+Vexa_CarControllerV3::UpsideDownHook& UpsideDownHookSlot() {
+  static Vexa_CarControllerV3::UpsideDownHook hook;
+  return hook;
+}
+}  // namespace
+
+void Vexa_CarControllerV3::SetUpsideDownHook(UpsideDownHook hook) { UpsideDownHookSlot() = std::move(hook); }
+
 void Vexa_CarControllerV3::UpsideDownCheck() {
   if (!rigid || speed >= 5 || rigid->isKinematic || !VexaSettings().autoReset) return;
   const float roll = transform().EulerAngles().z;
   if (roll > 60 && roll < 300) {
+    if (UpsideDownHookSlot()) UpsideDownHookSlot()(*this);
     resetTime += Time::deltaTime();
     if (resetTime > 3) ResetCar(true);
   }

@@ -3,6 +3,7 @@
 // aids and the input values that the controls, the AI driver, missions and network copies write.
 // Speeds in km/h. Inputs, steering and torque run in Update; engine, gearbox, clutch and aids in
 // FixedUpdate.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -170,6 +171,11 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
   /// Raised when a player / AI car starts and every time it is enabled.
   static inline engine::WorldEvent<Vexa_CarControllerV3*> OnVexaPlayerSpawned;
   static inline engine::WorldEvent<Vexa_CarControllerV3*> OnVexaAISpawned;
+
+  /// What the upside-down check also resets, every frame the car lies so (the city's hitched
+  /// trailer); installed once at registration by the folder that owns it.
+  using UpsideDownHook = std::function<void(Vexa_CarControllerV3&)>;
+  static void SetUpsideDownHook(UpsideDownHook hook);
 
   // Properties
   /// The shared settings, loaded on first use.

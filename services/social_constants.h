@@ -9,6 +9,11 @@ class SocialConstants {
   static constexpr const char* achievement_ar_mileage_200_km = "drivo.achievement.mileage_200_km";
   static constexpr const char* achievement_ar_mileage_1000_km = "drivo.achievement.mileage_1000_km";
   static constexpr const char* leaderboard_ax_car_mileage = "drivo.leaderboard.car_mileage";
+  // Distance walked: the first kilometre, then whole kilometres towards two goals.
+  static constexpr const char* achievement_walk_first_km = "drivo.achievement.walk_first_km";
+  static constexpr const char* achievement_walk_10_km = "drivo.achievement.walk_10_km";
+  static constexpr const char* achievement_walk_42_km = "drivo.achievement.walk_42_km";
+  static constexpr const char* leaderboard_walked_distance = "drivo.leaderboard.walked_distance";
   // Highest speed reached, in km/h.
   static constexpr const char* achievement_speed_200 = "drivo.achievement.speed_200_kmh";
   static constexpr const char* achievement_speed_300 = "drivo.achievement.speed_300_kmh";

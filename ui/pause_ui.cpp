@@ -8,8 +8,9 @@ PauseUI::ActiveMissionFn& Provider() {
   static PauseUI::ActiveMissionFn provider;
   return provider;
 }
-BaseMission* ActiveMission() { return Provider() ? Provider()() : nullptr; }
 }  // namespace
+
+BaseMission* PauseUI::ActiveMission() { return Provider() ? Provider()() : nullptr; }
 
 void PauseUI::SetActiveMissionProvider(ActiveMissionFn provider) { Provider() = std::move(provider); }
 

@@ -31,4 +31,7 @@ class PauseUI : public engine::Behaviour {
   /// installs it at registration (the screen sits below it). Without one, none.
   using ActiveMissionFn = std::function<BaseMission*()>;
   static void SetActiveMissionProvider(ActiveMissionFn provider);
+  /// The running offline mission, or none (also for code below the missions, such as weapon
+  /// pickups, that acts differently while one runs).
+  static BaseMission* ActiveMission();
 };

@@ -23,6 +23,7 @@
 #include "ui/rect_transform_copy.h"
 #include "ui/screen_scale_for_blur.h"
 #include "ui/slider_fill_gradient.h"
+#include "ui/simple_tutorial_ui.h"
 #include "ui/slider_text.h"
 #include "ui/slider_timer.h"
 #include "ui/text_blinker.h"
@@ -37,6 +38,7 @@
 
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
+  r.Register<SimpleTutorialUI>("SimpleTutorialUI");
   r.Register<CameraTargetManager>("CameraTargetManager");
   r.Register<CameraTargetV2>("CameraTargetV2");
   r.Register<SettingsToggle>("SettingsToggle");

@@ -1,6 +1,7 @@
 #include "apps/drivo/session_log.h"
 
 #include "apps/drivo/city_report.h"
+#include "apps/drivo/scenery_report.h"
 #include "apps/drivo/street_lights_report.h"
 
 namespace drivo {
@@ -23,6 +24,8 @@ void SessionLog::Update() {
   if (interval > 0 && now >= nextReport_) {
     engine::Debug::Log("Game time {0} s, frame {1}", engine::Format("{0:0.0}", now), engine::Time::frameCount());
     if (std::string city = CityReport(); !city.empty()) engine::Debug::Log("{0}", city);
+    for (const std::string& line : {LakeReport(), PropsReport()})
+      if (!line.empty()) engine::Debug::Log("{0}", line);
     nextReport_ += interval;
     reportLights = true;
   }

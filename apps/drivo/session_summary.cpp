@@ -6,6 +6,7 @@
 #include "car_model/car_damage.h"
 #include "car_model/car_settings.h"
 #include "car_model/vector_array_store.h"
+#include "core/dynamic_object.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/player_coins.h"
@@ -52,12 +53,22 @@ std::vector<std::string> StoredSummary() {
   std::string list;
   for (const auto& [key, value] : places) list += (list.empty() ? "" : ", ") + key + " " + value;
   out.push_back("Stored places: " + (list.empty() ? std::string("none") : list));
+  // The speed cameras keep their best speeds under their own ids; the city names them so.
+  std::vector<std::pair<std::string, float>> cameras;
+  GameData::FloatValues().ForEach([&](std::string_view key, float value) {
+    if (key.starts_with("speed_camera")) cameras.emplace_back(std::string(key), value);
+  });
+  std::sort(cameras.begin(), cameras.end());
+  std::string best;
+  for (const auto& [key, value] : cameras) best += (best.empty() ? "" : ", ") + engine::Format("{0} {1:0.0} km/h", key, value);
+  out.push_back("Stored speed cameras: " + (best.empty() ? std::string("none") : best));
   const auto dents = VectorArrayStore::ReadVector3Array(engine::Format(CarDamage::POINTS_KEY, car));
   // The record keeps a fixed number of slots; a dent is a slot with a point in it.
   int dented = 0;
   if (dents)
     for (const engine::Vector3& p : *dents) dented += p != engine::Vector3::zero;
   out.push_back(engine::Format("Stored dents: {0}", dented));
+  out.push_back(engine::Format("Stored crashed props: {0}", DynamicObject::TotalCrashed()));
   GameData::Unload();
   engine::KeyValueStore::CloseInstance();
   return out;

@@ -1,8 +1,14 @@
 #include "apps/drivo/timeline.h"
 
+#include "city/speed_camera_trigger.h"
+#include "core/collision_effects.h"
+#include "core/dynamic_object.h"
 #include "core/global_events.h"
+#include "core/player_coins.h"
 #include "core/scene_loader.h"
+#include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_enter_exit_car.h"
+#include "driving/world_pickup_events.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/log/debug.h"
 #include "engine/log/format.h"
@@ -52,9 +58,20 @@ Timeline::Timeline(engine::World& world, const engine::KeyValueStore& store) : w
     lastPercent_ = whole;
     Line(engine::Format("Loading {0}%", whole));
   });
+  // A prop's first crash contact of a cycle; the line follows at the frame's end, with the effect.
+  crash_ = DynamicObject::onObjectCrashed.Subscribe([this](DynamicObject* prop, const engine::Collision&) {
+    if (prop && !prop->IsCrashed()) crashed_.emplace_back(prop->gameObject().Name());
+  });
   missionStart_ = GlobalEvents::onMissionStart.Subscribe([this](BaseMission*) { Line("Mission started"); });
   missionEnd_ = GlobalEvents::onMissionEnd.Subscribe(
       [this](BaseMission*, MissionResult result) { Line(engine::Format("Mission ended: {0}", ResultName(result))); });
+  speedCamera_ = SpeedCameraTrigger::onTriggered.Subscribe([this](SpeedCameraTrigger* camera, Vexa_CarControllerV3* car) {
+    Line(engine::Format("Speed camera \"{0}\" passed at {1:0} km/h: best {2:0} km/h, coins {3}", camera->id, car->speed,
+                        camera->MaxReachedSpeed(), PlayerCoins::Coins()));
+  });
+  pickedUp_ = WorldPickupEvents::onWorldItemPickedUp.Subscribe([this](engine::Component* item) {
+    Line(engine::Format("Picked up \"{0}\": coins {1}", item ? item->gameObject().Name() : std::string(), PlayerCoins::Coins()));
+  });
 }
 
 Timeline::~Timeline() {
@@ -64,9 +81,20 @@ Timeline::~Timeline() {
   GlobalEvents::onMissionStart.Unsubscribe(missionStart_);
   GlobalEvents::onMissionEnd.Unsubscribe(missionEnd_);
   TZ::SceneLoader::onSceneLoadingProgressChanged.Unsubscribe(loading_);
+  DynamicObject::onObjectCrashed.Unsubscribe(crash_);
+  SpeedCameraTrigger::onTriggered.Unsubscribe(speedCamera_);
+  WorldPickupEvents::onWorldItemPickedUp.Unsubscribe(pickedUp_);
 }
 
 void Timeline::AfterFrame() {
+  if (!crashed_.empty()) {
+    int sparks = 0;
+    for (auto* effects : world_.FindObjectsOfType<CollisionEffects>()) sparks += effects->ParticlesOut();
+    for (const std::string& name : crashed_)
+      Line(engine::Format("Prop \"{0}\" knocked over ({1} effects out), TotalCrashed {2}", name, sparks,
+                          DynamicObject::TotalCrashed()));
+    crashed_.clear();
+  }
   const std::string* s = store_.FindString(kSaveKey);
   if (!s || *s == saved_) return;
   saved_ = *s;

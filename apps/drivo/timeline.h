@@ -1,10 +1,12 @@
 #pragma once
 // The session's timeline: one line, stamped with game time, for every scene loaded, scene
-// switch asked for, player getting in or out of a car, mission start and end, and game saved.
+// switch asked for, player getting in or out of a car, mission start and end, prop knocked over
+// and game saved.
 // Its lines are written inside the frames, so they join each frame's state hash and a replay
 // gives them again.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class KeyValueStore;
@@ -34,7 +36,9 @@ class Timeline {
   engine::World& world_;
   const engine::KeyValueStore& store_;
   std::string saved_;
-  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_;
+  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_, crash_, speedCamera_, pickedUp_;
+  /// Props whose first crash of a cycle came this frame.
+  std::vector<std::string> crashed_;
   int lastPercent_ = -1;
 };
 

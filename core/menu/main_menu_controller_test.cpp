@@ -9,6 +9,7 @@
 #include "car_model/car_settings.h"
 #include "car_model/car_state.h"
 #include "car_model/register_car_model.h"
+#include "city/register_city.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/global_events.h"
@@ -71,6 +72,7 @@ class MainMenuTest : public engine::testing::ResetFixture {
     RegisterServices(r);
     RegisterCarModelTypes(r);
     RegisterDrivingTypes(r);
+    RegisterCityTypes(r);
     RegisterMissionTypes(r);
     RegisterMenuTypes(r);
     engine::SceneManager::ReloadBuildScenes();

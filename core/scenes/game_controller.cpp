@@ -59,6 +59,11 @@
 
 namespace {
 
+/// Puts the held weapon away: at start, before every camera glide and after every get-in or out.
+void SelectNoWeapon() {
+  if (WeaponManager* weapons = WeaponManager::Instance()) weapons->OnWeaponSelected({});
+}
+
 struct CurrentController {
   engine::Ref<GameController> controller;
 };
@@ -131,6 +136,9 @@ void GameController::Awake() {
     if (self->isPlayerInCar_ && self->CurrentCar) return self->CurrentCar.transform.Get();
     return self->PlayerBody();
   };
+  hooks.currentCar = [self]() -> const CarRecord* {
+    return self && self->CurrentCar ? &self->CurrentCar : nullptr;
+  };
   PlaySceneServices::Install(std::move(hooks));
   HooksOwner() = this;
 }
@@ -182,6 +190,7 @@ void GameController::Start() {
   }
 
   SetMapsTarget(isPlayerInCar_ ? CurrentCar.transform.Get() : WalkingTransform());
+  SelectNoWeapon();
   ShowForState(isPlayerInCar_);
 }
 
@@ -223,7 +232,7 @@ void GameController::ChangePlayerInCarState(bool inCar, Vexa_EnterExitCar* car, 
     to = FirstCamera(player.Get());
   }
 
-  if (WeaponManager* weapons = WeaponManager::Instance()) weapons->OnWeaponSelected({});
+  SelectNoWeapon();
   SetShown(fpsCanvas.Get(), false);
   SetShown(carCanvas.Get(), false);
   SetShown(player.Get(), false);
@@ -270,6 +279,7 @@ void GameController::OnCameraTransactionFinish(bool inCar, Vexa_EnterExitCar* ca
   ShowForState(inCar);
   if (inCar && carCanvas) carCanvas->SetCurrentCar(&CurrentCar);
   SetMapsTarget(car && car->isPlayerIn ? &car->transform() : WalkingTransform());
+  SelectNoWeapon();
 }
 
 bool GameController::CheckWall(const engine::Transform& from, const engine::Transform& to) {

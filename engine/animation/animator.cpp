@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/fields.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 
@@ -43,9 +44,29 @@ void HumanBone::Describe(Fields& f) {
   f("boneName", boneName);
 }
 
+void AnimatorCondition::Describe(Fields& f) {
+  f("mode", mode);
+  f("parameter", parameter);
+  f("threshold", threshold);
+}
+
+void AnimatorStateTransition::Describe(Fields& f) {
+  f("destinationState", destinationState);
+  f("conditions", conditions);
+  f("hasExitTime", hasExitTime);
+  f("exitTime", exitTime);
+}
+
+void AnimatorState::Describe(Fields& f) {
+  f("name", name);
+  f("transitions", transitions);
+}
+
 void Animator::Describe(Fields& f) {
   Behaviour::Describe(f);
   f("parameters", parameters);
+  f("states", states);
+  f("defaultState", defaultState);
   f("humanBones", humanBones);
   f("speed", speed);
   f("keepAnimatorControllerStateOnDisable", keepAnimatorControllerStateOnDisable);
@@ -53,8 +74,76 @@ void Animator::Describe(Fields& f) {
 
 void Animator::Awake() { Declare(); }
 
+void Animator::OnEnable() {
+  if (states.empty() || (!current_.empty() && keepAnimatorControllerStateOnDisable)) return;
+  Enter(defaultState.empty() ? states.front().name : defaultState);
+}
+
 void Animator::OnDisable() {
-  if (!keepAnimatorControllerStateOnDisable) Rebind();
+  if (keepAnimatorControllerStateOnDisable) return;
+  Rebind();
+  current_.clear();
+}
+
+const AnimatorState* Animator::FindState(std::string_view name) const {
+  for (const auto& s : states)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+void Animator::Play(std::string_view state) {
+  if (!FindState(state)) {
+    Debug::LogWarning("Animator '{0}': no state '{1}'", Name(), state);
+    return;
+  }
+  Enter(std::string(state));
+}
+
+void Animator::Enter(const std::string& state) {
+  current_ = state;
+  timeInState_ = 0;
+  onStateEnter.Raise(current_);
+}
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+  const Value* v = Find(c.parameter);
+  if (!v) return c.mode == AnimatorConditionMode::IfNot;
+  float number = v->type == AnimatorControllerParameterType::Int ? static_cast<float>(v->i) : v->f;
+  switch (c.mode) {
+    case AnimatorConditionMode::If: return v->b;
+    case AnimatorConditionMode::IfNot: return !v->b;
+    case AnimatorConditionMode::Greater: return number > c.threshold;
+    case AnimatorConditionMode::Less: return number < c.threshold;
+    case AnimatorConditionMode::Equals: return number == c.threshold;
+    case AnimatorConditionMode::NotEqual: return number != c.threshold;
+  }
+  return false;
+}
+
+void Animator::Update() {
+  if (current_.empty()) return;
+  timeInState_ += Time::deltaTime() * speed;
+  const AnimatorState* state = FindState(current_);
+  if (!state) return;
+  for (const auto& t : state->transitions) {
+    if (t.hasExitTime && timeInState_ < t.exitTime) continue;
+    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [this](const AnimatorCondition& c) { return Holds(c); }))
+      continue;
+    if (!FindState(t.destinationState)) {
+      // A broken controller stays where it is, logged once per missing state.
+      std::string key = "state:" + t.destinationState;
+      if (std::find(mismatchLogged_.begin(), mismatchLogged_.end(), key) == mismatchLogged_.end()) {
+        mismatchLogged_.push_back(key);
+        Debug::LogWarning("Animator '{0}': transition to unknown state '{1}'", Name(), t.destinationState);
+      }
+      return;
+    }
+    for (const auto& c : t.conditions)
+      if (auto* v = const_cast<Value*>(Find(c.parameter)); v && v->type == AnimatorControllerParameterType::Trigger)
+        v->b = false;
+    Enter(t.destinationState);
+    return;
+  }
 }
 
 void Animator::Declare() {

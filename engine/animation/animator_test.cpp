@@ -130,3 +130,53 @@ TEST_F(AnimatorTest, RegisteredByName) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AnimatorStates, TransitionsFollowConditionsConsumeTriggersAndEveryEnteredStateRaisesItsHook) {
+  RegisterAnimationTypes(TypeRegistry::Global());
+  World world;
+  GameObject* go = GameObject::Create("Pedestrian");
+  go->SetActive(false);
+  auto& a = go->AddComponent<Animator>();
+  ReadContext ctx;
+  ASSERT_TRUE(ReadRecord(ParseJson(R"({"parameters": [{"name": "seed", "type": 3}, {"name": "wave", "type": 9}],
+      "states": [
+        {"name": "Idle", "transitions": [
+          {"destinationState": "Wave", "conditions": [{"mode": 1, "parameter": "wave"}]},
+          {"destinationState": "Look", "hasExitTime": true, "exitTime": 1,
+           "conditions": [{"mode": 6, "parameter": "seed", "threshold": 1}]}]},
+        {"name": "Wave", "transitions": [{"destinationState": "Idle", "hasExitTime": true, "exitTime": 0.5}]},
+        {"name": "Look", "transitions": [{"destinationState": "Nowhere"}]}]})"),
+                         a, ctx));
+  std::vector<std::string> entered;
+  a.onStateEnter.Subscribe([&](const std::string& s) { entered.push_back(s); });
+  go->SetActive(true);
+  EXPECT_EQ(a.CurrentState(), "Idle");
+
+  a.SetTrigger("wave");
+  world.Step();
+  EXPECT_EQ(a.CurrentState(), "Wave");
+  EXPECT_FALSE(a.GetBool("wave"));  // consumed by the transition
+  world.StepSeconds(0.6f);
+  EXPECT_EQ(a.CurrentState(), "Idle");
+
+  world.StepSeconds(1.2f);  // the exit time has passed, but the seed does not match
+  EXPECT_EQ(a.CurrentState(), "Idle");
+  a.SetInteger("seed", 1);
+  LogCapture logs;
+  world.StepFrames(3);
+  EXPECT_EQ(a.CurrentState(), "Look");
+  EXPECT_EQ(logs.Count(LogType::Warning, "unknown state 'Nowhere'"), 1);  // stays where it is
+
+  go->SetActive(false);  // disabling resets the machine: enabling enters the default again
+  go->SetActive(true);
+  EXPECT_EQ(a.CurrentState(), "Idle");
+  EXPECT_EQ(entered, (std::vector<std::string>{"Idle", "Wave", "Idle", "Look", "Idle"}));
+  a.Play("Wave");
+  EXPECT_EQ(entered.back(), "Wave");
+}
+
+}  // namespace
+}  // namespace engine

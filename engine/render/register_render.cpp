@@ -14,6 +14,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/trail_renderer.h"
 
@@ -37,6 +38,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
   r.Register<LensFlare>("LensFlare");
   r.Register<Projector>("Projector");
   r.Register<ParticleSystem>("ParticleSystem");
+  r.Register<TextMesh>("TextMesh");
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ struct PointerEventData {
   bool dragging = false;
   /// The object that received the press, once pressed.
   GameObject* pointerPress = nullptr;
+  /// The object a held pointer has crossed onto and is over now, or null.
+  GameObject* pointerEnter = nullptr;
   /// The camera of the canvas that took the press and of the one the pointer entered; null for a
   /// screen-space overlay canvas, whose screen points need no camera.
   Camera* pressEventCamera = nullptr;
@@ -37,6 +39,12 @@ class IPointerUpHandler {
  public:
   virtual ~IPointerUpHandler() = default;
   virtual void OnPointerUp(PointerEventData& data) = 0;
+};
+/// Told when a held pointer crosses onto the object.
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(PointerEventData& data) = 0;
 };
 /// Told when a held pointer leaves the object (it is released off it, or moved away).
 class IPointerExitHandler {

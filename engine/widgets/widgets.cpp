@@ -59,6 +59,8 @@ struct HeldPress {
   Ref<GameObject> target;
   PointerEventData data;
   bool exited = false;
+  /// The widget it crossed onto and is over now, other than its own object.
+  Ref<GameObject> over;
 };
 
 struct HeldPresses {
@@ -243,7 +245,7 @@ bool Widgets::Press(std::string_view path, Vector2 position) {
     return false;
   }
   auto& held = WorldLocal<HeldPresses>();
-  HeldPress press{std::string(path), Ref<GameObject>(go), EventAt(*go, position), false};
+  HeldPress press{std::string(path), Ref<GameObject>(go), EventAt(*go, position), false, {}};
   press.data.pointerId = held.nextPointerId++;
   held.presses.push_back(press);
   // The handler may press or release others: work on a copy of the event.
@@ -279,6 +281,38 @@ bool Widgets::Exit(std::string_view path) {
   return true;
 }
 
+bool Widgets::Enter(std::string_view pressPath, std::string_view widgetPath) {
+  HeldPress* p = HeldAt(pressPath);
+  if (!p) return false;
+  GameObject* next = Reach(widgetPath);
+  if (!next) return false;
+  if (next == p->over.Get() || (next == p->target.Get() && !p->over && !p->exited)) return true;
+  if (!Leave(pressPath)) return false;
+  p = FindHeld(pressPath);  // a handler may have changed the held presses
+  if (!p) return true;
+  PointerEventData data = p->data;
+  data.pointerEnter = next;
+  if (next == p->target.Get())
+    p->exited = false;  // back over its own object: its release clicks again
+  else
+    p->over = Ref<GameObject>(next);
+  p->data.pointerEnter = next;
+  Send<IPointerEnterHandler>(*next, [&](auto& h) { h.OnPointerEnter(data); });
+  return true;
+}
+
+bool Widgets::Leave(std::string_view pressPath) {
+  HeldPress* p = HeldAt(pressPath);
+  if (!p) return false;
+  if (!p->over) return Exit(pressPath);
+  GameObject& was = *p->over;
+  p->over = {};
+  PointerEventData data = p->data;
+  p->data.pointerEnter = nullptr;
+  Send<IPointerExitHandler>(was, [&](auto& h) { h.OnPointerExit(data); });
+  return true;
+}
+
 bool Widgets::Release(std::string_view path) {
   HeldPress* p = HeldAt(path);
   if (!p) return false;
@@ -294,6 +328,10 @@ bool Widgets::Release(std::string_view path) {
   if (!press.exited && !over) Send<IPointerExitHandler>(go, [&](auto& h) { h.OnPointerExit(data); });
   Send<IPointerUpHandler>(go, [&](auto& h) { h.OnPointerUp(data); });
   if (over) Send<IPointerClickHandler>(go, [&](auto& h) { h.OnPointerClick(data); });
+  if (GameObject* crossed = press.over.Get()) {
+    data.pointerEnter = nullptr;
+    Send<IPointerExitHandler>(*crossed, [&](auto& h) { h.OnPointerExit(data); });
+  }
   return true;
 }
 

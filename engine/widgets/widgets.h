@@ -32,11 +32,22 @@ class Widgets {
   static bool Drag(std::string_view path, Vector2 from, Vector2 to, int steps = 4);
 
   /// A held press: pointer down now, kept (one per path, per world) until Release.
+  ///
+  /// Order of a held press's events: down; exit and enter as it crosses other widgets (Enter,
+  /// Leave); at Release end drag, exit of its own object when it can no longer be reached, up,
+  /// then the click when it is still over its own object (up always comes before click), and last
+  /// the exit of a widget it had crossed onto, as a lifted finger leaves what it was over.
   static bool Press(std::string_view path, Vector2 position = {});
   /// Moves a held press: begin drag on its first move, then a drag event.
   static bool Move(std::string_view path, Vector2 position);
   /// The held pointer leaves the object: pointer exit now; its release will not click.
   static bool Exit(std::string_view path);
+  /// The held press at pressPath crosses onto the object at widgetPath: pointer exit to what it
+  /// was over (its own object, which then gets no click, or the widget it crossed onto before),
+  /// then pointer enter to the new one. Disabled handlers take none of these.
+  static bool Enter(std::string_view pressPath, std::string_view widgetPath);
+  /// The held press leaves the widget it had crossed onto (or its own object): pointer exit.
+  static bool Leave(std::string_view pressPath);
   /// Lets a held press go: end drag when it dragged, pointer exit when its object can no longer
   /// be reached (and it had not left), pointer up, and a click when it is still over its object.
   static bool Release(std::string_view path);

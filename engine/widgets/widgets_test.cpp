@@ -365,6 +365,66 @@ TEST_F(WidgetsTest, SpritesComeByNameFromFilesAndAtlases) {
   EXPECT_TRUE(log.Contains("has no sprite \"car_z\""));
 }
 
+// Writes the crossing events it gets, each with its object's name.
+class CrossLog : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler, public IPointerUpHandler,
+                 public IPointerClickHandler {
+ public:
+  static inline std::vector<std::string>* got = nullptr;
+  void OnPointerEnter(PointerEventData& d) override {
+    got->push_back("enter " + Name());
+    EXPECT_EQ(d.pointerEnter, &gameObject());
+  }
+  void OnPointerExit(PointerEventData&) override { got->push_back("exit " + Name()); }
+  void OnPointerUp(PointerEventData&) override { got->push_back("up " + Name()); }
+  void OnPointerClick(PointerEventData&) override { got->push_back("click " + Name()); }
+};
+
+TEST_F(WidgetsTest, AHeldTouchEntersAndLeavesTheWidgetsItCrossesAndLiftsOffTheLastAfterUpAndClick) {
+  World world;
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  for (const char* name : {"Fire", "A", "B"}) Child(canvas, name)->AddComponent<CrossLog>();
+  std::vector<std::string> got;
+  CrossLog::got = &got;
+  struct Case {
+    const char* name;
+    void (*moves)();
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"across two", [] {
+         EXPECT_TRUE(Widgets::Enter("Canvas/Fire", "Canvas/A"));
+         EXPECT_TRUE(Widgets::Enter("Canvas/Fire", "Canvas/A"));  // already over it: nothing
+         EXPECT_TRUE(Widgets::Enter("Canvas/Fire", "Canvas/B"));
+       },
+       {"exit Fire", "enter A", "exit A", "enter B", "up Fire", "exit B"}},
+      {"off a widget", [] {
+         EXPECT_TRUE(Widgets::Enter("Canvas/Fire", "Canvas/A"));
+         EXPECT_TRUE(Widgets::Leave("Canvas/Fire"));
+       },
+       {"exit Fire", "enter A", "exit A", "up Fire"}},
+      {"back onto its own", [] {
+         EXPECT_TRUE(Widgets::Enter("Canvas/Fire", "Canvas/A"));
+         EXPECT_TRUE(Widgets::Enter("Canvas/Fire", "Canvas/Fire"));
+       },
+       {"exit Fire", "enter A", "exit A", "enter Fire", "up Fire", "click Fire"}},
+      {"a disabled widget hears nothing", [] {
+         Widgets::Find("Canvas/B")->GetComponent<CrossLog>()->SetEnabled(false);
+         EXPECT_TRUE(Widgets::Enter("Canvas/Fire", "Canvas/B"));
+       },
+       {"exit Fire", "up Fire"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    got.clear();
+    EXPECT_TRUE(Widgets::Press("Canvas/Fire"));
+    c.moves();
+    EXPECT_TRUE(Widgets::Release("Canvas/Fire"));
+    EXPECT_EQ(got, c.events);
+  }
+  CrossLog::got = nullptr;
+}
+
 }  // namespace
 }  // namespace engine
 

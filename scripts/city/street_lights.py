@@ -80,17 +80,17 @@ def props():
     and a flag that waves only while seen at middle quality or better."""
     signs = [{"name": "Sign%d" % i, "position": p, "scale": [2, 1, 0.1],
               "components": renderer() + [{"type": "Billboard", "x": False, "y": True, "z": False,
-                                           "attachToRenderer": "Props/Sign%d:MeshRenderer" % i}]}
+                                           "attachToRenderer": "Signs/Sign%d:MeshRenderer" % i}]}
              for i, p in enumerate([[-8, 3, -40], [8, 3, 40], [-30, 3, 8]])]
     kiosk = {"name": "Kiosk", "position": [-10, 1.25, -30], "scale": [2, 2.5, 2], "components": renderer()}
     goods = {"name": "KioskGoods", "position": [-10, 0.8, -28.6],
-             "components": [{"type": "OccludableObject", "renderer": "Props/Kiosk:MeshRenderer"}],
+             "components": [{"type": "OccludableObject", "renderer": "Signs/Kiosk:MeshRenderer"}],
              "children": [{"name": "Crates", "scale": [1.5, 0.6, 0.6], "components": renderer()}]}
     flag = {"name": "Flag", "position": [-14, 8, -44], "scale": [1.5, 1, 0.05],
             "components": renderer() + [{"type": "RenderVisibility"}, {"type": "Animator"},
                                         {"type": "QualityVisibleAnimator",
-                                         "renderVisibility": "Props/Flag:RenderVisibility", "minimalQuality": 1}]}
-    return {"name": "Props", "children": signs + [kiosk, goods, flag]}
+                                         "renderVisibility": "Signs/Flag:RenderVisibility", "minimalQuality": 1}]}
+    return {"name": "Signs", "children": signs + [kiosk, goods, flag]}
 
 
 def objects(mk):

@@ -101,6 +101,16 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
                            "Stored car: car_priora", "Stored in car: 1", "Stored places: garage_free_0 car_priora"})
     EXPECT_TRUE(Has(a, step)) << step;
   EXPECT_FALSE(Has(a, "skipped: no reachable object at PauseCanvas/DeathScreen/Continue"));
+  // The rim's run takes its coin and passes the speed camera fast enough to be paid.
+  const std::regex pass(R"re(Speed camera "speed_camera_rim" passed at (\d+) km/h: best (\d+) km/h, coins (\d+))re");
+  auto passSpeed = [&](const Played& run) {
+    std::smatch m;
+    for (const auto& line : run.timeline)
+      if (std::regex_search(line, m, pass)) return std::stoi(m[1]);
+    return 0;
+  };
+  EXPECT_GE(passSpeed(a), 100);
+  EXPECT_TRUE(Has(a, "Picked up \"Coin"));
   // The first start: on foot beside the car, which stands in its place.
   EXPECT_TRUE(a.start.seen);
   EXPECT_FALSE(a.start.inCar);
@@ -134,6 +144,16 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   EXPECT_TRUE(Has(c, "(walk to GarageFree/Place1/DriverSide within 0.3 m) skipped: the player is in a car"));
   EXPECT_EQ(engine::Format("{0:0.0} km/h", c.start.topSpeed), stored("Stored top speed: "));
   EXPECT_GT(c.start.topSpeed, 30.0f);
+  // The coins and the camera's best speed of the first run are still there, and grow.
+  auto number = [](const Played& run, const std::string& prefix) {
+    for (const auto& line : run.timeline)
+      if (auto at = line.find(prefix); at != std::string::npos) return std::stof(line.substr(at + prefix.size()));
+    return -1.0f;
+  };
+  EXPECT_GE(passSpeed(c), 100);
+  EXPECT_GT(number(c, "Stored coins: "), number(a, "Stored coins: "));
+  EXPECT_GE(number(c, "Stored speed cameras: speed_camera_rim "), number(a, "Stored speed cameras: speed_camera_rim "));
+  EXPECT_GE(number(a, "Stored speed cameras: speed_camera_rim "), 100.0f);
 }
 
 }  // namespace

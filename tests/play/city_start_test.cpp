@@ -21,7 +21,13 @@ namespace {
 
 using city_test::CityTest;
 
-std::vector<Vexa_CarControllerV3*> Cars() { return engine::FindObjectsOfType<Vexa_CarControllerV3>(true); }
+// The cars a player can get into (the city also parks a plain kit car beside its trailer).
+std::vector<Vexa_CarControllerV3*> Cars() {
+  std::vector<Vexa_CarControllerV3*> out;
+  for (Vexa_CarControllerV3* car : engine::FindObjectsOfType<Vexa_CarControllerV3>(true))
+    if (car->GetComponent<Vexa_EnterExitCar>()) out.push_back(car);
+  return out;
+}
 
 float Flat(const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector2(a.x - b.x, a.z - b.z).magnitude(); }
 

@@ -104,7 +104,7 @@ TEST_F(CityStreetLightsTest, TheCarsHeadLampsDriveTheirDirectionalFlares) {
 
 TEST_F(CityStreetLightsTest, SignsTurnUprightToTheCamera) {
   world_.StepFrames(3);
-  for (const char* path : {"Props/Sign0", "Props/Sign1", "Props/Sign2"}) {
+  for (const char* path : {"Signs/Sign0", "Signs/Sign1", "Signs/Sign2"}) {
     Billboard* sign = engine::GameObject::Find(path)->GetComponent<Billboard>();
     ASSERT_NE(sign, nullptr) << path;
     EXPECT_FLOAT_EQ(sign->rotation.x, 0) << path;

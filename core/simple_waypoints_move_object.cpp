@@ -1,0 +1,71 @@
+#include "core/simple_waypoints_move_object.h"
+
+#include "engine/log/debug.h"
+#include "engine/math/quaternion.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/reflect/fields.h"
+#include "engine/runtime/time.h"
+
+void SimpleWaypointsMoveObject::Describe(engine::Fields& f) {
+  Behaviour::Describe(f);
+  f("waypoints", waypoints);
+  f("speed", speed);
+  f("angularSpeed", angularSpeed);
+  f("isLoop", isLoop);
+}
+
+int SimpleWaypointsMoveObject::Count() {
+  const int count = waypoints ? static_cast<int>(waypoints->points().size()) : 0;
+  if (count == 0 && !missingLogged_) {
+    missingLogged_ = true;
+    engine::Debug::LogWarning("{0}: no waypoints to move along", gameObject().Name());
+  }
+  return count;
+}
+
+void SimpleWaypointsMoveObject::Awake() {
+  rig_ = GetComponent<engine::Rigidbody>();
+  // Until SetWaypoint says otherwise the first point is the target, not the world's origin.
+  if (Count() > 0 && waypoints->points()[0]) target_ = waypoints->points()[0]->Position();
+}
+
+void SimpleWaypointsMoveObject::OnEnable() {
+  if (!rig_) return;
+  rig_->SetVelocity(engine::Vector3::zero);
+  rig_->SetAngularVelocity(engine::Vector3::zero);
+}
+
+void SimpleWaypointsMoveObject::SetWaypoint(int index) {
+  const int count = Count();
+  if (count == 0) return;
+  const auto& points = waypoints->points();
+  waypoint_ = index;
+  if (!points[static_cast<std::size_t>(index)]) return;
+  target_ = points[static_cast<std::size_t>(index)]->Position();
+  transform().SetPosition(target_);
+  if (auto& next = points[static_cast<std::size_t>((index + 1) % count)]) {
+    const engine::Vector3 look = next->Position() - target_;
+    if (look.sqrMagnitude() > 0) transform().SetRotation(engine::Quaternion::LookRotation(look));
+  }
+}
+
+void SimpleWaypointsMoveObject::Update() {
+  const int count = Count();
+  if (count == 0) return;
+  const float dt = engine::Time::deltaTime();
+  const engine::Vector3 position = engine::Vector3::MoveTowards(transform().Position(), target_, speed * dt);
+  transform().SetPosition(position);
+  const engine::Vector3 look = target_ - position;
+  if (look.sqrMagnitude() > 0)
+    transform().SetRotation(engine::Quaternion::RotateTowards(
+        transform().Rotation(), engine::Quaternion::LookRotation(look), angularSpeed * dt));
+  if (position != target_) return;
+  waypoint_ = (waypoint_ + 1) % count;
+  if (auto& next = waypoints->points()[static_cast<std::size_t>(waypoint_)]) target_ = next->Position();
+  if (!isLoop && waypoint_ == 0) {
+    OnReachLastPoint.Raise();
+    SetEnabled(false);
+  }
+  OnReachPoint.Raise(waypoint_);
+}

@@ -1,0 +1,52 @@
+// The shipped default script as scripts/run plays it (seed 0): driving out of the garage the car
+// knocks the route's bin over with its effect, the crash count is stored, a second run on the
+// same save counts on from it, and two fresh runs give one timeline.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/drivo/play_session.h"
+#include "engine/log/debug.h"
+#include "engine/testing/test_support.h"
+
+namespace {
+
+using engine::testing::TempDir;
+
+std::vector<std::string> Timeline(const std::filesystem::path& save) {
+  engine::LogCapture log;
+  drivo::SessionOptions o;
+  o.dataPath = engine::testing::DataPath();
+  o.savePath = save;
+  o.seconds = 300;
+  o.scriptPath = o.dataPath / "scripts" / "default.json";
+  EXPECT_EQ(drivo::RunSession(o), 0);
+  std::vector<std::string> lines;
+  for (const auto& e : log.Entries())
+    if (!e.message.empty() && (e.message.front() == '[' || e.message.rfind("Lake: ", 0) == 0 ||
+                               e.message.rfind("Props: ", 0) == 0))
+      lines.push_back(e.message);
+  return lines;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& text) {
+  int n = 0;
+  for (const auto& line : lines) n += line.find(text) != std::string::npos;
+  return n;
+}
+
+TEST(CitySceneryRunTest, TheDriveKnocksTheBinOverAndTheCountIsKeptAcrossRuns) {
+  TempDir save, fresh;
+  const auto first = Timeline(save.Path());
+  EXPECT_EQ(Count(first, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed 1"), 1);
+  EXPECT_EQ(Count(first, "Stored crashed props: 1"), 1);
+  EXPECT_GE(Count(first, "Lake: boat ("), 3) << "every 10 s in the city";
+  EXPECT_EQ(Timeline(fresh.Path()), first) << "one seed, one timeline";
+
+  const auto second = Timeline(save.Path());
+  EXPECT_EQ(Count(second, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed 2"), 1);
+  EXPECT_EQ(Count(second, "Stored crashed props: 2"), 1);
+}
+
+}  // namespace
