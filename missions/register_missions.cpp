@@ -30,6 +30,7 @@
 #include "missions/parking_point.h"
 #include "missions/place_car_into_trailer_parking_point_action.h"
 #include "missions/test_drive_mission.h"
+#include "missions/trailer_transportation.h"
 #include "ui/pause_ui.h"
 
 void RegisterMissionTypes(engine::TypeRegistry& registry) {
@@ -55,6 +56,7 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<FirstLaunchMission>("FirstLaunchMission");
   registry.Register<GameTutorialMission>("GameTutorialMission");
   registry.Register<TestDriveMission>("TestDriveMission");
+  registry.Register<TrailerTransportation>("TrailerTransportation");
   registry.Register<ParkingMission>("ParkingMission");
   registry.Register<ParkingPoint>("ParkingPoint");
   registry.Register<AttachTrailerToCarParkingPointAction>("AttachTrailerToCarParkingPointAction");

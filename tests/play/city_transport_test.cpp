@@ -1,21 +1,29 @@
-// The demo city's test drive, asked for at its show-room through the scene's car manager: the
-// test car stands at the show-room's car place and is driven; at the end the own car is back
-// where it stood and current, and the player on foot with the view from before.
+// The demo city's test drive and trailer transport. The test drive, asked for at its show-room
+// through the scene's car manager: the test car stands at the show-room's car place and is
+// driven; at the end the own car is back where it stood and current, and the player on foot with
+// the view from before.
 #include <gtest/gtest.h>
 
 #include "car_model/car_settings.h"
+#include "city/trailer.h"
+#include "city/trailer_connection.h"
+#include "city/trailer_interactive_thumb.h"
 #include "core/player_coins.h"
 #include "core/scenes/game_controller.h"
 #include "driving/fps_controller.h"
 #include "engine/character/character_controller.h"
 #include "driving/i_car_state_holder.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/rigidbody.h"
 #include "missions/mission_manager.h"
+#include "missions/mission_trigger.h"
 #include "missions/mission_ui.h"
 #include "missions/test_drive_mission.h"
+#include "missions/trailer_transportation.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/car_show_room.h"
 #include "tests/play/city_test_support.h"
+#include "ui/camera_target_v2.h"
 
 namespace {
 
@@ -81,6 +89,66 @@ TEST_F(CityTest, TheShowRoomsTestDriveGivesTheOwnCarAndTheOnFootViewBack) {
   EXPECT_FLOAT_EQ(walker->GetCameraState().rotationX, 75);
   EXPECT_FLOAT_EQ(walker->GetCameraState().mouseDirection.y, -5);
   EXPECT_EQ(PlayerCoins::Coins(), coins - CarSettings::FindCarById("car_sedan")->testDriveCost);
+}
+
+// The demo city's trailer transport: offered at its start zone at the end of the dead-end lane,
+// its first target the trailer's button; hitched to the player's car (given a hitch here) the
+// east street's end zone shows and is the target; driven into it, the run is won, the trailer
+// unhitched and put back at its place.
+TEST_F(CityTest, TheTrailerIsHitchedAndDeliveredToTheEastStreet) {
+  FirstStart();
+  GameData::SetInt("first_launch_completed", 1);
+  GameController::SetPlayerInCarSaved(true);
+  LoadCity();
+  GameController* driver = GameController::Instance();
+  ASSERT_TRUE(driver && driver->CurrentCar && driver->IsPlayerInCar());
+  auto* transport = engine::GameObject::Find("Missions/TrailerTransport")->GetComponent<TrailerTransportation>();
+  ASSERT_NE(transport, nullptr);
+  EXPECT_FALSE(transport->moveMissionPlaceFirst);
+  ASSERT_TRUE(transport->trailer);
+  ASSERT_TRUE(transport->thumb);
+  ASSERT_TRUE(transport->endTrigger);
+  ASSERT_TRUE(transport->StartTrigger);
+  ASSERT_TRUE(transport->ui);
+  Trailer& trailer = *transport->trailer;
+  const engine::Vector3 home = trailer.transform().Position();
+  EXPECT_TRUE(trailer.rigid->isKinematic);
+  EXPECT_FALSE(transport->thumb->gameObject().ActiveSelf());
+
+  engine::Transform& car = *driver->CurrentCar.transform;
+  engine::GameObject* hitchObject = engine::GameObject::Create("Hitch");
+  hitchObject->transform().SetParent(&car, false);
+  hitchObject->transform().SetLocalPosition({0, 0, -2.6f});
+  auto& hitch = hitchObject->AddComponent<TrailerConnection>();
+  // Into the start zone: the screen offers the mission; its start button starts it.
+  car.SetPositionAndRotation(transport->StartTrigger->Position() + engine::Vector3(0, -0.9f, 0),
+                             engine::Quaternion::Euler(0, 90, 0));
+  world_.StepSeconds(1);
+  MissionUI* screen = transport->ui.Get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->attachedMission.Get(), transport);
+  screen->OnStartMission();
+  world_.StepSeconds(2);
+  ASSERT_TRUE(transport->Started());
+  EXPECT_FALSE(trailer.rigid->isKinematic);
+  EXPECT_EQ(transport->camTarget()->target.Get(), &transport->thumb->transform());
+
+  hitch.Connect(trailer);
+  world_.StepSeconds(0.5f);
+  EXPECT_TRUE(transport->endTrigger->gameObject().ActiveSelf());
+  EXPECT_EQ(transport->camTarget()->target.Get(), transport->endTrigger.Get());
+
+  const std::int32_t coins = PlayerCoins::Coins();
+  car.SetPositionAndRotation(transport->endTrigger->Position() + engine::Vector3(0, -0.9f, 0),
+                             engine::Quaternion::identity);
+  world_.StepSeconds(4);
+  EXPECT_FALSE(transport->Started());
+  EXPECT_EQ(PlayerCoins::Coins() - coins, 2 * transport->reward);  // the first success pays double
+  EXPECT_FALSE(hitch.IsTrailerConnected());
+  EXPECT_FALSE(trailer.gameObject().ActiveSelf());  // locked after the win: hidden at its place
+  EXPECT_NEAR((trailer.transform().Position() - home).magnitude(), 0, 0.01f);
+  EXPECT_EQ(transport->camTarget(), nullptr);
+  EXPECT_TRUE(transport->mapTargets.empty());
 }
 
 }  // namespace
