@@ -1,13 +1,16 @@
 // The civil missions' share of a play-scene frame: the demo city (city life off, the player in
-// the parked car) in free ride, against the same city with a parking course running (its places,
+// the car) in free ride, against the same city with a parking course running (its places,
 // decoration and obstacles loaded, the mission car handed to the player, the place test every
-// 0.1 s).
+// 0.1 s), and with two taxi passengers walking between their spots and the kerb beside the car (mission
+// pedestrians of the city's templates on the navigation mesh: the boarding walk of a ride, as a
+// stand-in until the taxi mission itself can be measured here).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "apps/drivo/game_registration.h"
+#include "city/citizen.h"
 #include "city/city_life_controller.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -108,7 +111,37 @@ ParkingMission* AddParking(MissionManager& manager) {
   return &m;
 }
 
-// range(0): 0 free ride with the car at the course's spawn point, 1 the parking course running.
+int arrivals = 0;
+
+// Two mission pedestrians walking from their spots to the kerb beside the car and back, on and on.
+bool AddPassengers(engine::World& world) {
+  auto* prefab = engine::Resources::Load<engine::Prefab>("City/citizen_01");
+  if (!prefab) return false;
+  const engine::Vector3 car = kCourseOrigin;
+  const engine::Vector3 spots[] = {car + engine::Vector3(8, 0, 2), car + engine::Vector3(-8, 0, -2)};
+  // The pavement's edge beside the car: the road itself is not on the pedestrians' mesh.
+  const engine::Vector3 doors[] = {car + engine::Vector3(6, 0, 0), car + engine::Vector3(-6, 0, 0)};
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* go = engine::Instantiate(*prefab, spots[i], engine::Quaternion::identity);
+    auto* citizen = go ? go->GetComponent<Citizen>() : nullptr;
+    if (!citizen) return false;
+    citizen->SetForMission(false, false, false);
+    citizen->SetWalkableArea(-1);
+    engine::Ref<Citizen> who(citizen);
+    auto toDoor = std::make_shared<bool>(true);
+    citizen->onReachDestination.Subscribe([who, toDoor, spot = spots[i], door = doors[i]](Citizen*, engine::Vector3) {
+      *toDoor = !*toDoor;
+      ++arrivals;
+      if (who) who->MoveToPosition(*toDoor ? door : spot);
+    });
+    citizen->MoveToPosition(doors[i]);
+  }
+  world.StepFrames(2);
+  return true;
+}
+
+// range(0): 0 free ride with the car at the course's spawn point, 1 the parking course running,
+// 2 free ride there with two passengers boarding.
 void BM_PlayFrameCivilMission(benchmark::State& state) {
   Game game;
   {
@@ -122,7 +155,7 @@ void BM_PlayFrameCivilMission(benchmark::State& state) {
       return;
     }
     world.StepFrames(30);
-    if (state.range(0) == 0) {
+    if (state.range(0) != 1) {
       // Free ride where the course would be, so that both runs see the same part of the city.
       GameController* driver = GameController::Instance();
       if (!driver || !driver->CurrentCar) {
@@ -131,6 +164,10 @@ void BM_PlayFrameCivilMission(benchmark::State& state) {
       }
       driver->CurrentCar.transform->SetPositionAndRotation(kCourseOrigin + engine::Vector3(0, 0.6f, 0),
                                                            engine::Quaternion::identity);
+      if (state.range(0) == 2 && !AddPassengers(world)) {
+        state.SkipWithError("no passengers");
+        return;
+      }
     } else {
       ParkingMission* parking = AddParking(*manager);
       parking->StartMission();
@@ -141,10 +178,12 @@ void BM_PlayFrameCivilMission(benchmark::State& state) {
       }
     }
     for (int i = 0; i < 120; ++i) world.Step();
+    arrivals = 0;
     for (auto _ : state) world.Step();
+    if (state.range(0) == 2) state.counters["arrivals"] = arrivals;
   }
 }
-BENCHMARK(BM_PlayFrameCivilMission)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_PlayFrameCivilMission)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 
