@@ -161,6 +161,7 @@ TEST_F(TrailerTransportationTest, TheTargetFollowsTheHitch) {
   EXPECT_FALSE(button.gameObject().ActiveSelf());
   EXPECT_TRUE(mission->trailerRIg->isKinematic);
   EXPECT_EQ(mission->GetReward(), 1000);
+  EXPECT_FLOAT_EQ(mission->trailerRIg->mass, 400);  // its own mass until first unhitched
 
   Start();
   ASSERT_TRUE(mission->Started());
