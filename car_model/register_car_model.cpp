@@ -13,6 +13,7 @@
 #include "car_model/damage_part.h"
 #include "car_model/damage_settings.h"
 #include "car_model/dashboard.h"
+#include "car_model/gas_station.h"
 #include "car_model/horn.h"
 #include "car_model/lock_services.h"
 #include "car_model/music_player.h"
@@ -46,6 +47,7 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<RaycastPoint>("RaycastPoint");
   r.Register<WheelScale>("WheelScale");
   r.Register<Horn>("Horn");
+  r.Register<GasStation>("GasStation");
   r.Register<MusicPlayer>("MusicPlayer");
   r.Register<Dashboard>("Dashboard");
   // The cars carry network views; registering twice keeps the first.

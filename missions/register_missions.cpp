@@ -37,6 +37,7 @@
 #include "missions/parking_point.h"
 #include "missions/place_car_into_trailer_parking_point_action.h"
 #include "missions/test_drive_mission.h"
+#include "missions/trailer_transportation.h"
 #include "ui/pause_ui.h"
 
 void RegisterMissionTypes(engine::TypeRegistry& registry) {
@@ -66,6 +67,7 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<TaxiMissionTrigger>("TaxiMissionTrigger");
   registry.Register<TaxiMissionUI>("TaxiMissionUI");
   registry.Register<TaxiPosition>("TaxiPosition");
+  registry.Register<TrailerTransportation>("TrailerTransportation");
   registry.Register<ParkingMission>("ParkingMission");
   registry.Register<ParkingPoint>("ParkingPoint");
   registry.Register<AttachTrailerToCarParkingPointAction>("AttachTrailerToCarParkingPointAction");

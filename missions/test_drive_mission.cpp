@@ -6,12 +6,13 @@
 #include "driving/play_scene_services.h"
 #include "engine/object/transform.h"
 #include "core/shop_behaviour.h"
+#include "missions/mission_manager.h"
 #include "missions/mission_scene_services.h"
 #include "missions/mission_ui.h"
 #include "ownership/car_show_room.h"
 
 void TestDriveMission::StartMissionWithCar(CarShowRoom* showRoom, const CarState& car) {
-  if (!PlayerCoins::GetCoins(car.testDriveCost)) {
+  if (PlayerCoins::Coins() < car.testDriveCost) {
     ShopBehaviour::Show(ShopBehaviour::OpenAction::ShowCoins);
     return;
   }
@@ -19,13 +20,20 @@ void TestDriveMission::StartMissionWithCar(CarShowRoom* showRoom, const CarState
   instantiateCarForMission = true;
   customMissionCar = true;
   missionCar = car.id;
-  // The fee is taken before the screen's check: a refused start keeps it.
-  if (ui) {
-    ui->AttachMission(this);
+  if (ui) ui->AttachMission(this);
+  // The fee pays only for a drive that starts: the screen's car check and the start check are
+  // asked first, and a refused start shows its refusal as usual and keeps the coins.
+  if (!StartRefused()) PlayerCoins::GetCoins(car.testDriveCost);
+  if (ui)
     ui->OnStartMission();
-  } else {
+  else
     StartMission();
-  }
+}
+
+bool TestDriveMission::StartRefused() {
+  if (ui && MissionSceneServices::CurrentCar() && ui->GetUnavailableCode() >= 0) return true;
+  if (MissionManager* manager = MissionManager::Instance(); manager && manager->ActiveMission()) return true;
+  return Started();
 }
 
 namespace {

@@ -8,8 +8,9 @@
 
 class TestDriveMission : public TimedMission, public ITestDriveMission {
  public:
-  /// The show-room's request: takes the fee (or opens the shop on its coins page) and starts
-  /// the test drive with that car at the show-room's car place.
+  /// The show-room's request: opens the shop on its coins page when the fee cannot be paid;
+  /// else starts the test drive with that car at the show-room's car place, taking the fee
+  /// when the start goes on.
   void StartMissionWithCar(CarShowRoom* showRoom, const CarState& car) override;
 
   /// The on-foot player's view, saved at the start and put back at the end.
@@ -24,4 +25,8 @@ class TestDriveMission : public TimedMission, public ITestDriveMission {
   void OnMissionDisable() override {}
   int GetReward() override { return 0; }
   int GetFinalReward() override { return 0; }
+
+ private:
+  /// The screen's car check or the start check would refuse a start now.
+  bool StartRefused();
 };

@@ -12,18 +12,22 @@
 #include "core/player_coins.h"
 #include "core/register_core.h"
 #include "core/shop_behaviour.h"
+#include "driving/fps_controller.h"
+#include "driving/play_scene_services.h"
 #include "driving/register_driving.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
 #include "engine/runtime/world.h"
+#include "engine/log/debug.h"
 #include "engine/testing/reset_fixture.h"
 #include "engine/widgets/register_widgets.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_scene_services.h"
 #include "missions/mission_ui.h"
 #include "missions/register_missions.h"
+#include "ownership/car_manager_v2.h"
 #include "ownership/car_show_room.h"
 #include "ownership/register_ownership.h"
 
@@ -50,7 +54,7 @@ class TestDriveMissionTest : public engine::testing::ResetFixture {
     // The player's own car, parked; the driver's current car.
     ownCar = CarSettings::FindCarById("car_priora")->InstantiateGameModel({40, 0, 0}, {}, nullptr);
     MissionSceneServices::Hooks hooks;
-    hooks.currentCar = [this] { return CarManagerCar(*ownCar); };
+    hooks.currentCar = [this] { return CarManagerCar(*(currentCar ? currentCar : ownCar)); };
     hooks.setPreviousCarAsCurrent = [this] { ++previousCarCalls; };
     MissionSceneServices::Install(std::move(hooks));
 
@@ -93,6 +97,8 @@ class TestDriveMissionTest : public engine::testing::ResetFixture {
 
   engine::World world;
   GameObject* ownCar = nullptr;
+  /// The car the driver reports as current when it is not the own car.
+  GameObject* currentCar = nullptr;
   CarShowRoom* showRoom = nullptr;
   TestDriveMission* mission = nullptr;
   GUIGroup* shopPanel = nullptr;
@@ -100,21 +106,91 @@ class TestDriveMissionTest : public engine::testing::ResetFixture {
   std::vector<std::pair<bool, GameObject*>> inCar;
 };
 
-TEST_F(TestDriveMissionTest, TheFeeBuysADriveInTheShowRoomCarAndTheOwnCarWaitsWhereItStood) {
-  const CarState& sedan = *CarSettings::FindCarById("car_sedan");
-  ASSERT_EQ(sedan.testDriveCost, 500);
-  PlayerCoins::SetCoins(499);
-  mission->StartMissionWithCar(showRoom, sedan);
-  world.StepSeconds(0.5f);
-  EXPECT_TRUE(shopPanel->IsShown());  // the coins page
-  EXPECT_EQ(PlayerCoins::Coins(), 499);
-  EXPECT_FALSE(mission->Started());
+// The fee pays only for a drive that starts: a player short of it sees the shop's coins page,
+// and a start the screen's car check or the start check refuses keeps the coins. Each request
+// sets its car and show-room anew: the test car stands at that show-room's car place.
+TEST_F(TestDriveMissionTest, TheFeeIsTakenOnlyForADriveThatStarts) {
+  enum class Refusal { NONE, SHORT_OF_COINS, CAR_CHECK, OTHER_MISSION };
+  const struct {
+    const char* name;
+    int coins;
+    int fee;
+    Refusal refusal;
+    int coinsAfter;
+    const char* car;
+    bool secondShowRoom;
+  } cases[] = {{"short of coins", 499, 500, Refusal::SHORT_OF_COINS, 499, "car_sedan", false},
+               {"free drive", 0, 0, Refusal::NONE, 0, "car_sedan", true},
+               {"paid drive", 600, 500, Refusal::NONE, 100, "car_sedan", false},
+               {"another car", 600, 500, Refusal::NONE, 100, "car_coupe", true},
+               {"car check refuses", 600, 500, Refusal::CAR_CHECK, 600, "car_sedan", false},
+               {"another mission runs", 600, 500, Refusal::OTHER_MISSION, 600, "car_sedan", false}};
+  // A car without a trunk, for a drive that asks for one.
+  GameObject* bareCar = GameObject::Create("BareCar");
+  GameObject* secondPlace = GameObject::Create("SecondCarPlace");
+  secondPlace->transform().SetPosition({70, 0, -40});
+  auto& secondRoom = GameObject::Create("SecondShowRoom")->AddComponent<CarShowRoom>();
+  secondRoom.carSpawnPlace = &secondPlace->transform();
+  GameObject* otherObject = GameObject::Create("Other");
+  auto& other = otherObject->AddComponent<TestDriveMission>();
+  other.missionID = "other";
+  engine::LogCapture log;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CarState car = *CarSettings::FindCarById(c.car);
+    car.testDriveCost = c.fee;
+    PlayerCoins::SetCoins(c.coins);
+    shopPanel->Hide();
+    mission->trunkRequired = c.refusal == Refusal::CAR_CHECK;
+    currentCar = c.refusal == Refusal::CAR_CHECK ? bareCar : nullptr;
+    if (c.refusal == Refusal::OTHER_MISSION) GlobalEvents::OnMissionStart(&other);
+    log.Clear();
+    CarShowRoom* room = c.secondShowRoom ? &secondRoom : showRoom;
+    mission->StartMissionWithCar(room, car);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(PlayerCoins::Coins(), c.coinsAfter);
+    if (c.refusal == Refusal::NONE && mission->MissionPlayerCar) {
+      EXPECT_EQ(mission->missionCar, c.car);
+      const engine::Vector3 at = mission->MissionPlayerCar.transform->Position();
+      EXPECT_NEAR(at.x, room->carSpawnPlace->Position().x, 0.01f);
+      EXPECT_NEAR(at.z, room->carSpawnPlace->Position().z, 0.01f);
+    }
+    EXPECT_EQ(mission->Started(), c.refusal == Refusal::NONE);
+    EXPECT_EQ(shopPanel->IsShown(), c.refusal == Refusal::SHORT_OF_COINS);
+    EXPECT_EQ(log.Count("Cannot start mission test_drive! Another mission is already started!"),
+              c.refusal == Refusal::OTHER_MISSION ? 1 : 0);
+    if (c.refusal == Refusal::OTHER_MISSION) GlobalEvents::OnMissionEnd(&other, MissionResult::CANCEL);
+    if (mission->Started()) mission->FinishMission(MissionResult::CANCEL);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(PlayerCoins::Coins(), c.coinsAfter);  // nothing paid back, no reward
+  }
+}
 
+// The test car stands at the show-room's car place; at the end it is gone, the own car is back
+// where it stood and current, and the on-foot view is the one from before the drive.
+TEST_F(TestDriveMissionTest, TheOwnCarAndTheOnFootViewComeBackAfterTheDrive) {
+  GameObject* walker = GameObject::Create("Player");
+  auto& fps = walker->AddComponent<FPSController>();
+  PlaySceneServices::Hooks sceneHooks;
+  sceneHooks.player = [walker] { return &walker->transform(); };
+  PlaySceneServices::Install(std::move(sceneHooks));
+  FPSController::CameraState view;
+  view.rotationX = view.mouseDirection.x = 30;
+  view.rotationY = view.mouseDirection.y = -10;
+  view.direction = {0, 0, 1};
+  fps.SetCameraState(view);
+
+  // The show-room's test-drive button, through the scene's car manager.
+  auto& carManager = GameObject::Create("CarManager")->AddComponent<CarManagerV2>();
+  carManager.testDriveMission = mission;
+  CarManagerV2::SetActiveShowRoom(showRoom);
+  CarManagerV2::SetBuyingCar(CarSettings::FindCarById("car_sedan"));
   PlayerCoins::SetCoins(600);
-  mission->StartMissionWithCar(showRoom, sedan);
+  carManager.StartTestDriveOfCurrentCar();
   world.StepSeconds(0.5f);
-  EXPECT_EQ(PlayerCoins::Coins(), 100);
   ASSERT_TRUE(mission->Started());
+  EXPECT_EQ(mission->missionCar, "car_sedan");
+  EXPECT_EQ(PlayerCoins::Coins(), 100);
   ASSERT_TRUE(mission->MissionPlayerCar);
   GameObject* testCar = mission->MissionPlayerCar.gameObject.Get();
   EXPECT_NEAR(testCar->transform().Position().x, -30, 0.01f);  // (it falls: there is no ground)
@@ -123,6 +199,7 @@ TEST_F(TestDriveMissionTest, TheFeeBuysADriveInTheShowRoomCarAndTheOwnCarWaitsWh
   ASSERT_EQ(inCar.size(), 1u);
   EXPECT_TRUE(inCar[0].first);
   EXPECT_EQ(inCar[0].second, testCar);
+  fps.SetCameraState({});  // the view moves on while the test car is driven
 
   engine::Ref<GameObject> testCarRef(testCar);
   mission->FinishMission(MissionResult::CANCEL);
@@ -134,7 +211,12 @@ TEST_F(TestDriveMissionTest, TheFeeBuysADriveInTheShowRoomCarAndTheOwnCarWaitsWh
   ASSERT_EQ(inCar.size(), 2u);
   EXPECT_FALSE(inCar[1].first);  // out of the test car
   EXPECT_EQ(previousCarCalls, 1);
-  EXPECT_EQ(PlayerCoins::Coins(), 100);  // nothing paid back, no reward
+  const FPSController::CameraState back = fps.GetCameraState();
+  EXPECT_FLOAT_EQ(back.rotationX, 30);
+  EXPECT_FLOAT_EQ(back.rotationY, -10);
+  EXPECT_FLOAT_EQ(back.mouseDirection.x, 30);
+  EXPECT_FLOAT_EQ(back.direction.z, 1);
+  PlaySceneServices::Uninstall();
 }
 
 // The test drive is timed: the screen gets the time every half second, and the end of the
