@@ -5,6 +5,7 @@
 
 #include "car_model/car_settings.h"
 #include "car_model/car_state.h"
+#include "car_model/gas_station.h"
 #include "car_model/renderer_holder.h"
 #include "car_model/tuning_controller.h"
 #include "city/city_life_controller.h"
@@ -136,6 +137,7 @@ engine::Routine ParkingMission::OnMissionStart() {
     city->SetTrafficMaxCount(cityLifeEntitiesCount);
     city->SetCitizensMaxCount(cityLifeEntitiesCount);
   }
+  GasStation::SetOnlineMode(true);
 }
 
 void ParkingMission::OnPlayerCarCreated(CarManagerCar& playerCar) {
@@ -376,6 +378,7 @@ engine::Routine ParkingMission::OnMissionEnd(MissionResult result) {
     city->SetTrafficMaxCount(TrafficSettings::Count());
     city->SetCitizensMaxCount(TrafficSettings::Count());
   }
+  GasStation::SetOnlineMode(false);
 }
 
 void ParkingMission::OnMissionDisable() {

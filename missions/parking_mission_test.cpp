@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "car_model/car_settings.h"
+#include "car_model/gas_station.h"
 #include "car_model/register_car_model.h"
 #include "car_model/renderer_holder.h"
 #include "city/city_life_controller.h"
@@ -314,6 +315,7 @@ TEST_F(ParkingMissionTest, TheLastPlaceWinsWithoutSoundOrActionsAndTheCityComesB
   PlayerCoins::SetCoins(0);
   StartAndHandOver();
   EXPECT_FALSE(city->customObstaclesData.empty());
+  EXPECT_TRUE(GasStation::OnlineMode());  // refuelling from inside the car while parking
   int runs[3] = {0, 0, 0};
   for (int i = 0; i < 3; ++i) Point(i).gameObject().AddComponent<CountingAction>().runs = &runs[i];
   GlobalAudioSystemConfig* audio = GlobalAudioSystem::Config();
@@ -347,6 +349,7 @@ TEST_F(ParkingMissionTest, TheLastPlaceWinsWithoutSoundOrActionsAndTheCityComesB
   EXPECT_EQ(city->TrafficMaxCount(), TrafficSettings::Count());
   EXPECT_EQ(city->CitizensMaxCount(), TrafficSettings::Count());
   EXPECT_TRUE(city->customObstaclesData.empty());
+  EXPECT_FALSE(GasStation::OnlineMode());
   EXPECT_FALSE(mission->MissionPlayerCar.gameObject);
   EXPECT_TRUE(ownCar->ActiveSelf());
 }

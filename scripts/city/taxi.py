@@ -75,7 +75,8 @@ def trip_zone(mk, name, at, kind):
 
 
 def taxi_mission(mk):
-    start = mk.box("StartTrigger", [0, 1.5, -100], [10, 3, 6], trigger=True,
+    # on the main street north of the centre (the parking set has its zone to the south)
+    start = mk.box("StartTrigger", [0, 1.5, 100], [10, 3, 6], trigger=True,
                    extra=[{"type": "MissionTrigger", "fields": {"type": 0, "mask": CAR_MASK}}])
     return {
         "name": "Taxi",
