@@ -141,9 +141,11 @@ void InteractiveMap::ShowPaused() {
     pausedTime_ = false;
     return;
   }
+  // A pause that was already there when the map opened (a tutorial's, say) is not the map's to
+  // undo when it closes.
+  if (engine::Time::timeScale() >= 0.1f) pausedTime_ = true;
   engine::Time::SetTimeScale(0);
   engine::AudioListener::SetVolume(0);
-  pausedTime_ = true;
   if (gameObject().ActiveInHierarchy()) CoroutineUtility::StartUnscaledTimeUpdate(*this, gameObject(), 0.0333333f);
 }
 

@@ -91,6 +91,13 @@ void WeaponUI::OnEnable() {
 void WeaponUI::OnDisable() {
   WeaponManager::onWeaponChanged.Unsubscribe(this, &WeaponUI::OnWeaponChanged);
   WeaponButton::onWeaponSelected.Unsubscribe(this, &WeaponUI::OnWeaponSelected);
+  // A hold cut short by the screen going away (a mission's finish, getting into a car) chooses
+  // nothing: its menu closes now, so neither its late release nor the next tap takes a weapon.
+  if (weaponMenuShown_) {
+    weaponMenuShown_ = false;
+    if (weapons) weapons->gameObject().SetActive(false);
+  }
+  if (fireImage) fireImage->color = idleColor;
 }
 
 void WeaponUI::RefreshWeaponButtons() {

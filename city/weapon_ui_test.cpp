@@ -149,6 +149,30 @@ TEST_F(WeaponUITest, ReleasingAHoldTakesTheWeaponLastCrossedOntoAndNeverFires) {
   EXPECT_TRUE(holder->weapon->Firing());
 }
 
+TEST_F(WeaponUITest, AHoldCutShortByTheScreenGoingAwayChoosesNothing) {
+  MakeScreen();
+  manager->OnWeaponSelected("pistol");
+  OpenMenu();
+  ASSERT_TRUE(engine::Widgets::Enter("Canvas/Fire", "Canvas/Menu/Button2"));
+  // The screen is hidden under the finger, as a mission's finish does, and chooses no weapon.
+  ui->gameObject().SetActive(false);
+  manager->OnWeaponSelected("");
+  ASSERT_TRUE(engine::Widgets::Release("Canvas/Fire"));
+  EXPECT_EQ(HeldId(), "none");
+  EXPECT_FALSE(ui->WeaponMenuShown());
+
+  // Shown again, the menu is closed and a tap only fires.
+  manager->OnWeaponSelected("pistol");
+  Weapon& again = *holder->weapon;
+  ui->gameObject().SetActive(true);
+  world.Step();
+  EXPECT_FALSE(ui->weapons->gameObject().ActiveSelf());
+  EXPECT_EQ(ui->fireImage->color, ui->idleColor);
+  ASSERT_TRUE(engine::Widgets::Tap("Canvas/Fire"));
+  EXPECT_EQ(holder->weapon.Get(), &again);
+  EXPECT_TRUE(again.Firing());
+}
+
 TEST_F(WeaponUITest, AnUnavailableWeaponsButtonIsGreyAndDeaf) {
   config->weapons[1].SetAvailable(false);
   MakeScreen();

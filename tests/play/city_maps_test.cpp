@@ -125,6 +125,10 @@ TEST_F(CityMapsTest, OpeningTheMapOfflinePausesUntilItClosesAndOnlineNot) {
   engine::Time::SetTimeScale(0);
   fullMap->gameObject().SetActive(false);
   EXPECT_EQ(engine::Time::timeScale(), 0);
+  // Nor is a pause that was already there when the map opened.
+  OpenMap();
+  fullMap->gameObject().SetActive(false);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
   engine::Time::SetTimeScale(1);
 
   GamePause::isMultiplayerConnected = [] { return true; };
