@@ -56,6 +56,8 @@ void Pedometer::FixedUpdate() {
   // fall under the step length in two steps running.
   const double step = engine::Time::fixedDeltaTime();
   if (step > 0 && std::llround(engine::Time::time() / step) % std::max(1LL, std::llround(10.0 / step)) == 0) {
+    // Stored with each report as well: a killed run loses at most the last ten seconds.
+    SetPassedDistance(mDistancePassed);
     if (SocialInstance* social = SocialInstance::Instance())
       social->ReportScore(SocialConstants::leaderboard_walked_distance, mDistancePassed / 1000.0f, 2);
   }

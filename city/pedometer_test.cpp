@@ -76,10 +76,15 @@ TEST_F(PedometerTest, TheDistanceBoardHearsEveryTenSecondsWithTwoDecimals) {
   services.SetSignedIn(true);
   GameData::SetFloat("pedometer", 1234.5f);
   engine::GameObject& player = Make("Player");
-  player.AddComponent<Pedometer>();
+  auto& pedometer = player.AddComponent<Pedometer>();
+  world.Step();
+  Walk(player, 40);  // no new kilometre: only a report stores it
   world.StepSeconds(25);
   EXPECT_EQ(services.ScoresReported(SocialConstants::leaderboard_walked_distance), 2);
-  EXPECT_EQ(services.LastScore(SocialConstants::leaderboard_walked_distance), 123);
+  EXPECT_EQ(services.LastScore(SocialConstants::leaderboard_walked_distance), 127);
+  // Each report stores the walk too, not only the disable step.
+  EXPECT_NEAR(GameData::GetFloat("pedometer"), 1274.5f, 0.01f);
+  EXPECT_FLOAT_EQ(pedometer.mDistancePassed, GameData::GetFloat("pedometer"));
 }
 
 TEST_F(PedometerTest, TheOrbitCameraTurnsOnceIn36SecondsSixMetresAwayLookingDown30Degrees) {

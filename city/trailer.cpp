@@ -64,7 +64,10 @@ void Trailer::OnDisable() {
     w->SetEnabled(false);
     if (w->wheelCollider) w->wheelCollider->motorTorque = 0;
   }
-  Reset();
+  if (rigid) {
+    rigid->SetVelocity(engine::Vector3::zero);
+    rigid->SetAngularVelocity(engine::Vector3::zero);
+  }
   // Heavy while it stands unhitched, so cars do not shove it away.
   if (rigid) rigid->mass = mass * 5;
 }
@@ -96,6 +99,7 @@ void Trailer::Reset() {
   if (!rigid) return;
   rigid->SetVelocity(engine::Vector3::zero);
   rigid->SetAngularVelocity(engine::Vector3::zero);
+  rigid->ResetInertiaTensor();
 }
 
 void Trailer::OnConnected(TrailerConnection* connection) {

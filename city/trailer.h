@@ -46,7 +46,8 @@ class Trailer final : public engine::Behaviour {
   /// Called by the hitch only.
   void OnConnected(TrailerConnection* connection);
   void OnDisconnected(TrailerConnection* connection);
-  /// Clears the body's motion (the car's upside-down reset).
+  /// Clears the body's motion and gives it back the inertia of its colliders (the car's
+  /// upside-down reset).
   void Reset();
 
   void Describe(engine::Fields& f) override;

@@ -218,13 +218,18 @@ TEST_F(TrailerTest, AnUpsideDownCarStillsItsTrailer) {
   world.Step();
   hitch.Connect(trailer);
   trailer.rigid->useGravity = false;
+  world.Step();
+  const Vector3 inertia = trailer.rigid->InertiaTensor();
   car.transform().SetRotation(engine::Quaternion::Euler(0, 0, 180));
   world.Step();
   trailer.rigid->SetVelocity({0, 0, 3});
   trailer.rigid->SetAngularVelocity({0, 1, 0});
+  trailer.rigid->SetInertiaTensor(inertia * 4);
   world.Step();
   EXPECT_EQ(trailer.rigid->Velocity(), Vector3::zero);
   EXPECT_EQ(trailer.rigid->AngularVelocity(), Vector3::zero);
+  world.Step();  // the body takes the colliders' own inertia again at its next sync
+  EXPECT_EQ(trailer.rigid->InertiaTensor(), inertia);
 }
 
 }  // namespace

@@ -94,9 +94,11 @@ def wheel(name, x):
 
 
 def trailer_and_car(mk):
-    # parked facing north beside the garages; its hitch 2.6 m behind its origin
+    # parked facing north beside the garages; its hitch point 2.6 m behind its origin. The hitch
+    # sits on the car's root, where the trailer button finds it from any of the car's colliders.
     car = {"prefab": "prefabs/VexaTestCar", "name": "TrailerCar", "position": [-18, 0.6, -30],
-           "children": [{"name": "Hitch", "position": [0, 0, -2.6], "components": [{"type": "TrailerConnection"}]}]}
+           "components": [{"type": "TrailerConnection", "anchor": "TrailerCar/Hitch"}],
+           "children": [{"name": "Hitch", "position": [0, 0, -2.6]}]}
     trailer = {"name": "Trailer", "position": [-18, 0.3, -35.5],
                "components": [{"type": "BoxCollider", "center": [0, 0.7, -3], "size": [1.8, 0.8, 4]},
                               {"type": "Rigidbody", "mass": 400, "isKinematic": True},

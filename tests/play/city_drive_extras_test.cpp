@@ -8,6 +8,7 @@
 #include "city/speed_camera_ui.h"
 #include "city/trailer.h"
 #include "city/trailer_connection.h"
+#include "city/trailer_interactive_thumb.h"
 #include "core/player_coins.h"
 #include "core/scenes/game_controller.h"
 #include "core/timed_popup.h"
@@ -18,6 +19,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "tests/play/city_test_support.h"
+#include "ui/ui_popup.h"
 
 namespace {
 
@@ -73,10 +75,11 @@ TEST_F(CityTest, TheParkedCarHitchesItsTrailerAndThePlayerCarriesAPedometer) {
   EXPECT_FALSE(trailer->Enabled());
   EXPECT_TRUE(trailer->rigid->isKinematic);
   hitch->Connect(*trailer);
-  EXPECT_EQ(trailer->transform().Parent(), hitch->transform().Parent());
+  ASSERT_NE(hitch->anchor.Get(), &hitch->transform());
+  EXPECT_EQ(trailer->transform().Parent(), &hitch->transform());
   EXPECT_FALSE(trailer->rigid->isKinematic);
   world_.StepSeconds(1);
-  EXPECT_LT(engine::Vector3::Distance(trailer->transform().Position(), hitch->transform().Position()), 0.1f);
+  EXPECT_LT(engine::Vector3::Distance(trailer->transform().Position(), hitch->anchor->Position()), 0.1f);
   hitch->Disconnect();
   EXPECT_TRUE(trailer->rigid->isKinematic);
   EXPECT_FLOAT_EQ(trailer->rigid->mass, trailer->mass * 5);
@@ -89,6 +92,41 @@ TEST_F(CityTest, TheParkedCarHitchesItsTrailerAndThePlayerCarriesAPedometer) {
   ASSERT_NE(pedometer, nullptr);
   EXPECT_EQ(pedometer->gameObject().Name(), "Player");
   EXPECT_EQ(pedometer->id, "pedometer");
+}
+
+TEST_F(CityTest, TheTrailersButtonHitchesTheParkedCarAndSaysSoInThePopupWhenNoCarIsNear) {
+  FirstStart();
+  LoadCity(3);
+  auto* button = world_.FindObjectOfType<TrailerInteractiveThumb>();
+  auto* hitch = world_.FindObjectOfType<TrailerConnection>();
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(hitch, nullptr);
+  Trailer* trailer = button->trailer.Get();
+  ASSERT_NE(trailer, nullptr);
+  button->Show();
+  world_.Step();  // the search runs when the button shows
+  EXPECT_EQ(button->connectionNear.Get(), hitch);
+  button->OnInteract();
+  EXPECT_EQ(trailer->Connection(), hitch);
+  button->OnInteract();
+  EXPECT_FALSE(trailer->IsConnected());
+
+  // With the parked car gone the scene's popup says that no hitch is near, for 8 s.
+  hitch->gameObject().SetActive(false);
+  button->Show();  // the thumbs' controller hides it while the player is away; shown, it searches at once
+  world_.Step();
+  EXPECT_EQ(button->connectionNear.Get(), nullptr);
+  UIPopup* popup = UIPopup::Instance();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->Panel(), nullptr);
+  EXPECT_FALSE(popup->Panel()->gameObject().ActiveSelf());
+  button->OnInteract();
+  EXPECT_FALSE(trailer->IsConnected());
+  EXPECT_TRUE(popup->Panel()->gameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(popup->Panel()->durationSeconds, 8);
+  EXPECT_FLOAT_EQ(popup->Panel()->fadeDuration, 0.2f);
+  EXPECT_EQ(popup->title->text, "Trailer");
+  EXPECT_EQ(popup->message->text, "No car with a hitch nearby");
 }
 
 }  // namespace
