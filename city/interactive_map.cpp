@@ -113,6 +113,10 @@ void InteractiveMap::BuildCorners() {
   if (!referencesValid_)
     engine::Debug::LogError("Interactive map {0}: its reference points must differ in x and z; nothing is projected",
                             gameObject().Name());
+  // Nothing projected means nothing shown: the markers (and the player's) would pile up in the
+  // picture's centre.
+  for (engine::RectTransform* shown : {container.Get(), positionRect.Get()})
+    if (shown && &shown->gameObject() != &gameObject()) shown->gameObject().SetActive(referencesValid_);
 }
 
 void InteractiveMap::DrawPlan() {

@@ -186,6 +186,10 @@ TEST_F(CityMapsTest, ReferencePointsSharingACoordinateProjectNothing) {
   EXPECT_FALSE(minimap->HasValidReferencePoints());
   world_.StepFrames(2);
   EXPECT_EQ(minimap->CalculateScreenPosition({100, 0, 100}), engine::Vector3());
+  // Its markers and the player's marker are not shown piled up in the centre.
+  EXPECT_FALSE(minimap->container->gameObject().ActiveInHierarchy());
+  EXPECT_FALSE(minimap->positionRect->gameObject().ActiveInHierarchy());
+  EXPECT_TRUE(fullMap->container->gameObject().ActiveSelf());
 }
 
 TEST_F(CityMapsTest, MarkersAreOnePerMapAndFollowLocksAndTheCars) {
