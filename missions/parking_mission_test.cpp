@@ -374,15 +374,39 @@ TEST_F(ParkingMissionTest, AFixedCarIsYellowAndEarnsTheRewardAlone) {
   EXPECT_FALSE(mission->MissionPlayerCar.behaviour->dynamicChasisType);
 }
 
-// A car in no group (and no configuration at all) still plays: Default places from the car,
-// no additional reward.
+// A car in no group still plays: Default places from the car, trailer places at the largest
+// trailer sizes of the configuration, no additional reward.
 TEST_F(ParkingMissionTest, ACarInNoGroupPlaysWithItsOwnPlacesAndNoAdditionalReward) {
-  ParkingMission::config().configs.clear();
+  // Groups of other cars only: their largest trailer sizes, axis by axis, size the trailer places.
+  ParkingMissionConfig::Config vans, trucks;
+  vans.cars = {"car_van"};
+  vans.additionalReward = 900;
+  vans.pointSizeWithTrailer = {3, 9};
+  vans.pointSizeWithLargeTrailer = {2.8f, 14};
+  trucks.cars = {"car_truck"};
+  trucks.pointSizeWithTrailer = {2.5f, 10};
+  trucks.pointSizeWithLargeTrailer = {3.2f, 12};
+  ParkingMission::config().configs = {vans, trucks};
   engine::LogCapture log;
   StartAndHandOver();
   EXPECT_TRUE(log.Contains("is in no parking group"));
   EXPECT_NEAR(Point(0).size().x, mission->carSize.x + 0.4f, 1e-4f);
+  EXPECT_NEAR(Point(0).size().z, mission->carSize.z + 0.4f, 1e-4f);
   EXPECT_EQ(mission->GetReward(), 5000);
+  Point(1).type = ParkingPoint::Type::WithTrailer;
+  Point(2).type = ParkingPoint::Type::WithLargeTrailer;
+  mission->StartRoutine(mission->CalculateSizesAndScaleParkingPointsFitToCarAsync());
+  world.StepSeconds(0.5f);
+  const float h = Point(0).GetBounds().size().y;
+  const struct {
+    int place;
+    Vector3 size;
+  } cases[] = {{1, {3.4f, h, 10.4f}}, {2, {3.6f, h, 14.4f}}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Point(c.place).size().x, c.size.x, 1e-4f) << c.place;
+    EXPECT_NEAR(Point(c.place).size().y, c.size.y, 1e-4f) << c.place;
+    EXPECT_NEAR(Point(c.place).size().z, c.size.z, 1e-4f) << c.place;
+  }
 }
 
 // A cancel during the preview gives the camera back to the car camera before the car goes.
