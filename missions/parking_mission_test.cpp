@@ -16,6 +16,8 @@
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/global_events.h"
+#include "core/gui_group.h"
+#include "core/preloader_ui.h"
 #include "core/player_coins.h"
 #include "core/register_core.h"
 #include "driving/car_behaviour.h"
@@ -290,11 +292,23 @@ TEST_F(ParkingMissionTest, HitsCountOncePerHalfSecondAndTheLastOneFails) {
   hit(car, cone);
   EXPECT_EQ(mission->HitsCount, 2);
   EXPECT_TRUE(ends.empty());
+  // The finish fades a cover in for longer than the hit protection.
+  GameObject* cover = GameObject::Create("Cover");
+  auto& fader = cover->AddComponent<GUIGroup>();
+  fader.fadeDuration = 0.8f;
+  cover->AddComponent<PreloaderUI>().guiGroup = &fader;
+  hud->preloaderUI = &fader;
+  mission->endWithPreloader = true;
   world.StepSeconds(0.6f);
   hit(car, cone);
   EXPECT_EQ(mission->HitsCount, 3);
   EXPECT_EQ(hud->hits, 3);
-  world.StepSeconds(0.5f);
+  // A contact while the lost run's cover fades in is no hit: the hits left stay at 0.
+  world.StepSeconds(0.6f);
+  hit(car, cone);
+  EXPECT_EQ(mission->HitsCount, 3);
+  EXPECT_EQ(hud->hits, 3);
+  world.StepSeconds(1.5f);
   EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::FAILURE});
   EXPECT_EQ(hud->failReasonText->text, "label_too_many_hits");
   // The run is over: the counters are back, the car and the collision handler gone.
