@@ -345,6 +345,12 @@ void ParkingMission::OnCarCollision(Vexa_CarControllerV3* car, const engine::Col
   OnCarHit();
 }
 
+void ParkingMission::FinishMission(MissionResult result) {
+  // A decided run counts no more hits, also while its finish covers the screen.
+  UnsubscribeFromCollisionEvents();
+  TimedMission::FinishMission(result);
+}
+
 void ParkingMission::OnCarHit() {
   ++HitsCount;
   if (IParkingMissionUI* hud = missionUI()) hud->OnHit();

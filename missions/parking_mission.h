@@ -112,6 +112,8 @@ class ParkingMission : public TimedMission {
   void OnPlayerInMissionTrigger(MissionTrigger& trigger, bool inTrigger) override;
   int GetReward() override;
   int GetFinalReward() override;
+  /// Stops counting hits, then the base finish.
+  void FinishMission(MissionResult result) override;
 
  protected:
   engine::Routine OnMissionStart() override;

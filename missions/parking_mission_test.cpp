@@ -16,6 +16,8 @@
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/global_events.h"
+#include "core/gui_group.h"
+#include "core/preloader_ui.h"
 #include "core/player_coins.h"
 #include "core/register_core.h"
 #include "driving/car_behaviour.h"
@@ -290,11 +292,23 @@ TEST_F(ParkingMissionTest, HitsCountOncePerHalfSecondAndTheLastOneFails) {
   hit(car, cone);
   EXPECT_EQ(mission->HitsCount, 2);
   EXPECT_TRUE(ends.empty());
+  // The finish fades a cover in for longer than the hit protection.
+  GameObject* cover = GameObject::Create("Cover");
+  auto& fader = cover->AddComponent<GUIGroup>();
+  fader.fadeDuration = 0.8f;
+  cover->AddComponent<PreloaderUI>().guiGroup = &fader;
+  hud->preloaderUI = &fader;
+  mission->endWithPreloader = true;
   world.StepSeconds(0.6f);
   hit(car, cone);
   EXPECT_EQ(mission->HitsCount, 3);
   EXPECT_EQ(hud->hits, 3);
-  world.StepSeconds(0.5f);
+  // A contact while the lost run's cover fades in is no hit: the hits left stay at 0.
+  world.StepSeconds(0.6f);
+  hit(car, cone);
+  EXPECT_EQ(mission->HitsCount, 3);
+  EXPECT_EQ(hud->hits, 3);
+  world.StepSeconds(1.5f);
   EXPECT_EQ(ends, std::vector<MissionResult>{MissionResult::FAILURE});
   EXPECT_EQ(hud->failReasonText->text, "label_too_many_hits");
   // The run is over: the counters are back, the car and the collision handler gone.
@@ -374,15 +388,39 @@ TEST_F(ParkingMissionTest, AFixedCarIsYellowAndEarnsTheRewardAlone) {
   EXPECT_FALSE(mission->MissionPlayerCar.behaviour->dynamicChasisType);
 }
 
-// A car in no group (and no configuration at all) still plays: Default places from the car,
-// no additional reward.
+// A car in no group still plays: Default places from the car, trailer places at the largest
+// trailer sizes of the configuration, no additional reward.
 TEST_F(ParkingMissionTest, ACarInNoGroupPlaysWithItsOwnPlacesAndNoAdditionalReward) {
-  ParkingMission::config().configs.clear();
+  // Groups of other cars only: their largest trailer sizes, axis by axis, size the trailer places.
+  ParkingMissionConfig::Config vans, trucks;
+  vans.cars = {"car_van"};
+  vans.additionalReward = 900;
+  vans.pointSizeWithTrailer = {3, 9};
+  vans.pointSizeWithLargeTrailer = {2.8f, 14};
+  trucks.cars = {"car_truck"};
+  trucks.pointSizeWithTrailer = {2.5f, 10};
+  trucks.pointSizeWithLargeTrailer = {3.2f, 12};
+  ParkingMission::config().configs = {vans, trucks};
   engine::LogCapture log;
   StartAndHandOver();
   EXPECT_TRUE(log.Contains("is in no parking group"));
   EXPECT_NEAR(Point(0).size().x, mission->carSize.x + 0.4f, 1e-4f);
+  EXPECT_NEAR(Point(0).size().z, mission->carSize.z + 0.4f, 1e-4f);
   EXPECT_EQ(mission->GetReward(), 5000);
+  Point(1).type = ParkingPoint::Type::WithTrailer;
+  Point(2).type = ParkingPoint::Type::WithLargeTrailer;
+  mission->StartRoutine(mission->CalculateSizesAndScaleParkingPointsFitToCarAsync());
+  world.StepSeconds(0.5f);
+  const float h = Point(0).GetBounds().size().y;
+  const struct {
+    int place;
+    Vector3 size;
+  } cases[] = {{1, {3.4f, h, 10.4f}}, {2, {3.6f, h, 14.4f}}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Point(c.place).size().x, c.size.x, 1e-4f) << c.place;
+    EXPECT_NEAR(Point(c.place).size().y, c.size.y, 1e-4f) << c.place;
+    EXPECT_NEAR(Point(c.place).size().z, c.size.z, 1e-4f) << c.place;
+  }
 }
 
 // A cancel during the preview gives the camera back to the car camera before the car goes.

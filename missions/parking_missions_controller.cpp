@@ -27,7 +27,7 @@ void ParkingMissionsController::Awake() {
   if (mapProjectable) mapProjectable->mission.Reset(first);
 }
 
-void ParkingMissionsController::Start() { RefreshParkingMissions(true); }
+void ParkingMissionsController::Start() { RefreshParkingMissions(true, nullptr); }
 
 void ParkingMissionsController::OnEnable() {
   GlobalEvents::onMissionEnd.Subscribe(this, &ParkingMissionsController::GlobalEvents_onMissionEnd);
@@ -52,9 +52,9 @@ bool ParkingMissionsController::AreAllParkingMissionsCompleted() const {
   return true;
 }
 
-void ParkingMissionsController::RefreshParkingMissions() { RefreshParkingMissions(false); }
+void ParkingMissionsController::RefreshParkingMissions() { RefreshParkingMissions(false, nullptr); }
 
-void ParkingMissionsController::RefreshParkingMissions(bool keepLocked) {
+void ParkingMissionsController::RefreshParkingMissions(bool keepLocked, const BaseMission* finishing) {
   Mission* current = nullptr;
   for (const auto& m : parkingMissions)
     if (m && !m->IsCompleted()) {
@@ -68,7 +68,12 @@ void ParkingMissionsController::RefreshParkingMissions(bool keepLocked) {
     std::vector<Mission*> locked, all;
     for (const auto& m : parkingMissions) {
       if (!m) continue;
-      m->lockAfterComplete = m->lockAfterFailure = static_cast<float>(lockMinutes);
+      const float minutes = static_cast<float>(lockMinutes);
+      const bool relock = (m->lockAfterComplete != minutes || m->lockAfterFailure != minutes) && !m->Available();
+      m->lockAfterComplete = m->lockAfterFailure = minutes;
+      // A lock that began with the scene's minutes runs out with the set's: its pending reset is
+      // counted anew (not for the mission whose finish is under way, whose routines must run on).
+      if (relock && m.Get() != finishing && !m->Started()) m->ShowMission();
       all.push_back(m.Get());
       if (!m->Available()) locked.push_back(m.Get());
     }
@@ -85,7 +90,7 @@ void ParkingMissionsController::RefreshTriggerAndMarker() {
 }
 
 void ParkingMissionsController::Mission_onComplete(Mission* mission) {
-  if (Holds(mission)) RefreshParkingMissions();
+  if (Holds(mission)) RefreshParkingMissions(false, mission);
 }
 
 void ParkingMissionsController::GlobalEvents_onMissionEnd(BaseMission* mission, MissionResult result) {
@@ -93,7 +98,7 @@ void ParkingMissionsController::GlobalEvents_onMissionEnd(BaseMission* mission, 
     RefreshTriggerAndMarker();
     return;
   }
-  RefreshParkingMissions();
+  RefreshParkingMissions(false, mission);
   if (!AreAllParkingMissionsCompleted() || !trigger || !trigger->mission) return;
   Mission& next = *trigger->mission;
   next.lockAfterComplete = next.lockAfterFailure = static_cast<float>(lockMinutes);
@@ -101,5 +106,7 @@ void ParkingMissionsController::GlobalEvents_onMissionEnd(BaseMission* mission, 
   // them); a second lock of it would run twice.
   if (&next == mission) return;
   GameData::SetLong(Mission::FinishedKey(next.missionID), GameTimer::Now());
-  next.DisableMission();
+  // Shown anew rather than only disabled: a reset still pending from an earlier lock would end
+  // this one early.
+  next.ShowMission();
 }

@@ -39,8 +39,9 @@ class ParkingMissionsController : public engine::Behaviour {
  private:
   void Mission_onComplete(Mission* mission);
   void GlobalEvents_onMissionEnd(BaseMission* mission, MissionResult result);
-  /// keepLocked: a draw among completed missions prefers one still locked (the first run).
-  void RefreshParkingMissions(bool keepLocked);
+  /// keepLocked: a draw among completed missions prefers one still locked (the first run);
+  /// finishing: the mission whose finish sequence is running, if any.
+  void RefreshParkingMissions(bool keepLocked, const BaseMission* finishing);
   bool Holds(const BaseMission* mission) const;
   void RefreshTriggerAndMarker();
 };

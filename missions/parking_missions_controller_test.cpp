@@ -146,6 +146,10 @@ TEST_F(ParkingMissionsControllerTest, TheSetIsPlayedInOrderThenAtRandomLockedAft
   ASSERT_NE(Offered(again), nullptr);
   EXPECT_FALSE(Offered(again)->Available());
   EXPECT_EQ(Offered(again)->TimeToUnlock(), 3 * kTicksPerMinute);
+  // The pending reset counts those 3 minutes too, not the 28 left of the scene's lock.
+  ASSERT_TRUE(Offered(again)->Finished());
+  world.StepSeconds(3 * 60 + 5);
+  EXPECT_FALSE(Offered(again)->Finished());
 
   // Once the lock is over the next win locks the set anew.
   now += 4 * kTicksPerMinute;

@@ -263,6 +263,12 @@ engine::Routine TaxiMission::OnMissionStart() {
     co_return;
   }
   co_await CreateClientsAsync();
+  if (clients.empty()) {
+    // Nobody to seat: the drop-off would never open.
+    Log("No passenger came to the pick-up: the ride is cancelled");
+    FinishMission(MissionResult::CANCEL);
+    co_return;
+  }
   clientsTaken_ = false;
   SetZoneActive(tripStartTrigger.Get(), true);
   SetZoneActive(tripEndTrigger.Get(), false);

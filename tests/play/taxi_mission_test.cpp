@@ -19,6 +19,7 @@
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/runtime/world.h"
 #include "missions/enter_mission_ui.h"
 #include "missions/mission_human.h"
 #include "missions/taxi_mission.h"
@@ -234,20 +235,27 @@ TEST_F(TaxiMissionTest, TheSameStartZoneKeepsTheRideAnotherDrawsANewOne) {
 }
 
 // Passengers by the pick-up's spots and the car's free seats: three spots give one or two, one
-// spot one, a single free seat one; with no free seat the ride is cancelled at its start.
+// spot one, a single free seat one; with no free seat, or no passenger made, the ride is cancelled at
+// its start.
 TEST_F(TaxiMissionTest, PassengersGoByTheSpotsAndTheFreeSeats) {
   ASSERT_GE(car->FreeSitPlaces(), 2);
   struct Row {
     int spots;
     int freeSeats;  // -1: all
+    bool spotGone;  // the pick-up's only spot was removed from the scene
     std::set<int> counts;
+    const char* cancelled;  // the log line of a ride cancelled at its start
   };
-  for (const Row& row : {Row{3, -1, {1, 2}}, Row{1, -1, {1}}, Row{3, 1, {1}}, Row{3, 0, {0}}}) {
+  for (const Row& row : {Row{3, -1, false, {1, 2}, nullptr}, Row{1, -1, false, {1}, nullptr},
+                         Row{3, 1, false, {1}, nullptr},
+                         Row{3, 0, false, {}, "No free seat in the car: the ride is cancelled"},
+                         Row{1, -1, true, {}, "No passenger came to the pick-up: the ride is cancelled"}}) {
     for (const auto& seat : car->sitPlaces) seat->Free();
     if (row.freeSeats >= 0)
       for (std::size_t i = static_cast<std::size_t>(row.freeSeats); i < car->sitPlaces.size(); ++i)
         car->sitPlaces[i]->Occupy();
     TaxiPosition& pickUp = MakePosition(taxi->positions[0]->trigger->Position(), row.spots);
+    if (row.spotGone) engine::DestroyImmediate(&pickUp.clients[0]->gameObject());
     std::set<int> seen;
     for (int draw = 0; draw < 10; ++draw) {
       taxi->RefreshPositions();
@@ -255,12 +263,12 @@ TEST_F(TaxiMissionTest, PassengersGoByTheSpotsAndTheFreeSeats) {
       screen->AttachMission(taxi);
       screen->OnStartMission();
       world_.StepSeconds(2.5f);
-      if (row.freeSeats == 0) {
+      if (row.cancelled) {
         EXPECT_EQ(taxi->Result(), MissionResult::CANCEL) << "cancelled at its start";
         EXPECT_FALSE(taxi->Started() && !taxi->Finished());
         EXPECT_TRUE(taxi->clients.empty());
         EXPECT_FALSE(taxi->tripStartTrigger->gameObject().ActiveSelf());
-        EXPECT_TRUE(Logged("No free seat in the car: the ride is cancelled"));
+        EXPECT_TRUE(Logged(row.cancelled));
         break;
       }
       ASSERT_TRUE(taxi->Started()) << row.spots;
@@ -277,7 +285,7 @@ TEST_F(TaxiMissionTest, PassengersGoByTheSpotsAndTheFreeSeats) {
       taxi->FinishMission(MissionResult::CANCEL);
       world_.StepSeconds(1.5f);
     }
-    if (row.freeSeats != 0) {
+    if (!row.cancelled) {
       EXPECT_EQ(seen, row.counts) << row.spots << " spots, " << row.freeSeats << " free";
     }
   }
