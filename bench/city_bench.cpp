@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "apps/drivo/game_registration.h"
+#include "bench/bench_game.h"
 #include "city/city_life_controller.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -26,30 +26,6 @@ namespace {
 
 constexpr int kPlayScene = 2;
 
-// The process as drivo sets it up: shipped data, every type, a store on a fresh folder and a
-// first start's saved game.
-struct Game {
-  engine::testing::TempDir store;
-  Game() {
-    engine::RegisterAssetLoaders();
-    engine::KeyValueStore::SetDefaultFolder(store.Path());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    drivo::RegisterGameTypes();
-    GameData::Load();
-    GameState::SetCurrentCar("car_priora");
-    GameState::SetDefaultCarSelected(true);
-    // The player sits in the car, as on any start after the first drive.
-    GameController::SetPlayerInCarSaved(true);
-  }
-  ~Game() {
-    GameData::Unload();
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
-  }
-};
-
 // The player's car, which the driver seated the player in.
 Vexa_CarControllerV3* CityCar() {
   GameController* driver = GameController::Instance();
@@ -57,7 +33,7 @@ Vexa_CarControllerV3* CityCar() {
 }
 
 void BM_CityFrameWithTheCarDriving(benchmark::State& state) {
-  Game game;
+  BenchGame game;
   {
     engine::World world;
     engine::SceneManager::LoadScene(kPlayScene);
@@ -116,7 +92,7 @@ class UpdateMark final : public engine::WorldSystem {
 // (range(0) cars, range(1) pedestrians) around the camera, or is off for both 0. The counters
 // give the owned counts and each frame's milliseconds of physics, crowd and the rest.
 void BM_CityLifeFrame(benchmark::State& state) {
-  Game game;
+  BenchGame game;
   {
     engine::World world;
     world.GetSystem<FixedStepMark<-1000, true>>();
@@ -162,7 +138,7 @@ void BM_CityLifeFrame(benchmark::State& state) {
 BENCHMARK(BM_CityLifeFrame)->Args({60, 80})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 void BM_CityLoadAndBake(benchmark::State& state) {
-  Game game;
+  BenchGame game;
   int tiles = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/drivo/game_registration.h"
+#include "bench/bench_game.h"
 #include "city/citizen.h"
 #include "city/city_life_controller.h"
 #include "core/game_data.h"
@@ -33,28 +33,6 @@ namespace {
 constexpr int kPlayScene = 2;
 constexpr const char* kCourse = "BenchParkingCourse";
 const engine::Vector3 kCourseOrigin(0, 0, -130);
-
-struct Game {
-  engine::testing::TempDir store;
-  Game() {
-    engine::RegisterAssetLoaders();
-    engine::KeyValueStore::SetDefaultFolder(store.Path());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    drivo::RegisterGameTypes();
-    GameData::Load();
-    GameData::SetInt("first_launch_completed", 1);
-    GameState::SetCurrentCar("car_priora");
-    GameState::SetDefaultCarSelected(true);
-    GameController::SetPlayerInCarSaved(true);
-  }
-  ~Game() {
-    GameData::Unload();
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
-  }
-};
 
 // A place: its marking and its hidden bounds box, two cones beside it and one behind it.
 std::string Place(int i, float x) {
@@ -143,7 +121,8 @@ bool AddPassengers(engine::World& world) {
 // range(0): 0 free ride with the car at the course's spawn point, 1 the parking course running,
 // 2 free ride there with two passengers boarding.
 void BM_PlayFrameCivilMission(benchmark::State& state) {
-  Game game;
+  BenchGame game;
+  GameData::SetInt("first_launch_completed", 1);
   {
     engine::World world;
     engine::SceneManager::LoadScene(kPlayScene);

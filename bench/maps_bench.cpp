@@ -2,7 +2,7 @@
 // place markers spread over the city, besides the garages' and the player's car's.
 #include <benchmark/benchmark.h>
 
-#include "apps/drivo/game_registration.h"
+#include "bench/bench_game.h"
 #include "city/interactive_map.h"
 #include "city/place_map_projectable.h"
 #include "core/game_data.h"
@@ -21,28 +21,8 @@ namespace {
 constexpr int kPlayScene = 2;
 constexpr int kMarkers = 200;
 
-struct Game {
-  engine::testing::TempDir store;
-  Game() {
-    engine::RegisterAssetLoaders();
-    engine::KeyValueStore::SetDefaultFolder(store.Path());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    drivo::RegisterGameTypes();
-    GameData::Load();
-    GameState::SetCurrentCar("car_priora");
-    GameState::SetDefaultCarSelected(true);
-  }
-  ~Game() {
-    GameData::Unload();
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
-  }
-};
-
 void BM_BothMapsRefresh200Markers(benchmark::State& state) {
-  Game game;
+  BenchGame game(BenchGame::Seat::OnFoot);
   {
     engine::World world;
     engine::SceneManager::LoadScene(kPlayScene);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "apps/drivo/game_registration.h"
+#include "bench/bench_game.h"
 #include "city/city_life_controller.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -35,27 +35,6 @@ class BenchMission final : public TimedMission {
  protected:
   void OnMissionReset() override {}
   void OnMissionDisable() override {}
-};
-
-struct Game {
-  engine::testing::TempDir store;
-  Game() {
-    engine::RegisterAssetLoaders();
-    engine::KeyValueStore::SetDefaultFolder(store.Path());
-    engine::Application::SetDataPath(engine::testing::DataPath());
-    engine::Resources::UnloadAll();
-    drivo::RegisterGameTypes();
-    GameData::Load();
-    GameState::SetCurrentCar("car_priora");
-    GameState::SetDefaultCarSelected(true);
-    GameController::SetPlayerInCarSaved(true);
-  }
-  ~Game() {
-    GameData::Unload();
-    engine::Resources::UnloadAll();
-    engine::KeyValueStore::CloseInstance();
-    engine::KeyValueStore::SetDefaultFolder({});
-  }
 };
 
 // Adds `count` missions to the manager's list, a third of them locked; returns the one to run.
@@ -94,7 +73,7 @@ bool Run(engine::World& world, BenchMission* running) {
 
 // range(0): missions added (0 or 30).
 void BM_PlayFrameWithMissions(benchmark::State& state) {
-  Game game;
+  BenchGame game;
   {
     engine::World world;
     engine::SceneManager::LoadScene(kPlayScene);
@@ -121,7 +100,7 @@ BENCHMARK(BM_PlayFrameWithMissions)->Arg(0)->Arg(30)->Unit(benchmark::kMicroseco
 // without the city's noise around it. range(1): 1 runs one of them, 0 leaves them all waiting
 // or locked.
 void BM_MissionsAloneFrame(benchmark::State& state) {
-  Game game;
+  BenchGame game;
   {
     engine::World world;
     engine::GameObject* go = engine::GameObject::Create("MissionManager");
