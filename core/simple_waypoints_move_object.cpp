@@ -1,6 +1,6 @@
 #include "core/simple_waypoints_move_object.h"
 
-#include "engine/log/debug.h"
+#include "core/waypoint_steps.h"
 #include "engine/math/quaternion.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/rigidbody.h"
@@ -16,12 +16,7 @@ void SimpleWaypointsMoveObject::Describe(engine::Fields& f) {
 }
 
 int SimpleWaypointsMoveObject::Count() {
-  const int count = waypoints ? static_cast<int>(waypoints->points().size()) : 0;
-  if (count == 0 && !missingLogged_) {
-    missingLogged_ = true;
-    engine::Debug::LogWarning("{0}: no waypoints to move along", gameObject().Name());
-  }
-  return count;
+  return CountWaypoints(waypoints.Get(), missingLogged_, gameObject().Name());
 }
 
 void SimpleWaypointsMoveObject::Awake() {
@@ -39,15 +34,8 @@ void SimpleWaypointsMoveObject::OnEnable() {
 void SimpleWaypointsMoveObject::SetWaypoint(int index) {
   const int count = Count();
   if (count == 0) return;
-  const auto& points = waypoints->points();
   waypoint_ = index;
-  if (!points[static_cast<std::size_t>(index)]) return;
-  target_ = points[static_cast<std::size_t>(index)]->Position();
-  transform().SetPosition(target_);
-  if (auto& next = points[static_cast<std::size_t>((index + 1) % count)]) {
-    const engine::Vector3 look = next->Position() - target_;
-    if (look.sqrMagnitude() > 0) transform().SetRotation(engine::Quaternion::LookRotation(look));
-  }
+  StandAtWaypoint(transform(), *waypoints, count, index, target_);
 }
 
 void SimpleWaypointsMoveObject::Update() {

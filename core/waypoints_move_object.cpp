@@ -1,6 +1,7 @@
 #include "core/waypoints_move_object.h"
 
 #include "core/render_visibility.h"
+#include "core/waypoint_steps.h"
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -20,12 +21,7 @@ void WaypointsMoveObject::Describe(engine::Fields& f) {
 }
 
 int WaypointsMoveObject::Count() {
-  const int count = waypoints ? static_cast<int>(waypoints->points().size()) : 0;
-  if (count == 0 && !missingLogged_) {
-    missingLogged_ = true;
-    engine::Debug::LogWarning("{0}: no waypoints to move along", gameObject().Name());
-  }
-  return count;
+  return CountWaypoints(waypoints.Get(), missingLogged_, gameObject().Name());
 }
 
 void WaypointsMoveObject::Awake() {
@@ -53,15 +49,8 @@ void WaypointsMoveObject::OnVisibilityChanged(bool visible) {
 void WaypointsMoveObject::SetWaypoint(int index) {
   const int count = Count();
   if (count == 0) return;
-  const auto& points = waypoints->points();
   waypoint_ = index;
-  if (!points[static_cast<std::size_t>(index)]) return;
-  target_ = points[static_cast<std::size_t>(index)]->Position();
-  transform().SetPosition(target_);
-  if (auto& next = points[static_cast<std::size_t>((index + 1) % count)]) {
-    const engine::Vector3 look = next->Position() - target_;
-    if (look.sqrMagnitude() > 0) transform().SetRotation(engine::Quaternion::LookRotation(look));
-  }
+  StandAtWaypoint(transform(), *waypoints, count, index, target_);
 }
 
 void WaypointsMoveObject::Update() {
