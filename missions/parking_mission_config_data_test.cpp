@@ -5,21 +5,13 @@
 #include <algorithm>
 
 #include "car_model/car_settings.h"
-#include "car_model/register_car_model.h"
-#include "core/register_core.h"
 #include "driving/car_behaviour.h"
-#include "driving/register_driving.h"
-#include "engine/audio/register_audio.h"
 #include "engine/log/debug.h"
-#include "engine/physics/register_physics.h"
-#include "engine/render/register_render.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/world.h"
 #include "engine/testing/reset_fixture.h"
-#include "engine/widgets/register_widgets.h"
+#include "missions/missions_test_types.h"
 #include "missions/parking_mission.h"
-#include "missions/register_missions.h"
-#include "ownership/register_ownership.h"
 
 namespace {
 
@@ -27,16 +19,7 @@ class ParkingMissionConfigDataTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
     ResetFixture::SetUp();
-    auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterRenderTypes(r);
-    engine::RegisterWidgetTypes(r);
-    RegisterCoreTypes(r);
-    RegisterCarModelTypes(r);
-    RegisterDrivingTypes(r);
-    RegisterOwnershipTypes(r);
-    RegisterMissionTypes(r);
+    test_missions::RegisterTypes(test_missions::WithCityLife::No);
   }
   // The unrotated size of the car's combined body, as the parking mission measures it.
   engine::Vector3 BodySize(const CarState& car) {

@@ -1,3 +1,4 @@
+#include "missions/missions_test_types.h"
 #include "missions/parking_mission.h"
 
 #include <gtest/gtest.h>
@@ -7,42 +8,33 @@
 
 #include "car_model/car_settings.h"
 #include "car_model/gas_station.h"
-#include "car_model/register_car_model.h"
 #include "car_model/renderer_holder.h"
 #include "city/city_life_controller.h"
 #include "city/trailer.h"
 #include "city/trailer_connection.h"
-#include "city/register_city.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/global_events.h"
 #include "core/gui_group.h"
 #include "core/preloader_ui.h"
 #include "core/player_coins.h"
-#include "core/register_core.h"
 #include "driving/car_behaviour.h"
-#include "driving/register_driving.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_camera.h"
 #include "driving/vexa_enter_exit_car.h"
-#include "engine/audio/register_audio.h"
 #include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
-#include "engine/navigation/register_navigation.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "car_model/tuning_controller.h"
-#include "engine/physics/register_physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
-#include "engine/render/register_render.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/world.h"
 #include "engine/testing/reset_fixture.h"
-#include "engine/widgets/register_widgets.h"
 #include "engine/widgets/text.h"
 #include "missions/i_parking_mission_ui.h"
 #include "missions/mission_manager.h"
@@ -58,8 +50,6 @@
 #include "engine/audio/audio_source.h"
 #include "missions/countdown_controller.h"
 #include "missions/count_down_camera.h"
-#include "missions/register_missions.h"
-#include "ownership/register_ownership.h"
 #include "ui/traffic_settings.h"
 
 namespace {
@@ -92,18 +82,7 @@ class ParkingMissionTest : public engine::testing::ResetFixture {
 
   void SetUp() override {
     ResetFixture::SetUp();
-    auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterRenderTypes(r);
-    engine::RegisterWidgetTypes(r);
-    engine::RegisterNavigationTypes(r);
-    RegisterCoreTypes(r);
-    RegisterCarModelTypes(r);
-    RegisterDrivingTypes(r);
-    RegisterCityTypes(r);
-    RegisterOwnershipTypes(r);
-    RegisterMissionTypes(r);
+    test_missions::RegisterTypes(test_missions::WithCityLife::Yes);
     GameData::Load();
     GameState::SetCurrentCar("car_priora");
 

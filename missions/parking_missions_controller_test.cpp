@@ -1,25 +1,19 @@
 // The parking set on the real missions and store: played in order like levels, kept on a failure
 // or a cancel, locked after every win once all are completed (also after a reload); the parking
 // display's counters and the enter dialog's rows.
+#include "missions/missions_test_types.h"
 #include "missions/parking_missions_controller.h"
 
 #include <gtest/gtest.h>
 
-#include "car_model/register_car_model.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/game_timer.h"
 #include "core/global_events.h"
-#include "core/register_core.h"
 #include "core/text_localization_manager.h"
 #include "core/timed_popup.h"
-#include "driving/register_driving.h"
-#include "engine/audio/register_audio.h"
-#include "engine/physics/register_physics.h"
-#include "engine/render/register_render.h"
 #include "engine/runtime/world.h"
 #include "engine/testing/reset_fixture.h"
-#include "engine/widgets/register_widgets.h"
 #include "engine/widgets/text.h"
 #include "missions/enter_mission_ui.h"
 #include "missions/mission_map_projectable.h"
@@ -27,8 +21,6 @@
 #include "missions/parking_mission.h"
 #include "missions/parking_mission_ui.h"
 #include "missions/parking_mission_ui_enter_dialog.h"
-#include "missions/register_missions.h"
-#include "ownership/register_ownership.h"
 
 namespace {
 
@@ -40,16 +32,7 @@ class ParkingMissionsControllerTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
     ResetFixture::SetUp();
-    auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterRenderTypes(r);
-    engine::RegisterWidgetTypes(r);
-    RegisterCoreTypes(r);
-    RegisterCarModelTypes(r);
-    RegisterDrivingTypes(r);
-    RegisterOwnershipTypes(r);
-    RegisterMissionTypes(r);
+    test_missions::RegisterTypes(test_missions::WithCityLife::No);
     GameData::Load();
     GameTimer::SetClock([this] { return now; });
   }

@@ -1,28 +1,20 @@
+#include "missions/missions_test_types.h"
 #include "missions/parking_point.h"
 
 #include <gtest/gtest.h>
 
 #include "car_model/car_settings.h"
-#include "car_model/register_car_model.h"
 #include "core/game_data.h"
-#include "core/register_core.h"
-#include "driving/register_driving.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
-#include "engine/audio/register_audio.h"
 #include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
-#include "engine/navigation/register_navigation.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/register_physics.h"
 #include "engine/render/material.h"
-#include "engine/render/register_render.h"
 #include "engine/runtime/world.h"
 #include "engine/testing/reset_fixture.h"
-#include "engine/widgets/register_widgets.h"
-#include "city/register_city.h"
 #include "city/trailer_connection.h"
 #include "missions/attach_trailer_to_car_parking_point_action.h"
 #include "missions/moving_parking_car_controller.h"
@@ -32,8 +24,6 @@
 #include "missions/parking_mission_config.h"
 #include "missions/parking_mission_obstacle.h"
 #include "missions/place_car_into_trailer_parking_point_action.h"
-#include "missions/register_missions.h"
-#include "ownership/register_ownership.h"
 
 namespace {
 
@@ -45,18 +35,7 @@ class ParkingPointTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
     ResetFixture::SetUp();
-    auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterRenderTypes(r);
-    engine::RegisterWidgetTypes(r);
-    engine::RegisterNavigationTypes(r);
-    RegisterCoreTypes(r);
-    RegisterCarModelTypes(r);
-    RegisterDrivingTypes(r);
-    RegisterCityTypes(r);
-    RegisterOwnershipTypes(r);
-    RegisterMissionTypes(r);
+    test_missions::RegisterTypes(test_missions::WithCityLife::Yes);
     GameData::Load();
     Load("course_01");
   }

@@ -1,3 +1,4 @@
+#include "missions/missions_test_types.h"
 #include "missions/test_drive_mission.h"
 
 #include "engine/widgets/text.h"
@@ -5,31 +6,22 @@
 #include <gtest/gtest.h>
 
 #include "car_model/car_settings.h"
-#include "car_model/register_car_model.h"
 #include "core/game_data.h"
 #include "core/global_events.h"
 #include "core/gui_group.h"
 #include "core/player_coins.h"
-#include "core/register_core.h"
 #include "core/shop_behaviour.h"
 #include "driving/fps_controller.h"
 #include "driving/play_scene_services.h"
-#include "driving/register_driving.h"
 #include "driving/vexa_enter_exit_car.h"
-#include "engine/audio/register_audio.h"
-#include "engine/physics/register_physics.h"
-#include "engine/render/register_render.h"
 #include "engine/runtime/world.h"
 #include "engine/log/debug.h"
 #include "engine/testing/reset_fixture.h"
-#include "engine/widgets/register_widgets.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_scene_services.h"
 #include "missions/mission_ui.h"
-#include "missions/register_missions.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/car_show_room.h"
-#include "ownership/register_ownership.h"
 
 namespace {
 
@@ -39,16 +31,7 @@ class TestDriveMissionTest : public engine::testing::ResetFixture {
  protected:
   void SetUp() override {
     ResetFixture::SetUp();
-    auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterRenderTypes(r);
-    engine::RegisterWidgetTypes(r);
-    RegisterCoreTypes(r);
-    RegisterCarModelTypes(r);
-    RegisterDrivingTypes(r);
-    RegisterOwnershipTypes(r);
-    RegisterMissionTypes(r);
+    test_missions::RegisterTypes(test_missions::WithCityLife::No);
     GameData::Load();
 
     // The player's own car, parked; the driver's current car.
