@@ -645,6 +645,21 @@ def find(objects, path):
     return found
 
 
+def clear_site(objects, x0, x1, z0, z1, margin=2.0):
+    """Drops the generated buildings that overlap a feature's ground (x0..x1, z0..z1 plus margin),
+    so a module can claim a site in amend() without moving any other building."""
+    group = find(objects, "Buildings")
+    if group is None:
+        return
+    kept = []
+    for b in group.get("children", []):
+        px, _, pz = b["position"]
+        sx, _, sz = b["components"][0]["size"]
+        if not overlaps(px - sx / 2, px + sx / 2, pz - sz / 2, pz + sz / 2, [(x0, x1, z0, z1)], margin):
+            kept.append(b)
+    group["children"] = kept
+
+
 def extra_scene():
     """The additive district north-west of the crossing: a few blocks and a plaza."""
     rng = Lcg(4)
