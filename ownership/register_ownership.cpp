@@ -3,8 +3,10 @@
 #include "engine/reflect/type_registry.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/car_seller.h"
+#include "ownership/car_service_camera.h"
 #include "ownership/car_service_ui.h"
 #include "ownership/car_show_room.h"
+#include "ownership/car_stats_ui.h"
 #include "ownership/cars_window_ui.h"
 #include "ownership/garage.h"
 #include "ownership/garage_door.h"
@@ -29,4 +31,6 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<CarShowRoom>("CarShowRoom");
   registry.Register<CarSeller>("CarSeller");
   registry.Register<CarServiceUI>("CarServiceUI");
+  registry.Register<CarStatsUI>("CarStatsUI");
+  registry.Register<CarServiceCamera>("CarServiceCamera");
 }
