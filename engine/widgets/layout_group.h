@@ -27,9 +27,19 @@ class LayoutGroup final : public Behaviour {
 
   /// Places the children now.
   void SetLayout();
+  /// Places the children now at a panel's request (LayoutRebuilder), counted.
+  void RebuildNow() {
+    SetLayout();
+    ++immediateRebuilds_;
+  }
+  /// How often a panel asked for an immediate layout.
+  int ImmediateRebuildCount() const { return immediateRebuilds_; }
   void OnEnable() override { SetLayout(); }
   /// Children come and go while the group is on; it follows them each frame.
   void LateUpdate() override { SetLayout(); }
+
+ private:
+  int immediateRebuilds_ = 0;
 };
 
 }  // namespace engine

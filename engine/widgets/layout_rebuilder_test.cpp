@@ -1,0 +1,64 @@
+#include "engine/widgets/layout_rebuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/runtime/world.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+
+namespace engine {
+namespace {
+
+RectTransform& Element(const char* name, Transform* parent, Vector2 size) {
+  GameObject* go = GameObject::Create(name);
+  if (parent) go->transform().SetParent(parent, false);
+  auto& rect = go->AddComponent<RectTransform>();
+  rect.sizeDelta = size;
+  return rect;
+}
+
+// A hidden panel whose rows switch just before it shows is laid out at once, before any frame,
+// down to the groups in its active rows; switched-off groups and hidden rows are left alone.
+TEST(LayoutRebuilderTest, LaysAHiddenPanelOutNowAndCountsEachGroup) {
+  World world;
+  RectTransform& panel = Element("Panel", nullptr, {300, 300});
+  panel.gameObject().SetActive(false);
+  auto& column = panel.gameObject().AddComponent<LayoutGroup>();
+  RectTransform& coins = Element("Coins", &panel.transform(), {200, 40});
+  RectTransform& blueprints = Element("Blueprints", &panel.transform(), {200, 40});
+  RectTransform& buttons = Element("Buttons", &panel.transform(), {200, 60});
+  auto& row = buttons.gameObject().AddComponent<LayoutGroup>();
+  row.axis = LayoutGroup::Axis::Horizontal;
+  RectTransform& sell = Element("Sell", &buttons.transform(), {80, 60});
+  RectTransform& close = Element("Close", &buttons.transform(), {50, 60});
+  RectTransform& hidden = Element("Hidden", &panel.transform(), {200, 40});
+  auto& hiddenGroup = hidden.gameObject().AddComponent<LayoutGroup>();
+  Element("Inside", &hidden.transform(), {10, 10});
+  hidden.gameObject().SetActive(false);
+  RectTransform& settled = Element("Settled", &panel.transform(), {200, 40});
+  auto& settledGroup = settled.gameObject().AddComponent<LayoutGroup>();
+  settledGroup.SetEnabled(false);
+  RectTransform& kept = Element("Kept", &settled.transform(), {10, 10});
+  kept.anchoredPosition = {7, 7};
+
+  coins.gameObject().SetActive(false);  // a price of 0 coins: its row goes
+  EXPECT_EQ(LayoutRebuilder::ForceRebuildLayoutImmediate(panel), 2);
+  EXPECT_EQ(blueprints.anchoredPosition, Vector2(0, -20)) << "the blueprint row moved up into the coin row's place";
+  EXPECT_EQ(buttons.anchoredPosition, Vector2(0, -70));
+  EXPECT_EQ(sell.anchoredPosition, Vector2(40, 0));
+  EXPECT_EQ(close.anchoredPosition, Vector2(105, 0));
+  EXPECT_EQ(kept.anchoredPosition, Vector2(7, 7));
+  EXPECT_EQ(column.ImmediateRebuildCount(), 1);
+  EXPECT_EQ(row.ImmediateRebuildCount(), 1);
+  EXPECT_EQ(hiddenGroup.ImmediateRebuildCount(), 0);
+  EXPECT_EQ(settledGroup.ImmediateRebuildCount(), 0);
+
+  panel.gameObject().SetActive(true);
+  world.Step();  // the frame's own layout passes are not immediate rebuilds
+  EXPECT_EQ(column.ImmediateRebuildCount(), 1);
+}
+
+}  // namespace
+}  // namespace engine
