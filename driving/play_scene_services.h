@@ -29,6 +29,9 @@ class PlaySceneServices {
     /// Where the player is: the current car's transform while in a car, the body on foot.
     PlayerFn playerPoint = {};
     CurrentCarFn currentCar = {};
+    /// Whether the player sits in a car, and whether the glide of getting in or out runs.
+    std::function<bool()> isPlayerInCar = {};
+    std::function<bool()> isPlayerGettingOut = {};
   };
 
   /// Replaces the installed hooks (an empty member leaves that service missing).
@@ -51,6 +54,10 @@ class PlaySceneServices {
   static engine::Transform* PlayerPoint() { return Slot().playerPoint ? Slot().playerPoint() : nullptr; }
   /// The current car's record, or null without a driver or a car.
   static const CarRecord* CurrentCar() { return Slot().currentCar ? Slot().currentCar() : nullptr; }
+  /// Whether the player sits in a car; false without a driver.
+  static bool IsPlayerInCar() { return Slot().isPlayerInCar && Slot().isPlayerInCar(); }
+  /// Whether the player is getting into or out of a car; false without a driver.
+  static bool IsPlayerGettingOut() { return Slot().isPlayerGettingOut && Slot().isPlayerGettingOut(); }
   /// Passes a car toggle to the driver; false (and nothing happens) without one.
   static bool CarButtonChanged(CarButton button, bool enabled) {
     if (!Slot().carButtonChanged) return false;

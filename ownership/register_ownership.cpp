@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/car_seller.h"
+#include "ownership/car_seller_ui.h"
 #include "ownership/car_service_camera.h"
 #include "ownership/car_service_ui.h"
 #include "ownership/car_show_room.h"
@@ -30,6 +31,7 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<CarsWindowUI>("CarsWindowUI");
   registry.Register<CarShowRoom>("CarShowRoom");
   registry.Register<CarSeller>("CarSeller");
+  registry.Register<CarSellerUI>("CarSellerUI");
   registry.Register<CarServiceUI>("CarServiceUI");
   registry.Register<CarStatsUI>("CarStatsUI");
   registry.Register<CarServiceCamera>("CarServiceCamera");

@@ -139,6 +139,8 @@ void GameController::Awake() {
   hooks.currentCar = [self]() -> const CarRecord* {
     return self && self->CurrentCar ? &self->CurrentCar : nullptr;
   };
+  hooks.isPlayerInCar = [self] { return self && self->isPlayerInCar_; };
+  hooks.isPlayerGettingOut = [self] { return self && self->isPlayerGettingOut_; };
   PlaySceneServices::Install(std::move(hooks));
   HooksOwner() = this;
 }
