@@ -338,8 +338,12 @@ TEST_F(CarSellerTest, ACarThatMayNotBeSoldShowsItsPriceButNoSale) {
     EXPECT_FALSE(panel->availableUI->ActiveSelf());
     EXPECT_TRUE(panel->unavailableUI->ActiveSelf());
     EXPECT_EQ(panel->carPriceCoins->ActiveSelf(), c.coinsShown != 0);
-    if (c.coinsShown) EXPECT_EQ(panel->carPriceCoinsText->text, PlayerMoney::Format(c.coinsShown));
-    if (*c.log) EXPECT_EQ(log.Count(c.log), 1);
+    if (c.coinsShown) {
+      EXPECT_EQ(panel->carPriceCoinsText->text, PlayerMoney::Format(c.coinsShown));
+    }
+    if (*c.log) {
+      EXPECT_EQ(log.Count(c.log), 1);
+    }
     // A sale asked for anyway (no button for it) sells nothing.
     panel->Sell();
     caseWorld.StepSeconds(1);
@@ -420,6 +424,22 @@ TEST_F(CarSellerTest, OnlyAPlayersCarOpensThePanelOnceAndLeavingOrClosingAnswers
   EXPECT_FALSE(Shown());
   EXPECT_EQ(sales.size(), 3u);
   EXPECT_TRUE(CarSettings::FindCarById("car_sedan")->Available());
+
+  // Going online closes an open panel; a panel is hidden from its creation, deaf until shown.
+  Move(*sedan, 30, 0);
+  DriveIn(*sedan);
+  ASSERT_TRUE(Shown());
+  GlobalEvents::OnConnectMultiplayePressed();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(sales.size(), 4u);
+  GUIGroup& group = Panel("Other panel");
+  group.gameObject().SetActive(true);
+  auto& other = group.gameObject().AddComponent<CarSellerUI>();
+  EXPECT_FALSE(group.gameObject().ActiveSelf());
+  int answers = 0;
+  other.onSellResult = [&answers](bool) { ++answers; };
+  GlobalEvents::OnConnectMultiplayePressed();
+  EXPECT_EQ(answers, 0);
 }
 
 }  // namespace
