@@ -82,6 +82,6 @@ void CarSellerUI::Close() {
     std::function<void(bool)> callback = onSellResult;
     callback(false);
   }
-  if (ui) ui->Hide();
+  if (ui && ui->IsShown()) ui->Hide();  // a second close makes no second hide sound
   if (onlineButton) onlineButton->SetInteractable(true);
 }
