@@ -2,6 +2,7 @@
 
 #include "car_model/body_kit_entity.h"
 #include "car_model/car_material_settings.h"
+#include "car_model/car_music_controller.h"
 #include "car_model/car_settings.h"
 #include "car_model/car_damage.h"
 #include "car_model/car_damage_popup.h"
@@ -49,6 +50,7 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<Horn>("Horn");
   r.Register<GasStation>("GasStation");
   r.Register<MusicPlayer>("MusicPlayer");
+  r.Register<CarMusicController>("CarMusicController");
   r.Register<Dashboard>("Dashboard");
   // The cars carry network views; registering twice keeps the first.
   engine::RegisterNetTypes(r);

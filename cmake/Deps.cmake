@@ -26,3 +26,8 @@ find_package(GTest CONFIG REQUIRED)
 if(DRIVO_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+
+# Audio files: libsndfile decodes WAV, AIFF, Ogg Vorbis and MP3 for engine/audio.
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+add_library(deps::sndfile INTERFACE IMPORTED)
+target_link_libraries(deps::sndfile INTERFACE PkgConfig::SNDFILE)

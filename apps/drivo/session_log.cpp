@@ -1,6 +1,7 @@
 #include "apps/drivo/session_log.h"
 
 #include "apps/drivo/city_report.h"
+#include "apps/drivo/radio_report.h"
 #include "apps/drivo/scenery_report.h"
 #include "apps/drivo/street_lights_report.h"
 
@@ -30,6 +31,11 @@ void SessionLog::Update() {
     reportLights = true;
   }
   if (reportLights && lights.lamps > 0) engine::Debug::Log("{0}", StreetLightsReport(lights));
+  // The radio whenever its track, playing or audio state changes.
+  if (std::string radio = RadioReport(); radio != radio_) {
+    if (!radio.empty()) engine::Debug::Log("{0}", radio);
+    radio_ = std::move(radio);
+  }
   if (quitAfter > 0 && now >= quitAfter) engine::Application::Quit();
 }
 

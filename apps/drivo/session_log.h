@@ -1,7 +1,7 @@
 #pragma once
 // The headless program's own heartbeat: logs the scene it starts in and the game time every
 // `interval` seconds, with a line on city life where the scene has it, so that a run shows that
-// the world is alive. Not part of the game.
+// the world is alive; the radio of the player's car whenever it changes. Not part of the game.
 #include "engine/engine.h"
 
 namespace drivo {
@@ -22,6 +22,7 @@ class SessionLog : public engine::Behaviour {
  private:
   float nextReport_ = 0;
   int lightsOn_ = -1;  // street lamps on at the last frame; -1 before the first
+  std::string radio_;  // the radio's line at the last frame
 };
 
 }  // namespace drivo

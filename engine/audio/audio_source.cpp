@@ -48,6 +48,11 @@ bool AudioSource::CanPlay(const AudioClip* what) {
 
 void AudioSource::Play() {
   if (!CanPlay(clip)) return;
+  if (paused_ && playing_ && clip == playingClip_) {
+    paused_ = false;  // a paused clip goes on where it stopped
+    return;
+  }
+  playingClip_ = clip;
   playing_ = true;
   paused_ = false;
   time_ = pitch < 0 ? clip->length : 0;

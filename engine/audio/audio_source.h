@@ -45,7 +45,8 @@ class AudioSource final : public Behaviour {
 
   void Describe(Fields& f) override;
 
-  /// Plays `clip` from its start (restarting it when already playing). Without a clip, or on a
+  /// Plays `clip` from its start (restarting it when already playing); a paused source that
+  /// still holds the clip it paused resumes where it stopped instead. Without a clip, or on a
   /// disabled source, nothing plays and one line is logged.
   void Play();
   /// Plays after `delay` seconds of the source's clock.
@@ -80,6 +81,8 @@ class AudioSource final : public Behaviour {
   bool paused_ = false;
   float time_ = 0;
   float delay_ = 0;
+  /// The clip Play started (a pause resumes only that one).
+  const AudioClip* playingClip_ = nullptr;
   bool missingClipLogged_ = false;
   std::vector<OneShot> oneShots_;
 };

@@ -102,6 +102,32 @@ TEST_F(AudioSourceTest, LoopingSourceWrapsAndPauseHolds) {
   EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(AudioSourceTest, PlayResumesAPausedClipButRestartsAnotherOrAStoppedOne) {
+  World world;
+  AudioClip* first = Clip(2.0f);
+  AudioClip* second = Clip(3.0f);
+  struct Case {
+    const char* name;
+    bool stop;
+    AudioClip* next;
+    float expected;
+  };
+  for (const Case& c : {Case{"same clip", false, first, 0.5f}, Case{"another clip", false, second, 0},
+                        Case{"stopped", true, first, 0}}) {
+    SCOPED_TRACE(c.name);
+    AudioSource& s = Source(first);
+    s.Play();
+    world.StepFrames(30);
+    s.Pause();
+    if (c.stop) s.Stop();
+    world.StepFrames(30);
+    s.clip = c.next;
+    s.Play();
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), c.expected, 1e-3);
+  }
+}
+
 TEST_F(AudioSourceTest, ListenerPauseAndVolumeSpareSourcesThatIgnoreThem) {
   World world;
   AudioSource& game = Source(Clip(5.0f));

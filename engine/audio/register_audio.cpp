@@ -29,7 +29,22 @@ bool ReadText(const std::filesystem::path& p, std::string& out) {
   return true;
 }
 
-// A clip's metadata: data/Resources/<name>.json, else data/audio/<name>.json.
+// An audio file data/Resources/<name><extension>; null (logged when present but unreadable) else.
+std::unique_ptr<Object> LoadClipFile(const std::filesystem::path& base, std::string_view name) {
+  for (const char* extension : AudioClip::FILE_EXTENSIONS) {
+    std::filesystem::path file = base;
+    file += extension;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    std::string error;
+    auto clip = AudioClip::FromFile(file, std::string(name), &error);
+    if (!clip) Debug::LogError("{0}: cannot decode the audio file ({1}); the clip is not loaded", file.string(), error);
+    return clip;
+  }
+  return nullptr;
+}
+
+// A clip's metadata: data/Resources/<name>.json, else data/audio/<name>.json, else an audio file.
 std::unique_ptr<Object> LoadClip(const std::filesystem::path& base, std::string_view name) {
   std::filesystem::path file = base;
   file += ".json";
@@ -37,7 +52,7 @@ std::unique_ptr<Object> LoadClip(const std::filesystem::path& base, std::string_
   if (!ReadText(file, text)) {
     file = Application::dataPath() / "audio" / std::string(name);
     file += ".json";
-    if (!ReadText(file, text)) return nullptr;
+    if (!ReadText(file, text)) return LoadClipFile(base, name);
   }
   Json json = ParseJson(text);
   if (json.is_discarded() || !json.is_object()) {

@@ -9,6 +9,8 @@ namespace engine::testing {
 void ResetFixture::SetUp() {
   KeyValueStore::CloseInstance();
   KeyValueStore::SetDefaultFolder(store.Path());
+  // The player's files (music) are looked for here, never in the user's real folder.
+  Application::SetPersistentDataPath(store.Path());
   RegisterAssetLoaders();
   Application::SetDataPath(DataPath());
   Application::SetTargetFrameRate(-1);
@@ -22,6 +24,7 @@ void ResetFixture::TearDown() {
   Application::SetDataPath(DataPath());
   KeyValueStore::CloseInstance();
   KeyValueStore::SetDefaultFolder({});
+  Application::SetPersistentDataPath(Application::DefaultPersistentDataPath());
 }
 
 void ResetFixture::CloseStore() { KeyValueStore::CloseInstance(); }

@@ -1,8 +1,8 @@
 #pragma once
 // The base of tests that touch process-wide services: each test starts and ends with the
-// key-value store on a fresh temporary folder (closed, so the next use opens it there), the
-// shipped data folder, the asset loaders registered and an empty asset cache. Game fixtures add
-// their own resets (the saved-game record) in ResetGame.
+// key-value store and the persistent data folder on a fresh temporary folder (the store closed,
+// so the next use opens it there), the shipped data folder, the asset loaders registered and an
+// empty asset cache. Game fixtures add their own resets (the saved-game record) in ResetGame.
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_support.h"
