@@ -196,6 +196,7 @@ class RaceCarController final : public engine::Behaviour {
   void MirrorKitController();
   void StuckWatch();
   void ShiftTo(int gear);
+  bool Reversed() const { return !movingForward_ || backToTrack_; }
   engine::Routine ObstacleProbe();
 
   engine::Ref<engine::Rigidbody> rigid_;
@@ -207,4 +208,5 @@ class RaceCarController final : public engine::Behaviour {
   int currentGear_ = 0;
   bool destroyedRaised_ = false;
   engine::Ref<engine::GameObject> destroyedParticle_;
+  engine::RoutineHandle probe_;
 };
