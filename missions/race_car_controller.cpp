@@ -373,10 +373,16 @@ void RaceCarController::StuckWatch() {
     return;
   }
   resetTimer += Time::deltaTime();
-  if (rolled && resetTimer > TIME_TO_RESET) {
-    const Vector3 euler = transform().EulerAngles();
-    transform().SetPositionAndRotation(transform().Position() + Vector3::up * 0.5f, Quaternion::Euler(euler.x, euler.y, 0));
-    resetTimer = 0;
+  if (rolled) {
+    // A car on its side stands still, so the backing rules below would restart the count every
+    // 2 s and it would never be righted: while rolled over only the roll counts.
+    if (resetTimer > TIME_TO_RESET) {
+      const Vector3 euler = transform().EulerAngles();
+      transform().SetPositionAndRotation(transform().Position() + Vector3::up * 0.5f,
+                                         Quaternion::Euler(euler.x, euler.y, 0));
+      resetTimer = 0;
+    }
+    return;
   }
   if (backToTrack_ && resetTimer > 1) {
     backToTrack_ = false;
