@@ -1,6 +1,8 @@
 #include "missions/race_car_controller.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/prefab_pool.h"
 #include "core/utilities.h"
@@ -406,7 +408,9 @@ void RaceCarController::OnCollisionEnter(const engine::Collision& collision) {
   const float v = collision.relativeVelocity().magnitude();
   if (v > MIN_COLLISION_VELOCITY) {
     const float ownMass = rigid_ ? rigid_->mass : 0.0f;
-    currentHealth_ -= SaturatingInt(SafeRatio(v * HIT_VELOCITY_TO_HEALTH * body->mass, ownMass));
+    const long long left = static_cast<long long>(currentHealth_) -
+                           SaturatingInt(SafeRatio(v * HIT_VELOCITY_TO_HEALTH * body->mass, ownMass));
+    currentHealth_ = static_cast<int>(std::max<long long>(left, std::numeric_limits<int>::min()));
   }
   onCollision.Raise(collision, this);
   if (currentHealth_ > 0 || destroyedRaised_) return;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "car_model/car_settings.h"
+#include "car_model/tuning_controller.h"
 #include "core/game_data.h"
 #include "driving/car_part_thumb.h"
 #include "driving/vexa_ai_brake_zone.h"
@@ -94,6 +96,18 @@ class RaceCarControllerTest : public engine::testing::ResetFixture {
 };
 
 TEST_F(RaceCarControllerTest, TheAIModelIsTheCarWithoutPlayerPartsAndTheDriverTakesItOver) {
+  float x = 20;
+  ASSERT_NE(CarSettings::Instance(), nullptr);
+  for (const CarState& entry : CarSettings::Instance()->cars) {
+    EXPECT_EQ(entry.aiModel, "prefabs/cars/ai/" + entry.id);
+    GameObject* model = entry.InstantiateAIModel({x += 10, 0.6f, 0}, Quaternion::identity, nullptr);
+    ASSERT_NE(model, nullptr) << entry.id;
+    EXPECT_NE(model->GetComponent<RaceCarController>(), nullptr) << entry.id;
+    EXPECT_NE(model->GetComponent<TuningController>(), nullptr) << entry.id;
+    EXPECT_NE(model->GetComponent<Vexa_CarControllerV3>()->COM, nullptr) << entry.id;
+    EXPECT_EQ(model->GetComponent<Vexa_EnterExitCar>(), nullptr) << entry.id;
+    EXPECT_TRUE(model->GetComponentsInChildren<CarPartThumb>(true).empty()) << entry.id;
+  }
   RaceCarController& ai = Opponent();
   world.Step();
   GameObject& car = ai.gameObject();
@@ -258,6 +272,31 @@ TEST_F(RaceCarControllerTest, ImpactsCostHealthByTheirSpeedAndMassRatioAndDestro
   }
   EXPECT_EQ(destroyed, 0);
 
+  {  // A feather of a car hit by a very heavy body: the damage saturates instead of wrapping.
+    ai.Refresh();
+    auto* own = ai.GetComponent<engine::Rigidbody>();
+    own->mass = 0.001f;
+    GameObject* block = GameObject::Create("Heavy");
+    block->transform().SetPosition(ai.transform().Position() + Vector3(2.02f, 0.5f, 0));
+    block->AddComponent<engine::BoxCollider>().size = {2, 1, 1};
+    auto& rb = block->AddComponent<engine::Rigidbody>();
+    rb.useGravity = false;
+    rb.mass = 1e9f;
+    rb.SetVelocity({-10, 0, 0});
+    destroyed = 0;
+    world.StepFrames(3);
+    EXPECT_EQ(ai.CurrentHealth(), 500 - std::numeric_limits<int>::max());
+    EXPECT_EQ(destroyed, 1);
+    engine::Destroy(block);
+    own->mass = ownMass;
+    own->SetVelocity(Vector3::zero);
+    destroyed = 0;
+    ai.SetEnabled(false);  // hands the wreck's effect back, as a pooled car taken back does
+    ai.SetEnabled(true);
+    world.Step();
+    ai.transform().SetPositionAndRotation({0, 5, 0}, Quaternion::identity);
+  }
+
   // 500 → 300 → 100 → -100: destroyed once; later contacts are ignored.
   ai.Refresh();
   collisions = 0;
@@ -340,6 +379,9 @@ TEST_F(RaceCarControllerTest, BrakeZonesHoldTheirSpeedAndCountTheCarOnce) {
     ASSERT_NE(ai.currentBrakeZone(), nullptr) << c.kmh;
     EXPECT_EQ(ai.BrakeInput, c.brake) << c.kmh;
     EXPECT_EQ(ai.GasInput, c.gas) << c.kmh;
+    // Front wheels brake with the car's brake torque; the rear ones with 1.2 whatever it is.
+    EXPECT_FLOAT_EQ(ai.wheels[0].collider->brakeTorque, c.brake * 0.8f * ai.brakeTorque) << c.kmh;
+    EXPECT_FLOAT_EQ(ai.wheels[3].collider->brakeTorque, c.brake * 1.2f) << c.kmh;
   }
   // Only the bumper still inside: the car is still in the zone; fully out: it is not.
   ai.GetComponent<engine::Rigidbody>()->SetVelocity(Vector3::zero);
