@@ -5,9 +5,11 @@ models, and points each car's "aiModel" in data/Resources/Cars.json at its AI mo
 An AI model is the game model's physics car (same base, same engine and body overrides) with its
 visible chassis and lights, the race driver, tuning and the centre-of-mass marker; everything a
 player uses (enter/exit, thumbs, trunk, fuel, seats, cabin controls) is left out. Run it again
-after changing a car's game model."""
+after changing a car's game model; with --check it only tells whether the committed files are
+what it would write."""
 import json
 import re
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -64,20 +66,35 @@ def ai_model(car_id, game):
     }
 
 
-def main():
+def outputs():
+    """Every file the script writes, with its text."""
     cars_path = DATA / "Resources" / "Cars.json"
     text = cars_path.read_text()
     out_dir = DATA / "prefabs" / "cars" / "ai"
-    out_dir.mkdir(parents=True, exist_ok=True)
+    files = {}
     for car in json.loads(text)["cars"]:
         car_id = car["id"]
         game = json.loads((DATA / (car["gameModel"] + ".json")).read_text())
-        (out_dir / (car_id + ".json")).write_text(json.dumps(ai_model(car_id, game), indent=2) + "\n")
+        files[out_dir / (car_id + ".json")] = json.dumps(ai_model(car_id, game), indent=2) + "\n"
         # Only the car's own "aiModel" line changes; the rest of the file stays byte for byte.
         pattern = re.compile(r'("id": "%s",.*?"aiModel": ")[^"]*(")' % re.escape(car_id), re.S)
         text = pattern.sub(lambda m: m.group(1) + "prefabs/cars/ai/" + car_id + m.group(2), text, count=1)
-    cars_path.write_text(text)
+    files[cars_path] = text
+    return files
+
+
+def main():
+    files = outputs()
+    if "--check" in sys.argv[1:]:
+        stale = [str(p.relative_to(ROOT)) for p, t in files.items() if not p.exists() or p.read_text() != t]
+        for p in stale:
+            print("stale: " + p + " (run scripts/make_ai_models.py)")
+        return 1 if stale else 0
+    for path, text in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
