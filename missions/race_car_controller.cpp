@@ -86,12 +86,12 @@ void RaceCarController::Start() {
 void RaceCarController::OnEnable() {
   isChangingGear = false;
   changeGearTimer = 0;
-  if (raceCar) raceCar->onWaypointChanged.Subscribe(this, &RaceCarController::OnWaypointChanged);
+  ListenTo(raceCar.Get());
   probe_ = StartRoutine(ObstacleProbe());
 }
 
 void RaceCarController::OnDisable() {
-  if (raceCar) raceCar->onWaypointChanged.Unsubscribe(this, &RaceCarController::OnWaypointChanged);
+  ListenTo(nullptr);
   StopRoutine(probe_);
   navigation_.ClearBrakeZone();
   if (destroyedParticle_ && destroyedParticlePrefab) PrefabPool::Destroy(destroyedParticlePrefab, destroyedParticle_.Get(), 10);
@@ -141,8 +141,8 @@ void RaceCarController::Refresh() {
     added.waypoints = waypoints;
     added.chaseTransform = chaseTarget;
     raceCar = &added;
-    if (IsActiveAndEnabled()) added.onWaypointChanged.Subscribe(this, &RaceCarController::OnWaypointChanged);
   }
+  if (listened_) ListenTo(raceCar.Get());  // enabled: follow the car's current progress component
   if (raceCar->type == RaceCarV2::Type::WAYPOINTS) {
     waypoints = raceCar->waypoints;
     aiType = AIType::FollowWaypoints;
@@ -175,6 +175,13 @@ void RaceCarController::BuildGearTable() {
     }
   }
   if (currentGear_ >= n) currentGear_ = n > 0 ? n - 1 : 0;
+}
+
+void RaceCarController::ListenTo(RaceCarV2* car) {
+  if (listened_.Get() == car) return;
+  if (listened_) listened_->onWaypointChanged.Unsubscribe(this, &RaceCarController::OnWaypointChanged);
+  listened_ = car;
+  if (car) car->onWaypointChanged.Subscribe(this, &RaceCarController::OnWaypointChanged);
 }
 
 void RaceCarController::OnWaypointChanged(RaceCarV2* car, int waypoint) {

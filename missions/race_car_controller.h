@@ -188,6 +188,8 @@ class RaceCarController final : public engine::Behaviour {
  private:
   void BuildGearTable();
   void OnWaypointChanged(RaceCarV2* car, int waypoint);
+  /// Listens to `car`'s waypoint changes (and to no other car's); null stops listening.
+  void ListenTo(RaceCarV2* car);
   void UpdateTarget();
   void UpdateInputs();
   void UpdateWheels();
@@ -209,4 +211,5 @@ class RaceCarController final : public engine::Behaviour {
   bool destroyedRaised_ = false;
   engine::Ref<engine::GameObject> destroyedParticle_;
   engine::RoutineHandle probe_;
+  engine::Ref<RaceCarV2> listened_;
 };
