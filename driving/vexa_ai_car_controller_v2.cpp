@@ -21,25 +21,13 @@ using engine::Quaternion;
 using engine::Time;
 using engine::Vector3;
 
-void Vexa_AICarControllerV2::SetNavigator(engine::NavMeshAgent* agent) {
-  navigator_ = agent;
-  navigatorTransform = agent ? &agent->transform() : nullptr;
-}
-
 void Vexa_AICarControllerV2::Awake() {
   carController = GetComponent<Vexa_CarControllerV3>();
   rigid = GetComponent<engine::Rigidbody>();
   self = &transform();
   if (!waypointsContainer) waypointsContainer = engine::FindObjectOfType<Vexa_AIWaypointsContainer>();
-  engine::GameObject* go = engine::GameObject::Create("Navigator");
-  go->transform().SetParent(&transform(), false);
-  auto& agent = go->AddComponent<engine::NavMeshAgent>();
-  agent.radius = 1;
-  agent.speed = 1;
-  agent.angularSpeed = 1000;
-  agent.height = 1;
-  agent.avoidancePriority = 50;
-  SetNavigator(&agent);
+  navigation_.CreateNavigator(transform(), Vector3::zero, -1, true);
+  navigatorTransform = navigation_.NavigatorTransform();
 }
 
 void Vexa_AICarControllerV2::Update() {
@@ -97,7 +85,7 @@ bool Vexa_AICarControllerV2::Navigation() {
   const float s = Mathf::Clamp(desired.x * 1.5f, -1, 1);
   if (agent && agent->IsOnNavMesh()) {
     engine::Transform* target = _AIType == AIType::FollowWaypoints
-                                    ? waypointsContainer->Get(Mathf::Clamp(currentWaypoint, 0, waypointsContainer->Count() - 1))
+                                    ? AIDriveNavigation::WaypointAt(waypointsContainer.Get(), currentWaypoint)
                                     : targetChase.Get();
     if (target) agent->SetDestination(target->Position());
   }
@@ -163,18 +151,19 @@ void Vexa_AICarControllerV2::StuckHandling() {
   }
 }
 
+// The car's colliders each report the zone; the shared helper counts the car once.
 void Vexa_AICarControllerV2::OnTriggerEnter(engine::Collider& other) {
-  if (auto* zone = other.GetComponent<Vexa_AIBrakeZone>()) {
-    inBrakeZone = true;
-    maximumSpeedInBrakeZone = zone->targetSpeed;
-  }
+  if (navigation_.EnterBrakeZone(other)) SyncBrakeZone();
 }
 
 void Vexa_AICarControllerV2::OnTriggerExit(engine::Collider& other) {
-  if (other.GetComponent<Vexa_AIBrakeZone>()) {
-    inBrakeZone = false;
-    maximumSpeedInBrakeZone = 0;
-  }
+  if (navigation_.ExitBrakeZone(other)) SyncBrakeZone();
+}
+
+void Vexa_AICarControllerV2::SyncBrakeZone() {
+  const Vexa_AIBrakeZone* zone = navigation_.CurrentBrakeZone();
+  inBrakeZone = zone != nullptr;
+  maximumSpeedInBrakeZone = zone ? zone->targetSpeed : 0.0f;
 }
 
 void Vexa_AICarControllerV2::Describe(engine::Fields& f) {

@@ -3,6 +3,7 @@
 // (or a chased target), swerves round obstacles with two sweeping feeler rays, slows in brake
 // zones and turns, backs up when stuck, and writes gas, brake and steering into the car's
 // controller every physics step.
+#include "driving/ai_drive_navigation.h"
 #include "engine/math/vector3.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/layer_mask.h"
@@ -61,8 +62,7 @@ class Vexa_AICarControllerV2 final : public engine::Behaviour {
   engine::Vector3 forward;
   engine::Vector3 up;
 
-  engine::NavMeshAgent* navigator() const { return navigator_.Get(); }
-  void SetNavigator(engine::NavMeshAgent* agent);
+  engine::NavMeshAgent* navigator() const { return navigation_.Agent(); }
 
   void Describe(engine::Fields& f) override;
   void Awake() override;
@@ -77,6 +77,7 @@ class Vexa_AICarControllerV2 final : public engine::Behaviour {
   bool Navigation();
   void FeedCar();
   void StuckHandling();
+  void SyncBrakeZone();
 
-  engine::Ref<engine::NavMeshAgent> navigator_;
+  AIDriveNavigation navigation_;
 };

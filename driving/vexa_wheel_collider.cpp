@@ -286,6 +286,17 @@ void Vexa_WheelCollider::Frictions() {
   if (carController->behaviorType == Vexa_Settings::BehaviorType::Drift) DriftGrip();
 }
 
+void Vexa_WheelCollider::ApplyGrounFriction(const GroundMaterialFrictions& friction) {
+  currentFriction = targetFriction = &friction;
+  currentMaterial = targetMaterial = friction.groundMaterial;
+  forwardFrictionCurve.stiffness = friction.forwardStiffness;
+  sidewaysFrictionCurve.stiffness = friction.sidewaysStiffness;
+  if (!wheelCollider) return;
+  wheelCollider->forwardFriction = forwardFrictionCurve;
+  wheelCollider->sidewaysFriction = sidewaysFrictionCurve;
+  wheelCollider->wheelDampingRate = friction.damp;
+}
+
 void Vexa_WheelCollider::DriftGrip() {
   const float side = rigid ? carController->transform().InverseTransformDirection(rigid->Velocity()).x : 0.0f;
   const float s = side * side / 100;

@@ -106,6 +106,9 @@ class Vexa_WheelCollider : public engine::Behaviour {
   void ApplyMotorTorque(float torque);
   void ApplyBrakeTorque(float brake);
   void ApplySteering();
+  /// Gives the physics wheel a ground material's grip and damping at once (wheels that another
+  /// driver runs while this component is off).
+  void ApplyGrounFriction(const GroundMaterialFrictions& friction);
   /// Brake torque written straight to the physics wheel (wheel reset).
   void SetPhysicsBrakeTorque(float brake);
   bool OverTorque() const;

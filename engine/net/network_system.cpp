@@ -25,6 +25,18 @@ void NetworkSystem::Disconnect() {
 
 bool NetworkSystem::IsMasterClient() const { return room_ && room_->MasterClient() == actor_; }
 
+int NetworkSystem::MasterActor() const { return room_ ? room_->MasterClient() : 0; }
+
+void NetworkSystem::LateFrame(float /*deltaTime*/) {
+  if (!room_) return;
+  for (NetworkView* view : views_) {
+    if (view->observedComponents.empty() || !view->IsMine()) continue;
+    const NetworkStream stream = view->WriteObserved();
+    if (stream.Values().empty()) continue;
+    Send(*view, NetworkView::kSerializeMethod, RpcTarget::Others, stream.Values());
+  }
+}
+
 void NetworkSystem::Send(const NetworkView& view, const std::string& method, RpcTarget target,
                          const std::vector<RpcValue>& args) {
   if (!room_) return;
@@ -89,6 +101,10 @@ void NetworkSystem::Handle(const Incoming& call) {
   if (!view || message->viewID == 0) {
     Debug::LogWarning("Dropped remote call '{}' from actor {}: no view {}", message->method, call.sender,
                       message->viewID);
+    return;
+  }
+  if (message->method == NetworkView::kSerializeMethod) {
+    (void)view->ReadObserved(call.sender, std::move(message->args));
     return;
   }
   (void)view->Receive(call.sender, *message);

@@ -29,6 +29,8 @@ class NetworkSystem : public WorldSystem, public RoomMember {
   /// 0 offline.
   int LocalActorNumber() const { return actor_; }
   bool IsMasterClient() const;
+  /// The room's master client (0 offline).
+  int MasterActor() const;
 
   /// Encodes a call on `view` and hands it to the room; nothing offline. A call the format
   /// refuses (a limit broken) is logged and not sent.
@@ -43,6 +45,9 @@ class NetworkSystem : public WorldSystem, public RoomMember {
 
   /// Hands the calls that arrived to their views.
   void BeginFrame() override;
+  /// The network tick: every view this client owns sends its observed components' state to the
+  /// other actors.
+  void LateFrame(float deltaTime) override;
   void Deliver(int sender, const std::vector<std::uint8_t>& bytes) override;
   void RoomClosed() override;
 

@@ -20,7 +20,45 @@ NetworkView::~NetworkView() {
   if (auto* system = world_->FindSystem<NetworkSystem>()) system->RemoveView(*this);
 }
 
-void NetworkView::Describe(Fields& f) { f("viewID", viewID); }
+void NetworkView::Describe(Fields& f) {
+  f("viewID", viewID);
+  f("observedComponents", observedComponents);
+}
+
+void NetworkView::AddObserved(Component& component) {
+  for (const Ref<Component>& c : observedComponents)
+    if (c.Get() == &component) return;
+  observedComponents.emplace_back(&component);
+}
+
+NetworkStream NetworkView::WriteObserved() {
+  NetworkStream stream;
+  for (const Ref<Component>& c : observedComponents)
+    if (auto* observed = dynamic_cast<NetworkObserved*>(c.Get())) observed->OnNexoSerializeView(stream);
+  return stream;
+}
+
+bool NetworkView::ReadObserved(int sender, std::vector<RpcValue> values) {
+  const auto refuse = [&](const std::string& why) {
+    Debug::LogWarning("Refused the state of view {} from actor {}: {}", viewID, sender, why);
+    return false;
+  };
+  // Only the owner's copy speaks for the object (the master client for an unowned one).
+  const NetworkSystem* system = world_ ? world_->FindSystem<NetworkSystem>() : nullptr;
+  const int owner = owner_ != 0 ? owner_ : (system && system->IsConnected() ? system->MasterActor() : 0);
+  if (sender != owner) return refuse(fmt::format("actor {} does not own it", sender));
+  NetworkStream stream(std::move(values));
+  for (const Ref<Component>& c : observedComponents) {
+    auto* observed = dynamic_cast<NetworkObserved*>(c.Get());
+    if (!observed) continue;
+    observed->OnNexoSerializeView(stream);
+    if (stream.Failed()) return refuse(stream.Error());
+  }
+  // Every component had what it asked for; extra values (a newer peer) are only reported.
+  if (stream.Remaining() != 0)
+    Debug::LogWarning("The state of view {} from actor {} had {} values left over", viewID, sender, stream.Remaining());
+  return true;
+}
 
 bool NetworkView::IsMine() const {
   const NetworkSystem* system = world_ ? world_->FindSystem<NetworkSystem>() : nullptr;

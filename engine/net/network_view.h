@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/network_stream.h"
 #include "engine/net/rpc_message.h"
 #include "engine/net/rpc_value.h"
 #include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
 
 namespace engine {
 class World;
@@ -25,6 +27,11 @@ class NetworkView : public Behaviour {
  public:
   /// The id that names this object's copies on every device; unique per room (scene field).
   int viewID = 0;
+  /// Components whose state travels every network tick, in this order; each must be a
+  /// NetworkObserved (others are skipped).
+  std::vector<Ref<Component>> observedComponents;
+  /// The method name the per-tick state travels under.
+  static constexpr const char* kSerializeMethod = "#serialize";
 
   ~NetworkView() override;
 
@@ -61,6 +68,16 @@ class NetworkView : public Behaviour {
   /// An incoming call from actor `sender`: runs its handler when method, count and types fit;
   /// otherwise one log line and nothing. Returns whether it ran.
   bool Receive(int sender, const RpcMessage& message);
+
+  /// Appends a component to observedComponents (once).
+  void AddObserved(Component& component);
+  /// The owner's tick: every observed component writes its state into one stream.
+  NetworkStream WriteObserved();
+  /// Another copy's tick arrived: the observed components read the values in order. A stream
+  /// from an actor that does not own the view, or one that runs short or holds a value of another
+  /// kind, is refused with one log line (values left over are logged too). Returns whether it
+  /// was taken.
+  bool ReadObserved(int sender, std::vector<RpcValue> values);
 
   void Describe(Fields& f) override;
 

@@ -1,0 +1,38 @@
+#pragma once
+// Avatars of game-services users as sprites: a placeholder at once, the user's picture when the
+// platform has it (kept for the scene's life), one scene component whose last made copy answers.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/object/behaviour.h"
+
+namespace engine {
+class Sprite;
+}
+
+class NetworkUtility final : public engine::Behaviour {
+ public:
+  using OnImageLoaded = std::function<void(engine::Sprite*)>;
+  /// Real seconds between two looks for a picture the platform is still downloading, and how
+  /// many looks before the placeholder stays.
+  static constexpr float POLL_INTERVAL = 1;
+  static constexpr int POLL_COUNT = 30;
+
+  /// Avatars by game-services user id; never emptied.
+  std::map<std::string, engine::Sprite*> imageCache;
+  /// Shown while no avatar is known.
+  engine::Sprite* imagePlaceholder = nullptr;
+
+  /// The last copy made in the current world, or null.
+  static NetworkUtility* Instance();
+
+  /// A cached avatar at once; otherwise the placeholder at once and, while signed in to the game
+  /// services, the user's picture later when it arrives (the later sprite replaces the earlier).
+  void GetAvatar(const std::string& socialID, OnImageLoaded onImageLoaded);
+  /// A sprite showing a whole picture of that size, pivot at its centre.
+  static engine::Sprite* CreateSprite(const std::string& name, int width, int height);
+
+  void Describe(engine::Fields& f) override;
+  void Awake() override;
+};
