@@ -13,6 +13,7 @@
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "core/global_audio_system.h"
+#include "core/player_coins.h"
 #include "core/prefab_pool.h"
 #include "core/spawn_points.h"
 #include "city/map_projectable.h"
@@ -111,6 +112,12 @@ int RaceMission::PlayerPosition() const {
   for (std::size_t i = 0; i < AllRaceCars.size(); ++i)
     if (AllRaceCars[i].Get() == own) return static_cast<int>(i);
   return 0;
+}
+
+bool RaceMission::IsPlayerCar(const RaceCarV2& car) const {
+  // Offline the mission car is the one car driven on this device; an opponent model without an
+  // AI driver would read as driven locally too.
+  return MissionPlayerCar.gameObject && &car.gameObject() == MissionPlayerCar.gameObject.Get();
 }
 
 int RaceMission::RacersOnGrid() const {
@@ -216,6 +223,7 @@ engine::Routine RaceMission::OnMissionStart() {
   AvailableAiCars = GetAvailableAI(aiType, aiWeight, aiWeightSpread, aiCars);
   LapPassed = 0;
   if (raceUI) raceUI->OnUpdateBestTime(BestRaceTime());
+  Log(engine::Format("Best lap {0:0.000} s", BestRaceTime()));
   if (spawn && spawn->Count() < racersCount)
     engine::Debug::LogWarning("Race {0}: the grid has {1} places for {2} racers; {1} race", missionID, spawn->Count(),
                               racersCount);
@@ -281,7 +289,7 @@ engine::Routine RaceMission::CreateOpponentsAsync() {
     if (i == PlayerSpawnNumber) continue;
     CarManagerCar car = OnCreateOpponent(i);
     if (!car.gameObject) continue;
-    RaceCarV2* raceCar = car.gameObject->GetComponent<RaceCarV2>();
+    auto* raceCar = dynamic_cast<RaceCarV2*>(car.raceCar.Get());
     if (raceCar) raceCar->playerConfig = OnCreateOpponentConfig(car);
     OnOpponentCreated(car);
     if (auto* driver = car.gameObject->GetComponent<RaceCarController>()) driver->NeutralGear = true;
@@ -301,7 +309,10 @@ CarManagerCar RaceMission::OnCreateOpponent(int index) {
   engine::GameObject* model = entry->first->InstantiateAIModel(place.Position(), place.Rotation(), &transform());
   if (!model) return {};
   CarManagerCar car(*model);
-  if (RaceCarV2* raceCar = model->GetComponent<RaceCarV2>()) car.raceCar.Reset(raceCar);
+  // The AI driver brings the progress component; a model without one gets it here.
+  RaceCarV2* raceCar = model->GetComponent<RaceCarV2>();
+  if (!raceCar) raceCar = &model->AddComponent<RaceCarV2>();
+  car.raceCar.Reset(raceCar);
   if (auto* driver = model->GetComponent<RaceCarController>()) car.aiController.Reset(driver);
   return car;
 }
@@ -316,7 +327,6 @@ void RaceMission::OnOpponentCreated(CarManagerCar& opponent) {
   if (!raceCar) {
     raceCar = &opponent.gameObject->AddComponent<RaceCarV2>();
     opponent.raceCar.Reset(raceCar);
-    raceCar->playerConfig = OnCreateOpponentConfig(opponent);
   }
   raceCar->type = RaceCarV2::Type::WAYPOINTS;
   raceCar->waypoints = waypoints;
@@ -328,6 +338,11 @@ void RaceMission::OnOpponentCreated(CarManagerCar& opponent) {
   if (driver) {
     driver->UseSimpleNavigation = simpleAiNavigation;
     driver->headLightsOn = applyDayTime && dayTime == DayTime::NIGHT;
+  } else {
+    // It keeps its grid place rather than following the player's controls.
+    engine::Debug::LogWarning("Race {0}: opponent {1} has no RaceCarController", missionID,
+                              opponent.gameObject->Name());
+    if (opponent.controller) opponent.controller->canControl = false;
   }
   int tear = 0;
   for (const auto& [car, carTear] : AvailableAiCars)
@@ -373,14 +388,14 @@ void RaceMission::OnCountdownCompleted() {
   leaderboard_ = StartRoutine(LeaderboardRoutine());
   for (const auto& car : AllRaceCars) {
     if (!car) continue;
-    if (car->ControlLocally()) {
+    if (IsPlayerCar(*car)) {
       if (auto* controller = car->GetComponent<Vexa_CarControllerV3>()) controller->canControl = true;
     } else if (auto* driver = car->GetComponent<RaceCarController>()) {
       driver->NeutralGear = false;
     }
   }
   for (const auto& car : AllRaceCars)
-    if (car && !car->ControlLocally()) OnOffClipThreshold(CarShaderRenderers(car->gameObject()), false);
+    if (car && !IsPlayerCar(*car)) OnOffClipThreshold(CarShaderRenderers(car->gameObject()), false);
   StartMissionTimer();
 }
 
@@ -516,6 +531,15 @@ void RaceMission::RemoveRaceWaypoints() {
 // ---- ending ----
 
 engine::Routine RaceMission::FinishMissionCoroutine(MissionResult result) {
+  const int place = PlayerPosition() + 1;
+  const int racers = static_cast<int>(AllRaceCars.size());
+  const int coinsBefore = PlayerCoins::Coins();
+  co_await RaceFinish(result);
+  Log(engine::Format("Result {0}: place {1} of {2}, coins {3}", MissionResultName(result), place, racers,
+                     PlayerCoins::Coins() - coinsBefore));
+}
+
+engine::Routine RaceMission::RaceFinish(MissionResult result) {
   if (result == MissionResult::CANCEL && !IsRestarting()) {
     if (ui) co_await ui->ShowPreloaderAsync();
     co_await engine::Wait::Seconds(StaticPreloaderDelay);
@@ -583,7 +607,7 @@ engine::Routine RaceMission::OnExitRace() {
 
 void RaceMission::DestroyOpponents() {
   for (const auto& car : AllRaceCars) {
-    if (!car || car->ControlLocally()) continue;
+    if (!car || IsPlayerCar(*car)) continue;
     for (auto it = listeners_.begin(); it != listeners_.end();) {
       if (it->car.Get() == car.Get()) {
         car->onWaypointChanged.Unsubscribe(it->token);

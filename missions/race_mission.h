@@ -152,11 +152,14 @@ class RaceMission : public TimedMission {
 
  private:
   engine::Routine LeaderboardRoutine();
+  /// The finish sequence proper; FinishMissionCoroutine logs its result around it.
+  engine::Routine RaceFinish(MissionResult result);
+  /// The car is the mission car.
+  bool IsPlayerCar(const RaceCarV2& car) const;
   /// Places one marker at a waypoint as the current (gate shown) or the next one.
   void PlaceMarker(RaceWaypoint& marker, int waypoint, bool finish, bool current);
   RaceWaypoint* TakeMarker();
   void ReturnMarker(engine::Ref<RaceWaypoint>& marker);
-  engine::Routine DelayedCountDown();
 
   /// The progress listeners, by car, to take off again.
   struct Listener {
