@@ -350,7 +350,15 @@ TEST_F(RaceMissionTest, MarkersShowTheWaypointAheadAndTheFinish) {
     }
   };
   check(1, false, true);
-  for (int i = 0; i < 6; ++i) PassNextWaypoint();  // round once, then on to point 3 of the last lap
+  // The lap counts at the line, the last point; a car is Finished from its last lap on.
+  for (int i = 0; i < 2; ++i) PassNextWaypoint();
+  EXPECT_EQ(PlayerProgress()->CurrentLap(), 0);
+  EXPECT_FALSE(PlayerProgress()->Finished());
+  PassNextWaypoint();
+  EXPECT_EQ(PlayerProgress()->CurrentLap(), 1);
+  EXPECT_TRUE(PlayerProgress()->Finished());
+  EXPECT_EQ(race->LapPassed, 1);
+  for (int i = 0; i < 3; ++i) PassNextWaypoint();  // on to point 3 of the last lap
   EXPECT_EQ(PlayerProgress()->CurrentLap(), 1);
   check(3, true, false);
   PassNextWaypoint();
