@@ -51,13 +51,14 @@ void SetCarCameraActive(bool active) {
 
 }  // namespace
 
+// Our own nicknames: gamer tags, titles, given names and a few made-up characters, the last two
+// in Japanese script.
 const std::array<const char*, 29> RaceMission::RANDOM_AI_NAMES = {
-    "PLAYER 1",     "PLAYER 2",    "Rookie",       "The Champion", "NightOwl",    "GearGrinder",
-    "Apex_Hunter",  "Turbo Tortle", "Drift_Kid",   "Mira",         "Tomas",       "Ilka",
-    "Brann",        "Odalys",       "Kestrel",     "Captain Vanta", "Sir Skidmark", "Lady Nitro",
-    "Professor Brakes", "Zoomba",   "Quickfox_77", "PitStop",      "Redline Rex", "Fennick",
-    "Asphalt Ada",  "Lumo",         "Vex Orrin",   "\xe9\x9b\xb7\xe9\xb3\xa5",
-    "\xe6\x98\x9f\xe5\xb7\x9d\xe3\x83\xa6\xe3\x82\xa6"};
+    "PLAYER 1", "PLAYER 2", "Rookie", "The Champion", "NightOwl", "GearGrinder", "Apex_Hunter",
+    "Turbo Tortle", "Drift_Kid", "Mira", "Tomas", "Ilka", "Brann", "Odalys", "Kestrel", "Captain Velloro",
+    "Sir Skidmark", "Lady Nitro", "Professor Brakes", "Zipwell", "Quickfox_77", "PitStop", "Redline Rex",
+    "Fennick", "Asphalt Ada", "Lumetta", "Vex Orrin", "\xe5\xa4\x9c\xe9\xa2\xa8",
+    "\xe9\x9b\xa8\xe6\xa3\xae\xe3\x82\xb1\xe3\x82\xa4"};
 
 std::string RaceMission::RANDOM_AI_NAME() {
   return RANDOM_AI_NAMES[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(RANDOM_AI_NAMES.size())))];

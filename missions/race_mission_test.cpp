@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "car_model/car_settings.h"
 #include "car_model/tuning_state.h"
 #include "city/map_projectable.h"
@@ -175,6 +178,11 @@ TEST_F(RaceMissionTest, RankingAndPayFollowTheProgressAndThePlace) {
   r.Awake();
   EXPECT_EQ(r.maxPositionToWin, 1);
 
+  // The nicknames: 29 different ones, two in CJK script (their UTF-8 lead bytes).
+  const std::set<std::string> names(RaceMission::RANDOM_AI_NAMES.begin(), RaceMission::RANDOM_AI_NAMES.end());
+  EXPECT_EQ(names.size(), 29u);
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return (n[0] & 0xF0) == 0xE0; }), 2);
+
   std::vector<RaceCarV2*> cars;
   for (int i = 0; i < 5; ++i) cars.push_back(&GameObject::Create("Car")->AddComponent<RaceCarV2>());
   const int paid[] = {500, 250, 125, 62, 31};
@@ -307,6 +315,12 @@ TEST_F(RaceMissionTest, OpponentsAreSeeThroughUntilGoAndALowPlaceFails) {
       }
     }
     EXPECT_FALSE(shared->IsKeywordEnabled("_USE_CLIP_THRESHOLD"));
+    for (const auto& car : race->AllRaceCars)
+      if (&car->gameObject() != race->MissionPlayerCar.gameObject.Get()) {
+        const std::string& nick = car->playerConfig.nickname;
+        EXPECT_NE(std::find(RaceMission::RANDOM_AI_NAMES.begin(), RaceMission::RANDOM_AI_NAMES.end(), nick),
+                  RaceMission::RANDOM_AI_NAMES.end()) << nick;
+      }
     for (int i = 0; i < 1200 && !race->IsTimerActive(); ++i) world.Step();
     for (const auto& car : race->AllRaceCars)
       for (engine::MeshRenderer* renderer : race->CarShaderRenderers(car->gameObject()))
