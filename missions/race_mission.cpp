@@ -341,8 +341,7 @@ void RaceMission::OnOpponentCreated(CarManagerCar& opponent) {
     driver->headLightsOn = applyDayTime && dayTime == DayTime::NIGHT;
   } else {
     // It keeps its grid place rather than following the player's controls.
-    engine::Debug::LogWarning("Race {0}: opponent {1} has no RaceCarController", missionID,
-                              opponent.gameObject->Name());
+    engine::Debug::Log("Race {0}: opponent {1} has no RaceCarController", missionID, opponent.gameObject->Name());
     if (opponent.controller) opponent.controller->canControl = false;
   }
   int tear = 0;
