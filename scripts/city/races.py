@@ -25,7 +25,7 @@ WAYPOINTS = [
 ]
 # Four places facing east on a diagonal over the street's width (city life is off while the race
 # runs): no racer starts behind another, so each drives straight out.
-GRID = [(50, -3.75), (44, -1.25), (38, 1.25), (32, 3.75)]
+GRID = [(47, -3), (42, -0.5), (37, 2), (32, 4.5)]
 TRIGGER_AT = [26, 0, -3]
 
 
