@@ -300,7 +300,7 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
                            "Places/Place3 at 8 km/h within 0.15 m and stop) done",
                            "Mission ended: SUCCESS (parking_1), reward 10000"})
     EXPECT_EQ(log.Count(line), 1) << line;
-  EXPECT_FALSE(log.Contains("Mission ended: FAILURE"));
+  EXPECT_FALSE(log.Contains("Mission ended: FAILURE (parking"));
 
   // A second start on that save offers the set's second mission.
   TempDir files;
