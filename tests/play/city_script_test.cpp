@@ -35,6 +35,7 @@ struct Start {
 struct Played {
   int code = -1;
   std::vector<std::string> timeline;  // the "[12.50 s] ..." lines
+  std::vector<std::string> race;      // the circuit race's own log lines
   std::string record;                 // the stored game, save times taken out
   Start start;
   /// The most the player's car was dented during the run.
@@ -51,7 +52,7 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
   o.seed = seed;
-  o.seconds = 300;
+  o.seconds = 420;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   o.input = [&run](int, engine::InputFeed&) {
     if (engine::SceneManager::GetActiveScene().name != "play") return;
@@ -75,6 +76,7 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
   GameTimer::SetClock({});
   for (const auto& e : log.Entries())
     if (!e.message.empty() && e.message.front() == '[') run.timeline.push_back(e.message);
+    else if (e.message.find("Mission [RaceCircuit1] : ") != std::string::npos) run.race.push_back(e.message);
   auto store = engine::KeyValueStore::Open(save);
   if (store) {
     run.record = std::regex_replace(store->GetString(GameData::FILE_NAME), std::regex(R"re("(lastSave|firstLaunch)":-?\d+)re"), "");
@@ -154,6 +156,29 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   EXPECT_GT(number(c, "Stored coins: "), number(a, "Stored coins: "));
   EXPECT_GE(number(c, "Stored speed cameras: speed_camera_rim "), number(a, "Stored speed cameras: speed_camera_rim "));
   EXPECT_GE(number(a, "Stored speed cameras: speed_camera_rim "), 100.0f);
+
+  // The circuit race: grid place, countdown, waypoints, two timed laps with places, the result
+  // with place and coins, the own car back; the next run starts with the stored best lap.
+  auto raceHas = [](const Played& run, const std::string& text) {
+    return std::any_of(run.race.begin(), run.race.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  for (const char* line : {"Best lap 0.000 s", "Grid place ", "Countdown 3", "Countdown 1", "Go", "Waypoint changed 12",
+                           "Lap changed 1", "Lap changed 2", "Own car back"})
+    EXPECT_TRUE(raceHas(a, line)) << line;
+  EXPECT_TRUE(raceHas(a, "Finish SUCCESS") || raceHas(a, "Finish FAILURE"));
+  const std::regex lap(R"re(Lap time (\d+\.\d+) s, best (\d+\.\d+) s, place (\d))re");
+  const std::regex result(R"re(Result (SUCCESS|FAILURE): place (\d) of 4, coins (\d+))re");
+  float best = 0;
+  int results = 0;
+  for (const auto& line : a.race) {
+    std::smatch m;
+    if (std::regex_search(line, m, lap)) best = std::stof(m[2]);
+    results += std::regex_search(line, m, result);
+  }
+  EXPECT_GT(best, 0.0f);
+  EXPECT_EQ(results, 1);
+  EXPECT_TRUE(raceHas(c, engine::Format("Best lap {0:0.000} s", best)));
 }
 
 }  // namespace
