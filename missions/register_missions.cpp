@@ -36,6 +36,9 @@
 #include "missions/parking_mission_obstacle.h"
 #include "missions/parking_point.h"
 #include "missions/place_car_into_trailer_parking_point_action.h"
+#include "missions/race_car_controller.h"
+#include "missions/race_car_v2.h"
+#include "missions/race_waypoint.h"
 #include "missions/test_drive_mission.h"
 #include "missions/trailer_transportation.h"
 #include "ui/pause_ui.h"
@@ -70,6 +73,9 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<TrailerTransportation>("TrailerTransportation");
   registry.Register<ParkingMission>("ParkingMission");
   registry.Register<ParkingPoint>("ParkingPoint");
+  registry.Register<RaceCarV2>("RaceCarV2");
+  registry.Register<RaceWaypoint>("RaceWaypoint");
+  registry.Register<RaceCarController>("RaceCarController");
   registry.Register<AttachTrailerToCarParkingPointAction>("AttachTrailerToCarParkingPointAction");
   registry.Register<PlaceCarIntoTrailerParkingPointAction>("PlaceCarIntoTrailerParkingPointAction");
   registry.Register<ParkingMissionContentConfig>("ParkingMissionContentConfig");
