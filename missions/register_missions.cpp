@@ -25,6 +25,9 @@
 #include "missions/parking_mission_ui_enter_dialog.h"
 #include "missions/parking_missions_controller.h"
 #include "missions/player_ui.h"
+#include "missions/race_enter_dialog_ui.h"
+#include "missions/race_mission.h"
+#include "missions/race_ui.h"
 #include "missions/taxi_mission.h"
 #include "missions/taxi_mission_trigger.h"
 #include "missions/taxi_mission_ui.h"
@@ -66,6 +69,9 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<FirstLaunchMission>("FirstLaunchMission");
   registry.Register<GameTutorialMission>("GameTutorialMission");
   registry.Register<TestDriveMission>("TestDriveMission");
+  registry.Register<RaceMission>("RaceMission");
+  registry.Register<RaceUI>("RaceUI");
+  registry.Register<RaceEnterDialogUI>("RaceEnterDialogUI");
   registry.Register<TaxiMission>("TaxiMission");
   registry.Register<TaxiMissionTrigger>("TaxiMissionTrigger");
   registry.Register<TaxiMissionUI>("TaxiMissionUI");

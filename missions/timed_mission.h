@@ -28,8 +28,12 @@ class TimedMission : public Mission {
   bool IsTimerActive() const { return timerActive_; }
   /// The report period.
   float TimerUpdateTime() const { return timerUpdateTime_; }
+  /// A subclass's own period; the timer routine reads it when it begins.
+  void SetTimerUpdateTime(float seconds) { timerUpdateTime_ = seconds; }
   /// The timer's value in seconds.
   float MissionTimer() const { return missionTimer_; }
+  /// A race times each lap from 0 again.
+  void SetMissionTimer(float seconds) { missionTimer_ = seconds; }
 
   void Describe(engine::Fields& f) override;
   void Awake() override;

@@ -10,6 +10,7 @@
 #include "services/ads_shower.h"
 #include "services/app_rater.h"
 #include "services/avatar_manager.h"
+#include "services/social_achievements.h"
 #include "services/social_cloud.h"
 #include "services/social_helper.h"
 #include "services/social_instance.h"
@@ -44,6 +45,7 @@ void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<AdsSettingsV2>("AdsSettingsV2");
   registry.Register<SocialInstance>("SocialInstance");
   registry.Register<SocialHelper>("SocialHelper");
+  registry.Register<SocialAchievements>("SocialAchievements");
   registry.Register<AvatarManager>("AvatarManager");
   registry.Register<AppRater>("AppRater");
   registry.Register<TimedBonusController>("TimedBonusController");

@@ -19,4 +19,20 @@ class SocialConstants {
   static constexpr const char* achievement_speed_300 = "drivo.achievement.speed_300_kmh";
   static constexpr const char* achievement_speed_400 = "drivo.achievement.speed_400_kmh";
   static constexpr const char* leaderboard_top_speed = "drivo.leaderboard.top_speed";
+  // The boards of the offline races, each a race's best time in milliseconds.
+  static constexpr const char* leaderboard_quiet_ride = "drivo.leaderboard.quiet_ride";
+  static constexpr const char* leaderboard_downtown_park = "drivo.leaderboard.downtown_park";
+  static constexpr const char* leaderboard_victory_lap = "drivo.leaderboard.victory_lap";
+  static constexpr const char* leaderboard_mountain_range = "drivo.leaderboard.mountain_range";
+  static constexpr const char* leaderboard_coastal_cruise = "drivo.leaderboard.coastal_cruise";
+  static constexpr const char* leaderboard_city_rally = "drivo.leaderboard.city_rally";
+  static constexpr const char* leaderboard_beach_circuit = "drivo.leaderboard.beach_circuit";
+  static constexpr const char* leaderboard_tourist_route = "drivo.leaderboard.tourist_route";
+  static constexpr const char* leaderboard_step_on_it = "drivo.leaderboard.step_on_it";
+  static constexpr const char* leaderboard_daredevil = "drivo.leaderboard.daredevil";
+  static constexpr const char* leaderboard_night_driving = "drivo.leaderboard.night_driving";
+  static constexpr const char* leaderboard_downtown_drag_race = "drivo.leaderboard.downtown_drag_race";
+  static constexpr const char* leaderboard_solo = "drivo.leaderboard.solo";
+  static constexpr const char* leaderboard_hardcore_challenge = "drivo.leaderboard.hardcore_challenge";
+  static constexpr const char* leaderboard_on_the_outskirts = "drivo.leaderboard.on_the_outskirts";
 };
