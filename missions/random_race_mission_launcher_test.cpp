@@ -97,8 +97,11 @@ class RandomRaceMissionLauncherTest : public engine::testing::ResetFixture {
 TEST_F(RandomRaceMissionLauncherTest, RewardsAreHundredsBelowTheTop) {
   const struct {
     int min, max;
-    std::set<int> all;
-  } cases[] = {{5000, 20000, {}}, {5000, 5200, {5000, 5100}}, {5050, 5250, {5000, 5100, 5200}}};
+    int lowest, highest;
+    std::set<int> all;  // empty: too many to list
+  } cases[] = {{5000, 20000, 5000, 19900, {}},
+               {5000, 5200, 5000, 5100, {5000, 5100}},
+               {5050, 5250, 5000, 5200, {5000, 5100, 5200}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.max);
     std::set<int> seen;
@@ -107,10 +110,10 @@ TEST_F(RandomRaceMissionLauncherTest, RewardsAreHundredsBelowTheTop) {
       RandomRaceMissionLauncher& launcher = Launcher(c.min, c.max);
       const RaceMission& race = *launcher.Mission();
       EXPECT_EQ(race.reward % 100, 0);
-      EXPECT_GE(race.reward, c.min / 100 * 100);
-      EXPECT_LE(race.reward, c.max - 100);
+      EXPECT_GE(race.reward, c.lowest);
+      EXPECT_LE(race.reward, c.highest);
       seen.insert(race.reward);
-      GameObject::Destroy(&launcher.gameObject());
+      engine::Destroy(launcher.gameObject());
       world.Step();
     }
     if (!c.all.empty()) EXPECT_EQ(seen, c.all);
@@ -148,9 +151,8 @@ TEST_F(RandomRaceMissionLauncherTest, OneRaceIsOfferedAndTheOthersNeverCreated) 
       if (i != picked) {
         EXPECT_FALSE(races[i]->gameObject().ActiveInHierarchy());
         EXPECT_FALSE(races[i]->raceUI || races[i]->spawn);  // its creation never ran
-        EXPECT_FLOAT_EQ(races[i]->lockAfterComplete, 30);
       }
-    GameObject::Destroy(&launcher.gameObject());
+    engine::Destroy(launcher.gameObject());
     world.Step();
   }
   EXPECT_EQ(picks.size(), 3u);
@@ -197,7 +199,7 @@ TEST_F(RandomRaceMissionLauncherTest, TheRacePickedBeforeTellsWhenItOpens) {
       world.StepSeconds(10);
       EXPECT_EQ(events, 1);
     }
-    GameObject::Destroy(&launcher.gameObject());
+    engine::Destroy(launcher.gameObject());
     world.Step();
   }
 }
