@@ -86,7 +86,7 @@ class RaceFixture : public engine::testing::ResetFixture {
   /// Starts the race and runs the preview and the countdown: the timer runs after it.
   void StartAndGo(RaceMission& race) {
     race.StartMission();
-    for (int i = 0; i < 30 && !race.IsTimerActive(); ++i) world.StepSeconds(0.5f);
+    for (int i = 0; i < 1200 && !race.IsTimerActive(); ++i) world.Step();  // up to the frame of the start
     ASSERT_TRUE(race.Started());
     ASSERT_TRUE(race.IsTimerActive());
     ASSERT_TRUE(race.MissionPlayerCar);
