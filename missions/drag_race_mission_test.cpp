@@ -7,6 +7,7 @@
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_mobile_buttons.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/runtime/application.h"
 #include "missions/drag_race_ui.h"
 #include "missions/race_events_test_support.h"
 #include "ui/simple_tutorial_ui.h"
@@ -184,6 +185,29 @@ TEST_F(DragRaceTest, TheShiftHintWaitsForAnUpShift) {
     race.FinishMission(MissionResult::CANCEL);
     world.StepSeconds(3);
   }
+}
+
+// A hint seen before stays away, except in a development build that asks for it every run.
+TEST_F(DragRaceTest, AlwaysShowTutorialHoldsInDevelopmentBuildsOnly) {
+  const struct {
+    bool development;
+    bool shown;
+  } cases[] = {{false, false}, {true, true}};
+  GameData::SetInt(kTutorialId, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.development);
+    engine::Application::SetDevelopmentBuild(c.development);
+    DragRaceMission& race = Drag();
+    race.alwaysShowTutorial = true;
+    Place(race);
+    StartAndGo(race);
+    EXPECT_EQ(DriveUntilTheHint(*race.MissionPlayerCar.controller), c.shown);
+    race.FinishMission(MissionResult::CANCEL);
+    world.StepSeconds(3);
+    engine::Destroy(race.gameObject());
+    world.Step();
+  }
+  engine::Application::SetDevelopmentBuild(false);
 }
 
 // An electric car is refused with the electric popup's code; a car that fails the base check
