@@ -88,6 +88,9 @@ void RandomRaceMissionLauncher::Launch(int index) {
   } else {
     trigger->mission.Reset(&race);
     trigger->gameObject().SetActive(true);
+    // The zone is the race's start zone now: hidden with the race while another mission runs.
+    race.missionTriggers.emplace_back(trigger);
+    race.StartTrigger.Reset(&trigger->transform());
     const auto& points = spawn->points();
     engine::Transform* at = points[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(points.size())))].Get();
     if (at) trigger->transform().SetPositionAndRotation(at->Position(), at->Rotation());

@@ -145,6 +145,10 @@ TEST_F(RandomRaceMissionLauncherTest, OneRaceIsOfferedAndTheOthersNeverCreated) 
     dayTimes.insert(static_cast<int>(race.dayTime));
     EXPECT_EQ(trigger->mission.Get(), &race);
     EXPECT_TRUE(trigger->gameObject().ActiveSelf());
+    races[picked]->HideMission();  // another mission runs
+    EXPECT_FALSE(trigger->gameObject().ActiveSelf());
+    races[picked]->ShowMission();
+    EXPECT_TRUE(trigger->gameObject().ActiveSelf());
     EXPECT_EQ(spots.count(trigger->transform().Position().x), 1u);
     at.insert(trigger->transform().Position().x);
     for (int i = 0; i < 3; ++i)
