@@ -22,6 +22,14 @@ struct CurrentLauncher {
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr int kRewardStep = 100;
 
+// The first component of that type on a direct child: the races below carry grids of their own.
+template <class T>
+T* OnChild(const engine::Transform& parent) {
+  for (int i = 0; i < parent.ChildCount(); ++i)
+    if (T* found = parent.GetChild(i)->GetComponent<T>()) return found;
+  return nullptr;
+}
+
 // A whole number of steps, rounded down (also below zero).
 int FloorToStep(int value, int step) {
   const int q = value / step;
@@ -81,8 +89,8 @@ void RandomRaceMissionLauncher::Launch(int index) {
   race.reward = FloorToStep(engine::Random::Range(minReward, maxReward), kRewardStep);
   SetCurrentMission(index);
 
-  MissionTrigger* trigger = GetComponentInChildren<MissionTrigger>(true);
-  SpawnPoints* spawn = GetComponentInChildren<SpawnPoints>(true);
+  MissionTrigger* trigger = OnChild<MissionTrigger>(transform());
+  SpawnPoints* spawn = OnChild<SpawnPoints>(transform());
   if (!trigger || !spawn || spawn->points().empty()) {
     engine::Debug::LogWarning("Random race launcher {0} needs a mission trigger and spawn points", Name());
   } else {

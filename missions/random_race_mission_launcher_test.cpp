@@ -57,6 +57,12 @@ class RandomRaceMissionLauncherTest : public engine::testing::ResetFixture {
                           : i == 1 ? static_cast<RaceMission*>(&go->AddComponent<DragRaceMission>())
                                    : static_cast<RaceMission*>(&go->AddComponent<TimeTrialRaceMission>());
       race->missionID = ids[i];
+      GameObject* grid = GameObject::Create("Grid");  // each race has its own, first in the hierarchy
+      grid->transform().SetParent(&go->transform(), false);
+      grid->AddComponent<SpawnPoints>();
+      GameObject* place = GameObject::Create("Place");
+      place->transform().SetParent(&grid->transform(), false);
+      place->transform().SetPosition({500, 0, 500});
       race->lockAfterComplete = 30;  // the scene's own lock; the launcher's day replaces it
       races.emplace_back(race);
     }

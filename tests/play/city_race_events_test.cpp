@@ -96,11 +96,12 @@ TEST_F(CityRaceEventsTest, EachStartOffersOneDailyRaceAtOneOfItsSpots) {
     const int index = GameData::GetInt("random_mission_index", -1);
     EXPECT_EQ(launcher->childrens[static_cast<std::size_t>(index)].Get(), race);
     picks.insert(index);
-    MissionTrigger* zone = launcher->GetComponentInChildren<MissionTrigger>(true);
+    MissionTrigger* zone = Mission<MissionTrigger>("Missions/RandomRace/StartTrigger");
     ASSERT_NE(zone, nullptr);
     EXPECT_TRUE(zone->gameObject().ActiveSelf());
     EXPECT_EQ(zone->mission.Get(), race);
-    const auto& points = launcher->GetComponentInChildren<SpawnPoints>(true)->points();
+    const auto& points = Mission<SpawnPoints>("Missions/RandomRace/SpawnPoints")->points();
+    ASSERT_EQ(points.size(), 3u);
     bool atSpot = false;
     for (const auto& p : points) atSpot |= Vector3::Distance(p->Position(), zone->transform().Position()) < 0.01f;
     EXPECT_TRUE(atSpot);
