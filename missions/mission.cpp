@@ -142,17 +142,17 @@ void Mission::CompleteMission(Mission& mission) {
   onComplete.Raise(&mission);
 }
 
-std::int64_t Mission::TimeToUnlock() const {
+std::int64_t Mission::TimeToUnlock(MissionResult lastResult) const {
   const std::int64_t lock =
-      std::max<std::int64_t>(0, MinutesToTicks(result_ == MissionResult::SUCCESS ? lockAfterComplete : lockAfterFailure));
+      std::max<std::int64_t>(0, MinutesToTicks(lastResult == MissionResult::SUCCESS ? lockAfterComplete : lockAfterFailure));
   const std::int64_t end = SaturatingAdd(GameData::GetLong(FinishedKey(missionID)), lock);
   const std::int64_t left = SaturatingAdd(end, -GameTimer::Now());
   // A finish time in the future (a changed clock, a bad record) never locks longer than the lock.
   return std::clamp<std::int64_t>(left, 0, lock);
 }
 
-bool Mission::Available() const {
-  if (!IsCompleted() || (TimeToUnlock() == 0 && !singlePassMission)) return true;
+bool Mission::Available(MissionResult lastResult) const {
+  if (!IsCompleted() || (TimeToUnlock(lastResult) == 0 && !singlePassMission)) return true;
   return showAlways;
 }
 

@@ -149,9 +149,12 @@ class Mission : public BaseMission, public ICountDownCallback {
   /// Stores the mission's completion and raises onComplete, when it was not completed yet.
   static void CompleteMission(Mission& mission);
   /// Ticks left of the lock after the last finish: never below 0, never above the lock.
-  std::int64_t TimeToUnlock() const;
+  std::int64_t TimeToUnlock() const { return TimeToUnlock(result_); }
+  /// The same, judged as if the last finish had that result (for a mission not yet created).
+  std::int64_t TimeToUnlock(MissionResult lastResult) const;
   /// Offered: not completed, or unlocked and not single-pass; else showAlways.
-  bool Available() const;
+  bool Available() const { return Available(result_); }
+  bool Available(MissionResult lastResult) const;
   /// The previous mission, when there is one, is completed.
   bool AvailableInHierarchy() const;
   /// The current objective marker (the last one added), or none.

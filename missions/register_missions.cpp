@@ -42,6 +42,11 @@
 #include "missions/race_car_controller.h"
 #include "missions/race_car_v2.h"
 #include "missions/race_waypoint.h"
+#include "missions/drag_race_mission.h"
+#include "missions/drag_race_ui.h"
+#include "missions/random_race_mission_launcher.h"
+#include "missions/time_trial_race_mission.h"
+#include "missions/time_trial_race_ui.h"
 #include "missions/test_drive_mission.h"
 #include "missions/trailer_transportation.h"
 #include "ui/pause_ui.h"
@@ -82,6 +87,11 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<RaceCarV2>("RaceCarV2");
   registry.Register<RaceWaypoint>("RaceWaypoint");
   registry.Register<RaceCarController>("RaceCarController");
+  registry.Register<DragRaceMission>("DragRaceMission");
+  registry.Register<DragRaceUI>("DragRaceUI");
+  registry.Register<TimeTrialRaceMission>("TimeTrialRaceMission");
+  registry.Register<TimeTrialRaceUI>("TimeTrialRaceUI");
+  registry.Register<RandomRaceMissionLauncher>("RandomRaceMissionLauncher");
   registry.Register<AttachTrailerToCarParkingPointAction>("AttachTrailerToCarParkingPointAction");
   registry.Register<PlaceCarIntoTrailerParkingPointAction>("PlaceCarIntoTrailerParkingPointAction");
   registry.Register<ParkingMissionContentConfig>("ParkingMissionContentConfig");
