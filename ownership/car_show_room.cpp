@@ -90,7 +90,12 @@ void CarShowRoom::OnEnable() {
     zoneEnterToken_ = trigger->onTriggerEnter.Subscribe([this](engine::Collider* c) { OnZoneEnter(c); });
     zoneExitToken_ = trigger->onTriggerExit.Subscribe([this](engine::Collider* c) { OnZoneExit(c); });
   }
-  if (enterTrigger) entranceToken_ = enterTrigger->onTriggerEnter.Subscribe([this](engine::Collider* c) { OnEntrance(c); });
+  if (enterTrigger) {
+    entranceToken_ = enterTrigger->onTriggerEnter.Subscribe([this](engine::Collider* c) { OnEntrance(c); });
+    entranceExitToken_ = enterTrigger->onTriggerExit.Subscribe([this](engine::Collider* c) {
+      if (c && enterTriggerMask.Contains(c->gameObject().Layer())) entranceBodies_.Exit(*c);
+    });
+  }
   missionToken_ = ShowRoomHooks::SubscribeMissionComplete([this](const std::string& missionId) { OnMissionComplete(missionId); });
   ShowRoomPlace::onPlayerEnterStateChanged.Subscribe(this, &CarShowRoom::OnPlaceStateChanged);
   GlobalEvents::onPlayerInCarStateChanged.Subscribe(this, &CarShowRoom::OnPlayerInCarStateChanged);
@@ -101,7 +106,10 @@ void CarShowRoom::OnDisable() {
     trigger->onTriggerEnter.Unsubscribe(zoneEnterToken_);
     trigger->onTriggerExit.Unsubscribe(zoneExitToken_);
   }
-  if (enterTrigger) enterTrigger->onTriggerEnter.Unsubscribe(entranceToken_);
+  if (enterTrigger) {
+    enterTrigger->onTriggerEnter.Unsubscribe(entranceToken_);
+    enterTrigger->onTriggerExit.Unsubscribe(entranceExitToken_);
+  }
   ShowRoomHooks::UnsubscribeMissionComplete(missionToken_);
   missionToken_ = 0;
   ShowRoomPlace::onPlayerEnterStateChanged.Unsubscribe(this, &CarShowRoom::OnPlaceStateChanged);
@@ -121,10 +129,11 @@ engine::Routine CarShowRoom::ShowRoutine() {
   // Clears the handle however the routine ends: finished, stopped or ended by a disable.
   struct HandleReset {
     engine::Ref<CarShowRoom> self;
+    int show;
     ~HandleReset() {
-      if (self) self->carsShowingRoutine = {};
+      if (self && self->showCount_ == show) self->carsShowingRoutine = {};
     }
-  } reset{engine::Ref<CarShowRoom>(this)};
+  } reset{engine::Ref<CarShowRoom>(this), ++showCount_};
 
   if (!firstShowDone_) {
     // First show, or one a disable cut short: spawn what is missing.
@@ -185,13 +194,16 @@ engine::Routine CarShowRoom::ShowRoutine() {
 }
 
 engine::Routine CarShowRoom::SpawnCar(const CarState* car, int placeIndex) {
+  // A routine of an earlier show that ends late must not mark this show's spawn done.
   struct Done {
     engine::Ref<CarShowRoom> self;
     int index;
+    int show;
     ~Done() {
-      if (self && index < static_cast<int>(self->spawning_.size())) self->spawning_[index] = false;
+      if (self && self->showCount_ == show && index < static_cast<int>(self->spawning_.size()))
+        self->spawning_[index] = false;
     }
-  } done{engine::Ref<CarShowRoom>(this), placeIndex};
+  } done{engine::Ref<CarShowRoom>(this), placeIndex, showCount_};
   std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync<engine::Prefab>(car->garageModel);
   auto loaded = [&request] { return request->isDone; };
   co_await engine::Wait::Until(loaded);

@@ -122,9 +122,12 @@ class CarShowRoom : public engine::Behaviour {
   int zoneEnterToken_ = 0;
   int zoneExitToken_ = 0;
   int entranceToken_ = 0;
+  int entranceExitToken_ = 0;
   int missionToken_ = 0;
   int girlDeadToken_ = 0;
   /// Spawn routines still running, by place index.
   std::vector<bool> spawning_;
   bool firstShowDone_ = false;
+  /// Shows started so far: tells a routine's late end from the current show's.
+  int showCount_ = 0;
 };
