@@ -10,7 +10,10 @@ void SessionLog::Start() {
   engine::Debug::Log("Scene \"{0}\" started with {1} objects", gameObject().scene()->name,
                      gameObject().world().Objects().size());
   nextReport_ = engine::Time::time() + interval;
+  showRoom_.Start();
 }
+
+void SessionLog::OnDestroy() { showRoom_.Stop(); }
 
 void SessionLog::Update() {
   float now = engine::Time::time();
@@ -30,6 +33,7 @@ void SessionLog::Update() {
     reportLights = true;
   }
   if (reportLights && lights.lamps > 0) engine::Debug::Log("{0}", StreetLightsReport(lights));
+  showRoom_.Update();
   if (quitAfter > 0 && now >= quitAfter) engine::Application::Quit();
 }
 

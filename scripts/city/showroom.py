@@ -7,7 +7,7 @@ the maps' cars window with ten slots. The catalogue of the show-room is "Setting
 ROOM = [-172.0, 0.0, -120.0]            # centre of the hall
 HALL = (-190.0, -154.0, -140.0, -100.0)  # x0, x1, z0, z1
 DOOR = (-124.0, -116.0)                 # the doorway in the west wall, along z
-CAR_PLACE = [-200.0, 0.6, -120.0]       # on the west street, heading north
+CAR_PLACE = [-200.0, 0.6, -120.0]       # on the west street
 PLACES_Z = [-136.0, -128.0, -120.0, -112.0, -104.0]
 PLACES_X = -164.0
 GIRL = [-186.0, 0.0, -112.0]
@@ -55,7 +55,8 @@ def show_room(mk):
                         "enterTrigger": ROOT + "/Entrance:ColliderTrigger", "enterTriggerMask": both,
                         "girlSpawn": ROOT + "/GirlSpawn", "girlTemplateNames": HOSTESS_TEMPLATES}],
         "children": walls(mk) + [
-            {"name": "CarPlace", "position": local(CAR_PLACE)},
+            # heading south: a bought car leaves toward the south street
+            {"name": "CarPlace", "position": local(CAR_PLACE), "rotation": [0, 180, 0]},
             # the street beside the hall and the hall itself
             trigger("Zone", [-182.0, 3.0, -120.0], [60, 6, 70]),
             trigger("Entrance", [-189.0, 1.5, -120.0], [2, 3, DOOR[1] - DOOR[0]]),

@@ -36,6 +36,7 @@
 #include "ownership/car_show_room_marker_holder.h"
 #include "ownership/cars_window_ui.h"
 #include "ownership/garage_car_image.h"
+#include "ownership/garage_place.h"
 #include "ownership/show_room_place.h"
 #include "services/local_ad_network.h"
 #include "tests/play/city_test_support.h"
@@ -66,13 +67,14 @@ class ShowRoomTest : public CityTest {
     world_.StepSeconds(1);
     driver = GameController::Instance();
     ASSERT_NE(driver, nullptr);
-    ASSERT_FALSE(driver->IsPlayerInCar());
     room = GameObject::Find("ShowRoom")->GetComponent<CarShowRoom>();
     ASSERT_NE(room, nullptr);
     card = CarManagementV2UI::Instance();
     ASSERT_NE(card, nullptr);
   }
+  /// Moves the walking player (the tests that walk start on foot).
   void Walk(const Vector3& to) {
+    ASSERT_FALSE(driver->IsPlayerInCar());
     driver->player->transform().SetPosition(to);
     world_.StepFrames(4);
   }
@@ -270,6 +272,22 @@ TEST_F(ShowRoomTest, BuyingWithCoinsTakesExactlyThePriceAndTheCarIsDrivenOff) {
   const Vector3 at = driver->CurrentCar.transform->Position();
   EXPECT_NEAR(at.x, room->carSpawnPlace->Position().x, 0.3f);
   EXPECT_NEAR(at.z, room->carSpawnPlace->Position().z, 0.3f);
+
+  // The next visit: the bought car waits in the garage place it was given, its card reads owned.
+  GaragePlace* home = driver->carManager->FindPlaceOf("car_sedan");
+  ASSERT_NE(home, nullptr);
+  Load();
+  EXPECT_EQ(GameState::CurrentCar(), "car_sedan");
+  ASSERT_TRUE(driver->CurrentCar.transform);
+  home = driver->carManager->FindPlaceOf("car_sedan");
+  ASSERT_NE(home, nullptr);
+  EXPECT_LT((driver->CurrentCar.transform->Position() - home->transform().Position()).magnitude(), 1.0f);
+  room->ShowCarsAndGirl();
+  world_.StepSeconds(0.5f);
+  card->Show(*room->points[1]);
+  EXPECT_TRUE(Active(card->unlocked));
+  EXPECT_FALSE(Active(card->unlockMoney));
+  EXPECT_FALSE(Active(card->testDrive));
 }
 
 TEST_F(ShowRoomTest, AVideoUnlocksOnlyTheCarItWasWatchedForWhileItIsStillOnTheCard) {
