@@ -1,5 +1,7 @@
 #include "apps/drivo/show_room_report.h"
 
+#include "apps/drivo/timeline.h"
+
 #include "car_model/car_state.h"
 #include "core/game_state.h"
 #include "core/gui_group.h"
@@ -12,6 +14,12 @@
 
 namespace drivo {
 namespace {
+
+// Stamped with game time, as the timeline's lines.
+template <class... Args>
+void Line(std::string_view format, const Args&... args) {
+  engine::Debug::Log("{0}", TimelineLine(engine::Time::time(), engine::Format(format, args...)));
+}
 
 const char* Row(const CarManagementV2UI& card) {
   const std::pair<const char*, const CarManagementV2UI::UIConfig*> rows[] = {
@@ -27,17 +35,17 @@ const char* Row(const CarManagementV2UI& card) {
 
 void ShowRoomReport::Start() {
   for (CarShowRoom* room : engine::FindObjectsOfType<CarShowRoom>())
-    engine::Debug::Log("Show room {0}: badge {1}, {2} cars for sale", room->id, room->NewCars(), room->CarStates().size());
+    Line("Show room {0}: badge {1}, {2} cars for sale", room->id, room->NewCars(), room->CarStates().size());
   enteredToken_ = CarShowRoom::onEnteredShowRoom.Subscribe([](CarShowRoom* room) {
     int shown = 0;
     for (const auto& car : room->cachedCars)
       if (car && car->ActiveSelf()) ++shown;
-    engine::Debug::Log("Show room {0} entered: display {1} cars, hostess {2}, badge now {3}; \"enter_showroom\" sent", room->id,
+    Line("Show room {0} entered: display {1} cars, hostess {2}, badge now {3}; \"enter_showroom\" sent", room->id,
                        shown, room->showroomGirl ? "greeting" : "none", room->NewCars());
   });
   unlockedToken_ = CarManagerV2::onCarUnlocked.Subscribe([this](const CarState* car) {
     if (!car) return;
-    engine::Debug::Log("Bought {0} ({1}): coins {2} -> {3}", car->id,
+    Line("Bought {0} ({1}): coins {2} -> {3}", car->id,
                        car->lockType == LockType::AD ? "by video" : engine::Format("for {0} coins", car->cost), coins_,
                        PlayerCoins::Coins());
     bought_ = car->id;
@@ -50,11 +58,11 @@ void ShowRoomReport::Update() {
     const bool shown = card->ui && card->ui->IsShown();
     const CarState* car = CarManagementV2UI::ActiveCar();
     const std::string id = shown && car ? car->id : std::string();
-    if (!id.empty() && id != cardCar_) engine::Debug::Log("Car card: {0}, {1}", id, Row(*card));
+    if (!id.empty() && id != cardCar_) Line("Car card: {0}, {1}", id, Row(*card));
     cardCar_ = id;
   }
   if (!bought_.empty() && GameState::CurrentCar() == bought_) {
-    engine::Debug::Log("Driven off in {0}: \"player_car\" \"{1}\"", bought_, GameState::CurrentCar());
+    Line("Driven off in {0}: \"player_car\" \"{1}\"", bought_, GameState::CurrentCar());
     bought_.clear();
   }
   coins_ = PlayerCoins::Coins();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "core/scenes/game_controller.h"
 #include "core/text_localization.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/resources.h"
+#include "engine/log/debug.h"
 #include "engine/character/character_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -29,6 +33,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "missions/mission.h"
+#include "missions/mission_manager.h"
 #include "ownership/car_management_v2_ui.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/car_show_room.h"
@@ -314,6 +320,71 @@ TEST_F(ShowRoomTest, AVideoUnlocksOnlyTheCarItWasWatchedForWhileItIsStillOnTheCa
     EXPECT_EQ(card->bought->IsShown(), c.unlocked);
   }
   LocalAdNetwork::SetNextResult(RewardedVideoResult::Completed);
+}
+
+TEST_F(ShowRoomTest, AMissionsFirstCompletionCountsItsCarsTheHostessDeathIsSentAndGettingInClosesTheCard) {
+  Load();
+  Enter();
+  ASSERT_EQ(GameData::GetInt("showroom_new", -1), 0);
+  auto* mission = engine::FindObjectOfType<Mission>(true);
+  ASSERT_NE(mission, nullptr);
+  // Save requests of a first completion that makes no car of the show-room purchasable (the
+  // play-scene driver saves after every mission), then of the one that does: one more.
+  auto saves = [&](const char* missionId) {
+    engine::LogCapture log;
+    mission->missionID = missionId;
+    Mission::CompleteMission(*mission);
+    Mission::CompleteMission(*mission);  // completed already: nothing new
+    return log.Count("Saving started") + log.Count("Pass autosave");
+  };
+  const int plain = saves("mission_of_no_car");
+  EXPECT_EQ(GameData::GetInt("showroom_new", -1), 0);
+  EXPECT_EQ(saves("drag_race_1"), plain + 1);  // the mission that makes the sport car purchasable
+  EXPECT_EQ(GameData::GetInt("showroom_new", -1), 1);
+  EXPECT_TRUE(Badge()->ActiveSelf());
+  EXPECT_EQ(Badge()->GetComponentInChildren<engine::Text>(true)->text, "1");
+
+  ASSERT_TRUE(room->showroomGirl);
+  room->showroomGirl->onDead.Raise(room->showroomGirl.Get());
+  EXPECT_EQ(Events("showroom_girl_dead"), 1);
+
+  // The test-drive row's button starts the drive of the car on the card.
+  StepOn(1);
+  ASSERT_TRUE(card->ui->IsShown());
+  card->OnTestDriveButtonPressed();
+  world_.StepSeconds(3);
+  ASSERT_NE(MissionManager::Instance()->ActiveMission(), nullptr);
+  EXPECT_TRUE(driver->IsPlayerInCar());
+  EXPECT_EQ(CarShowRoom::ActivePlace(), nullptr);  // getting into the test car closed the card
+  world_.StepSeconds(1);
+  EXPECT_FALSE(card->ui->IsShown());
+}
+
+TEST_F(ShowRoomTest, AnUnreadableOrShortCatalogueIsLoggedAndLeavesPlacesOff) {
+  struct Case {
+    const char* text;
+    bool logged;
+    std::size_t cars;
+  };
+  for (const Case& c : {Case{"{\"cars\": 3", true, 0}, Case{"{\"cars\": 3}", true, 0},
+                        Case{"{\"cars\": [\"car_sedan\", \"car_nowhere\", \"car_hatch\"]}", false, 2}}) {
+    SCOPED_TRACE(c.text);
+    auto asset = std::make_unique<engine::TextAsset>();
+    asset->text = c.text;
+    engine::Resources::Add(typeid(engine::TextAsset), "Settings/showroom", std::move(asset));
+    engine::LogCapture log;
+    Load();
+    EXPECT_EQ(log.Contains("Cannot find show room settings: showroom"), c.logged);
+    EXPECT_EQ(room->CarStates().size(), c.cars);
+    room->ShowCarsAndGirl();
+    world_.StepSeconds(0.5f);
+    const std::size_t ids = room->cars.size();
+    for (std::size_t i = 0; i < room->points.size(); ++i) {
+      EXPECT_EQ(room->points[i]->gameObject().ActiveSelf(), i < ids) << i;
+      // an id the catalogue lacks leaves its place empty
+      EXPECT_EQ(static_cast<bool>(room->points[i]->InstantiatedCar), i < ids && i != 1) << i;
+    }
+  }
 }
 
 TEST_F(ShowRoomTest, TheCarsWindowSizesItsContentAndDimsEmptySlots) {
