@@ -1,5 +1,7 @@
 #include "ownership/car_management_v2_ui.h"
 
+#include <vector>
+
 #include "car_model/car_state.h"
 #include "city/interactive_map.h"
 #include "core/game_save_manager.h"
@@ -169,8 +171,9 @@ void CarManagementV2UI::DriveNow() {
 }
 
 void CarManagementV2UI::PlaceToGarage() {
-  RefreshGarageToggles();
+  // Shown first: a toggle joins its group only while it is active.
   if (mapUI) mapUI->Show();
+  RefreshGarageToggles();
   UpdateApplyButton();
 }
 
@@ -200,6 +203,7 @@ engine::Routine CarManagementV2UI::HidePreloader(float seconds) {
 
 void CarManagementV2UI::RefreshGarageToggles() {
   if (!toggleGroup) return;
+  std::vector<engine::Toggle*> toggles;
   for (GarageMapToggle* garageToggle : GetComponentsInChildren<GarageMapToggle>(true)) {
     auto* toggle = garageToggle->GetComponent<engine::Toggle>();
     if (!toggle) continue;
@@ -210,8 +214,11 @@ void CarManagementV2UI::RefreshGarageToggles() {
       if (on && owner) self->selectedGarage = owner->Garage();
       self->UpdateApplyButton();
     });
+    toggles.push_back(toggle);
   }
+  // A toggle joins the group only while active: the inactive ones are switched off one by one.
   toggleGroup->SetAllTogglesOff(true);
+  for (engine::Toggle* toggle : toggles) toggle->SetIsOn(false);
 }
 
 void CarManagementV2UI::UpdateApplyButton() {
