@@ -49,6 +49,7 @@
 #include "ownership/garage_car_image.h"
 #include "ownership/garage_map_toggle.h"
 #include "ownership/garage_place.h"
+#include "ownership/numerate_text.h"
 #include "ownership/show_room_place.h"
 #include "services/local_ad_network.h"
 #include "tests/play/city_test_support.h"
@@ -181,7 +182,6 @@ TEST_F(ShowRoomTest, TheBadgeCountsPurchasableCarsUntilTheEntranceAndTheDisplayI
   Walk(kDoorway);
   EXPECT_EQ(Events("enter_showroom"), 2);
   EXPECT_EQ(visited, 1);
-
 }
 
 TEST_F(ShowRoomTest, AShowCutShortByADisableIsRedoneAndABadHostessIsSkipped) {
@@ -387,20 +387,20 @@ TEST_F(ShowRoomTest, AMissionsFirstCompletionCountsItsCarsTheHostessDeathIsSentA
   ASSERT_EQ(GameData::GetInt("showroom_new", -1), 0);
   auto* mission = engine::FindObjectOfType<Mission>(true);
   ASSERT_NE(mission, nullptr);
-  // Save requests of a first completion that makes no car of the show-room purchasable (the
-  // play-scene driver saves after every mission), then of the one that does: one more.
+  // Save requests of the first completion: the play-scene driver's after every mission and the
+  // show-room's one (a repeated completion raises nothing).
   auto saves = [&](const char* missionId) {
     engine::LogCapture log;
     mission->missionID = missionId;
     Mission::CompleteMission(*mission);
-    Mission::CompleteMission(*mission);  // completed already: nothing new
+    Mission::CompleteMission(*mission);
     return log.Count("Saving started") + log.Count("Pass autosave");
   };
-  const int plain = saves("mission_of_no_car");
+  saves("mission_of_no_car");
   EXPECT_EQ(GameData::GetInt("showroom_new", -1), 0);
   const int unlocking = saves("drag_race_1");  // the mission that makes the sport car purchasable
   EXPECT_GE(unlocking, 1);
-  EXPECT_LE(unlocking, plain + 1);
+  EXPECT_LE(unlocking, 2);
   EXPECT_EQ(GameData::GetInt("showroom_new", -1), 1);
   EXPECT_TRUE(Badge()->ActiveSelf());
   EXPECT_EQ(Badge()->GetComponentInChildren<engine::Text>(true)->text, "1");
@@ -465,6 +465,13 @@ TEST_F(ShowRoomTest, TheCarsWindowSizesItsContentAndDimsEmptySlots) {
     EXPECT_EQ(window->images[0]->carName->text, TextLocalization::Localize("car_sedan"));
     EXPECT_EQ(window->images[1]->carName->text, "");
   }
+  // The slots' numbers count from 1 in their order, once the map is first opened.
+  GameObject::Find("MapCanvas")->transform().Find("Map")->gameObject().SetActive(true);
+  auto* numbers = window->GetComponentInChildren<NumerateText>(true);
+  ASSERT_NE(numbers, nullptr);
+  const auto labels = numbers->GetComponentsInChildren<engine::Text>(true);
+  ASSERT_EQ(labels.size(), 10u);
+  for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->text, std::to_string(i + 1));
 }
 
 }  // namespace
