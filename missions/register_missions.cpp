@@ -10,6 +10,7 @@
 #include "missions/game_tutorial_mission.h"
 #include "missions/girl_image_data.h"
 #include "missions/legend_controller.h"
+#include "missions/mission.h"
 #include "missions/mission_human.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_map_projectable.h"
@@ -49,6 +50,7 @@
 #include "missions/time_trial_race_ui.h"
 #include "missions/test_drive_mission.h"
 #include "missions/trailer_transportation.h"
+#include "ownership/show_room_hooks.h"
 #include "ui/pause_ui.h"
 
 void RegisterMissionTypes(engine::TypeRegistry& registry) {
@@ -101,5 +103,18 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<ParkingMissionUI>("ParkingMissionUI");
   registry.Register<ParkingMissionUIEnterDialog>("ParkingMissionUIEnterDialog");
   // The pause screen names the running offline mission in its restart and exit events.
+  // The show-rooms' hostess is a mission figure, and first completions make their cars purchasable.
+  ShowRoomHooks::Install({
+      .figure = [](engine::GameObject& object) -> Citizen* { return object.GetComponentInChildren<MissionHuman>(true); },
+      .setStage = [](Citizen& figure, int stage) {
+        if (auto* human = dynamic_cast<MissionHuman*>(&figure)) human->SetStage(stage);
+      },
+      .subscribeMissionComplete = [](std::function<void(const std::string&)> listener) {
+        return Mission::onComplete.Subscribe([listener](Mission* mission) {
+          if (mission) listener(mission->missionID);
+        });
+      },
+      .unsubscribeMissionComplete = [](int token) { Mission::onComplete.Unsubscribe(token); },
+  });
   PauseUI::SetActiveMissionProvider([]() -> BaseMission* { return MissionManager::Instance() ? MissionManager::Instance()->ActiveMission() : nullptr; });
 }

@@ -18,6 +18,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/runtime/world.h"
 #include "engine/runtime/world_local.h"
+#include "ownership/car_management_v2_ui.h"
 #include "ownership/car_seller.h"
 #include "ownership/car_show_room.h"
 #include "ownership/garage.h"
@@ -175,6 +176,7 @@ void CarManagerV2::DriveBoughtCar() {
       activeCars.erase(home);
     }
   }
+  if (CarManagementV2UI* card = CarManagementV2UI::Instance()) card->ShowPreloader(DELIVERY_DELAY);
   StartRoutine(DeliverBoughtCar(car, showRoom));
 }
 

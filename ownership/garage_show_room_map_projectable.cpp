@@ -49,5 +49,8 @@ void GarageShowRoomMapProjectable::OnApplyProjection(engine::GameObject& marker)
     check->SetVerticesDirty();
   }
   toggle->SetInteractable(unlocked);
+  // An unlocked garage's toggle still takes a car only while a place is free.
+  if (unlocked)
+    if (auto* garageToggle = marker.GetComponentInChildren<GarageMapToggle>(true)) garageToggle->Refresh();
   marker.transform().SetLocalScale(engine::Vector3(markerScale, markerScale, markerScale));
 }

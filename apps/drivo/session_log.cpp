@@ -11,7 +11,10 @@ void SessionLog::Start() {
   engine::Debug::Log("Scene \"{0}\" started with {1} objects", gameObject().scene()->name,
                      gameObject().world().Objects().size());
   nextReport_ = engine::Time::time() + interval;
+  showRoom_.Start();
 }
+
+void SessionLog::OnDestroy() { showRoom_.Stop(); }
 
 void SessionLog::Update() {
   float now = engine::Time::time();
@@ -36,6 +39,7 @@ void SessionLog::Update() {
     if (!radio.empty()) engine::Debug::Log("{0}", radio);
     radio_ = std::move(radio);
   }
+  showRoom_.Update();
   if (quitAfter > 0 && now >= quitAfter) engine::Application::Quit();
 }
 

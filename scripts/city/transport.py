@@ -1,11 +1,9 @@
-"""Test drives and trailer transport: the show-room on the west street whose car place the test
-drive creates its car at, and the test drive's timer (no lock, as the show-room shows none); a
+"""Test drives and trailer transport: the test drive (its car appears at the show-room's car
+place, see showroom.py) and its timer (no lock, as the show-room shows none); a
 trailer at the end of the dead-end lane that is hitched with its own button and pulled to the
 east street, the mission's start zone beside it. The transport sets its own first target (the
 trailer's button), so it runs with moveMissionPlaceFirst off."""
 
-SHOW_ROOM = [-212.0, 0.0, -120.0]       # beside the west street, facing it
-CAR_PLACE = [-200.0, 0.6, -120.0]       # on the west street, heading north
 TEST_DRIVE_SECONDS = 180
 SUCCESS, FAILURE = 0, 1                 # MissionResult
 START, FINISH = 0, 1                    # MissionTrigger.Type
@@ -17,12 +15,6 @@ END_ZONE = [200.0, 1.5, -60.0]         # on the east street
 TRANSPORT_SECONDS = 300
 TRANSPORT_REWARD = 1000
 THUMB_LAYER = 12
-
-
-def show_room(mk):
-    return {"name": "ShowRoom", "position": SHOW_ROOM,
-            "components": [{"type": "CarShowRoom", "carSpawnPlace": "ShowRoom/CarPlace"}],
-            "children": [{"name": "CarPlace", "position": local(CAR_PLACE, SHOW_ROOM)}]}
 
 
 def local(world, origin):
@@ -79,7 +71,7 @@ def trailer_transport(mk):
 
 
 def objects(mk):
-    return [show_room(mk)]
+    return []
 
 
 def amend(objects, mk):

@@ -11,6 +11,7 @@
 #include "apps/drivo/play_session.h"
 #include "car_model/car_damage.h"
 #include "core/game_data.h"
+#include "core/game_state.h"
 #include "core/scenes/game_controller.h"
 #include "driving/odometer.h"
 #include "engine/assets/scene_manager.h"
@@ -52,7 +53,7 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
   o.seed = seed;
-  o.seconds = 420;
+  o.seconds = 720;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   o.input = [&run](int, engine::InputFeed&) {
     if (engine::SceneManager::GetActiveScene().name != "play") return;
@@ -64,7 +65,7 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
     run.start.seen = true;
     run.start.inCar = driver->IsPlayerInCar();
     run.start.topSpeed = GameController::MaxReachedSpeed();
-    if (GaragePlace* place = engine::World::Current().FindObjectOfType<CarManagerV2>()->FindPlaceOf("car_priora"))
+    if (GaragePlace* place = engine::World::Current().FindObjectOfType<CarManagerV2>()->FindPlaceOf(GameState::CurrentCar()))
       run.start.fromPlace = (driver->CurrentCar.transform->Position() - place->transform().Position()).magnitude();
     if (auto* odometer = driver->CurrentCar.gameObject->GetComponent<Odometer>()) run.start.km = odometer->mDistancePassed;
     if (auto* damage = driver->CurrentCar.gameObject->GetComponent<CarDamage>()) run.start.damage = damage->DamageValue();
@@ -100,7 +101,10 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
                            "(tap the car's thumb Exit) done", "Player got out of the car",
                            "(set the sun's angle to 5) done",
                            "(click PauseCanvas/DeathScreen/Continue) done", "Scene \"main_menu\" loaded",
-                           "Stored car: car_priora", "Stored in car: 1", "Stored places: garage_free_0 car_priora"})
+                           "Show room showroom: badge 4", "Car card: car_sedan, for coins",
+                           "Bought car_sedan (for 15000 coins)", "Driven off in car_sedan: \"player_car\" \"car_sedan\"",
+                           "Stored car: car_sedan", "Stored in car: 1",
+                           "Stored places: garage_free_0 car_priora, garage_free_1 car_sedan"})
     EXPECT_TRUE(Has(a, step)) << step;
   EXPECT_FALSE(Has(a, "skipped: no reachable object at PauseCanvas/DeathScreen/Continue"));
   // The rim's run takes its coin and passes the speed camera fast enough to be paid.
@@ -152,7 +156,9 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
       if (auto at = line.find(prefix); at != std::string::npos) return std::stof(line.substr(at + prefix.size()));
     return -1.0f;
   };
-  EXPECT_GE(passSpeed(c), 100);
+  // The next run drives the car bought in the first from its own place, and passes the camera
+  // slower (its card reading owned is the show-room test's).
+  EXPECT_GT(passSpeed(c), 0);
   EXPECT_GT(number(c, "Stored coins: "), number(a, "Stored coins: "));
   EXPECT_GE(number(c, "Stored speed cameras: speed_camera_rim "), number(a, "Stored speed cameras: speed_camera_rim "));
   EXPECT_GE(number(a, "Stored speed cameras: speed_camera_rim "), 100.0f);
