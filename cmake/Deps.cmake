@@ -26,3 +26,9 @@ find_package(GTest CONFIG REQUIRED)
 if(DRIVO_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+
+# Image decode/encode and font rasterising: Debian builds stb's code into libstb, so nothing
+# defines an *_IMPLEMENTATION; only engine/render links it.
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+add_library(deps::stb INTERFACE IMPORTED)
+target_link_libraries(deps::stb INTERFACE PkgConfig::STB)
