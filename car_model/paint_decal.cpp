@@ -64,7 +64,12 @@ bool PaintDecal::DrawDecal(const DecalData& decalData, bool preview) {
   Scale = decalData.scale;
   IsMirror = decalData.mirror;
   if (auto* image = dynamic_cast<const ImageDecalData*>(&decalData)) {
-    engine::Texture* picture = config ? config->paintConfig.GetTexture(image->categoryID, image->decalID) : nullptr;
+    static const std::vector<PaintSettings::BrushCategory> none;
+    const auto& categories = config ? config->paintConfig.GetCategories() : none;
+    const int c = image->categoryID, b = image->decalID;
+    const bool known = c >= 0 && c < static_cast<int>(categories.size()) && b >= 0 &&
+                       b < static_cast<int>(categories[static_cast<std::size_t>(c)].brushes.size());
+    engine::Texture* picture = known ? config->paintConfig.GetTexture(c, b) : nullptr;
     if (!picture) {
       engine::Debug::LogError("Decal {0} has no picture {1} in category {2}; it is skipped", decalData.priority,
                               image->decalID, image->categoryID);
