@@ -13,7 +13,7 @@ namespace {
 // Decoded files larger than this are refused: no texture the game paints comes near it.
 constexpr long long kMaxDecodedPixels = 4096LL * 4096LL;
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 std::vector<std::uint8_t> TopDownBytes(int width, int height, const std::vector<Color>& pixels) {
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * 4);

@@ -15,8 +15,15 @@ namespace {
 constexpr int kMaxSide = 4096;
 
 // Bilinear sample of a readable image at (u, v); clamped at the edges unless it repeats.
-Color Sample(const Texture& image, const std::vector<Color>& px, float u, float v, bool repeat) {
-  const int w = image.width(), h = image.height();
+struct Image {
+  const std::vector<Color>* px = nullptr;
+  int w = 0, h = 0;
+  explicit operator bool() const { return px != nullptr; }
+};
+
+Color Sample(const Image& image, float u, float v, bool repeat) {
+  const std::vector<Color>& px = *image.px;
+  const int w = image.w, h = image.h;
   float fx = u * w - 0.5f, fy = v * h - 0.5f;
   int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
   const float tx = fx - x0, ty = fy - y0;
@@ -50,11 +57,11 @@ float Channel(const Color& c, int channel) {
   }
 }
 
-const std::vector<Color>* Readable(const Texture* t) {
-  if (!t || t->width() < 1 || t->height() < 1) return nullptr;
+Image Readable(const Texture* t) {
+  if (!t || t->width() < 1 || t->height() < 1) return {};
   const std::vector<Color>* px = t->ReadablePixels();
-  if (!px || px->size() != static_cast<std::size_t>(t->width()) * t->height()) return nullptr;
-  return px;
+  if (!px || px->size() != static_cast<std::size_t>(t->width()) * t->height()) return {};
+  return Image{px, t->width(), t->height()};
 }
 
 // Weight of a surface by how it faces the stroke: front faces get normalFront, back faces
@@ -115,19 +122,19 @@ void PaintableTexture::Clear(const Texture* image, const Color& tint) {
   HidePreview();
   std::vector<Color>& px = canvas_->EditPixels();
   const int w = canvas_->width(), h = canvas_->height();
-  const std::vector<Color>* src = Readable(image);
+  const Image src = Readable(image);
   if (!src) {
     std::fill(px.begin(), px.end(), Color::clear);
     return;
   }
   if (image->width() == w && image->height() == h) {
-    for (std::size_t i = 0; i < px.size(); ++i) px[i] = (*src)[i] * tint;
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = (*src.px)[i] * tint;
     return;
   }
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       px[static_cast<std::size_t>(y) * w + x] =
-          Sample(*image, *src, (x + 0.5f) / w, (y + 0.5f) / h, false) * tint;
+          Sample(src, (x + 0.5f) / w, (y + 0.5f) / h, false) * tint;
 }
 
 void PaintableTexture::AddCommand(const DecalCommand& command) { queue_.push_back(command); }
@@ -192,8 +199,8 @@ void PaintableTexture::Paint(std::vector<Color>& px, const DecalCommand& c) {
     lo = Vector3::Min(lo, corner);
     hi = Vector3::Max(hi, corner);
   }
-  const std::vector<Color>* image = Readable(c.texture);
-  const std::vector<Color>* shape = Readable(c.shape);
+  const Image image = Readable(c.texture);
+  const Image shape = Readable(c.shape);
   const bool repeat = c.wrapping > 0;
   const int W = canvas_->width(), H = canvas_->height();
   const std::vector<Vector2>& uv = mesh->Uv();
@@ -220,22 +227,30 @@ void PaintableTexture::Paint(std::vector<Color>& px, const DecalCommand& c) {
               y0 = std::max(0, static_cast<int>(std::floor(std::min({ay, by, cy})))),
               y1 = std::min(H - 1, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
     constexpr float kEdge = -1e-4f;  // texels on a shared edge belong to both triangles
+    // The box is affine, so a texel's box point is the barycentric mix of the corners' points.
+    const Vector3 b0 = toBox.MultiplyPoint3x4(p0), b1 = toBox.MultiplyPoint3x4(p1), b2 = toBox.MultiplyPoint3x4(p2);
+    if ((b0.x > 1 && b1.x > 1 && b2.x > 1) || (b0.x < -1 && b1.x < -1 && b2.x < -1) ||
+        (b0.y > 1 && b1.y > 1 && b2.y > 1) || (b0.y < -1 && b1.y < -1 && b2.y < -1) ||
+        (b0.z > 1 && b1.z > 1 && b2.z > 1) || (b0.z < -1 && b1.z < -1 && b2.z < -1))
+      continue;
+    const float inv = 1 / area;
+    // w1 and w2 step linearly along a row.
+    const float w1dx = (cy - ay) * inv, w2dx = -(by - ay) * inv;
     for (int y = y0; y <= y1; ++y) {
       const float py = y + 0.5f;
-      for (int x = x0; x <= x1; ++x) {
-        const float pxc = x + 0.5f;
-        const float w1 = ((pxc - ax) * (cy - ay) - (cx - ax) * (py - ay)) / area;
-        const float w2 = ((bx - ax) * (py - ay) - (pxc - ax) * (by - ay)) / area;
+      const float startX = x0 + 0.5f;
+      float w1 = ((startX - ax) * (cy - ay) - (cx - ax) * (py - ay)) * inv;
+      float w2 = ((bx - ax) * (py - ay) - (startX - ax) * (by - ay)) * inv;
+      for (int x = x0; x <= x1; ++x, w1 += w1dx, w2 += w2dx) {
         const float w0 = 1 - w1 - w2;
         if (w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
-        const Vector3 surface = p0 * w0 + p1 * w1 + p2 * w2;
-        const Vector3 b = toBox.MultiplyPoint3x4(surface);
+        const Vector3 b = b0 * w0 + b1 * w1 + b2 * w2;
         if (std::fabs(b.x) > 1 || std::fabs(b.y) > 1 || std::fabs(b.z) > 1) continue;
         const float u = (b.x + 1) * 0.5f, v = (b.y + 1) * 0.5f;
         Color src = c.color;
-        if (image) src = src * Sample(*c.texture, *image, u, v, repeat);
+        if (image) src = src * Sample(image, u, v, repeat);
         if (shape) {
-          const float s = Channel(Sample(*c.shape, *shape, u, v, false), c.shapeChannel);
+          const float s = Channel(Sample(shape, u, v, false), c.shapeChannel);
           src.a *= std::clamp((s - 0.5f) * c.hardness + 0.5f, 0.0f, 1.0f);
         }
         const float a = std::clamp(src.a * c.opacity * weight, 0.0f, 1.0f);

@@ -1,6 +1,7 @@
 #include "engine/render/texture2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/assets/resources.h"
@@ -26,7 +27,17 @@ bool KnownFormat(TextureFormat f) {
   return false;
 }
 
-float Byte(float v) { return std::round(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f; }
+// The 256 values an 8-bit channel keeps.
+const std::array<float, 256>& ByteValues() {
+  static const std::array<float, 256> values = [] {
+    std::array<float, 256> v{};
+    for (int i = 0; i < 256; ++i) v[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
+    return v;
+  }();
+  return values;
+}
+// Rounds half away from zero, as std::round does for these non-negative values, without the call.
+float Byte(float v) { return ByteValues()[static_cast<std::size_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f)]; }
 
 int Wrap(int v, int size, TextureWrapMode mode) {
   if (mode == TextureWrapMode::Clamp) return std::clamp(v, 0, size - 1);
@@ -55,7 +66,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
   height_ = height;
   format_ = format;
   pixels_.assign(static_cast<size_t>(width) * height, Stored(Color::clear));
-  compressed_.clear();
+  Uncompress();
   return true;
 }
 
@@ -81,7 +92,7 @@ Color Texture2D::Stored(const Color& c) const {
 Color Texture2D::GetPixel(int x, int y) const { return pixels_[Index(x, y)]; }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
-  compressed_.clear();
+  Uncompress();
   pixels_[Index(x, y)] = Stored(color);
 }
 
@@ -117,7 +128,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const std::vector<Color>& 
     Debug::LogError("Texture2D {0}: {1} pixels given for a block of {2}", Name(), colors.size(), w * h);
     return;
   }
-  compressed_.clear();
+  Uncompress();
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) pixels_[(y + j) * width_ + x + i] = Stored(colors[j * w + i]);
 }
@@ -166,12 +177,32 @@ std::unique_ptr<Texture2D> Texture2D::CopyReadable(TextureFormat format) const {
   copy->SetName(Name());
   copy->wrapMode = wrapMode;
   copy->filterMode = filterMode;
-  copy->SetPixels(pixels_);
+  std::vector<Color>& out = copy->pixels_;
+  if (format == TextureFormat::RGBA32 || format == TextureFormat::ARGB32) {
+    const std::array<float, 256>& table = ByteValues();
+    auto byte = [&table](float v) { return table[static_cast<std::size_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f)]; };
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const Color& c = pixels_[i];
+      out[i] = Color(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    }
+  } else {
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = copy->Stored(pixels_[i]);
+  }
   return copy;
 }
 
 void Texture2D::Compress(bool highQuality) {
-  compressed_ = ImageCodec::EncodePNG(width_, height_, pixels_, highQuality ? 2 : 1);
+  compressPending_ = true;
+  compressLevel_ = highQuality ? 2 : 1;
+  compressed_.clear();
+}
+
+const std::vector<std::uint8_t>& Texture2D::CompressedBytes() const {
+  if (compressPending_) {
+    compressPending_ = false;
+    compressed_ = ImageCodec::EncodePNG(width_, height_, pixels_, compressLevel_);
+  }
+  return compressed_;
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePNG(width_, height_, pixels_, 6); }

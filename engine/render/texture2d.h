@@ -54,11 +54,12 @@ class Texture2D final : public Texture {
   /// A readable copy of the pixels in the format (ARGB32 for painted textures), without mipmaps.
   std::unique_ptr<Texture2D> CopyReadable(TextureFormat format = TextureFormat::ARGB32) const;
   /// Keeps the pixels in their lossless PNG form (the pixels stay readable and unchanged);
-  /// highQuality packs harder. A texture changed afterwards is no longer compressed.
+  /// highQuality packs harder. The bytes are packed when first asked for, so a texture that is
+  /// baked and only shown never pays for it. A texture changed afterwards is no longer compressed.
   void Compress(bool highQuality);
-  bool IsCompressed() const { return !compressed_.empty(); }
-  /// The PNG bytes kept by Compress; empty when not compressed.
-  const std::vector<std::uint8_t>& CompressedBytes() const { return compressed_; }
+  bool IsCompressed() const { return compressPending_ || !compressed_.empty(); }
+  /// The PNG bytes of the compressed pixels; empty when not compressed.
+  const std::vector<std::uint8_t>& CompressedBytes() const;
   /// PNG bytes of the pixels as they are now.
   std::vector<std::uint8_t> EncodeToPNG() const;
   /// Takes size and pixels from image bytes (format RGBA32); false, changing nothing, for bytes
@@ -70,7 +71,7 @@ class Texture2D final : public Texture {
   const std::vector<Color>* ReadablePixels() const override { return &pixels_; }
   /// The pixels for writing in place (painting); the caller keeps to the format's values.
   std::vector<Color>& EditPixels() {
-    compressed_.clear();
+    Uncompress();
     return pixels_;
   }
 
@@ -84,7 +85,14 @@ class Texture2D final : public Texture {
   int height_ = 1;
   TextureFormat format_ = TextureFormat::RGBA32;
   std::vector<Color> pixels_;
-  std::vector<std::uint8_t> compressed_;
+  void Uncompress() {
+    compressPending_ = false;
+    compressed_.clear();
+  }
+
+  mutable std::vector<std::uint8_t> compressed_;
+  mutable bool compressPending_ = false;
+  int compressLevel_ = 1;
   int applyCount_ = 0;
 };
 
