@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "car_model/car_model_test_support.h"
 #include "car_model/car_paintable.h"
@@ -292,6 +293,32 @@ TEST_F(PaintTuningTest, AMaterialChangeKeepsTheDecalsAndTheSharedMaterialUntouch
   ASSERT_NE(baked, nullptr);
   EXPECT_NE(static_cast<engine::Texture*>(baked), clean);
   EXPECT_GT(At(*baked, LeftFlank(0, 0)).g, 0.5f);
+}
+
+
+TEST_F(PaintTuningTest, DamagedDecalIndexesNeverCrashAndNeverLeavePaintMode) {
+  MakeTextRenderer();
+  TuningController& car = Spawn();
+  std::mt19937 random(20);
+  std::uniform_int_distribution<int> index(-3, 6), wild(-1000000, 1000000);
+  engine::LogCapture log;
+  for (int run = 0; run < 12; ++run) {
+    std::vector<ImageDecalData> images;
+    std::vector<TextDecalData> texts;
+    for (int i = 0; i < 4; ++i) {
+      ImageDecalData d = Star(run % 2 ? wild(random) : index(random), 0, Color::red, i % 2 == 0);
+      d.categoryID = index(random);
+      d.decalID = run % 3 ? index(random) : wild(random);
+      images.push_back(d);
+    }
+    TextDecalData t = Words(index(random), 1, "X");
+    t.fontStyle = wild(random);
+    t.categoryID = wild(random);
+    texts.push_back(t);
+    Apply(car, images, texts);
+    ASSERT_FALSE(car.PaintTuning()->IsPainting()) << run;
+    ASSERT_EQ(car.GetComponent<CarBehaviour>()->Chasis(), CarBehaviour::ChasisType::SEPARATED) << run;
+  }
 }
 
 }  // namespace
