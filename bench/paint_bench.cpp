@@ -3,6 +3,8 @@
 // the baked texture's lossless PNG form, which Compress leaves until the bytes are asked for.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,50 +15,37 @@
 #include "car_model/paint_tuning.h"
 #include "car_model/text_decal_data.h"
 #include "car_model/tuning_controller.h"
+#include "engine/assets/prefab.h"
 #include "engine/object/game_object.h"
-#include "engine/object/transform.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_texture.h"
+#include "engine/reflect/json.h"
 #include "engine/render/texture2d.h"
 #include "engine/runtime/world.h"
-#include "engine/widgets/rect_transform.h"
-#include "engine/widgets/text.h"
 
 namespace {
 
 using engine::Vector3;
 
-// The play scene's text-decal renderer (scripts/city/paint.py).
-void MakeTextRenderer(engine::RenderTexture& target) {
-  engine::GameObject* holder = engine::GameObject::Create("DynamicDecal");
-  holder->SetTag("DynamicDecal");
-  holder->transform().SetPosition(Vector3(0, -500, 0));
-  engine::GameObject* render = engine::GameObject::Create("TextRender");
-  render->transform().SetParent(&holder->transform(), false);
-  auto& camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-  camera.transform().SetParent(&render->transform(), false);
-  camera.orthographic = true;
-  camera.orthographicSize = 0.25f;
-  camera.nearClipPlane = 0.1f;
-  camera.clearFlags = engine::CameraClearFlags::SolidColor;
-  camera.backgroundColor = engine::Color::clear;
-  camera.targetTexture = &target;
-  engine::GameObject* label = engine::GameObject::Create("Label");
-  label->transform().SetParent(&render->transform(), false);
-  label->transform().SetLocalPosition(Vector3(0, 0, 1));
-  label->transform().SetLocalScale(Vector3(0.005f, 0.005f, 0.005f));
-  label->AddComponent<engine::RectTransform>().sizeDelta = engine::Vector2(400, 100);
-  auto& text = label->AddComponent<engine::Text>();
-  text.fontSize = 60;
-  text.alignment = engine::TextAnchor::MiddleCenter;
-  render->SetActive(false);
+// The play scene's own text-decal renderer, taken from the shipped scene file.
+std::unique_ptr<engine::Prefab> MakeTextRenderer() {
+  std::ifstream in(engine::testing::DataPath() / "scenes/play.json");
+  const engine::Json scene = engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+  for (const engine::Json& object : scene["objects"])
+    if (object.value("name", "") == "DynamicDecal") {
+      auto prefab = engine::Prefab::FromJson(object, "DynamicDecal");
+      if (prefab) engine::Instantiate(*prefab);
+      return prefab;
+    }
+  return nullptr;
 }
 
 void BM_SelfPaint25Images5Texts(benchmark::State& state) {
   BenchGame game;
   engine::World world;
-  engine::RenderTexture target(512, 128, 0);
-  MakeTextRenderer(target);
+  const std::unique_ptr<engine::Prefab> renderer = MakeTextRenderer();
+  if (!renderer) {
+    state.SkipWithError("the play scene has no DynamicDecal");
+    return;
+  }
   engine::GameObject* car = CarSettings::FindCarById("car_sedan")->InstantiateGameModel({}, {}, nullptr);
   auto* tuning = car->GetComponent<TuningController>();
   tuning->Initialize();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "car_model/car_model_test_support.h"
@@ -32,6 +34,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/runtime/world.h"
+#include "engine/testing/test_support.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/register_widgets.h"
 #include "engine/widgets/text.h"
@@ -94,31 +97,18 @@ class PaintTuningTest : public CarModelTest {
     return *tuning;
   }
 
-  // The scene's text-decal renderer, as the play scene has it.
+  // The play scene's own text-decal renderer, taken from the shipped scene file.
   void MakeTextRenderer() {
-    engine::GameObject* holder = engine::GameObject::Create("DynamicDecal");
-    holder->SetTag("DynamicDecal");
-    holder->transform().SetPosition(Vector3(0, -500, 0));
-    engine::GameObject* render = engine::GameObject::Create("TextRender");
-    render->transform().SetParent(&holder->transform(), false);
-    auto* camera = &engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-    camera->transform().SetParent(&render->transform(), false);
-    camera->orthographic = true;
-    camera->orthographicSize = 0.25f;
-    camera->nearClipPlane = 0.1f;
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color::clear;
-    textTarget_ = std::make_unique<engine::RenderTexture>(512, 128, 0);
-    camera->targetTexture = textTarget_.get();
-    engine::GameObject* label = engine::GameObject::Create("Label");
-    label->transform().SetParent(&render->transform(), false);
-    label->transform().SetLocalPosition(Vector3(0, 0, 1));
-    label->transform().SetLocalScale(Vector3(0.005f, 0.005f, 0.005f));
-    label->AddComponent<engine::RectTransform>().sizeDelta = engine::Vector2(400, 100);
-    auto* text = &label->AddComponent<engine::Text>();
-    text->fontSize = 60;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    render->SetActive(false);
+    std::ifstream in(engine::testing::DataPath() / "scenes/play.json");
+    const engine::Json scene = engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+    for (const engine::Json& object : scene["objects"])
+      if (object.value("name", "") == "DynamicDecal") {
+        textRenderer_ = engine::Prefab::FromJson(object, "DynamicDecal");
+        ASSERT_NE(textRenderer_, nullptr);
+        engine::Instantiate(*textRenderer_);
+        return;
+      }
+    FAIL() << "the play scene has no DynamicDecal";
   }
 
   static engine::Texture2D* Baked(TuningController& t) {
@@ -140,7 +130,7 @@ class PaintTuningTest : public CarModelTest {
   }
 
   engine::World world_;
-  std::unique_ptr<engine::RenderTexture> textTarget_;
+  std::unique_ptr<engine::Prefab> textRenderer_;
 };
 
 TEST_F(PaintTuningTest, NoDecalsKeepTheCleanTextureAndNeverEnterPaintMode) {
