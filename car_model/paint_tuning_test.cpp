@@ -28,16 +28,12 @@
 #include "engine/object/transform.h"
 #include "engine/physics/register_physics.h"
 #include "engine/reflect/json.h"
-#include "engine/render/camera.h"
 #include "engine/render/paintable_texture.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/runtime/world.h"
 #include "engine/testing/test_support.h"
-#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/register_widgets.h"
-#include "engine/widgets/text.h"
 
 namespace {
 
