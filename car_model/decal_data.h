@@ -3,6 +3,7 @@
 // drawing order (lower priority draws first). The text and picture kinds add their own fields.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -51,4 +52,8 @@ class DecalData {
  private:
   static const DecalData& Deref(const DecalData& d) { return d; }
   static const DecalData& Deref(const DecalData* d) { return *d; }
+  template <class P>
+  static const DecalData& Deref(const std::unique_ptr<P>& d) {
+    return *d;
+  }
 };

@@ -1,3 +1,6 @@
+#include "car_model/car_paintable.h"
+#include "car_model/hit_point_save.h"
+#include "car_model/paint_settings.h"
 #include "car_model/register_car_model.h"
 
 #include "car_model/body_kit_entity.h"
@@ -33,12 +36,15 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   LockServices::SetUserEmailProvider(&SocialInstance::UserEmail);
   r.Register<CarSettings>("CarSettings");
   r.Register<TuningConfig>("TuningConfig");
+  r.Register<PaintSettings>("PaintSettings");
   r.Register<WheelsConfig>("WheelsConfig");
   r.Register<BodyKitEntity>("BodyKitEntity");
   r.Register<CarMaterialSettings>("CarMaterialSettings");
   r.Register<CarStateHolder>("CarStateHolder");
   r.Register<TuningController>("TuningController");
   r.Register<CarChasisRenderer>("CarChasisRenderer");
+  r.Register<CarPaintable>("CarPaintable");
+  r.Register<HitPointSave>("HitPointSave");
   r.Register<CarToneRenderer>("CarToneRenderer");
   r.Register<CarWheelRenderer>("CarWheelRenderer");
   r.Register<CarNumber>("CarNumber");

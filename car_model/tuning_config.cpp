@@ -70,6 +70,7 @@ void TuningConfig::Describe(engine::Fields& f) {
   f("paint", paint);
   f("defaultTextPaintDecals", defaultTextPaintDecals);
   f("defaultImagePaintDecals", defaultImagePaintDecals);
+  f("paintConfig", paintConfig);
   f("pistons", pistons);
   f("pistonConfigs", pistonConfigs);
   f("defaultPistons", defaultPistons);

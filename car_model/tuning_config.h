@@ -11,6 +11,7 @@
 #include "car_model/doors_config.h"
 #include "car_model/gear_box_config.h"
 #include "car_model/material_config.h"
+#include "car_model/paint_config.h"
 #include "car_model/performance_config.h"
 #include "car_model/tuning_state.h"
 #include "car_model/turbo_config.h"
@@ -116,6 +117,7 @@ class TuningConfig final : public engine::Asset {
   bool paint = false;
   std::vector<TextDecalData> defaultTextPaintDecals;
   std::vector<ImageDecalData> defaultImagePaintDecals;
+  PaintConfig paintConfig;
   // Performance, by tier (index 0 is the stock part).
   bool pistons = false;
   std::vector<PerformanceConfig> pistonConfigs;

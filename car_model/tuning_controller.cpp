@@ -6,7 +6,9 @@
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
 #include "car_model/lock_services.h"
+#include "car_model/car_paintable.h"
 #include "car_model/material_painter.h"
+#include "car_model/paint_tuning.h"
 #include "car_model/renderer_holder.h"
 #include "car_model/wheel_scale.h"
 #include "core/game_data.h"
@@ -72,6 +74,8 @@ void TuningController::Awake() {
 }
 
 void TuningController::OnDestroy() {
+  if (paintTuning_) paintTuning_->Destroy();
+  paintTuning_.reset();
   FollowTrunk(nullptr);
   FollowCar(nullptr);
   // The car's renderers go with the car; pooled instances were given their own materials back.
@@ -114,10 +118,17 @@ void TuningController::Initialize() {
   for (auto* w : car.GetComponentsInChildren<Vexa_WheelCollider>(false)) wheelColliders_.emplace_back(w);
   carParts_.clear();
   for (auto* p : car.GetComponentsInChildren<CarPart>(true)) carParts_.emplace_back(p);
+  paintable_ = car.GetComponentInChildren<CarPaintable>(true);
 
   savedState = TuningState();
   currentState = TuningState();
   if (controller_) defaultControllerVariables = ControllerVariables(*controller_);
+
+  if (paintTuning_) {
+    paintTuning_->Decal().UpdateTextDecal();  // a second initialisation
+  } else if (auto* body = car.GetComponent<CarBehaviour>()) {
+    paintTuning_ = std::make_unique<class PaintTuning>(body, chasisRenderers_, paintable_.Get(), config);
+  }
 
   const TuningConfig& c = Config();
   if (!c.chasisMaterialConfigs.empty()) SetChasisMaterial(c.defaultChasisMaterial);
@@ -199,7 +210,7 @@ void TuningController::ApplyState(TuningState state) {
   if (c.rearStroboscope) SetRearStroboscope(state.rearStroboscope);
   if (c.subwoofer) SetSubwoofer(state.subwoofer);
   if (c.subwooferColor) SetSubwooferColor(state.subwoowerColor);
-  // Decals are drawn by the car's decal painter, which is not part of this component.
+  if (c.paint && paintTuning_) paintTuning_->SelfPaint(state.imageDecals.list, state.textDecals.list);
   if (c.pistons) SetPistonsTear(state.pistonsTear);
   if (c.cylinders) SetCylindersTear(state.cylindersTear);
   if (c.clutch) SetClutchTear(state.clutchTear);

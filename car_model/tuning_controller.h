@@ -29,6 +29,8 @@ class Renderer;
 }  // namespace engine
 
 class CarChasisRenderer;
+class CarPaintable;
+class PaintTuning;
 class CarPart;
 class CarNumber;
 class CarNumberText;
@@ -84,6 +86,10 @@ class TuningController final : public engine::Behaviour,
   bool HaveSubwoofer() const { return static_cast<bool>(subwoofer_); }
   engine::Transform* SubwooferTransform() const;
   const std::vector<engine::Ref<CarPart>>& CarParts() const { return carParts_; }
+  /// The car's decal painter; null for a car without a car object.
+  class PaintTuning* PaintTuning() const { return paintTuning_.get(); }
+  /// The car's paintable body, or null.
+  CarPaintable* Paintable() const { return paintable_.Get(); }
 
   // Unlocking.
   void Unlock(const BaseConfig& option);
@@ -182,6 +188,8 @@ class TuningController final : public engine::Behaviour,
   std::vector<engine::Ref<CarPart>> carParts_;
   engine::Ref<CarPart> followedTrunk_;
   engine::Ref<CarBehaviour> carBehaviour_;
+  engine::Ref<CarPaintable> paintable_;
+  std::unique_ptr<class PaintTuning> paintTuning_;
 
   engine::Ref<engine::GameObject> spoiler_, policeFlasher_, mainStrobe_, secondaryStrobe_, rearStrobe_, subwoofer_;
   engine::Ref<engine::Renderer> spoilerRenderer_, subwooferRenderer_;

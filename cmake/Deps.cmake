@@ -31,3 +31,9 @@ endif()
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 add_library(deps::sndfile INTERFACE IMPORTED)
 target_link_libraries(deps::sndfile INTERFACE PkgConfig::SNDFILE)
+
+# Image decode/encode and font rasterising: Debian builds stb's code into libstb, so nothing
+# defines an *_IMPLEMENTATION; only engine/render links it.
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+add_library(deps::stb INTERFACE IMPORTED)
+target_link_libraries(deps::stb INTERFACE PkgConfig::STB)

@@ -1,10 +1,13 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/debug.h"
 #include "engine/reflect/fields.h"
+#include "engine/object/game_object.h"
 #include "engine/render/render_system.h"
+#include "engine/render/text_label.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/world.h"
 
@@ -28,6 +31,45 @@ void Camera::OnDisable() {
   if (!listed_) return;
   gameObject().world().GetSystem<RenderSystem>().RemoveCamera(*this);
   listed_ = false;
+}
+
+void Camera::Render() {
+  ++renderCount_;
+  RenderTexture* target = targetTexture;
+  if (!target) return;
+  if (clearFlags == CameraClearFlags::SolidColor || clearFlags == CameraClearFlags::Skybox)
+    target->Clear(backgroundColor);
+  else
+    target->Pixels();
+  const float w = static_cast<float>(target->width()), h = static_cast<float>(target->height());
+  for (TextLabel* label : gameObject().world().GetSystem<RenderSystem>().Labels()) {
+    GameObject& holder = label->LabelObject();
+    if (!holder.ActiveInHierarchy() || !cullingMask.Contains(holder.Layer())) continue;
+    TextLabel::Layout l = label->LabelLayout();
+    const Font* font = l.font ? l.font : Font::Default();
+    if (!font || l.text.empty() || l.rect.height <= 0 || l.fontSize <= 0) continue;
+    // The rectangle's corners on the target, in pixels.
+    const Vector3 corners[4] = {Vector3(l.rect.xMin(), l.rect.yMin(), 0), Vector3(l.rect.xMax(), l.rect.yMin(), 0),
+                                Vector3(l.rect.xMin(), l.rect.yMax(), 0), Vector3(l.rect.xMax(), l.rect.yMax(), 0)};
+    Vector3 p[4];
+    bool inFront = true;
+    for (int i = 0; i < 4; ++i) {
+      p[i] = WorldToScreenPoint(l.localToWorld.MultiplyPoint3x4(corners[i]));
+      inFront = inFront && p[i].z >= nearClipPlane && p[i].z <= farClipPlane;
+    }
+    if (!inFront) continue;
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vector3& q : p) {
+      x0 = std::min(x0, q.x);
+      x1 = std::max(x1, q.x);
+      y0 = std::min(y0, q.y);
+      y1 = std::max(y1, q.y);
+    }
+    if (x1 < 0 || y1 < 0 || x0 > w || y0 > h) continue;  // out of view
+    const float pixelsPerUnit = (y1 - y0) / l.rect.height;
+    font->Draw(*target, l.text, l.style, static_cast<float>(l.fontSize) * pixelsPerUnit, l.color,
+               Rect::MinMaxRect(x0, y0, x1, y1), l.horizontal, l.vertical);
+  }
 }
 
 void Camera::SetPixelSize(int width, int height) {

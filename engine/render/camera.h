@@ -51,8 +51,10 @@ class Camera final : public Behaviour {
   Ray ScreenPointToRay(const Vector3& position) const;
   Ray ViewportPointToRay(const Vector3& position) const;
 
-  /// Renders once now; headless this only counts (RenderCount) for code that waits on it.
-  void Render() { ++renderCount_; }
+  /// Renders once now. Into a target texture: its pixels are cleared by clearFlags and every
+  /// text label in view (its layer in cullingMask) is drawn; onto the screen nothing is drawn.
+  /// Counted either way (RenderCount) for code that waits on it.
+  void Render();
   int RenderCount() const { return renderCount_; }
 
   void OnEnable() override;

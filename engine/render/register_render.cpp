@@ -3,11 +3,14 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/font.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/paintable_model.h"
+#include "engine/render/paintable_texture.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "engine/render/quality_settings.h"
@@ -26,6 +29,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
   r.Register<Material>("Material");
   r.Register<Mesh>("Mesh");
   r.Register<RenderTexture>("RenderTexture");
+  r.Register<Font>("Font");
   r.Register<QualitySettings>("QualitySettings");
   // Components.
   r.Register<MeshFilter>("MeshFilter");
@@ -39,6 +43,8 @@ void RegisterRenderTypes(TypeRegistry& r) {
   r.Register<Projector>("Projector");
   r.Register<ParticleSystem>("ParticleSystem");
   r.Register<TextMesh>("TextMesh");
+  r.Register<PaintableTexture>("PaintableTexture");
+  r.Register<PaintableModel>("PaintableModel");
 }
 
 }  // namespace engine

@@ -63,5 +63,35 @@ TEST_F(RenderAssetsFuzzTest, MutatedFilesNeverCrashAndReadBackTheSame) {
     "pixels": [[1,0,0,1], [0,1,0,1], [0,0,1,1], [1,1,1,0.5]]})", 3);
 }
 
+
+TEST_F(RenderAssetsFuzzTest, DamagedPictureBytesNeverCrashTheDecoder) {
+  Texture2D source(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) source.SetPixel(x, y, Color(x / 8.0f, y / 8.0f, 0.5f, (x + y) / 14.0f));
+  const std::vector<std::uint8_t> png = source.EncodeToPNG();
+  ASSERT_FALSE(png.empty());
+  std::mt19937 rng(7);
+  int decoded = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<std::uint8_t> bytes = png;
+    const int edits = 1 + static_cast<int>(rng() % 6);
+    for (int i = 0; i < edits && !bytes.empty(); ++i) {
+      const std::size_t at = rng() % bytes.size();
+      if (rng() % 5 == 0)
+        bytes.resize(at);
+      else
+        bytes[at] = static_cast<std::uint8_t>(rng());
+    }
+    Texture2D t(2, 2);
+    if (t.LoadImage(bytes)) {
+      ++decoded;
+      EXPECT_EQ(t.GetPixels().size(), static_cast<std::size_t>(t.width()) * t.height());
+    } else {
+      EXPECT_EQ(t.width(), 2);  // a refused picture changes nothing
+    }
+  }
+  EXPECT_GT(decoded, 0);
+}
+
 }  // namespace
 }  // namespace engine

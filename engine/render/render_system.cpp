@@ -57,6 +57,12 @@ void RenderSystem::AddCamera(Camera& c) {
 
 void RenderSystem::RemoveCamera(Camera& c) { std::erase(cameras_, &c); }
 
+void RenderSystem::AddLabel(TextLabel& label) {
+  if (std::find(labels_.begin(), labels_.end(), &label) == labels_.end()) labels_.push_back(&label);
+}
+
+void RenderSystem::RemoveLabel(TextLabel& label) { std::erase(labels_, &label); }
+
 QualitySettings& RenderSystem::qualitySettings() {
   if (!qualityLoaded_) {
     qualityLoaded_ = true;

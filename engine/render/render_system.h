@@ -14,6 +14,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+class TextLabel;
 class World;
 
 class RenderSystem final : public WorldSystem {
@@ -39,11 +40,16 @@ class RenderSystem final : public WorldSystem {
   void Remove(Renderer& renderer);
   void AddCamera(Camera& camera);
   void RemoveCamera(Camera& camera);
+  /// Text labels that cameras rendering into a texture draw: listed while enabled.
+  void AddLabel(TextLabel& label);
+  void RemoveLabel(TextLabel& label);
+  const std::vector<TextLabel*>& Labels() const { return labels_; }
 
  private:
   World& world_;
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
+  std::vector<TextLabel*> labels_;
   RenderSettings renderSettings_;
   QualitySettings quality_;
   bool qualityLoaded_ = false;

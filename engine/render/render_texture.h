@@ -1,6 +1,10 @@
 #pragma once
-// A texture that a camera renders into. Headless nothing is drawn into it; its size and state are
-// kept so that code which renders into one and hands it on works unchanged.
+// A texture that a camera renders into. Its pixels live on the CPU: a camera rendering into it
+// clears them and draws the text labels it sees (text decals are made this way); code that
+// renders into one and hands it on reads them back.
+#include <vector>
+
+#include "engine/math/color.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -14,9 +18,19 @@ class RenderTexture final : public Texture {
   int width() const override { return width_; }
   int height() const override { return height_; }
   int depth() const { return depth_; }
-  void Create() { created_ = true; }
-  void Release() { created_ = false; }
+  /// Makes the pixels (clear) when they do not exist yet.
+  void Create();
+  /// Frees the pixels.
+  void Release();
   bool IsCreated() const { return created_; }
+
+  /// The pixels, row by row from the bottom-left (created on first use).
+  const std::vector<Color>* ReadablePixels() const override;
+  std::vector<Color>& Pixels();
+  /// Every pixel set to the colour.
+  void Clear(const Color& color);
+  /// Out-of-range coordinates give clear.
+  Color GetPixel(int x, int y) const;
 
   void Describe(Fields& f) override;
 
@@ -25,6 +39,7 @@ class RenderTexture final : public Texture {
   int height_ = 256;
   int depth_ = 24;
   bool created_ = false;
+  mutable std::vector<Color> pixels_;
 };
 
 }  // namespace engine

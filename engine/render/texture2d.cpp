@@ -1,9 +1,12 @@
 #include "engine/render/texture2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "engine/assets/resources.h"
 #include "engine/log/debug.h"
+#include "engine/render/image_codec.h"
 #include "engine/reflect/fields.h"
 
 namespace engine {
@@ -24,7 +27,17 @@ bool KnownFormat(TextureFormat f) {
   return false;
 }
 
-float Byte(float v) { return std::round(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f; }
+// The 256 values an 8-bit channel keeps.
+const std::array<float, 256>& ByteValues() {
+  static const std::array<float, 256> values = [] {
+    std::array<float, 256> v{};
+    for (int i = 0; i < 256; ++i) v[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
+    return v;
+  }();
+  return values;
+}
+// Rounds half away from zero, as std::round does for these non-negative values, without the call.
+float Byte(float v) { return ByteValues()[static_cast<std::size_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f)]; }
 
 int Wrap(int v, int size, TextureWrapMode mode) {
   if (mode == TextureWrapMode::Clamp) return std::clamp(v, 0, size - 1);
@@ -53,6 +66,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
   height_ = height;
   format_ = format;
   pixels_.assign(static_cast<size_t>(width) * height, Stored(Color::clear));
+  Uncompress();
   return true;
 }
 
@@ -77,7 +91,10 @@ Color Texture2D::Stored(const Color& c) const {
 
 Color Texture2D::GetPixel(int x, int y) const { return pixels_[Index(x, y)]; }
 
-void Texture2D::SetPixel(int x, int y, const Color& color) { pixels_[Index(x, y)] = Stored(color); }
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+  Uncompress();
+  pixels_[Index(x, y)] = Stored(color);
+}
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
   float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
@@ -111,6 +128,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const std::vector<Color>& 
     Debug::LogError("Texture2D {0}: {1} pixels given for a block of {2}", Name(), colors.size(), w * h);
     return;
   }
+  Uncompress();
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) pixels_[(y + j) * width_ + x + i] = Stored(colors[j * w + i]);
 }
@@ -129,6 +147,18 @@ void Texture2D::Describe(Fields& f) {
     f("pixels", pixels_);
     return;
   }
+  if (f.Has("image")) {
+    std::string file;
+    f("image", file);
+    DecodedImage image;
+    if (!ImageCodec::DecodeFile(Resources::Root() / file, image) ||
+        !Reinitialize(image.width, image.height, TextureFormat::RGBA32)) {
+      Debug::LogError("Texture2D {0}: the image {1} cannot be read; it stays {2}x{3}", Name(), file, width_, height_);
+      return;
+    }
+    pixels_ = std::move(image.pixels);
+    return;
+  }
   if (w != width_ || h != height_ || fmt != format_) Reinitialize(w, h, fmt);
   Color fill = Color::clear;
   if (f.Has("fill")) {
@@ -141,5 +171,49 @@ void Texture2D::Describe(Fields& f) {
     SetPixels(given);
   }
 }
+
+std::unique_ptr<Texture2D> Texture2D::CopyReadable(TextureFormat format) const {
+  auto copy = std::make_unique<Texture2D>(width_, height_, format);
+  copy->SetName(Name());
+  copy->wrapMode = wrapMode;
+  copy->filterMode = filterMode;
+  std::vector<Color>& out = copy->pixels_;
+  if (format == TextureFormat::RGBA32 || format == TextureFormat::ARGB32) {
+    const std::array<float, 256>& table = ByteValues();
+    auto byte = [&table](float v) { return table[static_cast<std::size_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f)]; };
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const Color& c = pixels_[i];
+      out[i] = Color(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    }
+  } else {
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = copy->Stored(pixels_[i]);
+  }
+  return copy;
+}
+
+void Texture2D::Compress(bool highQuality) {
+  compressPending_ = true;
+  compressLevel_ = highQuality ? 2 : 1;
+  compressed_.clear();
+}
+
+const std::vector<std::uint8_t>& Texture2D::CompressedBytes() const {
+  if (compressPending_) {
+    compressPending_ = false;
+    compressed_ = ImageCodec::EncodePNG(width_, height_, pixels_, compressLevel_);
+  }
+  return compressed_;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePNG(width_, height_, pixels_, 6); }
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
+  DecodedImage image;
+  if (!ImageCodec::Decode(bytes, image) || !Reinitialize(image.width, image.height, TextureFormat::RGBA32)) return false;
+  pixels_ = std::move(image.pixels);
+  return true;
+}
+
+bool Texture2D::WritePNG(const std::string& path) const { return ImageCodec::WritePNG(path, width_, height_, pixels_); }
 
 }  // namespace engine

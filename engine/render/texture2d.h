@@ -5,7 +5,11 @@
 // As an asset, data/Resources/<name>.json describes it:
 //   {"width": 2, "height": 2, "format": 4, "fill": {"r":1,"g":1,"b":1,"a":1}, "pixels": [[r,g,b,a], ...]}
 // "pixels" (row by row from the bottom-left) is optional; without it every pixel is "fill".
+// "image" names a PNG file under data/Resources instead (a brush picture): size and pixels come
+// from it, in RGBA32.
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -47,6 +51,30 @@ class Texture2D final : public Texture {
   bool Reinitialize(int width, int height, TextureFormat format);
   bool Reinitialize(int width, int height) { return Reinitialize(width, height, format_); }
 
+  /// A readable copy of the pixels in the format (ARGB32 for painted textures), without mipmaps.
+  std::unique_ptr<Texture2D> CopyReadable(TextureFormat format = TextureFormat::ARGB32) const;
+  /// Keeps the pixels in their lossless PNG form (the pixels stay readable and unchanged);
+  /// highQuality packs harder. The bytes are packed when first asked for, so a texture that is
+  /// baked and only shown never pays for it. A texture changed afterwards is no longer compressed.
+  void Compress(bool highQuality);
+  bool IsCompressed() const { return compressPending_ || !compressed_.empty(); }
+  /// The PNG bytes of the compressed pixels; empty when not compressed.
+  const std::vector<std::uint8_t>& CompressedBytes() const;
+  /// PNG bytes of the pixels as they are now.
+  std::vector<std::uint8_t> EncodeToPNG() const;
+  /// Takes size and pixels from image bytes (format RGBA32); false, changing nothing, for bytes
+  /// that are not an image.
+  [[nodiscard]] bool LoadImage(const std::vector<std::uint8_t>& bytes);
+  /// Writes the pixels as a PNG file (test dumps, tools); false when it cannot be written.
+  bool WritePNG(const std::string& path) const;
+
+  const std::vector<Color>* ReadablePixels() const override { return &pixels_; }
+  /// The pixels for writing in place (painting); the caller keeps to the format's values.
+  std::vector<Color>& EditPixels() {
+    Uncompress();
+    return pixels_;
+  }
+
   void Describe(Fields& f) override;
 
  private:
@@ -57,6 +85,14 @@ class Texture2D final : public Texture {
   int height_ = 1;
   TextureFormat format_ = TextureFormat::RGBA32;
   std::vector<Color> pixels_;
+  void Uncompress() {
+    compressPending_ = false;
+    compressed_.clear();
+  }
+
+  mutable std::vector<std::uint8_t> compressed_;
+  mutable bool compressPending_ = false;
+  int compressLevel_ = 1;
   int applyCount_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/texture2d.h"
 
+#include <filesystem>
+
 #include "engine/log/debug.h"
 #include "engine/render/render_test_support.h"
 
@@ -64,6 +66,41 @@ TEST_F(Texture2DTest, LoadsFromItsDescription) {
   ASSERT_NE(huge, nullptr);
   EXPECT_EQ(huge->width(), 1);
   EXPECT_TRUE(log.Contains("bad size"));
+}
+
+
+TEST_F(Texture2DTest, PngFormsAreLosslessAndBadImagesChangeNothing) {
+  Texture2D t(3, 2, TextureFormat::RGBAFloat);
+  t.SetPixels({Color(1, 0, 0, 1), Color(0, 1, 0, 0.5f), Color(0, 0, 1, 0), Color::white, Color::black,
+               Color(0.2f, 0.4f, 0.6f, 0.8f)});
+  std::unique_ptr<Texture2D> copy = t.CopyReadable();
+  EXPECT_EQ(copy->format(), TextureFormat::ARGB32);
+  EXPECT_FALSE(copy->IsCompressed());
+  copy->Compress(true);
+  ASSERT_TRUE(copy->IsCompressed());
+  Texture2D decoded;
+  ASSERT_TRUE(decoded.LoadImage(copy->CompressedBytes()));
+  EXPECT_EQ(decoded.width(), 3);
+  EXPECT_EQ(decoded.GetPixels(), copy->GetPixels());  // rows keep their bottom-up order
+  copy->SetPixel(0, 0, Color::clear);
+  EXPECT_FALSE(copy->IsCompressed());  // a change drops the packed form
+
+  EXPECT_FALSE(decoded.LoadImage({1, 2, 3, 4}));
+  EXPECT_EQ(decoded.width(), 3);
+
+  // A brush picture named by its asset: a dump written by one texture is read by another.
+  std::filesystem::create_directories(dir_.Path() / "Resources/Decals");
+  ASSERT_TRUE(t.WritePNG((dir_.Path() / "Resources/Decals/dot.png").string()));
+  WriteAsset("Decals/dot", R"({"image": "Decals/dot.png"})");
+  WriteAsset("Decals/missing", R"({"image": "Decals/none.png"})");
+  auto* dot = Resources::Load<Texture2D>("Decals/dot");
+  ASSERT_NE(dot, nullptr);
+  EXPECT_EQ(dot->GetPixel(2, 1), copy->GetPixel(2, 1));
+  LogCapture log;
+  auto* missing = Resources::Load<Texture2D>("Decals/missing");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->width(), 1);
+  EXPECT_EQ(log.Count(LogType::Error), 1);
 }
 
 }  // namespace
