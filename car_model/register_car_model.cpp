@@ -13,6 +13,7 @@
 #include "car_model/damage_part.h"
 #include "car_model/damage_settings.h"
 #include "car_model/dashboard.h"
+#include "car_model/dirt_controller.h"
 #include "car_model/gas_station.h"
 #include "car_model/horn.h"
 #include "car_model/lock_services.h"
@@ -57,4 +58,5 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<CarDamagePopup>("CarDamagePopup");
   r.Register<RepairServiceUI>("RepairServiceUI");
   r.Register<DamageSettings>("DamageSettings");
+  r.Register<DirtController>("DirtController");
 }

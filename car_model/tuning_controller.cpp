@@ -5,6 +5,7 @@
 
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
+#include "car_model/dirt_controller.h"
 #include "car_model/lock_services.h"
 #include "car_model/material_painter.h"
 #include "car_model/renderer_holder.h"
@@ -211,6 +212,8 @@ void TuningController::ApplyState(TuningState state) {
   if (c.brakes) SetBrakesTear(state.brakesTear);
   if (c.weightReduction) SetWeightReduction(state.weightReduction);
   RecalculateControllerValues();
+  // The steps above may have replaced the chassis materials, which then lack the dirt values.
+  if (auto* dirt = GetComponentInChildren<DirtController>(true)) dirt->InitMaterials();
 }
 
 // --- performance ---
