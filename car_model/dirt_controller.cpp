@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "car_model/renderer_holder.h"
+#include "car_model/tuning_controller.h"
 #include "core/game_data.h"
 #include "core/game_save_manager.h"
 #include "core/string_extensions.h"
@@ -84,25 +85,32 @@ void DirtController::SetDirtiness(float value) {
   GameData::SetFloat(DirtKey(carId), std::isfinite(value) ? engine::Mathf::Clamp01(value) : 0.f);
 }
 
-void DirtController::SetContrast(float contrast) {
+std::vector<engine::Material*> DirtController::Materials() {
+  // With a tuning component the body materials are the car's own copies, shared between the
+  // renderers that show them; without one each renderer keeps copies of its own.
+  if (auto* tuning = GetComponentInParent<TuningController>()) {
+    tuning->OwnChasisMaterials();
+    return tuning->ChasisMaterials();
+  }
+  std::vector<engine::Material*> out;
   for (auto& r : renderers) {
     if (!r) continue;
-    for (engine::Material* m : r->materials()) {
-      if (m) m->SetFloat("_Contrast", contrast);
-    }
+    for (engine::Material* m : r->materials())
+      if (m) out.push_back(m);
   }
+  return out;
+}
+
+void DirtController::SetContrast(float contrast) {
+  for (engine::Material* m : Materials()) m->SetFloat("_Contrast", contrast);
 }
 
 void DirtController::InitMaterials() {
   if (!found_) FindParts();
-  for (auto& r : renderers) {
-    if (!r) continue;
-    for (engine::Material* m : r->materials()) {
-      if (!m) continue;
-      m->SetFloat("_UseDirt", 1);
-      m->SetColor("_DirtColor", DIRT_COLOR);
-      m->EnableKeyword("_USE_DIRT");
-    }
+  for (engine::Material* m : Materials()) {
+    m->SetFloat("_UseDirt", 1);
+    m->SetColor("_DirtColor", DIRT_COLOR);
+    m->EnableKeyword("_USE_DIRT");
   }
   UpdateDirty();
 }

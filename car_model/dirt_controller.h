@@ -9,6 +9,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/routine.h"
 
@@ -59,6 +60,7 @@ class DirtController final : public engine::Behaviour {
   engine::Routine GatherRoutine();
   engine::Routine CleanRoutine(float time, float wait);
   void SetContrast(float contrast);
+  std::vector<engine::Material*> Materials();
   void FindParts();
   static bool IsOnline();
   bool found_ = false;

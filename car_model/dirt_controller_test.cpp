@@ -24,15 +24,12 @@ class DirtTest : public CarServicesTest {
   static DirtController& Dirt(Vexa_CarControllerV3& car) { return *car.GetComponent<DirtController>(); }
 
   /// "_Contrast" of every chassis material of the car (all equal when the test checks).
-  static std::vector<float> Contrasts(DirtController& dirt) {
-    std::vector<float> out;
-    for (auto& r : dirt.renderers)
-      for (engine::Material* m : r->materials()) out.push_back(m->GetFloat("_Contrast"));
-    return out;
+  static std::vector<engine::Material*> Body(DirtController& dirt) {
+    return dirt.GetComponent<TuningController>()->ChasisMaterials();
   }
   static void ExpectContrast(DirtController& dirt, float value) {
-    ASSERT_FALSE(dirt.renderers.empty());
-    for (float c : Contrasts(dirt)) EXPECT_NEAR(c, value, 1e-4f);
+    ASSERT_FALSE(Body(dirt).empty());
+    for (engine::Material* m : Body(dirt)) EXPECT_NEAR(m->GetFloat("_Contrast"), value, 1e-4f);
   }
 };
 
@@ -99,13 +96,13 @@ TEST_F(DirtTest, TheContrastFollowsTheSavedDirtAndComesBackAfterATuning) {
   Vexa_CarControllerV3& car = Car();
   DirtController& dirt = Dirt(car);
   ASSERT_FALSE(dirt.renderers.empty());
-  for (auto& r : dirt.renderers) {
-    for (engine::Material* m : r->materials()) {
-      EXPECT_EQ(m->GetFloat("_UseDirt"), 1);
-      EXPECT_EQ(m->GetColor("_DirtColor"), DirtController::DIRT_COLOR);
-      EXPECT_TRUE(m->IsKeywordEnabled("_USE_DIRT"));
-    }
+  for (engine::Material* m : Body(dirt)) {
+    EXPECT_EQ(m->GetFloat("_UseDirt"), 1);
+    EXPECT_EQ(m->GetColor("_DirtColor"), DirtController::DIRT_COLOR);
+    EXPECT_TRUE(m->IsKeywordEnabled("_USE_DIRT"));
   }
+  // Per-car values go to the car's own copy, never to the template every car shares.
+  EXPECT_FALSE(engine::Resources::Load<engine::Material>("Materials/car_body_gloss")->IsKeywordEnabled("_USE_DIRT"));
   ExpectContrast(dirt, 0);
   dirt.SetDirtiness(0.5f);
   dirt.UpdateDirty();
@@ -118,7 +115,7 @@ TEST_F(DirtTest, TheContrastFollowsTheSavedDirtAndComesBackAfterATuning) {
   for (auto& r : dirt.renderers) r->SetSharedMaterial(engine::Resources::Load<engine::Material>("Materials/car_body_gloss"));
   tuning->ApplyCurrentState();
   ExpectContrast(dirt, 5);
-  for (auto& r : dirt.renderers) EXPECT_TRUE(r->material()->IsKeywordEnabled("_USE_DIRT"));
+  for (engine::Material* m : Body(dirt)) EXPECT_TRUE(m->IsKeywordEnabled("_USE_DIRT"));
 }
 
 // Cleaning stores 0 and saves at once; the picture fades from the old dirt over time seconds after
