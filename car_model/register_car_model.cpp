@@ -10,6 +10,9 @@
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
 #include "car_model/car_state_holder.h"
+#include "car_model/car_wash_door.h"
+#include "car_model/car_wash_system.h"
+#include "car_model/car_wash_ui.h"
 #include "car_model/damage_part.h"
 #include "car_model/damage_settings.h"
 #include "car_model/dashboard.h"
@@ -22,6 +25,7 @@
 #include "car_model/repair_service_ui.h"
 #include "car_model/tuning_config.h"
 #include "car_model/tuning_controller.h"
+#include "car_model/wash_trigger.h"
 #include "car_model/wheel_scale.h"
 #include "car_model/wheels_config.h"
 #include "engine/net/register_net.h"
@@ -59,4 +63,8 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<RepairServiceUI>("RepairServiceUI");
   r.Register<DamageSettings>("DamageSettings");
   r.Register<DirtController>("DirtController");
+  r.Register<CarWashSystem>("CarWashSystem");
+  r.Register<CarWashUI>("CarWashUI");
+  r.Register<CarWashDoor>("CarWashDoor");
+  r.Register<WashTrigger>("WashTrigger");
 }
