@@ -17,6 +17,9 @@
 #include "car_model/damage_settings.h"
 #include "car_model/dashboard.h"
 #include "car_model/dirt_controller.h"
+#include "car_model/engine_type_sprite_switcher.h"
+#include "car_model/fuel_image_switcher.h"
+#include "car_model/full_map_fuel_message_switcher.h"
 #include "car_model/gas_station.h"
 #include "car_model/horn.h"
 #include "car_model/lock_services.h"
@@ -67,4 +70,7 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<CarWashUI>("CarWashUI");
   r.Register<CarWashDoor>("CarWashDoor");
   r.Register<WashTrigger>("WashTrigger");
+  r.Register<FuelImageSwitcher>("FuelImageSwitcher");
+  r.Register<EngineTypeSpriteSwitcher>("EngineTypeSpriteSwitcher");
+  r.Register<FullMapFuelMessageSwitcher>("FullMapFuelMessageSwitcher");
 }
