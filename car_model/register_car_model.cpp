@@ -20,7 +20,12 @@
 #include "car_model/engine_type_sprite_switcher.h"
 #include "car_model/fuel_image_switcher.h"
 #include "car_model/full_map_fuel_message_switcher.h"
+#include "car_model/gas_pistol.h"
 #include "car_model/gas_station.h"
+#include "car_model/gas_station_config.h"
+#include "car_model/gas_station_place.h"
+#include "car_model/gas_station_trigger.h"
+#include "car_model/gas_station_ui.h"
 #include "car_model/horn.h"
 #include "car_model/lock_services.h"
 #include "car_model/music_player.h"
@@ -56,6 +61,11 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<WheelScale>("WheelScale");
   r.Register<Horn>("Horn");
   r.Register<GasStation>("GasStation");
+  r.Register<GasStationConfig>("GasStationConfig");
+  r.Register<GasStationPlace>("GasStationPlace");
+  r.Register<GasStationTrigger>("GasStationTrigger");
+  r.Register<GasStationUI>("GasStationUI");
+  r.Register<GasPistol>("GasPistol");
   r.Register<MusicPlayer>("MusicPlayer");
   r.Register<Dashboard>("Dashboard");
   // The cars carry network views; registering twice keeps the first.
