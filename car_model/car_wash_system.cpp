@@ -10,6 +10,7 @@
 #include "driving/car_behaviour.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "engine/audio/audio_source.h"
+#include "engine/log/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/net/network.h"
 #include "engine/object/transform.h"
@@ -292,7 +293,10 @@ engine::Routine CarWashSystem::WashRoutine() {
   GUIGroup* preloader = ui ? ui->preloader.Get() : nullptr;
   const float fade = preloader ? preloader->fadeDuration : 0;
   if (body) {
-    if (auto* dirt = body->GetComponentInParent<DirtController>()) dirt->CleanCar(timeWash, fade + 3);
+    auto* dirt = body->GetComponentInParent<DirtController>();
+    engine::Debug::Log("Car wash: washing {0} (dirt {1:0.00})", washedCar_ ? washedCar_->gameObject().Name() : std::string("?"),
+                       dirt ? dirt->Dirtiness() : 0.f);
+    if (dirt) dirt->CleanCar(timeWash, fade + 3);
   }
   if (Vexa_CarControllerV3* c = washedCar_.Get()) {
     c->KillEngine();
@@ -362,6 +366,7 @@ engine::Routine CarWashSystem::WashRoutine() {
     if (source) source->volume = Mathf::Lerp(0, 1, k);
     RotateBrushes(Mathf::Lerp(0, speedBrush, k), dt);
   }
+  if (washedCar_) engine::Debug::Log("Car wash: {0} clean", washedCar_->gameObject().Name());
   Restore();
   OpenDoors();
 }

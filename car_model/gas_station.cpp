@@ -19,6 +19,7 @@
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/audio/audio_source.h"
+#include "engine/log/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -283,6 +284,7 @@ void GasStation::Refuel() {
 
 engine::Routine GasStation::RefuelRoutine() {
   const float startLevel = gasoline ? gasoline->gasoline : 1.f;
+  const float startTime = engine::Time::time();
   const EngineType type = currentCar ? currentCar->engineType : EngineType::Petrol;
   const bool electric = type == EngineType::Electric;
   OnRefuelStarted();
@@ -309,6 +311,9 @@ engine::Routine GasStation::RefuelRoutine() {
     if (engine::Mathf::Approximately(gasoline->gasoline, 1)) break;
   }
   OnRefuelComplete();
+  engine::Debug::Log("Gas station: {0} filled from {1:0.00} to {2:0.00} for {3} coins in {4:0.0} s",
+                     currentCar ? currentCar->gameObject().Name() : std::string("?"), startLevel,
+                     gasoline ? gasoline->gasoline : 0.f, RefuelCost, engine::Time::time() - startTime);
 }
 
 void GasStation::OnRefuelStarted() {
