@@ -4,16 +4,16 @@
     street (z 20), the car is washed on the bay at z 28 for 2000 coins in 9 s of brushing;
   - "GasStation" (prefabs/services/gas_station) further east at x -118: three pumps (left, right, the
     electric charger), the right one's stopping place at (-118, 25), 100 coins a unit;
-  - "DirtTrack": the course on the west rim's grass (x -265..-212, z -100..100, the ground is the
-    rim's own) reached from WestStreet, where the player's car gathers dirt when driven fast; its
-    points are the default play's lap.
+  - "DirtTrack": the lap on the west rim's grass (x -250..-210, the rim's own ground) off
+    WestStreet, where the player's car gathers dirt when driven fast; its points are the default
+    play's lap.
 The buildings are prefabs so the services' own tests drive the same objects. The sites sit
 between the generated buildings, so every other object of the city keeps its place.
 """
 
 WASH_AT = (-168, 0, 28)
 STATION_AT = (-118, 0, 25)
-TRACK_POINTS = [(-235, 5), (-235, 30), (-215, 25)]
+TRACK_POINTS = [(-226, 4), (-229, 30), (-212, 26)]
 
 
 def objects(mk):
