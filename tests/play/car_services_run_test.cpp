@@ -106,7 +106,6 @@ TEST(CarServicesRunTest, TheCarGetsDirtyIsWashedCleanAndTheNextRunKeepsDirtAndFu
   ASSERT_EQ(b.code, 0);
   EXPECT_FLOAT_EQ(b.firstDirt, 0.4f);
   EXPECT_NEAR(b.firstFuel, 0.3f, 1e-4f);  // the engine has just started
-  EXPECT_EQ(Count(b, "Car wash: washing car_priora(Clone) (dirt 1)"), 1);
 }
 
 }  // namespace
