@@ -262,6 +262,32 @@ TEST_F(GasStationTest, OnlyTheLastBodyColliderLeavingTakesTheCarOffThePlace) {
   EXPECT_EQ(hoseBreaks, 0);
 }
 
+// The player walking in (a body without a car) brings no car to the station; a pistol whose glide
+// has no length lands at once.
+TEST_F(GasStationTest, ThePlayerOnFootBringsNoCarAndAGlideOfNoLengthLands) {
+  engine::GameObject* walker = engine::GameObject::Create("Player");
+  walker->SetLayer(8);
+  walker->transform().SetPosition({0, 1, 0});
+  auto& body = walker->AddComponent<engine::Rigidbody>();
+  body.isKinematic = true;
+  walker->AddComponent<engine::BoxCollider>().size = {0.5f, 1.8f, 0.5f};
+  world.StepSeconds(0.5f);
+  EXPECT_TRUE(station->carsAtGasStation.empty());
+  EXPECT_FALSE(station->CarInPlace);
+  engine::Destroy(walker);
+  world.Step();
+
+  Vexa_CarControllerV3& car = Arrive();
+  OpenFiller(car);
+  Pistol().time = 0;
+  Pistol().Interact();
+  world.Step();
+  world.Step();
+  EXPECT_FALSE(Pistol().isMoving);
+  EXPECT_TRUE(station->place->IsPistolInCar());
+  EXPECT_LT(Pistol().transform().LocalPosition().magnitude(), 1e-4f);
+}
+
 // Online: the buy dialog comes at once without the pistol, the car is held while pumping and given
 // back when pumping ends or the station is switched off.
 TEST_F(GasStationTest, OnlineTheDialogComesAtOnceAndTheCarIsHeldWhilePumping) {
