@@ -14,10 +14,22 @@
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
 #include "car_model/car_state_holder.h"
+#include "car_model/car_wash_door.h"
+#include "car_model/car_wash_system.h"
+#include "car_model/car_wash_ui.h"
 #include "car_model/damage_part.h"
 #include "car_model/damage_settings.h"
 #include "car_model/dashboard.h"
+#include "car_model/dirt_controller.h"
+#include "car_model/engine_type_sprite_switcher.h"
+#include "car_model/fuel_image_switcher.h"
+#include "car_model/full_map_fuel_message_switcher.h"
+#include "car_model/gas_pistol.h"
 #include "car_model/gas_station.h"
+#include "car_model/gas_station_config.h"
+#include "car_model/gas_station_place.h"
+#include "car_model/gas_station_trigger.h"
+#include "car_model/gas_station_ui.h"
 #include "car_model/horn.h"
 #include "car_model/lock_services.h"
 #include "car_model/music_player.h"
@@ -25,6 +37,7 @@
 #include "car_model/repair_service_ui.h"
 #include "car_model/tuning_config.h"
 #include "car_model/tuning_controller.h"
+#include "car_model/wash_trigger.h"
 #include "car_model/wheel_scale.h"
 #include "car_model/wheels_config.h"
 #include "engine/net/register_net.h"
@@ -55,6 +68,11 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<WheelScale>("WheelScale");
   r.Register<Horn>("Horn");
   r.Register<GasStation>("GasStation");
+  r.Register<GasStationConfig>("GasStationConfig");
+  r.Register<GasStationPlace>("GasStationPlace");
+  r.Register<GasStationTrigger>("GasStationTrigger");
+  r.Register<GasStationUI>("GasStationUI");
+  r.Register<GasPistol>("GasPistol");
   r.Register<MusicPlayer>("MusicPlayer");
   r.Register<CarMusicController>("CarMusicController");
   r.Register<Dashboard>("Dashboard");
@@ -65,4 +83,12 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<CarDamagePopup>("CarDamagePopup");
   r.Register<RepairServiceUI>("RepairServiceUI");
   r.Register<DamageSettings>("DamageSettings");
+  r.Register<DirtController>("DirtController");
+  r.Register<CarWashSystem>("CarWashSystem");
+  r.Register<CarWashUI>("CarWashUI");
+  r.Register<CarWashDoor>("CarWashDoor");
+  r.Register<WashTrigger>("WashTrigger");
+  r.Register<FuelImageSwitcher>("FuelImageSwitcher");
+  r.Register<EngineTypeSpriteSwitcher>("EngineTypeSpriteSwitcher");
+  r.Register<FullMapFuelMessageSwitcher>("FullMapFuelMessageSwitcher");
 }
