@@ -299,6 +299,35 @@ TEST_F(CarSellerTest, ASalePaysForgetsTheCarAndSeatsThePlayerInTheNextOne) {
   }
 }
 
+TEST_F(CarSellerTest, LeavingTheSellerBehindThePreloaderStillTakesTheSoldCarAway) {
+  for (const bool getOut : {false, true}) {
+    SCOPED_TRACE(getOut ? "the player gets out" : "the player drives out");
+    GameData::DeleteAll();
+    engine::World caseWorld;
+    caseWorld.settings().frameTime = caseWorld.settings().fixedDeltaTime;
+    Ground();
+    inCar = false;
+    CarSeller& seller = MakeScene({}, {"car_sedan"});
+    engine::Ref<GameObject> sold(CarOf("car_sedan"));
+    ASSERT_TRUE(sold);
+    DriveIn(*sold);
+    ASSERT_TRUE(Shown());
+    panel->Sell();
+    caseWorld.StepSeconds(0.1f);
+    if (getOut) {
+      inCar = false;
+      GetOut(*sold);
+    } else {
+      Move(*sold, 30, 0);
+    }
+    EXPECT_FALSE(seller.isCarIn);
+    caseWorld.StepSeconds(1);
+    EXPECT_FALSE(CarSettings::FindCarById("car_sedan")->Available());
+    EXPECT_FALSE(sold) << "a car no longer owned is left standing";
+    EXPECT_EQ(GameState::CurrentCar(), "car_priora");
+  }
+}
+
 TEST_F(CarSellerTest, ACarThatMayNotBeSoldShowsItsPriceButNoSale) {
   struct Case {
     const char* name;
