@@ -337,16 +337,21 @@ TEST_F(CarSellerTest, ACarThatMayNotBeSoldShowsItsPriceButNoSale) {
     const char* car;
     bool spawnFree;    // a car of no garage place, as a test drive gives it
     bool online;
+    const char* unrecorded;  // a car whose record the manager lost, its place spawned
     int coinsShown;
     const char* log;  // "" when refusing needs no explanation
   };
   const Case cases[] = {
-      {"a car of no price, the only one owned", {}, {}, 2, "car_priora", false, false, 0, ""},
-      {"a car got by video", {}, {"car_hatch"}, 2, "car_hatch", false, false, 0, ""},
-      {"a test-drive car, not owned", {}, {"car_hatch"}, 2, "car_sedan", true, false, 4500, "car_sedan is not owned"},
+      {"a car of no price, the only one owned", {}, {}, 2, "car_priora", false, false, "", 0, ""},
+      {"a car got by video", {}, {"car_hatch"}, 2, "car_hatch", false, false, "", 0, ""},
+      {"a test-drive car, not owned", {}, {"car_hatch"}, 2, "car_sedan", true, false, "", 4500,
+       "car_sedan is not owned"},
       {"the next car has no garage place", {{"garage_a_1", "car_sedan"}}, {"car_sedan"}, 1, "car_sedan", false, false,
-       4500, "no next car with a garage place after car_sedan"},
-      {"online", {}, {"car_sedan"}, 2, "car_sedan", false, true, 4500, "car_sedan cannot be sold while online"},
+       "", 4500, "no next car with a garage place after car_sedan"},
+      {"the next car has no object", {}, {"car_sedan"}, 2, "car_sedan", false, false, "car_priora", 4500,
+       "the next car car_priora has no car object"},
+      {"online", {}, {"car_sedan"}, 2, "car_sedan", false, true, "", 4500,
+       "car_sedan cannot be sold while online"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -356,6 +361,7 @@ TEST_F(CarSellerTest, ACarThatMayNotBeSoldShowsItsPriceButNoSale) {
     Ground();
     engine::LogCapture log;
     MakeScene(c.stored, c.owned, c.places);
+    if (*c.unrecorded) manager->createdPlayerCars.erase(c.unrecorded);
     GameObject* car = c.spawnFree ? CarSettings::FindCarById(c.car)->InstantiateGameModel({30, 0.05f, 0}, {}, nullptr)
                                   : CarOf(c.car);
     ASSERT_NE(car, nullptr);
