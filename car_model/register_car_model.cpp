@@ -3,6 +3,7 @@
 #include "car_model/body_kit_entity.h"
 #include "car_model/car_material_settings.h"
 #include "car_model/car_settings.h"
+#include "car_model/car_state.h"
 #include "car_model/car_damage.h"
 #include "car_model/car_damage_popup.h"
 #include "car_model/car_door_holder.h"
@@ -23,6 +24,7 @@
 #include "car_model/tuning_controller.h"
 #include "car_model/wheel_scale.h"
 #include "car_model/wheels_config.h"
+#include "ui/patch_note_config.h"
 #include "engine/net/register_net.h"
 #include "engine/reflect/type_registry.h"
 #include "services/social_instance.h"
@@ -57,4 +59,10 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<CarDamagePopup>("CarDamagePopup");
   r.Register<RepairServiceUI>("RepairServiceUI");
   r.Register<DamageSettings>("DamageSettings");
+
+  // The patch notes' car pages find their cars in the catalogue.
+  CarPatchNoteConfig::SetCarLookup([](const std::string& carId) {
+    const CarState* car = CarSettings::FindCarById(carId);
+    return CarPatchNoteConfig::CarLookup{car != nullptr, car ? car->bigIcon : nullptr};
+  });
 }

@@ -18,6 +18,9 @@
 #include "ui/music_storage_proxy.h"
 #include "ui/move_to_position_ui.h"
 #include "ui/multi_image_button.h"
+#include "ui/patch_note_config.h"
+#include "ui/patch_note_ui.h"
+#include "ui/patch_note_ui_element.h"
 #include "ui/pause_ui.h"
 #include "ui/praise_texts.h"
 #include "ui/rect_transform_copy.h"
@@ -70,5 +73,11 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
   r.Register<PauseUI>("PauseUI");
   r.Register<UIPopup>("UIPopup");
+  r.Register<TextPatchNoteConfig>("TextPatchNoteConfig");
+  r.Register<ImagePatchNoteConfig>("ImagePatchNoteConfig");
+  r.Register<CarPatchNoteConfig>("CarPatchNoteConfig");
+  r.Register<PatchNoteUIElement>("PatchNoteUIElement");
+  r.Register<PatchNoteUI>("PatchNoteUI");
+  PatchNoteConfig::RegisterLoader();
   RegisterUiAudioTypes(r);
 }
