@@ -79,6 +79,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
 #include "ui/controls_type_settings.h"
+#include "ui/fuel_simple_tutorial.h"
 #include "ui/sentsivity_settings.h"
 
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
@@ -185,6 +186,11 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<PointerPressRelay>("PointerPressRelay");
 
   // Fuel.
+  // The fuel-pickup hint shows the current engine type's text and picture.
+  FuelSimpleTutorial::SetRecordSource([] {
+    const EngineUISettings::Data& data = EngineUISettings::CurrentData();
+    return FuelSimpleTutorial::Record{data.pickUpTutorialID, data.pickUpTutorialImage};
+  });
   r.Register<Gasoline>("Gasoline");
   r.Register<GasolineUI>("GasolineUI");
   r.Register<GasolineImageFillGradient>("GasolineImageFillGradient");

@@ -11,6 +11,7 @@
 #include "ui/drop_down_toggle.h"
 #include "ui/emit_renderer.h"
 #include "ui/environment_controller.h"
+#include "ui/fuel_simple_tutorial.h"
 #include "ui/image_fill_gradient.h"
 #include "ui/image_switcher.h"
 #include "ui/millis_text.h"
@@ -42,6 +43,7 @@
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
   r.Register<SimpleTutorialUI>("SimpleTutorialUI");
+  r.Register<FuelSimpleTutorial>("FuelSimpleTutorial");
   r.Register<CameraTargetManager>("CameraTargetManager");
   r.Register<CameraTargetV2>("CameraTargetV2");
   r.Register<SettingsToggle>("SettingsToggle");
