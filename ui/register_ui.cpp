@@ -8,6 +8,7 @@
 #include "ui/camera_target_manager.h"
 #include "ui/camera_target_v2.h"
 #include "ui/canvas_object.h"
+#include "ui/debug_screen.h"
 #include "ui/drop_down_toggle.h"
 #include "ui/emit_renderer.h"
 #include "ui/environment_controller.h"
@@ -80,6 +81,8 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<CarPatchNoteConfig>("CarPatchNoteConfig");
   r.Register<PatchNoteUIElement>("PatchNoteUIElement");
   r.Register<PatchNoteUI>("PatchNoteUI");
+  r.Register<DebugScreen>("DebugScreen");
+  r.Register<DebugBehaviour>("DebugBehaviour");
   PatchNoteConfig::RegisterLoader();
   RegisterUiAudioTypes(r);
 }
