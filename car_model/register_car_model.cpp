@@ -24,6 +24,7 @@
 #include "car_model/tuning_controller.h"
 #include "car_model/wheel_scale.h"
 #include "car_model/wheels_config.h"
+#include "ui/debug_screen.h"
 #include "ui/patch_note_config.h"
 #include "engine/net/register_net.h"
 #include "engine/reflect/type_registry.h"
@@ -59,6 +60,14 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<CarDamagePopup>("CarDamagePopup");
   r.Register<RepairServiceUI>("RepairServiceUI");
   r.Register<DamageSettings>("DamageSettings");
+
+  // The debug screen swaps the materials of the body renderers.
+  DebugScreen::Hooks().bodySlots = [](engine::GameObject& car) {
+    std::vector<DebugScreen::BodySlot> slots;
+    for (CarChasisRenderer* body : car.GetComponentsInChildren<CarChasisRenderer>(true))
+      slots.push_back({body->Renderer(), body->materialIndex});
+    return slots;
+  };
 
   // The patch notes' car pages find their cars in the catalogue.
   CarPatchNoteConfig::SetCarLookup([](const std::string& carId) {

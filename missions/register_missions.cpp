@@ -11,6 +11,7 @@
 #include "missions/girl_image_data.h"
 #include "missions/legend_controller.h"
 #include "missions/mission_human.h"
+#include "engine/runtime/world.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_map_projectable.h"
 #include "missions/mission_marker_holder.h"
@@ -38,6 +39,7 @@
 #include "missions/place_car_into_trailer_parking_point_action.h"
 #include "missions/test_drive_mission.h"
 #include "missions/trailer_transportation.h"
+#include "ui/debug_screen.h"
 #include "ui/pause_ui.h"
 
 void RegisterMissionTypes(engine::TypeRegistry& registry) {
@@ -80,4 +82,18 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<ParkingMissionUIEnterDialog>("ParkingMissionUIEnterDialog");
   // The pause screen names the running offline mission in its restart and exit events.
   PauseUI::SetActiveMissionProvider([]() -> BaseMission* { return MissionManager::Instance() ? MissionManager::Instance()->ActiveMission() : nullptr; });
+  // The debug screen resets the missions only while none runs.
+  DebugScreen::Hooks().missionsIdle = [] {
+    MissionManager* manager = engine::World::TryCurrent() ? MissionManager::Instance() : nullptr;
+    return manager && !manager->ActiveMission();
+  };
+  DebugScreen::Hooks().resetMissions = [] {
+    MissionManager* manager = MissionManager::Instance();
+    if (!manager) return;
+    for (const auto& mission : manager->missions)
+      if (Mission* m = mission.Get()) {
+        m->ForceReset();
+        m->ShowMission();
+      }
+  };
 }
