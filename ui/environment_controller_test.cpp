@@ -223,6 +223,22 @@ TEST_F(EnvironmentControllerTest, ANonPositiveDurationFallsBackToTheDefaultWithO
   EXPECT_EQ(log.Count(engine::LogType::Warning, "is not positive"), 2);
 }
 
+// Without being asked, the shadow mode follows the sun only one frame in 20.
+TEST_F(EnvironmentControllerTest, TheShadowModeFollowsOnlyOnLongUpdateFrames) {
+  auto& env = Make(90);
+  world.Step();
+  env.RefreshEnvironment(true);
+  ASSERT_EQ(light->shadows, engine::LightShadows::Soft);
+  env.SetSunAngle(-30);
+  int changedAt = -1;
+  for (int i = 0; i < 25 && changedAt < 0; ++i) {
+    world.Step();
+    if (light->shadows == engine::LightShadows::None) changedAt = engine::Time::frameCount();
+  }
+  ASSERT_GT(changedAt, 0);
+  EXPECT_EQ((changedAt - 1) % 20, 0);  // after a step the count already names the next frame
+}
+
 TEST(EnvironmentControllerFormatTime, WholeHoursAndMinutes) {
   const struct {
     float seconds;
