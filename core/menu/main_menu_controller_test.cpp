@@ -44,11 +44,11 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/register_widgets.h"
 #include "engine/widgets/text.h"
-#include "ui/patch_note_ui.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/widgets.h"
 #include "missions/register_missions.h"
 #include "services/register_services.h"
+#include "ui/patch_note_ui.h"
 #include "ui/register_ui.h"
 
 namespace {
