@@ -7,6 +7,7 @@
 #include "car_model/car_material_settings.h"
 #include "car_model/car_music_controller.h"
 #include "car_model/car_settings.h"
+#include "car_model/car_state.h"
 #include "car_model/car_damage.h"
 #include "car_model/car_damage_popup.h"
 #include "car_model/car_door_holder.h"
@@ -40,6 +41,8 @@
 #include "car_model/wash_trigger.h"
 #include "car_model/wheel_scale.h"
 #include "car_model/wheels_config.h"
+#include "ui/debug_screen.h"
+#include "ui/patch_note_config.h"
 #include "engine/net/register_net.h"
 #include "engine/reflect/type_registry.h"
 #include "services/social_instance.h"
@@ -91,4 +94,18 @@ void RegisterCarModelTypes(engine::TypeRegistry& r) {
   r.Register<FuelImageSwitcher>("FuelImageSwitcher");
   r.Register<EngineTypeSpriteSwitcher>("EngineTypeSpriteSwitcher");
   r.Register<FullMapFuelMessageSwitcher>("FullMapFuelMessageSwitcher");
+
+  // The debug screen swaps the materials of the body renderers.
+  DebugScreen::Hooks().bodySlots = [](engine::GameObject& car) {
+    std::vector<DebugScreen::BodySlot> slots;
+    for (CarChasisRenderer* body : car.GetComponentsInChildren<CarChasisRenderer>(true))
+      slots.push_back({body->Renderer(), body->materialIndex});
+    return slots;
+  };
+
+  // The patch notes' car pages find their cars in the catalogue.
+  CarPatchNoteConfig::SetCarLookup([](const std::string& carId) {
+    const CarState* car = CarSettings::FindCarById(carId);
+    return CarPatchNoteConfig::CarLookup{car != nullptr, car ? car->bigIcon : nullptr};
+  });
 }

@@ -288,9 +288,12 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   // Its dusk switches the street lights on, a hundred lamps a frame, each frame in the log.
   for (const char* line : {"Street lights: 100 of 408 lamps on", "Street lights: 408 of 408 lamps on"})
     EXPECT_TRUE(log.Contains(line)) << line;
-  // A first start's one error: the chosen car had no garage place yet.
-  EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "Cannot find place of the car: car_priora"));
+  // A first start's two errors: the chosen car had no garage place yet, and the menu's patch
+  // notes found no version of an earlier run.
+  EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "Cannot find place of the car: car_priora") +
+                                                   log.Count(engine::LogType::Error, "Wrond version format. No stored version"));
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot find place of the car"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Wrond version format"), 1);
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
   // The parking set: its dialog shows the difficulty and the car's group, the car stops in each
   // place of the plain course and the first win pays double.
