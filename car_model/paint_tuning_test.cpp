@@ -16,6 +16,7 @@
 #include "core/register_core.h"
 #include "driving/car_behaviour.h"
 #include "driving/register_driving.h"
+#include "driving/vexa_light_emission.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
@@ -304,6 +305,20 @@ TEST_F(PaintTuningTest, DamagedDecalIndexesNeverCrashAndNeverLeavePaintMode) {
     Apply(car, images, texts);
     ASSERT_FALSE(car.PaintTuning()->IsPainting()) << run;
     ASSERT_EQ(car.GetComponent<CarBehaviour>()->Chasis(), CarBehaviour::ChasisType::SEPARATED) << run;
+  }
+}
+
+TEST_F(PaintTuningTest, PaintModeTurnsTheLightsOffAndBackOnEvenWithoutItsTexture) {
+  for (const bool withTexture : {true, false}) {
+    TuningController& car = Spawn();
+    CarPaintable& paintable = *car.PaintTuning()->Paintable();
+    auto& lights = car.gameObject().AddComponent<Vexa_LightEmission>();
+    paintable.lightEmission = &lights;
+    if (!withTexture) paintable.texture.Reset();
+    paintable.SetActive(true);
+    EXPECT_FALSE(lights.Enabled()) << withTexture;
+    paintable.SetActive(false);
+    EXPECT_TRUE(lights.Enabled()) << withTexture;
   }
 }
 
