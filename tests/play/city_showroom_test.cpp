@@ -28,6 +28,7 @@
 #include "engine/character/character_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/analytics.h"
 #include "engine/render/renderer.h"
 #include "engine/store/key_value_store.h"
@@ -472,6 +473,40 @@ TEST_F(ShowRoomTest, TheCarsWindowSizesItsContentAndDimsEmptySlots) {
   const auto labels = numbers->GetComponentsInChildren<engine::Text>(true);
   ASSERT_EQ(labels.size(), 10u);
   for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->text, std::to_string(i + 1));
+}
+
+TEST_F(ShowRoomTest, ADrivenCarCountsOnceAtEachPassThroughTheEntrance) {
+  FirstStart();
+  GameData::SetInt("first_launch_completed", 1);
+  GameController::SetPlayerInCarSaved(true);
+  LoadCity();
+  world_.StepSeconds(1);
+  driver = GameController::Instance();
+  room = GameObject::Find("ShowRoom")->GetComponent<CarShowRoom>();
+  ASSERT_TRUE(driver->IsPlayerInCar());
+  int entered = 0;
+  CarShowRoom::onEnteredShowRoom.Subscribe([&](CarShowRoom*) { ++entered; });
+  engine::Transform& car = *driver->CurrentCar.transform;
+  engine::Rigidbody& body = *driver->CurrentCar.rigidbody;
+  // Through the doorway on its wheels (body and wheels all cross), back out and in again.
+  car.SetPositionAndRotation({-205, 0.3f, -120}, engine::Quaternion::Euler(0, 90, 0));
+  body.SetVelocity(Vector3::zero);
+  world_.StepSeconds(1);
+  EXPECT_TRUE(room->FirstShowDone());  // the zone saw the car
+  auto driveTo = [&](float x, float speed) {
+    for (int frame = 0; frame < 600 && (speed > 0 ? car.Position().x < x : car.Position().x > x); ++frame) {
+      body.SetVelocity({speed, body.Velocity().y, 0});
+      world_.StepFrames(1);
+    }
+  };
+  driveTo(-182, 6);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(Events("enter_showroom"), 1);
+  driveTo(-197, -6);  // out through the entrance is a pass too
+  EXPECT_EQ(entered, 2);
+  driveTo(-182, 6);
+  EXPECT_EQ(entered, 3);
+  EXPECT_EQ(Events("enter_showroom"), 3);
 }
 
 }  // namespace
