@@ -244,6 +244,7 @@ TEST_F(ShowRoomTest, ThePlaceOpensTheCardWithTheRowOfItsCarsState) {
       EXPECT_EQ(card->unlockMoney.text->text, PlayerMoney::Format(car->cost));
     }
     if (std::string(c.row) == "locked") {  // no own reason: the mission's name in the format
+      EXPECT_NE(TextLocalization::Localize(car->missionId), car->missionId);
       EXPECT_EQ(card->locked.text->text, TextLocalization::LocalizeFormat("format_complete_mission",
                                                                          TextLocalization::Localize("drag_race_1")));
     }
