@@ -208,6 +208,20 @@ TEST_F(ShowRoomTest, AShowCutShortByADisableIsRedoneAndABadHostessIsSkipped) {
     EXPECT_EQ(room->cachedCars.size(), 5u);
     EXPECT_EQ(static_cast<bool>(room->showroomGirl), c.hostess);
   }
+  // Cut short once the hostess is made, before she is put at her spot: she is kept and still heard.
+  Load();
+  room->ShowCarsAndGirl();
+  for (int frame = 0; frame < 60 && !room->showroomGirl; ++frame) world_.StepFrames(1);
+  ASSERT_TRUE(room->showroomGirl);
+  ASSERT_TRUE(room->carsShowingRoutine);
+  room->gameObject().SetActive(false);
+  room->gameObject().SetActive(true);
+  Walk(kInZone);
+  world_.StepSeconds(0.5f);
+  EXPECT_TRUE(room->showroomGirl->gameObject().ActiveSelf());
+  const int deaths = Events("showroom_girl_dead");
+  room->showroomGirl->onDead.Raise(room->showroomGirl.Get());
+  EXPECT_EQ(Events("showroom_girl_dead"), deaths + 1);
 }
 
 TEST_F(ShowRoomTest, ThePlaceOpensTheCardWithTheRowOfItsCarsState) {
