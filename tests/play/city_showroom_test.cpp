@@ -17,6 +17,7 @@
 #include "city/interactive_map.h"
 #include "core/game_state.h"
 #include "core/gui_group.h"
+#include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "core/player_money.h"
 #include "core/scenes/game_controller.h"
@@ -320,6 +321,28 @@ TEST_F(ShowRoomTest, BuyingWithCoinsTakesExactlyThePriceAndTheCarIsDrivenOff) {
   EXPECT_TRUE(Active(card->unlocked));
   EXPECT_FALSE(Active(card->unlockMoney));
   EXPECT_FALSE(Active(card->testDrive));
+}
+
+TEST_F(ShowRoomTest, BlueprintsBuyTheCarItsMissionOpenedOnlyWhenThereAreEnough) {
+  beforeCity = [] { GameData::SetInt("drag_race_1_completed", 1); };
+  Load();
+  Enter();
+  const CarState* sport = CarSettings::FindCarById("car_sport");
+  PlayerBlueprints::SetBlueprints(sport->cost - 1);
+  StepOn(4);
+  ASSERT_TRUE(Active(card->unlockBlueprints));
+  EXPECT_EQ(card->unlockBlueprints.text->text, PlayerMoney::Format(sport->cost));
+  card->UnlockCar();
+  EXPECT_EQ(PlayerBlueprints::Blueprints(), sport->cost - 1);
+  EXPECT_FALSE(sport->Available());
+
+  PlayerBlueprints::SetBlueprints(sport->cost);
+  engine::KeyValueStore::Instance().DeleteKey(GameData::FILE_NAME);
+  card->UnlockCar();
+  EXPECT_EQ(PlayerBlueprints::Blueprints(), 0);
+  EXPECT_TRUE(sport->Available());
+  EXPECT_TRUE(engine::KeyValueStore::Instance().HasKey(GameData::FILE_NAME));
+  EXPECT_TRUE(card->bought->IsShown());
 }
 
 TEST_F(ShowRoomTest, AGarageIsChosenOnTheCardsMapOnlyWhileItHasAFreePlace) {
