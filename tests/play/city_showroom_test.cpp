@@ -372,6 +372,17 @@ TEST_F(ShowRoomTest, AGarageIsChosenOnTheCardsMapOnlyWhileItHasAFreePlace) {
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_EQ(card->selectedGarage->id, "garage_shop");
   ASSERT_TRUE(card->applyButton->IsInteractable());
+  // Closed and opened again, the map starts with every toggle off and nothing to apply.
+  card->mapUI->Hide();
+  world_.StepSeconds(1);
+  card->PlaceToGarage();
+  world_.StepSeconds(1);
+  toggle = shopToggle();
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_FALSE(card->applyButton->IsInteractable());
+  toggle->OnPointerClick(tap);
+  ASSERT_TRUE(card->applyButton->IsInteractable());
   {
     engine::LogCapture log;
     ASSERT_TRUE(card->applyButton->Click());
