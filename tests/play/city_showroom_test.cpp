@@ -522,6 +522,14 @@ TEST_F(ShowRoomTest, TheCarsWindowSizesItsContentAndDimsEmptySlots) {
   const auto labels = numbers->GetComponentsInChildren<engine::Text>(true);
   ASSERT_EQ(labels.size(), 10u);
   for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->text, std::to_string(i + 1));
+  // The show-room's marker on the map opens the window with its cars.
+  auto* map = GameObject::Find("MapCanvas")->transform().Find("Map")->gameObject().GetComponent<InteractiveMap>();
+  GameObject* marker = room->GetComponentInChildren<CarShowRoomMapProjectable>(true)->Project(map);
+  ASSERT_NE(marker, nullptr);
+  auto* markerButton = marker->GetComponentInChildren<engine::Button>(true);
+  ASSERT_NE(markerButton, nullptr);
+  ASSERT_TRUE(markerButton->Click());
+  EXPECT_EQ(window->ShownCars(), room->CarStates());
 }
 
 TEST_F(ShowRoomTest, ADrivenCarCountsOnceAtEachPassThroughTheEntrance) {
