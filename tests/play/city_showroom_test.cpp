@@ -469,6 +469,10 @@ TEST_F(ShowRoomTest, AMissionsFirstCompletionCountsItsCarsTheHostessDeathIsSentA
   EXPECT_EQ(CarShowRoom::ActivePlace(), nullptr);  // getting into the test car closed the card
   world_.StepSeconds(1);
   EXPECT_FALSE(card->ui->IsShown());
+  // While a mission runs no car offers a test drive.
+  card->Show(*room->points[2]);
+  EXPECT_TRUE(Active(card->unlockAds));
+  EXPECT_FALSE(Active(card->testDrive));
 }
 
 TEST_F(ShowRoomTest, AnUnreadableOrShortCatalogueIsLoggedAndLeavesPlacesOff) {
