@@ -73,19 +73,8 @@ TextDecalData Words(int priority, float z, const std::string& text) {
   return d;
 }
 
-class PaintTuningTest : public CarModelTest {
+class PaintTuningTest : public CarPrefabTest {
  protected:
-  void SetUp() override {
-    CarModelTest::SetUp();
-    auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterWidgetTypes(r);
-    RegisterCoreTypes(r);
-    RegisterDrivingTypes(r);
-    GameData::Load();
-  }
-
   TuningController& Spawn(const std::string& id = "car_sedan") {
     engine::GameObject* car = CarSettings::FindCarById(id)->InstantiateGameModel({}, {}, nullptr);
     auto* tuning = car->GetComponent<TuningController>();
