@@ -53,6 +53,9 @@ constexpr double kSettleFor = 0.5;
 // instead of stopping it. Other things (a wall, a parked car) end the step as they always did.
 constexpr double kGiveWayFor = 12;
 constexpr float kGiveWayRadius = 1.0f, kGiveWayAhead = 3.0f, kGiveWayLookAhead = 1.2f;
+// A drive waits this long for the player to be in a car (getting in takes under a second), so a
+// play that lost its car earlier does not sit out every drive's whole timeout.
+constexpr double kNoCarFor = 8;
 
 // A traffic car or a walker in the way ahead of the car.
 bool TrafficAhead(const engine::Transform& car, float speedKmh) {
@@ -205,7 +208,7 @@ Result PlayerSteps::Drive(const PlayScript::Step& step, bool timeUp, double elap
     endDetail_ = std::move(detail);
     return ReleaseAll(endDetail_);
   };
-  if (!car) return timeUp ? end(true, "the player is in no car") : Say(Answer::Wait);
+  if (!car) return timeUp || elapsed >= kNoCarFor ? end(true, "the player is in no car") : Say(Answer::Wait);
   engine::Transform& t = car->transform();
   const engine::Vector3 position = t.Position();
   const engine::Vector3 goal(step.to.x, position.y, step.to.y);
@@ -223,7 +226,7 @@ Result PlayerSteps::Drive(const PlayScript::Step& step, bool timeUp, double elap
   if (!reverse && gaveWay_ < kGiveWayFor && TrafficAhead(t, speed)) {
     gaveWay_ += frame;
     stoppedSince_ = -1;
-    if (timeUp) return end(true, engine::Format("still {0:0.0} m away", distance));
+    if (timeUp) return end(true, engine::Format("still {0:0.0} m away at ({1:0.0}, {2:0.0})", distance, position.x, position.z));
     if (engine::Widgets::IsPressed(kGas)) return Act(WidgetAction::Kind::Release, kGas);
     if (speed > kStoppedSpeed && !engine::Widgets::IsPressed(kBrake)) return Act(WidgetAction::Kind::Press, kBrake);
     if (speed <= kStoppedSpeed && engine::Widgets::IsPressed(kBrake)) return Act(WidgetAction::Kind::Release, kBrake);
@@ -232,11 +235,12 @@ Result PlayerSteps::Drive(const PlayScript::Step& step, bool timeUp, double elap
   if (peakSpeed_ >= wanted / 2 && std::fabs(along) < kStoppedSpeed) {
     if (stoppedSince_ < 0) stoppedSince_ = elapsed;
     if (elapsed - stoppedSince_ >= kStoppedFor)
-      return end(false, engine::Format("stopped against something after {0:0} km/h, {1:0.0} m short", peakSpeed_, distance));
+      return end(false, engine::Format("stopped against something after {0:0} km/h, {1:0.0} m short at ({2:0.0}, {3:0.0})",
+                                       peakSpeed_, distance, position.x, position.z));
   } else {
     stoppedSince_ = -1;
   }
-  if (timeUp) return end(true, engine::Format("still {0:0.0} m away", distance));
+  if (timeUp) return end(true, engine::Format("still {0:0.0} m away at ({1:0.0}, {2:0.0})", distance, position.x, position.z));
 
   // Pedals first: the asked direction's pedal below the band, none above it, the other one
   // well above it.
@@ -304,7 +308,7 @@ Result PlayerSteps::DriveToObject(const PlayScript::Step& step, bool timeUp, dou
   const bool reverse = step.value < 0;
   const float speed = reverse ? -along : along;  // km/h in the asked direction
 
-  if (timeUp) return end(true, engine::Format("still {0:0.0} m away", distance));
+  if (timeUp) return end(true, engine::Format("still {0:0.0} m away at ({1:0.0}, {2:0.0})", distance, position.x, position.z));
 
   // Coming from behind the object and facing its way, the car follows the line through it along
   // its forward axis, aiming a look-ahead in front; else it aims at the object itself. What is
