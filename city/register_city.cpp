@@ -60,8 +60,16 @@
 #include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
+#include "ui/traffic_settings.h"
 
 void RegisterCityTypes(engine::TypeRegistry& registry) {
+  // The settings window's traffic slider sets the city's limits.
+  TrafficSettings::applyToCity = [](int traffic, int citizens) {
+    if (CityLifeController* city = CityLifeController::Instance()) {
+      city->SetTrafficMaxCount(traffic);
+      city->SetCitizensMaxCount(citizens);
+    }
+  };
   registry.Register<InteractiveMap>("InteractiveMap");
   registry.Register<MapProjectable>("MapProjectable");
   registry.Register<PlaceMapProjectable>("PlaceMapProjectable");

@@ -3,6 +3,18 @@
 #include "engine/reflect/type_registry.h"
 #include "ui/game_settings.h"
 #include "ui/settings_toggle.h"
+#include "ui/controls_type_settings.h"
+#include "ui/dirt_volume_settings.h"
+#include "ui/graphic_settings.h"
+#include "ui/music_volume_settings.h"
+#include "ui/online_name_settings.h"
+#include "ui/screen_resolution_settings.h"
+#include "ui/sentsivity_settings.h"
+#include "ui/shadow_settings.h"
+#include "ui/sounds_volume_settings.h"
+#include "ui/terrain_game_settings.h"
+#include "ui/traffic_settings.h"
+#include "ui/visible_toggle.h"
 #include "ui/register_ui_audio.h"
 #include "ui/auto_scroll_rect.h"
 #include "ui/camera_target_manager.h"
@@ -43,6 +55,19 @@
 
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
+  r.Register<ButtonTab>("ButtonTab");
+  r.Register<MusicVolumeSettings>("MusicVolumeSettings");
+  r.Register<SoundsVolumeSettings>("SoundsVolumeSettings");
+  r.Register<SentsivitySettings>("SentsivitySettings");
+  r.Register<ControlsTypeSettings>("ControlsTypeSettings");
+  r.Register<DirtVolumeSettings>("DirtVolumeSettings");
+  r.Register<ScreenResolutionSettings>("ScreenResolutionSettings");
+  r.Register<TrafficSettings>("TrafficSettings");
+  r.Register<OnlineNameSettings>("OnlineNameSettings");
+  r.Register<ShadowSettings>("ShadowSettings");
+  r.Register<GraphicSettings>("GraphicSettings");
+  r.Register<TerrainGameSettings>("TerrainGameSettings");
+  r.Register<VisibleToggle>("VisibleToggle");
   r.Register<SimpleTutorialUI>("SimpleTutorialUI");
   r.Register<FuelSimpleTutorial>("FuelSimpleTutorial");
   r.Register<CameraTargetManager>("CameraTargetManager");
