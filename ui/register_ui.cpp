@@ -50,6 +50,12 @@
 #include "ui/toggle_image.h"
 #include "ui/toggle_scaler.h"
 #include "ui/toggle_text.h"
+#include "ui/tutorial_behaviour.h"
+#include "ui/tutorial_button.h"
+#include "ui/tutorial_canvas.h"
+#include "ui/tutorial_controller.h"
+#include "ui/tutorial_stage.h"
+#include "ui/tutorial_stage_gui.h"
 #include "ui/ui_popup.h"
 #include "ui/url_linker.h"
 
@@ -68,6 +74,12 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GraphicSettings>("GraphicSettings");
   r.Register<TerrainGameSettings>("TerrainGameSettings");
   r.Register<VisibleToggle>("VisibleToggle");
+  r.Register<TutorialBehaviour>("TutorialBehaviour");
+  r.Register<TutorialStage>("TutorialStage");
+  r.Register<TutorialStageGUI>("TutorialStageGUI");
+  r.Register<TutorialCanvas>("TutorialCanvas");
+  r.Register<TutorialButton>("TutorialButton");
+  r.Register<TutorialController>("TutorialController");
   r.Register<SimpleTutorialUI>("SimpleTutorialUI");
   r.Register<FuelSimpleTutorial>("FuelSimpleTutorial");
   r.Register<CameraTargetManager>("CameraTargetManager");
