@@ -36,6 +36,10 @@
 #include "ui/patch_note_ui.h"
 #include "ui/patch_note_ui_element.h"
 #include "ui/pause_ui.h"
+#include "ui/pause_image.h"
+#include "ui/legend_btn.h"
+#include "ui/info_button_ui.h"
+#include "ui/hide_manager.h"
 #include "ui/praise_texts.h"
 #include "ui/rect_transform_copy.h"
 #include "ui/screen_scale_for_blur.h"
@@ -112,6 +116,10 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<EnvironmentController>("EnvironmentController");
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
   r.Register<PauseUI>("PauseUI");
+  r.Register<PauseImage>("PauseImage");
+  r.Register<InfoButtonUI>("InfoButtonUI");
+  r.Register<HideManager>("HideManager");
+  r.Register<LegendBtn>("LegendBtn");
   r.Register<UIPopup>("UIPopup");
   r.Register<TextPatchNoteConfig>("TextPatchNoteConfig");
   r.Register<ImagePatchNoteConfig>("ImagePatchNoteConfig");
