@@ -37,8 +37,17 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
     CarManagerV2* manager = engine::FindObjectOfType<CarManagerV2>(true);
     CarSettings* catalogue = CarSettings::Instance();
     if (!manager || !catalogue) return ids;
+    // FindPlaceOf's rule, without its error line: a car without a place is what is asked here.
+    auto placed = [manager](const std::string& id) {
+      for (const auto& garage : manager->garages) {
+        if (!garage || !garage->Unlocked()) continue;
+        for (const auto& place : garage->Places)
+          if (place && place->Car() == id) return true;
+      }
+      return false;
+    };
     for (const CarState& car : catalogue->cars)
-      if (car.PrimaryAvailable() && car.Available() && !manager->FindPlaceOf(car.id)) ids.push_back(car.id);
+      if (car.PrimaryAvailable() && car.Available() && !placed(car.id)) ids.push_back(car.id);
     return ids;
   };
   InfoButtonUI::hooks().subscribeCarChanges = [](std::function<void()> handler) -> std::function<void()> {
