@@ -17,6 +17,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/terrain.h"
+#include "engine/runtime/time.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
@@ -276,12 +277,6 @@ TEST_F(GameSettingsTest, ReopensOnTheLastTabAndClosingTellsAndSavesOnce) {
 TEST_F(GameSettingsTest, EraseReloadsTheFirstSceneOnceTheCloudHasAnswered) {
   auto reloading = [] { return TZ::SceneLoader::Storage::Instance()->loadScene; };
   root->SetActive(true);
-  GameData::SetInt("coins", 500);
-  window->ClearCloudSave();
-  EXPECT_FALSE(GameData::HasKey("coins"));
-  EXPECT_TRUE(reloading());
-  EXPECT_EQ(TZ::SceneLoader::Storage::Instance()->sceneIndex, 0);
-
   for (bool answer : {true, false}) {
     TZ::SceneLoader::Storage::clear();
     GameSettings::isSignedIn = [] { return true; };
@@ -291,14 +286,35 @@ TEST_F(GameSettingsTest, EraseReloadsTheFirstSceneOnceTheCloudHasAnswered) {
     EXPECT_FALSE(reloading());
     if (answer) {
       ASSERT_TRUE(saveEnded);
-      saveEnded();
+      saveEnded();  // a success or a failure alike
     } else {
-      root->SetActive(false);
+      root->SetActive(false);  // closing ends the wait
       root->SetActive(true);
     }
     EXPECT_TRUE(reloading()) << answer;
     EXPECT_FALSE(saveEnded);
   }
+
+  TZ::SceneLoader::Storage::clear();
+  GameSettings::isSignedIn = {};
+  GameData::SetInt("coins", 500);
+  window->ClearCloudSave();
+  EXPECT_FALSE(GameData::HasKey("coins"));
+  EXPECT_TRUE(reloading());
+  EXPECT_EQ(TZ::SceneLoader::Storage::Instance()->sceneIndex, 0);
+}
+
+// Without an answer the erased game starts over after ten seconds of real time, paused or not.
+TEST_F(GameSettingsTest, EraseStopsWaitingForTheCloudAfterTenSeconds) {
+  root->SetActive(true);
+  GameSettings::isSignedIn = [] { return true; };
+  engine::Time::SetTimeScale(0);
+  window->ClearCloudSave();
+  world.StepSeconds(GameSettings::CLEAR_WAIT_SECONDS - 1);
+  EXPECT_FALSE(TZ::SceneLoader::Storage::Instance()->loadScene);
+  world.StepSeconds(1.5f);
+  EXPECT_TRUE(TZ::SceneLoader::Storage::Instance()->loadScene);
+  engine::Time::SetTimeScale(1);
 }
 
 // The terrain takes its quality level's entry (the last for a level beyond the list) when
