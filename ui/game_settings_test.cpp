@@ -7,6 +7,7 @@
 
 #include "core/cloud_save_hook.h"
 #include "core/game_data.h"
+#include "core/game_state.h"
 #include "core/global_events.h"
 #include "core/scene_loader.h"
 #include "engine/assets/resources.h"
@@ -167,7 +168,8 @@ TEST_F(GameSettingsTest, AnEmptyStoreGivesTheDefaultsAndOpeningStoresNothing) {
     EXPECT_FALSE(KeyValueStore::Instance().HasKey(key)) << key;
 }
 
-// The volume sliders set their mixer level in decibels; the traffic slider the city's count.
+// The volume sliders set their mixer level in decibels, the traffic slider the city's count, the
+// name field the stored connection settings.
 TEST_F(GameSettingsTest, SlidersStoreTheirPositionAndApplyIt) {
   root->SetActive(true);
   const struct {
@@ -195,6 +197,8 @@ TEST_F(GameSettingsTest, SlidersStoreTheirPositionAndApplyIt) {
     EXPECT_EQ(applied, c.count) << c.density;
   }
   TrafficSettings::applyToCity = {};
+  Setting<OnlineNameSettings>().field->SetText("Racer");  // every keystroke is stored as typed
+  EXPECT_EQ(GameState::ConnectionConfig().nickname, "Racer");
 }
 
 // A stored type picks its toggle (clamped) and reaches the kit only when it is a known type.
