@@ -11,12 +11,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "city/map_designation.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/routine.h"
+#include "ui/map_designation.h"
 
 namespace engine {
 class GameObject;

@@ -5,10 +5,10 @@
 // exists; Refresh makes the objects anew so that a changed icon, colour or flag takes effect.
 #include <vector>
 
-#include "city/map_designation.h"
 #include "engine/math/gradient.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
+#include "ui/map_designation.h"
 
 namespace engine {
 class GameObject;

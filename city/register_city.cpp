@@ -60,8 +60,26 @@
 #include "driving/weapon_hooks.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
+#include "ui/hide_manager.h"
+#include "ui/traffic_settings.h"
 
 void RegisterCityTypes(engine::TypeRegistry& registry) {
+  // The map legend hides and shows a designation on every map of the scene.
+  HideManager::hooks().setOnMaps = [](MapDesignation designation, bool shown) {
+    for (InteractiveMap* map : engine::FindObjectsOfType<InteractiveMap>(true)) {
+      if (shown)
+        map->ShowMapObjects(designation);
+      else
+        map->HideMapObjects(designation);
+    }
+  };
+  // The settings window's traffic slider sets the city's limits.
+  TrafficSettings::applyToCity = [](int traffic, int citizens) {
+    if (CityLifeController* city = CityLifeController::Instance()) {
+      city->SetTrafficMaxCount(traffic);
+      city->SetCitizensMaxCount(citizens);
+    }
+  };
   registry.Register<InteractiveMap>("InteractiveMap");
   registry.Register<MapProjectable>("MapProjectable");
   registry.Register<PlaceMapProjectable>("PlaceMapProjectable");

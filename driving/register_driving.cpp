@@ -78,9 +78,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
+#include "services/social_instance.h"
 #include "ui/controls_type_settings.h"
 #include "ui/debug_screen.h"
 #include "ui/fuel_simple_tutorial.h"
+#include "ui/game_settings.h"
 #include "ui/sentsivity_settings.h"
 
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
@@ -154,6 +156,8 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<Vexa_CameraHolder>("Vexa_CameraHolder");
   r.Register<MouseOrbitImproved>("MouseOrbitImproved");
   // The sensitivity slider lives below the kit: it reaches the kit's steering through this.
+  // The settings window's erase waits for the cloud only while the player is signed in.
+  GameSettings::isSignedIn = [] { return SocialInstance::Authentificated(); };
   SentsivitySettings::SetControlsSensitivityReceiver([](float sensitivity) {
     if (!engine::World::TryCurrent()) return;  // the kit's settings belong to a world
     Vexa_Settings& settings = Vexa_Settings::Instance();

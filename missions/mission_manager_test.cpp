@@ -12,10 +12,12 @@
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
+#include "engine/widgets/button.h"
 #include "engine/testing/reset_fixture.h"
 #include "missions/mission_object.h"
 #include "missions/register_missions.h"
 #include "ui/debug_screen.h"
+#include "ui/pause_ui.h"
 
 namespace {
 
@@ -201,6 +203,36 @@ TEST_F(MissionManagerTest, TheDebugResetShowsEveryMissionOnlyWhileNoneRuns) {
   screen.ResetMissions();
   EXPECT_EQ(log.Count("Mission [A] : Show"), 1);
   EXPECT_EQ(log.Count("Mission [B] : Show"), 1);
+}
+
+// The pause screen follows the running mission: restart only when it allows restarts, leaving as
+// the mission allows, and never going online while a mission runs.
+TEST_F(MissionManagerTest, ThePauseScreenOffersWhatTheRunningMissionAllows) {
+  PlainMission& mission = Make("Race", "race");
+  Manager({&mission});
+  GameObject* root = GameObject::Create("Pause");
+  root->SetActive(false);
+  auto& ui = root->AddComponent<PauseUI>();
+  auto button = [](const char* name) { return engine::Ref<engine::Button>(&GameObject::Create(name)->AddComponent<engine::Button>()); };
+  ui.restartButton = button("Restart");
+  ui.exitMissionButton = button("Exit");
+  ui.connectMultiplayerButton = button("Connect");
+  world.Step();
+  mission.StartMission();
+  world.StepFrames(2);
+  ASSERT_EQ(PauseUI::ActiveMission(), &mission);
+  const struct {
+    bool restart, exit;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& c : cases) {
+    mission.restartAvailable = c.restart;
+    mission.missionExitAvailable = c.exit;
+    root->SetActive(true);
+    EXPECT_EQ(ui.restartButton->gameObject().ActiveSelf(), c.restart);
+    EXPECT_EQ(ui.exitMissionButton->gameObject().ActiveSelf(), c.exit);
+    EXPECT_FALSE(ui.connectMultiplayerButton->gameObject().ActiveSelf());
+    root->SetActive(false);
+  }
 }
 
 }  // namespace

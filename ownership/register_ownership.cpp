@@ -24,8 +24,50 @@
 #include "ownership/numerate_text.h"
 #include "ownership/show_room_map.h"
 #include "ownership/show_room_place.h"
+#include "car_model/car_settings.h"
+#include "engine/runtime/world.h"
+#include "ui/hide_manager.h"
+#include "ui/info_button_ui.h"
 
 void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
+  // The info button lists the owned cars that stand in no garage place; it and the map legend
+  // refresh when a car is unlocked or placed and when a garage is unlocked.
+  InfoButtonUI::hooks().carsOutsideGarage = [] {
+    std::vector<std::string> ids;
+    CarManagerV2* manager = engine::FindObjectOfType<CarManagerV2>(true);
+    CarSettings* catalogue = CarSettings::Instance();
+    if (!manager || !catalogue) return ids;
+    // FindPlaceOf's rule, without its error line: a car without a place is what is asked here.
+    auto placed = [manager](const std::string& id) {
+      for (const auto& garage : manager->garages) {
+        if (!garage || !garage->Unlocked()) continue;
+        for (const auto& place : garage->Places)
+          if (place && place->Car() == id) return true;
+      }
+      return false;
+    };
+    for (const CarState& car : catalogue->cars)
+      if (car.PrimaryAvailable() && car.Available() && !placed(car.id)) ids.push_back(car.id);
+    return ids;
+  };
+  InfoButtonUI::hooks().subscribeCarChanges = [](std::function<void()> handler) -> std::function<void()> {
+    engine::World& world = engine::World::Current();
+    const int unlocked = CarManagerV2::onCarUnlocked.In(world).Subscribe([handler](const CarState*) { handler(); });
+    const int placed = CarManagerV2::onCarPlacesToGarage.In(world).Subscribe([handler](const CarState*, GaragePlace*) { handler(); });
+    return [&world, unlocked, placed] {
+      CarManagerV2::onCarUnlocked.In(world).Unsubscribe(unlocked);
+      CarManagerV2::onCarPlacesToGarage.In(world).Unsubscribe(placed);
+    };
+  };
+  HideManager::hooks().subscribeGarageChanges = [](std::function<void()> handler) -> std::function<void()> {
+    engine::World& world = engine::World::Current();
+    const int garage = Garage::onGarageUnlocked.In(world).Subscribe([handler](Garage*) { handler(); });
+    const int placed = CarManagerV2::onCarPlacesToGarage.In(world).Subscribe([handler](const CarState*, GaragePlace*) { handler(); });
+    return [&world, garage, placed] {
+      Garage::onGarageUnlocked.In(world).Unsubscribe(garage);
+      CarManagerV2::onCarPlacesToGarage.In(world).Unsubscribe(placed);
+    };
+  };
   registry.Register<CarManagerV2>("CarManagerV2");
   registry.Register<Garage>("Garage");
   registry.Register<GaragePlace>("GaragePlace");

@@ -119,7 +119,9 @@ TEST_F(PatchNoteUITest, TheWindowIsDueForANewerMajorOrMinorVersionOfAPlayerWithA
     PatchNoteUI& ui = Window();
     EXPECT_EQ(ui.CheckVersion(), c.due);
     EXPECT_EQ(log.Count(engine::LogType::Error), c.log ? 1 : 0);
-    if (c.log) EXPECT_TRUE(log.Contains(c.log));
+    if (c.log) {
+      EXPECT_TRUE(log.Contains(c.log));
+    }
     GameData::Unload();
     GameData::Load();
     EXPECT_EQ(GameData::GetString(PatchNoteUI::SAVE), c.installed);  // stored and saved

@@ -3,6 +3,18 @@
 #include "engine/reflect/type_registry.h"
 #include "ui/game_settings.h"
 #include "ui/settings_toggle.h"
+#include "ui/controls_type_settings.h"
+#include "ui/dirt_volume_settings.h"
+#include "ui/graphic_settings.h"
+#include "ui/music_volume_settings.h"
+#include "ui/online_name_settings.h"
+#include "ui/screen_resolution_settings.h"
+#include "ui/sentsivity_settings.h"
+#include "ui/shadow_settings.h"
+#include "ui/sounds_volume_settings.h"
+#include "ui/terrain_game_settings.h"
+#include "ui/traffic_settings.h"
+#include "ui/visible_toggle.h"
 #include "ui/register_ui_audio.h"
 #include "ui/auto_scroll_rect.h"
 #include "ui/camera_target_manager.h"
@@ -24,6 +36,10 @@
 #include "ui/patch_note_ui.h"
 #include "ui/patch_note_ui_element.h"
 #include "ui/pause_ui.h"
+#include "ui/pause_image.h"
+#include "ui/legend_btn.h"
+#include "ui/info_button_ui.h"
+#include "ui/hide_manager.h"
 #include "ui/praise_texts.h"
 #include "ui/rect_transform_copy.h"
 #include "ui/screen_scale_for_blur.h"
@@ -38,11 +54,36 @@
 #include "ui/toggle_image.h"
 #include "ui/toggle_scaler.h"
 #include "ui/toggle_text.h"
+#include "ui/tutorial_behaviour.h"
+#include "ui/tutorial_button.h"
+#include "ui/tutorial_canvas.h"
+#include "ui/tutorial_controller.h"
+#include "ui/tutorial_stage.h"
+#include "ui/tutorial_stage_gui.h"
 #include "ui/ui_popup.h"
 #include "ui/url_linker.h"
 
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
+  r.Register<ButtonTab>("ButtonTab");
+  r.Register<MusicVolumeSettings>("MusicVolumeSettings");
+  r.Register<SoundsVolumeSettings>("SoundsVolumeSettings");
+  r.Register<SentsivitySettings>("SentsivitySettings");
+  r.Register<ControlsTypeSettings>("ControlsTypeSettings");
+  r.Register<DirtVolumeSettings>("DirtVolumeSettings");
+  r.Register<ScreenResolutionSettings>("ScreenResolutionSettings");
+  r.Register<TrafficSettings>("TrafficSettings");
+  r.Register<OnlineNameSettings>("OnlineNameSettings");
+  r.Register<ShadowSettings>("ShadowSettings");
+  r.Register<GraphicSettings>("GraphicSettings");
+  r.Register<TerrainGameSettings>("TerrainGameSettings");
+  r.Register<VisibleToggle>("VisibleToggle");
+  r.Register<TutorialBehaviour>("TutorialBehaviour");
+  r.Register<TutorialStage>("TutorialStage");
+  r.Register<TutorialStageGUI>("TutorialStageGUI");
+  r.Register<TutorialCanvas>("TutorialCanvas");
+  r.Register<TutorialButton>("TutorialButton");
+  r.Register<TutorialController>("TutorialController");
   r.Register<SimpleTutorialUI>("SimpleTutorialUI");
   r.Register<FuelSimpleTutorial>("FuelSimpleTutorial");
   r.Register<CameraTargetManager>("CameraTargetManager");
@@ -75,6 +116,10 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<EnvironmentController>("EnvironmentController");
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
   r.Register<PauseUI>("PauseUI");
+  r.Register<PauseImage>("PauseImage");
+  r.Register<InfoButtonUI>("InfoButtonUI");
+  r.Register<HideManager>("HideManager");
+  r.Register<LegendBtn>("LegendBtn");
   r.Register<UIPopup>("UIPopup");
   r.Register<TextPatchNoteConfig>("TextPatchNoteConfig");
   r.Register<ImagePatchNoteConfig>("ImagePatchNoteConfig");

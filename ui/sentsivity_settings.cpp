@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/reflect/fields.h"
 #include "engine/store/key_value_store.h"
+#include "ui/settings_slider.h"
 
 namespace {
 // Installed once at start-up by the folders above, like the other process-wide hooks.
@@ -27,9 +29,9 @@ void SentsivitySettings::SetValue(float value) {
   Apply();
 }
 
-float SentsivitySettings::FPSSensivity() { return engine::Mathf::Lerp(0.3f, 1.3f, Value()); }
+float SentsivitySettings::FPSSensivity() { return engine::Mathf::Lerp(FPS_SENS_MIN, FPS_SENS_MAX, Value()); }
 
-float SentsivitySettings::ControlsSensivity() { return engine::Mathf::Lerp(0.4f, 1.6f, Value()); }
+float SentsivitySettings::ControlsSensivity() { return engine::Mathf::Lerp(CAR_SENS_MIN, CAR_SENS_MAX, Value()); }
 
 void SentsivitySettings::Apply() {
   if (ControlsReceiver()) ControlsReceiver()(ControlsSensivity());
@@ -42,4 +44,16 @@ void SentsivitySettings::SetControlsSensitivityReceiver(ControlsSensitivityRecei
 
 void SentsivitySettings::SetAimSensitivityReceiver(AimSensitivityReceiver receiver) {
   AimReceiver() = std::move(receiver);
+}
+
+void SentsivitySettings::Describe(engine::Fields& f) { f("slider", slider); }
+
+void SentsivitySettings::AwakeInitialize() {
+  if (!slider) return;
+  settings_slider::Show(*slider, 1, 100, Value());
+  slider->onValueChanged.AddListener([this](float) { SetValue(slider->NormalizedValue()); });
+}
+
+void SentsivitySettings::OnEnableInitialize() {
+  if (slider) settings_slider::Show(*slider, 1, 100, Value());
 }

@@ -4,13 +4,29 @@
 // lives above this folder, so it installs how its sensitivities are set at registration.
 #include <functional>
 
-class SentsivitySettings {
+#include "engine/object/ref.h"
+#include "ui/settings_behaviour.h"
+
+namespace engine {
+class Slider;
+}
+
+class SentsivitySettings : public SettingsBehaviour {
  public:
+  static constexpr float FPS_SENS_MIN = 0.3f;
+  static constexpr float FPS_SENS_MAX = 1.3f;
+  static constexpr float CAR_SENS_MIN = 0.4f;
+  static constexpr float CAR_SENS_MAX = 1.6f;
+  static constexpr float SENS_DEF = 0.5f;
+
+  engine::Ref<engine::Slider> slider;
   static constexpr const char* KEY = "global_sensivity";
-  static constexpr float DEFAULT_VALUE = 0.5f;
+  static constexpr float DEFAULT_VALUE = SENS_DEF;
 
   /// The stored slider value s, 0.5 on a new installation.
   static float Value();
+  /// The same stored value under its other name.
+  static float Sensivity() { return Value(); }
   /// Stores s at once and applies it (the slider moved).
   static void SetValue(float value);
   /// The car camera's first-person drag sensitivity: Lerp(0.3, 1.3, s).
@@ -27,4 +43,10 @@ class SentsivitySettings {
   /// player on foot once it exists.
   using AimSensitivityReceiver = std::function<void(float)>;
   static void SetAimSensitivityReceiver(AimSensitivityReceiver receiver);
+
+  void Describe(engine::Fields& f) override;
+  void ApplySettings() override { Apply(); }
+  /// Shows the stored value on the slider (1..100), then listens to it.
+  void AwakeInitialize() override;
+  void OnEnableInitialize() override;
 };

@@ -4,6 +4,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/world.h"
+#include "engine/store/key_value_store.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ void QualitySettings::Start() {
     defaultLevel = 0;
   }
   level_ = defaultLevel;
+  const int stored = KeyValueStore::Instance().GetInt(QUALITY_KEY, -1);
+  if (stored >= 0 && stored < static_cast<int>(levels.size())) level_ = stored;
   current_ = levels[level_];
 }
 
@@ -46,6 +49,7 @@ void QualitySettings::SetQualityLevel(int index, bool) {
   }
   q.level_ = index;
   q.current_ = q.levels[index];
+  KeyValueStore::Instance().SetInt(QUALITY_KEY, index);
 }
 
 std::vector<std::string> QualitySettings::names() {

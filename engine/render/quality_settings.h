@@ -3,6 +3,8 @@
 // distance, shadows). Levels come from data/Resources/QualitySettings.json when it exists:
 //   {"levels": [{"name": "Low", "lodBias": 0.4, "shadowDistance": 20, "shadows": 0}, ...], "defaultLevel": 2}
 // otherwise three built-in levels "Low", "Middle", "High" start at "High". One state per world.
+// The chosen level is kept between runs in the key-value store (QUALITY_KEY); a stored level that
+// no longer exists is ignored for the default.
 #include <string>
 #include <vector>
 
@@ -22,9 +24,13 @@ class QualitySettings final : public Asset {
     void Describe(Fields& f);
   };
 
+  /// Key-value store entry of the level chosen last.
+  static constexpr const char* QUALITY_KEY = "engine_quality_level";
+
   /// Index of the current level.
   static int GetQualityLevel();
-  /// Switches level and takes its settings; a bad index logs and changes nothing.
+  /// Switches level, takes its settings and stores the level; a bad index logs and changes
+  /// nothing.
   static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
   static std::vector<std::string> names();
   static float lodBias();
@@ -42,7 +48,7 @@ class QualitySettings final : public Asset {
  private:
   friend class RenderSystem;
   static QualitySettings& Current();
-  /// Makes sure there is a level and takes the default one.
+  /// Makes sure there is a level and takes the stored one, else the default one.
   void Start();
 
   int level_ = 0;

@@ -17,6 +17,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/terrain.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/trail_renderer.h"
@@ -39,6 +40,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
   r.Register<TrailRenderer>("TrailRenderer");
   r.Register<Camera>("Camera");
   r.Register<Light>("Light");
+  r.Register<Terrain>("Terrain");
   r.Register<LensFlare>("LensFlare");
   r.Register<Projector>("Projector");
   r.Register<ParticleSystem>("ParticleSystem");

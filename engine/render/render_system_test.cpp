@@ -7,6 +7,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_test_support.h"
+#include "engine/store/key_value_store.h"
 
 namespace engine {
 namespace {
@@ -187,8 +188,32 @@ TEST_F(VisibilityTest, RenderAndQualitySettingsAreKeptPerWorld) {
   {
     World other;
     EXPECT_FALSE(RenderSettings::Current().fog);
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);  // the level chosen last is kept
+    EXPECT_FLOAT_EQ(QualitySettings::lodBias(), 0.4f);
   }
+}
+
+// The chosen level outlives the store being closed (a new run); a stored level that no longer
+// exists gives the default one.
+TEST_F(VisibilityTest, TheChosenQualityLevelIsKeptBetweenRuns) {
+  const struct {
+    int stored;
+    int expected;
+  } cases[] = {{0, 0}, {1, 1}, {5, 2}, {-3, 2}};
+  for (const auto& c : cases) {
+    KeyValueStore::Instance().SetInt(QualitySettings::QUALITY_KEY, c.stored);
+    KeyValueStore::CloseInstance();
+    World run;
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), c.expected) << c.stored;
+  }
+  {
+    World run;
+    QualitySettings::SetQualityLevel(1);
+  }
+  KeyValueStore::CloseInstance();
+  World next;
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::HardOnly);
 }
 
 TEST_F(VisibilityTest, QualityLevelsComeFromTheirAssetFile) {

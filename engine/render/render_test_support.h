@@ -7,6 +7,7 @@
 #include "engine/render/register_render.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
+#include "engine/store/key_value_store.h"
 #include "engine/testing/test_support.h"
 
 namespace engine {
@@ -18,12 +19,20 @@ class RenderTest : public ::testing::Test {
     RegisterAssetLoaders();
     Application::SetDataPath(dir_.Path());
     Resources::UnloadAll();
+    // The chosen quality level is stored: keep it in this test's own store.
+    KeyValueStore::CloseInstance();
+    KeyValueStore::SetDefaultFolder(store_.Path());
   }
-  void TearDown() override { Resources::UnloadAll(); }
+  void TearDown() override {
+    Resources::UnloadAll();
+    KeyValueStore::CloseInstance();
+    KeyValueStore::SetDefaultFolder({});
+  }
   /// Writes data/Resources/<name>.json.
   void WriteAsset(const std::string& name, const std::string& json) { dir_.Write("Resources/" + name + ".json", json); }
 
   testing::TempDir dir_;
+  testing::TempDir store_;
   World world_;
 };
 

@@ -9,6 +9,12 @@ namespace {
 struct ScreenSize {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
+  int refreshRate = Screen::kDefaultRefreshRate;
+  std::vector<Resolution> modes = DefaultModes();
+
+  static std::vector<Resolution> DefaultModes() {
+    return {{1280, 720, 60}, {1600, 900, 60}, {Screen::kDefaultWidth, Screen::kDefaultHeight, 60}};
+  }
 };
 
 const ScreenSize* Current() {
@@ -28,7 +34,26 @@ int Screen::height() {
   return s ? s->height : kDefaultHeight;
 }
 
-void Screen::SetResolution(int width, int height) {
+Resolution Screen::currentResolution() {
+  const ScreenSize* s = Current();
+  return s ? Resolution{s->width, s->height, s->refreshRate} : Resolution{kDefaultWidth, kDefaultHeight, kDefaultRefreshRate};
+}
+
+std::vector<Resolution> Screen::resolutions() {
+  const ScreenSize* s = Current();
+  return s ? s->modes : ScreenSize::DefaultModes();
+}
+
+void Screen::SetResolutions(std::vector<Resolution> modes) {
+  World* w = World::TryCurrent();
+  if (!w) {
+    Debug::LogWarning("Screen: no world to set resolutions in");
+    return;
+  }
+  WorldLocal<ScreenSize>(*w).modes = std::move(modes);
+}
+
+void Screen::SetResolution(int width, int height, int refreshRate) {
   if (width < 1 || height < 1) {
     Debug::LogError("Screen: a resolution of {0} x {1} is refused", width, height);
     return;
@@ -41,6 +66,7 @@ void Screen::SetResolution(int width, int height) {
   auto& s = WorldLocal<ScreenSize>(*w);
   s.width = width;
   s.height = height;
+  s.refreshRate = refreshRate;
 }
 
 }  // namespace engine

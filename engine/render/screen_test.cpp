@@ -30,5 +30,17 @@ TEST_F(ScreenTest, EachWorldHasItsOwnSizeAndCamerasFollowIt) {
   }
 }
 
+// The device's modes are a list a run sets; the applied mode carries its refresh rate.
+TEST_F(ScreenTest, ReportsItsModesAndTheAppliedOne) {
+  EXPECT_EQ(Screen::resolutions().back(), (Resolution{1920, 1080, 60}));
+  EXPECT_EQ(Screen::currentResolution(), Screen::resolutions().back());
+  Screen::SetResolutions({{640, 480, 50}, {1024, 768, 75}});
+  EXPECT_EQ(Screen::resolutions(), (std::vector<Resolution>{{640, 480, 50}, {1024, 768, 75}}));
+  Screen::SetResolution(1024, 768, 75);
+  EXPECT_EQ(Screen::currentResolution(), (Resolution{1024, 768, 75}));
+  World other;
+  EXPECT_EQ(Screen::resolutions().size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/raw_image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/outline.h"
@@ -28,6 +29,7 @@ void RegisterWidgetTypes(TypeRegistry& r) {
   r.Register<CanvasGroup>("CanvasGroup");
   r.Register<Text>("Text");
   r.Register<Image>("Image");
+  r.Register<RawImage>("RawImage");
   r.Register<Selectable>("Selectable");
   r.Register<Button>("Button");
   r.Register<Toggle>("Toggle");
