@@ -6,10 +6,13 @@
 #include "engine/platform/analytics.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
+#include "services/ads_manager_v2.h"
 #include "services/ads_settings_v2.h"
 #include "services/ads_shower.h"
+#include "services/ads_v2_helper.h"
 #include "services/app_rater.h"
 #include "services/avatar_manager.h"
+#include "services/market_object.h"
 #include "services/social_achievements.h"
 #include "services/social_cloud.h"
 #include "services/social_helper.h"
@@ -43,6 +46,10 @@ void InstallCloudSaveHook() {
 
 void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<AdsSettingsV2>("AdsSettingsV2");
+  registry.Register<AdsManagerV2>("AdsManagerV2");
+  registry.Register<AdsShower>("AdsShower");
+  registry.Register<MarketObject>("MarketObject");
+  registry.Register<AdsV2Helper>("AdsV2Helper");
   registry.Register<SocialInstance>("SocialInstance");
   registry.Register<SocialHelper>("SocialHelper");
   registry.Register<SocialAchievements>("SocialAchievements");

@@ -70,6 +70,7 @@ void LocalAnalytics::SetRemoteDefault(std::string_view key, RemoteValue value) {
 
 void LocalAnalytics::SetRemoteValue(std::string_view key, RemoteValue value) {
   delivered_.insert_or_assign(std::string(key), std::move(value));
+  onRemoteSettingsUpdated.Raise();
 }
 
 const RemoteValue* LocalAnalytics::Find(std::string_view key) const {

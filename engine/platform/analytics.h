@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/runtime/world_event.h"
+
 namespace engine {
 
 /// One event parameter: text, integer or flag.
@@ -38,6 +40,9 @@ class Analytics {
   virtual float RemoteFloat(std::string_view key, float fallback) const = 0;
   virtual bool RemoteBool(std::string_view key, bool fallback) const = 0;
   virtual std::string RemoteString(std::string_view key, std::string_view fallback) const = 0;
+
+  /// Raised after the service has delivered new remote values.
+  static inline WorldEvent<> onRemoteSettingsUpdated;
 };
 
 /// The in-process analytics: events as JSON lines in a file, remote values set by hand.
@@ -56,7 +61,7 @@ class LocalAnalytics final : public Analytics {
   bool RemoteBool(std::string_view key, bool fallback) const override;
   std::string RemoteString(std::string_view key, std::string_view fallback) const override;
 
-  /// Delivers a remote value, as the service would after an update.
+  /// Delivers a remote value, as the service would after an update (onRemoteSettingsUpdated).
   void SetRemoteValue(std::string_view key, RemoteValue value);
   /// The events file: "analytics.jsonl" in the key-value store's folder (the save folder).
   static std::filesystem::path EventsFile();
