@@ -13,6 +13,8 @@
 #include "services/app_rater.h"
 #include "services/avatar_manager.h"
 #include "services/market_object.h"
+#include "services/native_share.h"
+#include "services/rating_bar.h"
 #include "services/social_achievements.h"
 #include "services/social_cloud.h"
 #include "services/social_helper.h"
@@ -55,6 +57,8 @@ void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<SocialAchievements>("SocialAchievements");
   registry.Register<AvatarManager>("AvatarManager");
   registry.Register<AppRater>("AppRater");
+  registry.Register<RatingBar>("RatingBar");
+  registry.Register<NativeShare>("NativeShare");
   registry.Register<TimedBonusController>("TimedBonusController");
   registry.Register<TwentyMinMenu>("TwentyMinMenu");
   registry.Register<TwentyMinBonusController>("TwentyMinBonusController");
