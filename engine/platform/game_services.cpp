@@ -72,6 +72,7 @@ void LocalGameServices::ReportProgress(std::string_view id, double progress) {
   if (!signedIn_) return;
   progress_.insert_or_assign(std::string(id), progress);
   if (progress >= 100) unlocked_.insert_or_assign(std::string(id), true);
+  WriteRecord();
 }
 
 LocalGameServices::Board& LocalGameServices::BoardOf(std::string_view board) {

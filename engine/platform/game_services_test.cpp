@@ -116,6 +116,7 @@ TEST_F(GameServicesTest, ARecordFileCarriesWhatWasEarnedToTheNextRun) {
   local.SetSignedIn(true);
   local.IncrementAchievement("walk", 2);
   local.UnlockAchievement("newbie");
+  local.ReportProgress("wasted", 100);
   local.ReportScore("race", 1500);
   local.ReportScore("race", 900);
   local.Reset();  // a new run
@@ -123,7 +124,7 @@ TEST_F(GameServicesTest, ARecordFileCarriesWhatWasEarnedToTheNextRun) {
   local.SetSignedIn(true);
   local.IncrementAchievement("walk", 1);
   EXPECT_EQ(local.AchievementSteps("walk"), 3);
-  EXPECT_EQ(local.AllUnlocked(), std::vector<std::string>{"newbie"});
+  EXPECT_EQ(local.AllUnlocked(), (std::vector<std::string>{"newbie", "wasted"}));
   EXPECT_EQ(local.OwnBestScores().at("race"), 1500);
 
   // A broken record stays as it is, and the run keeps to memory.
