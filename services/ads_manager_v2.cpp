@@ -128,6 +128,7 @@ void AdsManagerV2::Start() {
   if (settings.market != AdsMarket::LudoStores) {
     engine::AdcoveOptions options;
     options.landscape = true;
+    options.rewardedZones = {adcoveConfig.zoneV4VC};
     engine::AdcoveClient::onConfigured.Subscribe(this, &AdsManagerV2::Adcove_onConfigured);
     engine::AdcoveClient::onAdLoaded.Subscribe(this, &AdsManagerV2::Adcove_onAdLoaded);
     engine::AdcoveClient::onLoadFailed.Subscribe(this, &AdsManagerV2::Adcove_onLoadFailed);

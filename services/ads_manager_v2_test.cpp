@@ -46,8 +46,6 @@ class AdsManagerV2Test : public engine::testing::ResetFixture {
 
   // A manager whose networks have started and loaded their ads.
   AdsManagerV2& Manager() {
-    LocalAdcove::Instance().SetRewardedZone(Settings().googlePlayConfig.zoneV4VC);
-    LocalAdcove::Instance().SetRewardedZone(Settings().amazonConfig.zoneV4VC);
     AdsManagerV2& manager = AdsManagerV2::CreateManager();
     world.StepFrames(4);
     logged.clear();

@@ -22,11 +22,9 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/platform/adcove_client.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/saved_games.h"
 #include "engine/store/key_value_store.h"
-#include "services/ads_settings_v2.h"
 #include "services/local_ad_network.h"
 
 namespace drivo {
@@ -239,13 +237,6 @@ int PlaySession(const SessionOptions& options) {
   services.SetRecordFile(save / kGameServicesRecord);
   RegisterGameTypes();
   LocalAdNetwork::Reset();
-  {
-    // Network A's registration marks the rewarded zones of each store.
-    engine::World settingsReader;
-    const AdsSettingsV2& ads = *AdsSettingsV2::Instance();
-    for (const AdcoveConfig* config : {&ads.googlePlayConfig, &ads.amazonConfig, &ads.appStoreConfig})
-      engine::LocalAdcove::Instance().SetRewardedZone(config->zoneV4VC);
-  }
 
   SessionRecord settings;
   if (replay) {

@@ -1,5 +1,7 @@
 #include "engine/platform/adcove_client.h"
 
+#include <algorithm>
+
 #include "engine/platform/platform_answer.h"
 
 namespace engine {
@@ -43,7 +45,8 @@ void LocalAdcove::Show(const AdcoveAdPtr& ad) {
   if (!ad || ad->used) return;
   ad->used = true;
   shown_.push_back(ad->zoneId);
-  const bool rewarded = rewardedZones_.count(ad->zoneId) > 0;
+  const auto& rewardedZones = options_.rewardedZones;
+  const bool rewarded = std::find(rewardedZones.begin(), rewardedZones.end(), ad->zoneId) != rewardedZones.end();
   if (rewarded) ++rewardedShown_;
   PostPlatformAnswer(0, [this, epoch = epoch_, ad, rewarded, success = rewardSucceeds_] {
     if (epoch != epoch_) return;
@@ -67,7 +70,6 @@ void LocalAdcove::Reset() {
   rewardedShown_ = 0;
   appId_.clear();
   options_ = {};
-  rewardedZones_.clear();
   shown_.clear();
   ++epoch_;
 }

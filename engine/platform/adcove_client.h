@@ -4,7 +4,6 @@
 // another is installed it is the in-process stand-in, LocalAdcove, whose fill, load delay and
 // outcome the program or a test chooses.
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,8 @@ namespace engine {
 /// Options of the client's set-up.
 struct AdcoveOptions {
   bool landscape = false;
+  /// The zones of rewarded videos: their shown ads end with a granted (or refused) reward.
+  std::vector<std::string> rewardedZones;
 };
 
 /// An ad the network has loaded for one zone.
@@ -67,8 +68,6 @@ class LocalAdcove final : public AdcoveClient {
   void SetLoadDelay(float seconds) { loadDelay_ = seconds; }
   /// Whether shown rewarded ads are watched to the end (default: yes).
   void SetRewardSucceeds(bool succeeds) { rewardSucceeds_ = succeeds; }
-  /// Marks a zone as one of rewarded videos (the network's own registration of the zone).
-  void SetRewardedZone(std::string_view zoneId) { rewardedZones_.insert(std::string(zoneId)); }
   /// Expires a loaded ad at once, as the network does after a while.
   void Expire(const AdcoveAdPtr& ad);
 
@@ -93,7 +92,6 @@ class LocalAdcove final : public AdcoveClient {
   int rewardedShown_ = 0;
   std::string appId_;
   AdcoveOptions options_;
-  std::set<std::string, std::less<>> rewardedZones_;
   std::vector<std::string> shown_;
   unsigned epoch_ = 0;
 };
