@@ -71,7 +71,7 @@ void LocalAnalytics::CustomEvent(std::string_view name, const AnalyticsParameter
   }
 }
 
-void LocalAnalytics::WritePending() {
+void LocalAnalytics::WritePending(bool mayMakeFolder) {
   writeScheduled_ = false;
   if (pending_.empty()) return;
   const std::string text = std::exchange(pending_, {});
@@ -82,7 +82,7 @@ void LocalAnalytics::WritePending() {
   }
   std::error_code ec;
   // Only the current save folder is made; events of a folder removed since are dropped.
-  if (pendingFile_ == FileNow()) std::filesystem::create_directories(pendingFile_.parent_path(), ec);
+  if (mayMakeFolder && pendingFile_ == FileNow()) std::filesystem::create_directories(pendingFile_.parent_path(), ec);
   else if (!std::filesystem::exists(pendingFile_.parent_path(), ec)) return;
   std::ofstream out(pendingFile_, std::ios::app | std::ios::binary);
   if (out) out << text;
@@ -93,7 +93,8 @@ void LocalAnalytics::WritePending() {
   }
 }
 
-LocalAnalytics::~LocalAnalytics() { WritePending(); }
+// At exit the store's settings may be gone already: only an existing folder is written to.
+LocalAnalytics::~LocalAnalytics() { WritePending(false); }
 
 void LocalAnalytics::SetRemoteDefault(std::string_view key, RemoteValue value) {
   defaults_.insert_or_assign(std::string(key), std::move(value));

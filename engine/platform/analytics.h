@@ -79,7 +79,7 @@ class LocalAnalytics final : public Analytics {
   std::map<std::string, RemoteValue, std::less<>> delivered_;
   std::map<std::string, RemoteValue, std::less<>> defaults_;
   static std::filesystem::path FileNow();
-  void WritePending();
+  void WritePending(bool mayMakeFolder = true);
   bool warned_ = false;
   bool writeScheduled_ = false;
   // Lines not yet appended, and the file they belong to.
