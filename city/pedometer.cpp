@@ -46,9 +46,9 @@ void Pedometer::FixedUpdate() {
     SocialInstance* social = SocialInstance::Instance();
     if (social && SocialInstance::Authentificated()) {
       // A jump over the first kilometre still earns it.
-      if (k >= 1 && before < 1) social->UnlockAchievement(SocialConstants::achievement_walk_first_km);
-      social->IncrementAchievement(SocialConstants::achievement_walk_10_km, 1, WALK_10_KM_STEPS);
-      social->IncrementAchievement(SocialConstants::achievement_walk_42_km, 1, WALK_42_KM_STEPS);
+      if (k >= 1 && before < 1) social->UnlockAchievement(SocialConstants::achievement_walk_1_km);
+      social->IncrementAchievement(SocialConstants::achievement_walk_5_km, 1, WALK_5_KM_STEPS);
+      social->IncrementAchievement(SocialConstants::achievement_walk_20_km, 1, WALK_20_KM_STEPS);
     }
   }
 
@@ -59,7 +59,7 @@ void Pedometer::FixedUpdate() {
     // Stored with each report as well: a killed run loses at most the last ten seconds.
     SetPassedDistance(mDistancePassed);
     if (SocialInstance* social = SocialInstance::Instance())
-      social->ReportScore(SocialConstants::leaderboard_walked_distance, mDistancePassed / 1000.0f, 2);
+      social->ReportScore(SocialConstants::leaderboard_walk, mDistancePassed / 1000.0f, 2);
   }
   if (logs) engine::Debug::Log("Passed distance {0} ({1}km)", mDistancePassed, passedKilometers);
 }

@@ -9,8 +9,8 @@
 class Pedometer final : public engine::Behaviour {
  public:
   /// Steps of the two incremental walking achievements.
-  static constexpr int WALK_10_KM_STEPS = 10;
-  static constexpr int WALK_42_KM_STEPS = 42;
+  static constexpr int WALK_5_KM_STEPS = 5;
+  static constexpr int WALK_20_KM_STEPS = 20;
 
   /// The key of the stored distance.
   std::string id = "pedometer";

@@ -57,10 +57,10 @@ TEST_F(PedometerTest, KilometresUnlockOnceAndStepBothAchievementsOnlyWhenSignedI
     EXPECT_FLOAT_EQ(pedometer.mDistancePassed, c.start);
     for (int i = 0; i < 3; ++i) {
       Walk(player, c.walk[i]);
-      EXPECT_EQ(services.AchievementSteps(SocialConstants::achievement_walk_10_km), c.steps[i]) << c.start << " " << i;
-      EXPECT_EQ(services.AchievementSteps(SocialConstants::achievement_walk_42_km), c.steps[i]) << c.start << " " << i;
+      EXPECT_EQ(services.AchievementSteps(SocialConstants::achievement_walk_5_km), c.steps[i]) << c.start << " " << i;
+      EXPECT_EQ(services.AchievementSteps(SocialConstants::achievement_walk_20_km), c.steps[i]) << c.start << " " << i;
     }
-    EXPECT_EQ(services.IsUnlocked(SocialConstants::achievement_walk_first_km), c.firstKm) << c.start;
+    EXPECT_EQ(services.IsUnlocked(SocialConstants::achievement_walk_1_km), c.firstKm) << c.start;
     const float total = c.start + c.walk[0] + c.walk[1] + c.walk[2];
     EXPECT_EQ(pedometer.passedKilometers, static_cast<int>(total / 1000));
     // Each new kilometre is stored at once, not only when the pedometer is disabled.
@@ -80,8 +80,8 @@ TEST_F(PedometerTest, TheDistanceBoardHearsEveryTenSecondsWithTwoDecimals) {
   world.Step();
   Walk(player, 40);  // no new kilometre: only a report stores it
   world.StepSeconds(25);
-  EXPECT_EQ(services.ScoresReported(SocialConstants::leaderboard_walked_distance), 2);
-  EXPECT_EQ(services.LastScore(SocialConstants::leaderboard_walked_distance), 127);
+  EXPECT_EQ(services.ScoresReported(SocialConstants::leaderboard_walk), 2);
+  EXPECT_EQ(services.LastScore(SocialConstants::leaderboard_walk), 127);
   // Each report stores the walk too, not only the disable step.
   EXPECT_NEAR(GameData::GetFloat("pedometer"), 1274.5f, 0.01f);
   EXPECT_FLOAT_EQ(pedometer.mDistancePassed, GameData::GetFloat("pedometer"));

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/analytics.h"
 #include "engine/reflect/fields.h"
+#include "services/analytics_event.h"
 #include "services/analytics_parameter_builder.h"
 
 void EventMission::Describe(engine::Fields& f) {
@@ -14,6 +15,6 @@ void EventMission::Awake() {
   TimedMission::Awake();
   eventShown_ = engine::Random::Range(0.0f, 100.0f) < chance;
   if (eventShown_)
-    engine::Analytics::Current().CustomEvent("mission_event_shown",
+    engine::Analytics::Current().CustomEvent(AnalyticsEvent::MISSION_EVENT_SHOWN,
                                              AnalyticsParameterBuilder().Add("event", missionID).Build());
 }

@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "missions/missions_test_types.h"
 #include "missions/race_mission.h"
+#include "services/social_constants.h"
 #include "services/social_instance.h"
 #include "ui/millis_text.h"
 
@@ -110,7 +111,7 @@ TEST_F(RaceUITest, TheLeaderboardEntryOrItsErrorFollowsAWin) {
   engine::LeaderboardScore score;
   score.userId = engine::LocalGameServices::kUserId;
   score.value = 83456;
-  services.AddScore("drivo.leaderboard.victory_lap", score);
+  services.AddScore(SocialConstants::leaderboard_victory_lap, score);
   race->FinishMission(MissionResult::SUCCESS);
   world.StepSeconds(3);
   ASSERT_TRUE(race->Finished());

@@ -168,7 +168,7 @@ TEST_F(TimedMissionTest, AnEventShowsUpByItsChanceAndReportsItself) {
       EXPECT_EQ(e.EventShown(), chance > 0);
     }
   }
-  std::ifstream in(events);
+  std::ifstream in(engine::LocalAnalytics::EventsFile());  // asked again: what was sent is written
   int lines = 0;
   for (std::string line; std::getline(in, line); ++lines)
     EXPECT_EQ(line, R"({"event":"mission_event_shown","parameters":{"event":"forsaken_car"}})");

@@ -32,6 +32,7 @@
 #include "ownership/car_show_room_map_projectable.h"
 #include "ownership/show_room_hooks.h"
 #include "ownership/show_room_place.h"
+#include "services/analytics_event.h"
 
 namespace {
 struct ActiveShowRoomPlace {
@@ -240,7 +241,7 @@ void CarShowRoom::SwitchCarColliders(int placeIndex, bool enabled) {
 void CarShowRoom::MarkViewed() {
   SetNewCars(0);
   RefreshMarker();
-  engine::Analytics::Current().CustomEvent("enter_showroom", {{"showroom", id}});
+  engine::Analytics::Current().CustomEvent(AnalyticsEvent::ENTER_SHOWROOM, {{"showroom", id}});
 }
 
 void CarShowRoom::RefreshMarker() {
@@ -326,7 +327,7 @@ void CarShowRoom::OnMissionComplete(const std::string& missionId) {
   RefreshMarker();
 }
 
-void CarShowRoom::OnGirlDead() { engine::Analytics::Current().CustomEvent("showroom_girl_dead"); }
+void CarShowRoom::OnGirlDead() { engine::Analytics::Current().CustomEvent(AnalyticsEvent::SHOW_ROOM_GIRL_DEAD); }
 
 void CarShowRoom::Describe(engine::Fields& f) {
   engine::Behaviour::Describe(f);

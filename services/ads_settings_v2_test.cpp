@@ -24,7 +24,43 @@ class AdsSettingsV2Test : public engine::testing::ResetFixture {
 
 TEST_F(AdsSettingsV2Test, TheShippedBuildIsForGooglePlay) {
   engine::World world;
-  EXPECT_EQ(AdsSettingsV2::Instance()->market, AdsMarket::GooglePlay);
+  const AdsSettingsV2& settings = *AdsSettingsV2::Instance();
+  EXPECT_EQ(settings.market, AdsMarket::GooglePlay);
+  EXPECT_EQ(settings.AdsShowOrder, AdsSettingsV2::DefaultOrder());
+  EXPECT_EQ(settings.delayBetweenAds, 30);
+  EXPECT_TRUE(settings.loggingEnabled);
+  EXPECT_EQ(settings.LudoAdsZone(), "rewardedVideo");
+  EXPECT_FALSE(settings.googlePlayConfig.zoneV4VC.empty());
+}
+
+TEST_F(AdsSettingsV2Test, LinksFollowTheMarketAndTheProjectSetsTheZone) {
+  engine::World world;
+  AdsSettingsV2 settings;
+  settings.appLinkGP = "gp";
+  settings.appLinkAmazon = "amz";
+  settings.appLinkAppStore = "as";
+  settings.pubLinkGP = "gp dev";
+  settings.pubLinkAmazon = "amz dev";
+  settings.pubLinkAppStore = "as dev";
+  const struct {
+    AdsMarket market;
+    const char *app, *developer;
+    bool ludo, adcove;
+  } cases[] = {{AdsMarket::GooglePlay, "gp", "gp dev", true, true},
+               {AdsMarket::Amazon, "amz", "amz dev", false, true},
+               {AdsMarket::AppStore, "as", "as dev", true, true},
+               {AdsMarket::LudoStores, "", "", true, false}};
+  for (const auto& c : cases) {
+    settings.market = c.market;
+    EXPECT_EQ(settings.AppMarketURL(), c.app);
+    EXPECT_EQ(settings.DeveloperURL(), c.developer);
+    EXPECT_EQ(settings.IsMarketUsingLudoAds(), c.ludo);
+    EXPECT_EQ(settings.IsMarketUsingAdcoveAds(), c.adcove);
+  }
+  settings.ludoAdsZone = "own";
+  EXPECT_EQ(settings.LudoAdsZone(), "rewardedVideo");
+  settings.useCurrentLudoProject = false;
+  EXPECT_EQ(settings.LudoAdsZone(), "own");
 }
 
 TEST_F(AdsSettingsV2Test, TheMarketComesFromTheAssetAndDefaultsWithoutOne) {

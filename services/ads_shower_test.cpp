@@ -11,13 +11,18 @@
 #include "core/register_core_services.h"
 #include "core/shop_behaviour.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/testing/test_support.h"
 #include "engine/audio/register_audio.h"
+#include "engine/platform/ads_service.h"
 #include "engine/platform/analytics.h"
+#include "engine/runtime/time.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
+#include "services/ads_manager_v2.h"
 #include "services/local_ad_network.h"
 #include "services/register_services.h"
 
@@ -31,9 +36,10 @@ class AdsShowerTest : public engine::testing::ResetFixture {
     RegisterCoreServices(engine::TypeRegistry::Global());
     RegisterServices(engine::TypeRegistry::Global());
     GameData::Load();
+    LocalAdNetwork::Reset();
   }
   void TearDown() override {
-    LocalAdNetwork::SetNextResult(RewardedVideoResult::Completed);
+    LocalAdNetwork::Reset();
     ResetFixture::TearDown();
   }
   void ResetGame() override { GameData::Unload(); }
@@ -78,6 +84,76 @@ TEST_F(AdsShowerTest, OnlyAWatchedShopVideoIsAnAnalyticsEvent) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   EXPECT_EQ(lines, std::vector<std::string>(2, R"({"event":"watch_rewarded_ad","parameters":{}})"));
+}
+
+// The game seconds at which a scheduler asks for its interstitials.
+std::vector<float> RequestTimes(engine::World& world, AdsShower& shower, float seconds, float buttonAt = -1) {
+  std::vector<float> at;
+  LocalAdNetwork::ClearInterstitials();
+  float t = 0;
+  for (; t < seconds; t += 0.5f) {
+    if (buttonAt >= 0 && t == buttonAt) {
+      shower.ShowAd();
+      if (!LocalAdNetwork::Interstitials().empty()) at.push_back(t);
+    }
+    world.StepSeconds(0.5f);
+    while (at.size() < LocalAdNetwork::Interstitials().size()) at.push_back(t + 0.5f);
+  }
+  return at;
+}
+
+TEST_F(AdsShowerTest, EachScheduleAsksAtItsTimes) {
+  const struct {
+    AdShowType type;
+    float buttonAt;
+    std::vector<float> at;
+  } cases[] = {
+      {AdShowType::MANUALLY, -1, {}},
+      {AdShowType::MANUALLY, 20, {20}},
+      {AdShowType::AT_START, -1, {30}},
+      {AdShowType::AT_START, 10, {10, 40}},
+      {AdShowType::PERIODICALLY, -1, {30, 90, 150}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto* object = engine::GameObject::Create("Ads");
+    object->SetActive(false);
+    AdsShower& shower = object->AddComponent<AdsShower>();
+    shower.type = c.type;
+    object->SetActive(true);
+    EXPECT_EQ(AdsShower::Instance(), &shower);
+    EXPECT_EQ(RequestTimes(world, shower, 170, c.buttonAt), c.at);
+    for (const auto& request : LocalAdNetwork::Interstitials()) {
+      EXPECT_EQ(request.type, AdsType::USE_ORDER);
+      EXPECT_FALSE(request.ignoreAdsTimer);
+    }
+    engine::Destroy(object);
+    world.Step();
+    EXPECT_EQ(AdsShower::Instance(), nullptr);
+  }
+}
+
+TEST_F(AdsShowerTest, APausedGameAsksForNothing) {
+  auto& shower = engine::GameObject::Create("Ads")->AddComponent<AdsShower>();
+  shower.type = AdShowType::PERIODICALLY;
+  engine::Time::SetTimeScale(0);
+  EXPECT_EQ(RequestTimes(world, shower, 100), std::vector<float>{});
+  engine::Time::SetTimeScale(1);
+  EXPECT_EQ(RequestTimes(world, shower, 31), std::vector<float>{30});
+}
+
+TEST_F(AdsShowerTest, TheEntryPointMakesOneManagerThatOutlivesASceneLoad) {
+  ASSERT_EQ(AdsManagerV2::Instance(), nullptr);
+  AdsShower::ShowAd(AdsType::LudoAds, false);
+  AdsManagerV2* manager = AdsManagerV2::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->gameObject().Name(), "AdsManagerV2");
+  EXPECT_EQ(engine::LocalAdsService::Instance().Shown().size(), 1u);
+  engine::testing::TempDir folder;
+  ASSERT_NE(engine::SceneManager::LoadSceneFile(folder.Write("empty.json", R"({"objects": []})")), nullptr);
+  world.Step();
+  AdsShower::ShowRewardedAd(AdsType::USE_ORDER, [] {});
+  EXPECT_EQ(AdsManagerV2::Instance(), manager);
 }
 
 }  // namespace

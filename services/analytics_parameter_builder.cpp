@@ -4,7 +4,7 @@
 
 AnalyticsParameterBuilder& AnalyticsParameterBuilder::Put(std::string_view key, engine::AnalyticsValue value) {
   if (!dictionary_.emplace(std::string(key), std::move(value)).second)
-    engine::Debug::LogWarning("Analytics parameter {0} is already set; the first value is kept", key);
+    engine::Debug::LogError("Analytics parameter {0} is already set; the first value is kept", key);
   return *this;
 }
 

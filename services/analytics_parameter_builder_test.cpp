@@ -20,7 +20,7 @@ TEST(AnalyticsParameterBuilderTest, AddsChainAndASecondValueOfAKeyIsRefused) {
                                                 {"count", 3LL},
                                                 {"first", true}};
   EXPECT_EQ(built, expected);
-  EXPECT_EQ(log.Count(engine::LogType::Warning, "Analytics parameter event is already set"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Analytics parameter event is already set"), 1);
   EXPECT_TRUE(AnalyticsParameterBuilder().Build().empty());
 }
 

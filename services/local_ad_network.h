@@ -1,8 +1,6 @@
 #pragma once
-// The ad networks' stand-in on this platform: a rewarded video "plays" and reports, on the next
-// frame, how it ended. The program or a test chooses the outcome; by default videos complete.
-// Interstitial requests are only recorded, so a test can see what was asked for.
-#include <functional>
+// The three ad networks' in-process forms steered as one: how videos end, whether ads are ready,
+// and what was asked for. The program and tests use it; the manager talks to the networks.
 #include <vector>
 
 #include "services/ads_type.h"
@@ -11,12 +9,14 @@ enum class RewardedVideoResult { Completed, Skipped, Failed };
 
 class LocalAdNetwork {
  public:
-  /// The outcome of every following video until changed.
+  /// How every following video of every network ends until changed.
   static void SetNextResult(RewardedVideoResult result);
   static RewardedVideoResult NextResult();
-  /// Starts a video; `finished` runs on the main thread once it ends.
-  static void ShowRewardedVideo(std::function<void(RewardedVideoResult)> finished);
-  /// Videos started so far (a test's view of what was asked).
+  /// Whether the networks have ads to show (the engine service's readiness, the fill of A and B).
+  static void SetReady(bool ready);
+  /// Real seconds the networks take to load an ad.
+  static void SetLoadDelay(float seconds);
+  /// Rewarded videos started so far over the three networks.
   static int VideosShown();
 
   /// One interstitial asked for.
@@ -24,9 +24,12 @@ class LocalAdNetwork {
     AdsType type = AdsType::USE_ORDER;
     bool ignoreAdsTimer = false;
   };
-  /// Records an interstitial request.
-  static void ShowInterstitial(AdsType type, bool ignoreAdsTimer);
+  /// Records an interstitial request (made by the entry point, shown or not).
+  static void NoteInterstitialRequest(AdsType type, bool ignoreAdsTimer);
   /// The interstitials asked for since the last ClearInterstitials, in order.
   static const std::vector<InterstitialRequest>& Interstitials();
   static void ClearInterstitials();
+
+  /// Every network back to its defaults (ready, videos complete, no delay), nothing recorded.
+  static void Reset();
 };

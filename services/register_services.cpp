@@ -6,10 +6,18 @@
 #include "engine/platform/analytics.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
+#include "services/ads_manager_v2.h"
 #include "services/ads_settings_v2.h"
 #include "services/ads_shower.h"
+#include "services/ads_v2_helper.h"
 #include "services/app_rater.h"
 #include "services/avatar_manager.h"
+#include "services/gui_analytics_button.h"
+#include "services/ludo_analytics_manager.h"
+#include "services/market_object.h"
+#include "services/native_share.h"
+#include "services/rating_bar.h"
+#include "services/remote_settings_event.h"
 #include "services/social_achievements.h"
 #include "services/social_cloud.h"
 #include "services/social_helper.h"
@@ -43,17 +51,26 @@ void InstallCloudSaveHook() {
 
 void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<AdsSettingsV2>("AdsSettingsV2");
+  registry.Register<AdsManagerV2>("AdsManagerV2");
+  registry.Register<AdsShower>("AdsShower");
+  registry.Register<MarketObject>("MarketObject");
+  registry.Register<AdsV2Helper>("AdsV2Helper");
   registry.Register<SocialInstance>("SocialInstance");
   registry.Register<SocialHelper>("SocialHelper");
   registry.Register<SocialAchievements>("SocialAchievements");
   registry.Register<AvatarManager>("AvatarManager");
   registry.Register<AppRater>("AppRater");
+  registry.Register<RatingBar>("RatingBar");
+  registry.Register<LudoAnalyticsManager>("LudoAnalyticsManager");
+  registry.Register<GUIAnalyticsButton>("GUIAnalyticsButton");
+  registry.Register<RemoteSettingsEvent>("RemoteSettingsEvent");
+  registry.Register<NativeShare>("NativeShare");
   registry.Register<TimedBonusController>("TimedBonusController");
   registry.Register<TwentyMinMenu>("TwentyMinMenu");
   registry.Register<TwentyMinBonusController>("TwentyMinBonusController");
   ShopBehaviour::SetRewardedAdPlayer(
       [](std::function<void()> onRewarded) { AdsShower::ShowRewardedAd(AdsType::USE_ORDER, std::move(onRewarded)); });
-  ShopBehaviour::SetAnalyticsSender([](const char* eventName) { engine::Analytics::Current().CustomEvent(eventName); });
+  ShopBehaviour::SetAnalyticsSender([](const char* eventName) { LudoAnalyticsManager::Send(eventName); });
   // Remote values the game reads before the service has delivered any.
   engine::Analytics::Current().SetRemoteDefault("gasoline_mod", 1.0);
   InstallCloudSaveHook();

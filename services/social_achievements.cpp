@@ -1,6 +1,14 @@
 #include "services/social_achievements.h"
 
 #include "services/social_constants.h"
+#include "services/social_instance.h"
+
+namespace {
+EventTable<SocialAchievements>& Table() {
+  static EventTable<SocialAchievements> table;
+  return table;
+}
+}  // namespace
 
 const std::map<std::string, std::string>& SocialAchievements::RaceLeaderboard() {
   static const std::map<std::string, std::string> table = {
@@ -22,3 +30,27 @@ const std::map<std::string, std::string>& SocialAchievements::RaceLeaderboard() 
   };
   return table;
 }
+
+void SocialAchievements::InstallEventTable(EventTable<SocialAchievements> table) { Table() = std::move(table); }
+
+void SocialAchievements::Unlock(const char* achievement) {
+  if (SocialInstance* social = SocialInstance::Instance()) social->UnlockAchievement(achievement);
+}
+
+void SocialAchievements::Increment(const char* achievement, int total) {
+  if (SocialInstance* social = SocialInstance::Instance()) social->IncrementAchievement(achievement, 1, total);
+}
+
+void SocialAchievements::ReportTime(const std::string& board, float seconds) {
+  if (SocialInstance* social = SocialInstance::Instance()) social->ReportScore(board, seconds);
+}
+
+void SocialAchievements::ReportScore(const char* board, int score) {
+  if (SocialInstance* social = SocialInstance::Instance()) social->ReportScore(board, static_cast<std::int64_t>(score));
+}
+
+void SocialAchievements::OnEnable() {
+  if (SocialInstance::Authentificated() && Table()) Table()(*this, bindings_);
+}
+
+void SocialAchievements::OnDisable() { bindings_.UnbindAll(); }

@@ -1,8 +1,8 @@
 #include "ui/url_linker.h"
 
-#include "engine/log/debug.h"
+#include "engine/platform/browser.h"
 
 void URLLinker::Open(const std::string& url) {
-  engine::Debug::Log("Open URL {0}", url);
+  engine::Browser::Open(url);
   onOpenLink.Raise(url);
 }

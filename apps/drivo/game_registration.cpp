@@ -21,6 +21,7 @@
 #include "missions/register_missions.h"
 #include "online/register_online.h"
 #include "ownership/register_ownership.h"
+#include "services/play/register_services_play.h"
 #include "services/register_services.h"
 #include "ui/register_ui.h"
 
@@ -49,6 +50,7 @@ void RegisterGameTypes() {
   RegisterMissionTypes(r);
   RegisterCrimeMissionTypes(r);
   RegisterMenuTypes(r);
+  RegisterServicesPlay();
   r.Register<SessionLog>("SessionLog");
 }
 

@@ -25,6 +25,7 @@
 #include "engine/platform/game_services.h"
 #include "engine/platform/saved_games.h"
 #include "engine/store/key_value_store.h"
+#include "services/local_ad_network.h"
 
 namespace drivo {
 namespace {
@@ -231,7 +232,11 @@ int PlaySession(const SessionOptions& options) {
   services.SetSignInResult(options.signIn != "no");
   services.SetSignInDelay(options.signIn == "late" ? kLateSignInSeconds : 0);
   engine::LocalSavedGames::Instance().Reset();
+  // What the player earned at the game services stays with the save folder, as it stays with
+  // the account on a phone, so a second run adds to the first.
+  services.SetRecordFile(save / kGameServicesRecord);
   RegisterGameTypes();
+  LocalAdNetwork::Reset();
 
   SessionRecord settings;
   if (replay) {

@@ -41,6 +41,8 @@ struct SessionOptions {
 
 /// Real seconds a "late" sign-in takes to answer: longer than the start-up's wait before it.
 constexpr float kLateSignInSeconds = 8;
+/// The local game services' record in the save folder.
+constexpr const char* kGameServicesRecord = "game_services.json";
 
 /// The exit code of a replay whose state left the record's.
 constexpr int kReplayDiffers = 3;

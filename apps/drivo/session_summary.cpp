@@ -1,6 +1,9 @@
 #include "apps/drivo/session_summary.h"
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "car_model/car_damage.h"
@@ -14,6 +17,9 @@
 #include "core/string_extensions.h"
 #include "driving/odometer.h"
 #include "engine/log/format.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/game_services.h"
+#include "engine/reflect/json.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "ownership/garage_place.h"
@@ -27,6 +33,41 @@ bool IsPlace(std::string_view key, const std::string& value) {
   if (underscore == std::string_view::npos || underscore + 1 == key.size()) return false;
   if (!std::all_of(key.begin() + underscore + 1, key.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
   return value == GaragePlace::CAR_NONE || CarSettings::FindCarById(value) != nullptr;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string list;
+  for (const std::string& item : items) list += (list.empty() ? "" : ", ") + item;
+  return list.empty() ? std::string("none") : list;
+}
+
+// Every analytics event the save folder's events file holds, counted by name.
+std::string AnalyticsCounts() {
+  std::map<std::string, int> counts;
+  std::ifstream in(engine::LocalAnalytics::EventsFile());
+  for (std::string line; std::getline(in, line);) {
+    engine::Json event = engine::ParseJson(line);
+    if (!event.is_discarded() && event.is_object() && event.contains("event") && event["event"].is_string())
+      ++counts[event["event"].get<std::string>()];
+  }
+  std::vector<std::string> items;
+  for (const auto& [name, n] : counts) items.push_back(engine::Format("{0} {1}", name, n));
+  return Joined(items);
+}
+
+// What the player has earned at the game services, unlocked ones first.
+std::string Achievements() {
+  const engine::LocalGameServices& services = engine::LocalGameServices::Instance();
+  std::vector<std::string> items = services.AllUnlocked();
+  for (const auto& [id, steps] : services.AllSteps()) items.push_back(engine::Format("{0} {1} steps", id, steps));
+  return Joined(items);
+}
+
+std::string Scores() {
+  std::vector<std::string> items;
+  for (const auto& [board, value] : engine::LocalGameServices::Instance().OwnBestScores())
+    items.push_back(engine::Format("{0} {1}", board, value));
+  return Joined(items);
 }
 
 }  // namespace
@@ -69,6 +110,9 @@ std::vector<std::string> StoredSummary() {
     for (const engine::Vector3& p : *dents) dented += p != engine::Vector3::zero;
   out.push_back(engine::Format("Stored dents: {0}", dented));
   out.push_back(engine::Format("Stored crashed props: {0}", DynamicObject::TotalCrashed()));
+  out.push_back("Stored analytics events: " + AnalyticsCounts());
+  out.push_back("Stored achievements: " + Achievements());
+  out.push_back("Stored scores: " + Scores());
   GameData::Unload();
   engine::KeyValueStore::CloseInstance();
   return out;

@@ -66,10 +66,10 @@ class GameController final : public engine::Behaviour {
   engine::Ref<Mission> gameTutorialMission;
   std::vector<engine::Ref<CarServiceBase>> carServices;
   /// The game-services registration's ids of the top-speed achievements (200, 300, 400) and board.
-  std::string speed200Achievement = SocialConstants::achievement_speed_200;
-  std::string speed300Achievement = SocialConstants::achievement_speed_300;
-  std::string speed400Achievement = SocialConstants::achievement_speed_400;
-  std::string topSpeedLeaderboard = SocialConstants::leaderboard_top_speed;
+  std::string speed200Achievement = SocialConstants::achievement_200_kmh;
+  std::string speed300Achievement = SocialConstants::achievement_300_kmh;
+  std::string speed400Achievement = SocialConstants::achievement_400_kmh;
+  std::string topSpeedLeaderboard = SocialConstants::leaderboard_max_speed;
 
   // Run-time state, read by others and written here (and by SetPreviousCarAsCurrent).
   /// The walking player's input controller; its motor's main transform is what maps follow on foot.

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/log/debug.h"
 #include "engine/reflect/json.h"
+#include "engine/runtime/main_thread.h"
 #include "engine/store/key_value_store.h"
 
 namespace engine {
@@ -32,13 +34,25 @@ LocalAnalytics& LocalAnalytics::Instance() {
   return analytics;
 }
 
-std::filesystem::path LocalAnalytics::EventsFile() {
-  std::filesystem::path folder = KeyValueStore::DefaultFolderPath();
+std::filesystem::path LocalAnalytics::FileNow() {
+  const std::filesystem::path& folder = KeyValueStore::DefaultFolderPath();
   return folder.empty() ? std::filesystem::path() : folder / kFileName;
 }
 
+std::filesystem::path LocalAnalytics::EventsFile() {
+  // A reader sees every event sent before it asked.
+  Instance().WritePending();
+  return FileNow();
+}
+
 void LocalAnalytics::CustomEvent(std::string_view name, const AnalyticsParameters& parameters) {
-  std::string line = "{\"event\":";
+  std::filesystem::path file = FileNow();
+  if (file != pendingFile_) {
+    WritePending();
+    pendingFile_ = std::move(file);
+  }
+  std::string& line = pending_;
+  line += "{\"event\":";
   AppendJsonString(line, name);
   line += ",\"parameters\":{";
   bool first = true;
@@ -50,19 +64,37 @@ void LocalAnalytics::CustomEvent(std::string_view name, const AnalyticsParameter
     AppendValue(line, value);
   }
   line += "}}\n";
+  // The frame's events go out together, at the start of the next frame (or to a reader first).
+  if (!writeScheduled_) {
+    writeScheduled_ = true;
+    MainThread::Post([] { Instance().WritePending(); });
+  }
+}
 
-  std::filesystem::path file = EventsFile();
+void LocalAnalytics::WritePending(bool mayMakeFolder) {
+  writeScheduled_ = false;
+  if (pending_.empty()) return;
+  const std::string text = std::exchange(pending_, {});
+  if (pendingFile_.empty()) {
+    if (!warned_) Debug::LogWarning("Analytics: cannot append events to \"{0}\"", pendingFile_.string());
+    warned_ = true;
+    return;
+  }
   std::error_code ec;
-  if (!file.empty()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out;
-  if (!file.empty()) out.open(file, std::ios::app | std::ios::binary);
-  if (out) out << line;
-  if (!out || file.empty()) {
+  // Only the current save folder is made; events of a folder removed since are dropped.
+  if (mayMakeFolder && pendingFile_ == FileNow()) std::filesystem::create_directories(pendingFile_.parent_path(), ec);
+  else if (!std::filesystem::exists(pendingFile_.parent_path(), ec)) return;
+  std::ofstream out(pendingFile_, std::ios::app | std::ios::binary);
+  if (out) out << text;
+  if (!out) {
     // A lost event must not disturb play; say so once.
-    if (!warned_) Debug::LogWarning("Analytics: cannot append events to \"{0}\"", file.string());
+    if (!warned_) Debug::LogWarning("Analytics: cannot append events to \"{0}\"", pendingFile_.string());
     warned_ = true;
   }
 }
+
+// At exit the store's settings may be gone already: only an existing folder is written to.
+LocalAnalytics::~LocalAnalytics() { WritePending(false); }
 
 void LocalAnalytics::SetRemoteDefault(std::string_view key, RemoteValue value) {
   defaults_.insert_or_assign(std::string(key), std::move(value));
@@ -70,6 +102,7 @@ void LocalAnalytics::SetRemoteDefault(std::string_view key, RemoteValue value) {
 
 void LocalAnalytics::SetRemoteValue(std::string_view key, RemoteValue value) {
   delivered_.insert_or_assign(std::string(key), std::move(value));
+  onRemoteSettingsUpdated.Raise();
 }
 
 const RemoteValue* LocalAnalytics::Find(std::string_view key) const {
@@ -103,6 +136,7 @@ std::string LocalAnalytics::RemoteString(std::string_view key, std::string_view 
 }
 
 void LocalAnalytics::Reset() {
+  WritePending();
   delivered_.clear();
   warned_ = false;
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/runtime/world_event.h"
+
 namespace engine {
 
 /// One event parameter: text, integer or flag.
@@ -38,6 +40,9 @@ class Analytics {
   virtual float RemoteFloat(std::string_view key, float fallback) const = 0;
   virtual bool RemoteBool(std::string_view key, bool fallback) const = 0;
   virtual std::string RemoteString(std::string_view key, std::string_view fallback) const = 0;
+
+  /// Raised after the service has delivered new remote values.
+  static inline WorldEvent<> onRemoteSettingsUpdated;
 };
 
 /// The in-process analytics: events as JSON lines in a file, remote values set by hand.
@@ -49,26 +54,37 @@ class LocalAnalytics final : public Analytics {
   /// The process's stand-in (what Current() gives when nothing else is installed).
   static LocalAnalytics& Instance();
 
-  /// Appends {"event": name, "parameters": {...}} as one line to the events file.
+  ~LocalAnalytics() override;
+
+  /// Appends {"event": name, "parameters": {...}} as one line to the events file; a frame's
+  /// lines are written together at the start of the next frame, or before EventsFile answers.
   void CustomEvent(std::string_view name, const AnalyticsParameters& parameters = {}) override;
   void SetRemoteDefault(std::string_view key, RemoteValue value) override;
   float RemoteFloat(std::string_view key, float fallback) const override;
   bool RemoteBool(std::string_view key, bool fallback) const override;
   std::string RemoteString(std::string_view key, std::string_view fallback) const override;
 
-  /// Delivers a remote value, as the service would after an update.
+  /// Delivers a remote value, as the service would after an update (onRemoteSettingsUpdated).
   void SetRemoteValue(std::string_view key, RemoteValue value);
-  /// The events file: "analytics.jsonl" in the key-value store's folder (the save folder).
+  /// The events file: "analytics.jsonl" in the key-value store's folder (the save folder), with
+  /// every event sent so far written to it.
   static std::filesystem::path EventsFile();
 
-  /// Forgets delivered remote values (a test's clean start); the game's defaults and the file stay.
+  /// Writes what is pending and forgets delivered remote values (a test's clean start); the
+  /// game's defaults and the file stay.
   void Reset();
 
  private:
   const RemoteValue* Find(std::string_view key) const;
   std::map<std::string, RemoteValue, std::less<>> delivered_;
   std::map<std::string, RemoteValue, std::less<>> defaults_;
+  static std::filesystem::path FileNow();
+  void WritePending(bool mayMakeFolder = true);
   bool warned_ = false;
+  bool writeScheduled_ = false;
+  // Lines not yet appended, and the file they belong to.
+  std::string pending_;
+  std::filesystem::path pendingFile_;
 };
 
 }  // namespace engine

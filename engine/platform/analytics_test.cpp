@@ -9,6 +9,7 @@
 #include "engine/log/debug.h"
 #include "engine/reflect/json.h"
 #include "engine/store/key_value_store.h"
+#include "engine/runtime/world.h"
 #include "engine/testing/reset_fixture.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class AnalyticsTest : public testing::ResetFixture {
   void ResetGame() override { LocalAnalytics::Instance().Reset(); }
 
   std::vector<std::string> Lines() const {
-    std::ifstream in(store.Path() / LocalAnalytics::kFileName, std::ios::binary);
+    std::ifstream in(LocalAnalytics::EventsFile(), std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
@@ -56,7 +57,22 @@ TEST_F(AnalyticsTest, AnUnwritableSaveFolderLosesEventsWithOneWarning) {
   LogCapture log;
   Analytics::Current().CustomEvent("citizen_dead");
   Analytics::Current().CustomEvent("citizen_dead");
+  (void)LocalAnalytics::EventsFile();  // the pending lines are tried now
+  Analytics::Current().CustomEvent("citizen_dead");
+  (void)LocalAnalytics::EventsFile();
   EXPECT_EQ(log.Count(LogType::Warning, "Analytics"), 1);
+}
+
+TEST_F(AnalyticsTest, AFramesEventsAreWrittenTogetherAtTheStartOfTheNext) {
+  World world;
+  const auto file = store.Path() / LocalAnalytics::kFileName;
+  for (int i = 0; i < 3; ++i) Analytics::Current().CustomEvent("citizen_dead");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  world.Step();
+  std::ifstream in(file, std::ios::binary);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  EXPECT_EQ(lines, 3);
 }
 
 TEST_F(AnalyticsTest, RemoteValuesComeDeliveredElseDefaultElseFallback) {

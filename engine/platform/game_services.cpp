@@ -1,8 +1,12 @@
 #include "engine/platform/game_services.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
+#include "engine/log/debug.h"
 #include "engine/platform/platform_answer.h"
+#include "engine/reflect/json.h"
 
 namespace engine {
 
@@ -55,17 +59,20 @@ void LocalGameServices::IncrementAchievement(std::string_view id, int steps) {
   auto it = steps_.find(id);
   if (it == steps_.end()) it = steps_.emplace(std::string(id), 0).first;
   it->second += steps;
+  WriteRecord();
 }
 
 void LocalGameServices::UnlockAchievement(std::string_view id) {
   if (!signedIn_) return;
   unlocked_.insert_or_assign(std::string(id), true);
+  WriteRecord();
 }
 
 void LocalGameServices::ReportProgress(std::string_view id, double progress) {
   if (!signedIn_) return;
   progress_.insert_or_assign(std::string(id), progress);
   if (progress >= 100) unlocked_.insert_or_assign(std::string(id), true);
+  WriteRecord();
 }
 
 LocalGameServices::Board& LocalGameServices::BoardOf(std::string_view board) {
@@ -84,6 +91,7 @@ void LocalGameServices::ReportScore(std::string_view board, std::int64_t score) 
   // A board keeps each player's best.
   own->value = std::max(own->value, score);
   own->formattedValue = std::to_string(own->value);
+  WriteRecord();
 }
 
 void LocalGameServices::AddScore(std::string_view board, LeaderboardScore score) {
@@ -150,6 +158,72 @@ void LocalGameServices::Reset() {
   progress_.clear();
   boards_.clear();
   screens_.clear();
+  recordFile_.clear();
+}
+
+std::vector<std::string> LocalGameServices::AllUnlocked() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, unlocked] : unlocked_)
+    if (unlocked) ids.push_back(id);
+  return ids;
+}
+
+std::map<std::string, std::int64_t, std::less<>> LocalGameServices::OwnBestScores() const {
+  std::map<std::string, std::int64_t, std::less<>> best;
+  for (const auto& [board, b] : boards_)
+    for (const LeaderboardScore& s : b.entries)
+      if (s.userId == kUserId) best[board] = s.value;
+  return best;
+}
+
+void LocalGameServices::SetRecordFile(std::filesystem::path file) {
+  recordFile_.clear();
+  if (file.empty()) return;
+  std::ifstream in(file, std::ios::binary);
+  if (in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json record = ParseJson(text.str());
+    if (record.is_discarded() || !record.is_object()) {
+      // Someone else's file or a broken one: leave it untouched and keep this run in memory.
+      Debug::LogWarning("Cannot read the game services record \"{0}\"", file.string());
+      return;
+    }
+    if (const auto it = record.find("steps"); it != record.end() && it->is_object())
+      for (const auto& [id, n] : it->items())
+        if (n.is_number_integer()) steps_[id] += n.get<int>();
+    if (const auto it = record.find("unlocked"); it != record.end() && it->is_array())
+      for (const auto& id : *it)
+        if (id.is_string()) unlocked_.insert_or_assign(id.get<std::string>(), true);
+    if (const auto it = record.find("best"); it != record.end() && it->is_object())
+      for (const auto& [board, value] : it->items()) {
+        if (!value.is_number_integer()) continue;
+        Board& b = BoardOf(board);
+        auto own = std::find_if(b.entries.begin(), b.entries.end(), [](const LeaderboardScore& s) { return s.userId == kUserId; });
+        const std::int64_t v = value.get<std::int64_t>();
+        if (own == b.entries.end()) b.entries.push_back(LeaderboardScore{kUserId, 0, std::to_string(v), {}, v});
+        else own->value = std::max(own->value, v);
+      }
+  }
+  recordFile_ = std::move(file);
+}
+
+void LocalGameServices::WriteRecord() const {
+  if (recordFile_.empty()) return;
+  Json record = Json::object();
+  Json steps = Json::object();
+  for (const auto& [id, n] : steps_) steps[id] = n;
+  record["steps"] = std::move(steps);
+  Json unlocked = Json::array();
+  for (const std::string& id : AllUnlocked()) unlocked.push_back(id);
+  record["unlocked"] = std::move(unlocked);
+  Json best = Json::object();
+  for (const auto& [board, value] : OwnBestScores()) best[board] = value;
+  record["best"] = std::move(best);
+  std::error_code ec;
+  if (recordFile_.has_parent_path()) std::filesystem::create_directories(recordFile_.parent_path(), ec);
+  std::ofstream out(recordFile_, std::ios::binary | std::ios::trunc);
+  out << DumpJson(record, 1) << "\n";
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // LocalGameServices, which keeps what it is told in memory and lets the program or a test decide
 // whether sign-in succeeds, is refused, answers late, or whether there are game services at all.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -138,8 +139,19 @@ class LocalGameServices final : public GameServices {
   /// The screens shown, in order: "achievements", "leaderboards" or "leaderboard:<id>".
   const std::vector<std::string>& ScreensShown() const { return screens_; }
 
-  /// Available, signed out, sign-in succeeding at once, nothing recorded (a test's clean start);
-  /// answers still on their way are dropped.
+  /// Keeps what the player earned (achievement steps and unlocks, each board's own best) in a
+  /// file that a later run reads back here, as the platform keeps it for the account. Empty:
+  /// memory only (the default). An unreadable file gets one log line and is left as it is.
+  void SetRecordFile(std::filesystem::path file);
+  /// Steps of every achievement stepped so far.
+  const std::map<std::string, int, std::less<>>& AllSteps() const { return steps_; }
+  /// Every achievement unlocked so far.
+  std::vector<std::string> AllUnlocked() const;
+  /// The local player's best score on every board that has one.
+  std::map<std::string, std::int64_t, std::less<>> OwnBestScores() const;
+
+  /// Available, signed out, sign-in succeeding at once, nothing recorded, no record file (a
+  /// test's clean start); answers still on their way are dropped.
   void Reset();
 
  private:
@@ -149,6 +161,8 @@ class LocalGameServices final : public GameServices {
     std::vector<LeaderboardScore> entries;
   };
   Board& BoardOf(std::string_view board);
+  void WriteRecord() const;
+  std::filesystem::path recordFile_;
   bool available_ = true;
   bool signedIn_ = false;
   bool signInSucceeds_ = true;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/runtime/world.h"
+#include "engine/testing/test_support.h"
 #include "engine/testing/reset_fixture.h"
 
 namespace engine {
@@ -103,6 +107,35 @@ TEST_F(GameServicesTest, AchievementsAndScoresAreRecordedOnlyWhileSignedIn) {
   EXPECT_FALSE(local.IsSignedIn());
   EXPECT_EQ(local.AchievementSteps("mileage"), 0);
   EXPECT_EQ(local.ScoresReported("board"), 0);
+}
+
+TEST_F(GameServicesTest, ARecordFileCarriesWhatWasEarnedToTheNextRun) {
+  testing::TempDir folder;
+  const auto file = folder.Path() / "record.json";
+  local.SetRecordFile(file);
+  local.SetSignedIn(true);
+  local.IncrementAchievement("walk", 2);
+  local.UnlockAchievement("newbie");
+  local.ReportProgress("wasted", 100);
+  local.ReportScore("race", 1500);
+  local.ReportScore("race", 900);
+  local.Reset();  // a new run
+  local.SetRecordFile(file);
+  local.SetSignedIn(true);
+  local.IncrementAchievement("walk", 1);
+  EXPECT_EQ(local.AchievementSteps("walk"), 3);
+  EXPECT_EQ(local.AllUnlocked(), (std::vector<std::string>{"newbie", "wasted"}));
+  EXPECT_EQ(local.OwnBestScores().at("race"), 1500);
+
+  // A broken record stays as it is, and the run keeps to memory.
+  const auto broken = folder.Write("broken.json", "{\"steps\": ");
+  local.Reset();
+  local.SetRecordFile(broken);
+  local.SetSignedIn(true);
+  local.UnlockAchievement("newbie");
+  std::ifstream in(broken);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "{\"steps\": ");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST_F(ShopSceneTest, TappingAnOfferPaysOnlyForAWatchedVideo) {
 
   LocalAdNetwork::SetNextResult(RewardedVideoResult::Completed);
   ASSERT_TRUE(engine::Widgets::Click("Canvas/Shop/Panel/Coins/Buy"));
+  world.StepFrames(2);  // one video at a time: a second request would take the first one's reward
   ASSERT_TRUE(engine::Widgets::Click("Canvas/Shop/Panel/Blueprints/Buy"));
   world.StepFrames(2);
   EXPECT_EQ(PlayerCoins::Coins(), coins + 300);

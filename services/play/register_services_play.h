@@ -1,0 +1,3 @@
+#pragma once
+// Installs the event tables of the achievements and the analytics hub.
+void RegisterServicesPlay();
