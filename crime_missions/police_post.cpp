@@ -86,6 +86,7 @@ void PolicePost::OnTriggerEnter(engine::Collider& other) {
 
 void PolicePost::OnTriggerExit(engine::Collider& other) {
   ColliderTrigger::OnTriggerExit(other);
+
   if (!PlayerCarOf(other) || !bodies_.Exit(other)) return;
   Detach();
 }
