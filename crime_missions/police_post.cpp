@@ -14,6 +14,7 @@
 #include "driving/play_scene_services.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "engine/assets/prefab.h"
+#include "engine/log/debug.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/random.h"
@@ -142,10 +143,12 @@ void PolicePost::OnPolicemanHit() {
 void PolicePost::PayAndGo() {
   const int fine = fine_ > 0 ? fine_ : (isCarStopped_ ? speedLimitTicket : hitPolicemanTicket);
   if (PlayerCoins::Coins() < fine) {
+    engine::Debug::Log("Police post {0}: fine {1}, coins {2}: not enough", gameObject().Name(), fine, PlayerCoins::Coins());
     ShopBehaviour::Show(ShopBehaviour::OpenAction::ShowCoins);
     return;
   }
   PlayerCoins::GetCoins(fine);
+  engine::Debug::Log("Police post {0}: fine {1} paid, coins {2}", gameObject().Name(), fine, PlayerCoins::Coins());
   ResetCar();
 }
 

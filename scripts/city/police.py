@@ -18,9 +18,10 @@ def localized(name, value, text_id, mk):
 
 
 def post(mk):
-    # the inner zone sits at the zone's eastern end, so a car caught there leaves the post soon
-    inner = mk.box("Inner", [6, 0, 0], [4, 4, 16], trigger=True, extra=[{"type": "PolicePostTrigger"}])
-    return mk.box("PolicePost", [POST_X, 2, RIM_Z], [20, 4, 20], trigger=True,
+    # the inner zone in the middle of a long outer zone: a car caught there either way comes to
+    # a halt before it leaves the post, where it can pay
+    inner = mk.box("Inner", [0, 0, 0], [4, 4, 16], trigger=True, extra=[{"type": "PolicePostTrigger"}])
+    return mk.box("PolicePost", [POST_X, 2, RIM_Z], [60, 4, 20], trigger=True,
                   extra=[{"type": "PolicePost", "limitSpeed": 90, "speedLimitTicket": 100, "hitPolicemanTicket": 500,
                           "mask": mk.CAR_MASK,
                           "cars": ["prefabs/spawned/police_post_car"], "carSpawn": "PolicePost/CarSpawn",
@@ -28,7 +29,7 @@ def post(mk):
                   children=[inner,
                             # beside the run, out of both zones
                             {"name": "CarSpawn", "position": [0, -2, -12.5], "rotation": [0, 90, 0]},
-                            {"name": "PolicemanSpawn", "position": [4, -2, -8], "rotation": [0, 0, 0]}])
+                            {"name": "PolicemanSpawn", "position": [6, -2, -8], "rotation": [0, 0, 0]}])
 
 
 def canvas(mk):
