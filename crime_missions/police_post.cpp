@@ -30,7 +30,10 @@ namespace {
 // A uniformly drawn model placed at the spawn point, at its local origin.
 void SpawnOne(const std::vector<engine::Prefab*>& models, engine::Transform* spawn) {
   if (models.empty()) return;
-  const engine::Prefab* model = models[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(models.size())))];
+  // A single model needs no draw, so a post does not move the gameplay stream for nothing.
+  const std::size_t at =
+      models.size() > 1 ? static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(models.size()))) : 0;
+  const engine::Prefab* model = models[at];
   if (!model) return;
   engine::GameObject* copy = engine::Instantiate(*model, spawn);
   if (!copy) return;
