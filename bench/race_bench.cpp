@@ -54,25 +54,33 @@ engine::World* PlayScene(benchmark::State& state, engine::World& world) {
   return &world;
 }
 
+// The play scene of a returning player with the circuit's grid made eight places long.
+RaceMission* RaceOnTheGrid(benchmark::State& state, engine::World& world) {
+  GameData::SetInt("first_launch_completed", 1);
+  return PlayScene(state, world) ? EightRacers(state) : nullptr;
+}
+
+// Starts the race and runs it to Go; false (the benchmark skipped) when it never gets there.
+bool StartRace(benchmark::State& state, engine::World& world, RaceMission& race) {
+  race.missionTime = TimedMission::TIMER_INFINITY;  // outlasts the measurement
+  race.StartMission();
+  for (int i = 0; i < 2400 && !race.IsTimerActive(); ++i) world.Step();
+  if (race.IsTimerActive() && race.AllRaceCars.size() == kRacers) return true;
+  state.SkipWithError("the race did not start with eight racers");
+  return false;
+}
+
 // range(0): 0 free ride at the grid, 1 the race running with eight racers.
 void BM_PlayFrameRace(benchmark::State& state) {
   BenchGame game;
-  GameData::SetInt("first_launch_completed", 1);
   engine::World world;
-  if (!PlayScene(state, world)) return;
-  RaceMission* race = EightRacers(state);
+  RaceMission* race = RaceOnTheGrid(state, world);
   if (!race) return;
   if (state.range(0) == 0) {
     GameController::Instance()->CurrentCar.transform->SetPositionAndRotation(
         race->spawn->points()[0]->Position(), race->spawn->points()[0]->Rotation());
-  } else {
-    race->missionTime = TimedMission::TIMER_INFINITY;  // outlasts the measurement
-    race->StartMission();
-    for (int i = 0; i < 2400 && !race->IsTimerActive(); ++i) world.Step();
-    if (!race->IsTimerActive() || race->AllRaceCars.size() != kRacers) {
-      state.SkipWithError("the race did not start with eight racers");
-      return;
-    }
+  } else if (!StartRace(state, world, *race)) {
+    return;
   }
   for (int i = 0; i < 120; ++i) world.Step();
   for (auto _ : state) world.Step();
@@ -84,18 +92,9 @@ BENCHMARK(BM_PlayFrameRace)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinT
 // runs only every 0.2 s in play).
 void BM_RaceLogic(benchmark::State& state) {
   BenchGame game;
-  GameData::SetInt("first_launch_completed", 1);
   engine::World world;
-  if (!PlayScene(state, world)) return;
-  RaceMission* race = EightRacers(state);
-  if (!race) return;
-  race->missionTime = TimedMission::TIMER_INFINITY;
-  race->StartMission();
-  for (int i = 0; i < 2400 && !race->IsTimerActive(); ++i) world.Step();
-  if (!race->IsTimerActive() || race->AllRaceCars.size() != kRacers) {
-    state.SkipWithError("the race did not start with eight racers");
-    return;
-  }
+  RaceMission* race = RaceOnTheGrid(state, world);
+  if (!race || !StartRace(state, world, *race)) return;
   for (auto _ : state) {
     for (const auto& car : race->AllRaceCars) car->FixedUpdate();
     race->OnUpdateLeaderboard();

@@ -14,11 +14,11 @@ void CarPaintable::SetActive(bool isActive) {
   if (model) model->SetEnabled(isActive);
   if (meshCollider) meshCollider->SetEnabled(isActive);
   if (texture) texture->SetEnabled(isActive);
-  if (!texture) return;
   if (isActive) {
-    texture->Activate();
+    if (texture) texture->Activate();
   } else {
-    texture->Deactivate();
+    if (texture) texture->Deactivate();
+    // The lights come back even when the model lost its paintable texture.
     SetEmission(true);
   }
 }

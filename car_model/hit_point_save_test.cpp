@@ -50,17 +50,10 @@ class EditorStandIn final : public engine::Behaviour, public IPaintEditor, publi
   }
 };
 
-class HitPointSaveTest : public CarModelTest {
+class HitPointSaveTest : public CarPrefabTest {
  protected:
   void SetUp() override {
-    CarModelTest::SetUp();
-    auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterWidgetTypes(r);
-    RegisterCoreTypes(r);
-    RegisterDrivingTypes(r);
-    GameData::Load();
+    CarPrefabTest::SetUp();
     engine::GameObject* car = CarSettings::FindCarById("car_sedan")->InstantiateGameModel({}, {}, nullptr);
     tuning_ = car->GetComponent<TuningController>();
     tuning_->Initialize();

@@ -16,6 +16,7 @@
 #include "core/register_core.h"
 #include "driving/car_behaviour.h"
 #include "driving/register_driving.h"
+#include "driving/vexa_light_emission.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/register_audio.h"
@@ -72,19 +73,8 @@ TextDecalData Words(int priority, float z, const std::string& text) {
   return d;
 }
 
-class PaintTuningTest : public CarModelTest {
+class PaintTuningTest : public CarPrefabTest {
  protected:
-  void SetUp() override {
-    CarModelTest::SetUp();
-    auto& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterWidgetTypes(r);
-    RegisterCoreTypes(r);
-    RegisterDrivingTypes(r);
-    GameData::Load();
-  }
-
   TuningController& Spawn(const std::string& id = "car_sedan") {
     engine::GameObject* car = CarSettings::FindCarById(id)->InstantiateGameModel({}, {}, nullptr);
     auto* tuning = car->GetComponent<TuningController>();
@@ -304,6 +294,20 @@ TEST_F(PaintTuningTest, DamagedDecalIndexesNeverCrashAndNeverLeavePaintMode) {
     Apply(car, images, texts);
     ASSERT_FALSE(car.PaintTuning()->IsPainting()) << run;
     ASSERT_EQ(car.GetComponent<CarBehaviour>()->Chasis(), CarBehaviour::ChasisType::SEPARATED) << run;
+  }
+}
+
+TEST_F(PaintTuningTest, PaintModeTurnsTheLightsOffAndBackOnEvenWithoutItsTexture) {
+  for (const bool withTexture : {true, false}) {
+    TuningController& car = Spawn();
+    CarPaintable& paintable = *car.PaintTuning()->Paintable();
+    auto& lights = car.gameObject().AddComponent<Vexa_LightEmission>();
+    paintable.lightEmission = &lights;
+    if (!withTexture) paintable.texture.Reset();
+    paintable.SetActive(true);
+    EXPECT_FALSE(lights.Enabled()) << withTexture;
+    paintable.SetActive(false);
+    EXPECT_TRUE(lights.Enabled()) << withTexture;
   }
 }
 

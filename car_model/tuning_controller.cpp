@@ -5,6 +5,7 @@
 
 #include "car_model/car_number.h"
 #include "car_model/car_number_text.h"
+#include "car_model/dirt_controller.h"
 #include "car_model/lock_services.h"
 #include "car_model/car_paintable.h"
 #include "car_model/material_painter.h"
@@ -222,6 +223,8 @@ void TuningController::ApplyState(TuningState state) {
   if (c.brakes) SetBrakesTear(state.brakesTear);
   if (c.weightReduction) SetWeightReduction(state.weightReduction);
   RecalculateControllerValues();
+  // The steps above may have replaced the chassis materials, which then lack the dirt values.
+  if (auto* dirt = GetComponentInChildren<DirtController>(true)) dirt->InitMaterials();
 }
 
 // --- performance ---
@@ -449,6 +452,37 @@ void TuningController::SetChasisMaterial(int index) {
   previous.erase(std::unique(previous.begin(), previous.end()), previous.end());
   for (engine::Material* m : previous)
     if (m != copy) ReleaseOwned(m);
+}
+
+std::vector<CarChasisRenderer*> TuningController::ChasisHolders() const {
+  // Before Initialize the body renderers are found on the spot.
+  if (chasisRenderers_.empty()) return GetComponentsInChildren<CarChasisRenderer>(true);
+  std::vector<CarChasisRenderer*> out;
+  for (const auto& holder : chasisRenderers_)
+    if (holder) out.push_back(holder.Get());
+  return out;
+}
+
+void TuningController::OwnChasisMaterials() {
+  std::vector<std::pair<engine::Material*, engine::Material*>> copies;  // template, copy
+  for (CarChasisRenderer* holder : ChasisHolders()) {
+    engine::Renderer* r = holder ? holder->Renderer() : nullptr;
+    engine::Material* m = holder ? SlotMaterial(*holder) : nullptr;
+    if (!r || !m || MaterialPainter::IsRuntimeMaterial(m)) continue;
+    auto known = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return c.first == m; });
+    engine::Material* copy = known != copies.end() ? known->second : MakeOwnedCopy(*m);
+    if (known == copies.end()) copies.emplace_back(m, copy);
+    MaterialPainter::ApplyMaterial(copy, holder->materialIndex, *r, true);
+  }
+}
+
+std::vector<engine::Material*> TuningController::ChasisMaterials() const {
+  std::vector<engine::Material*> out;
+  for (CarChasisRenderer* holder : ChasisHolders()) {
+    engine::Material* m = holder ? SlotMaterial(*holder) : nullptr;
+    if (m && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+  }
+  return out;
 }
 
 void TuningController::SetChasisColor(const engine::Color& color) {

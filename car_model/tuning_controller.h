@@ -133,6 +133,11 @@ class TuningController final : public engine::Behaviour,
   void SetSubwooferColor(const engine::Color& color) override;
   /// Every rim-size fraction of the current record takes the saved record's value.
   void RevertDiscSizes();
+  /// The body slots still showing a template's material get one copy of the car's own each (slots
+  /// sharing a template share its copy), so per-car values never reach the template.
+  void OwnChasisMaterials();
+  /// The body slot materials, one entry per distinct material.
+  std::vector<engine::Material*> ChasisMaterials() const;
 
   // Stored tuning of any car.
   /// The record stored for the car; none (logged) when nothing is stored or it cannot be read.
@@ -168,6 +173,7 @@ class TuningController final : public engine::Behaviour,
   void ApplySpoilerParameters(const engine::Material* body);
   engine::Material* MakeOwnedCopy(const engine::Material& source);
   void ReleaseOwned(engine::Material* material);
+  std::vector<CarChasisRenderer*> ChasisHolders() const;
   void SetTear(int& tear, int value, std::size_t count);
   engine::Transform* KitParent() const;
   void FollowTrunk(CarPart* trunk);

@@ -134,14 +134,10 @@ void PrefabPool::Return(PooledObject& pooled, float cacheTime) {
   StateOf(gameObject().world()).toDelete.push_back({pooled.obj, deleteTime});
 }
 
-void PrefabPool::Destroy(Template prefab, GameObject* obj, float cacheTime) {
-  if (!obj) return;
-  PrefabPool& pool = Live();
-  PooledObject* pooled = prefab ? pool.Find(prefab->GetInstanceID(), *obj) : nullptr;
-  if (pooled)
-    pool.Return(*pooled, cacheTime);
-  else
-    engine::Destroy(obj);
+void PrefabPool::Destroy(Template, GameObject* obj, float cacheTime) {
+  // Found by the instance: when a scene closes, its templates may be unloaded before the
+  // behaviours that hand their instances back are disabled.
+  Destroy(obj, cacheTime);
 }
 
 void PrefabPool::Destroy(GameObject* obj, float cacheTime) {

@@ -79,6 +79,8 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
 #include "ui/controls_type_settings.h"
+#include "ui/debug_screen.h"
+#include "ui/fuel_simple_tutorial.h"
 #include "ui/sentsivity_settings.h"
 
 void RegisterDrivingTypes(engine::TypeRegistry& r) {
@@ -185,6 +187,19 @@ void RegisterDrivingTypes(engine::TypeRegistry& r) {
   r.Register<PointerPressRelay>("PointerPressRelay");
 
   // Fuel.
+  DebugScreen::Hooks().setGasoline = [](engine::GameObject& car, float gasoline) {
+    Gasoline* tank = car.GetComponent<Gasoline>();
+    if (!tank) tank = car.GetComponentInChildren<Gasoline>(true);
+    if (tank) tank->gasoline = gasoline;
+  };
+  DebugScreen::Hooks().setWheelsEnabled = [](engine::GameObject& car, bool enabled) {
+    for (Vexa_WheelCollider* wheel : car.GetComponentsInChildren<Vexa_WheelCollider>(true)) wheel->SetEnabled(enabled);
+  };
+  // The fuel-pickup hint shows the current engine type's text and picture.
+  FuelSimpleTutorial::SetRecordSource([] {
+    const EngineUISettings::Data& data = EngineUISettings::CurrentData();
+    return FuelSimpleTutorial::Record{data.pickUpTutorialID, data.pickUpTutorialImage};
+  });
   r.Register<Gasoline>("Gasoline");
   r.Register<GasolineUI>("GasolineUI");
   r.Register<GasolineImageFillGradient>("GasolineImageFillGradient");

@@ -210,6 +210,28 @@ TEST_F(DragRaceTest, AlwaysShowTutorialHoldsInDevelopmentBuildsOnly) {
   engine::Application::SetDevelopmentBuild(false);
 }
 
+// The exit dialog's buttons reach the running race through the panel: leave cancels it, finish
+// ends it with success.
+TEST_F(DragRaceTest, TheExitDialogButtonsEndTheRace) {
+  GameData::SetInt(kTutorialId, 1);
+  const struct {
+    const char* handler;
+    MissionResult result;
+  } cases[] = {{"CloseMission", MissionResult::CANCEL}, {"OnFinishMission", MissionResult::SUCCESS}};
+  DragRaceMission& race = Drag();
+  Place(race);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.handler);
+    StartAndGo(race);
+    ASSERT_TRUE(race.Started());
+    EXPECT_TRUE(engine::CallHandler(*panel, c.handler, {}));
+    world.StepSeconds(3);
+    EXPECT_FALSE(race.Started());
+    EXPECT_EQ(race.Result(), c.result);
+    EXPECT_FALSE(race.MissionPlayerCar);
+  }
+}
+
 // An electric car is refused with the electric popup's code; a car that fails the base check
 // gets the base code; a petrol car may start.
 TEST_F(DragRaceTest, ElectricCarsAreRefused) {

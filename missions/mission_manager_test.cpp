@@ -15,6 +15,7 @@
 #include "engine/testing/reset_fixture.h"
 #include "missions/mission_object.h"
 #include "missions/register_missions.h"
+#include "ui/debug_screen.h"
 
 namespace {
 
@@ -180,6 +181,26 @@ TEST_F(MissionManagerTest, OnlineHidesTheMissionsAndTheObjectsWithoutOnlineSuppo
   manager.SetObjectsEnabledOnline(false);
   EXPECT_EQ(log.Count(" : Show"), 2);
   EXPECT_TRUE(local.gameObject().ActiveSelf());
+}
+
+// The debug screen's reset reaches every mission in the manager's order, and only while none runs.
+TEST_F(MissionManagerTest, TheDebugResetShowsEveryMissionOnlyWhileNoneRuns) {
+  auto& a = Make("A", "race_1");
+  auto& b = Make("B", "parking_1");
+  Manager({&a, &b});
+  auto& screen = GameObject::Create("Debug")->AddComponent<DebugScreen>();
+  engine::LogCapture log;
+  a.StartMission();
+  world.StepSeconds(0.2f);
+  log.Clear();
+  screen.ResetMissions();
+  EXPECT_EQ(log.Count(" : Show"), 0);
+  a.FinishMission(MissionResult::SUCCESS);
+  world.StepSeconds(1);
+  log.Clear();
+  screen.ResetMissions();
+  EXPECT_EQ(log.Count("Mission [A] : Show"), 1);
+  EXPECT_EQ(log.Count("Mission [B] : Show"), 1);
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ constexpr float POPUP_FADE_TIME = 0.2f;
 
 }  // namespace
 
+void MissionUI::Handlers(engine::HandlerTable& h) {
+  h("OnFinishMission", &MissionUI::OnFinishMission);
+  h("RestartMission", &MissionUI::RestartMission);
+  h("CloseMission", &MissionUI::CloseMission);
+}
+
 void MissionUI::Describe(engine::Fields& f) {
   f("onTriggerUI", onTriggerUI);
   f("newEnterDialog", newEnterDialog);

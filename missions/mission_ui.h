@@ -60,6 +60,8 @@ class MissionUI : public engine::Behaviour {
   engine::Ref<Mission> attachedMission;
 
   void Describe(engine::Fields& f) override;
+  /// The panel's buttons: finish, restart and leave the running mission.
+  static void Handlers(engine::HandlerTable& h);
   void Awake() override;
   void OnDestroy() override;
 

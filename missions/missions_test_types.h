@@ -7,11 +7,13 @@
 #include "driving/register_driving.h"
 #include "engine/audio/register_audio.h"
 #include "engine/navigation/register_navigation.h"
+#include "engine/net/register_net.h"
 #include "engine/physics/register_physics.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/register_render.h"
 #include "engine/widgets/register_widgets.h"
 #include "missions/register_missions.h"
+#include "online/register_online.h"
 #include "ownership/register_ownership.h"
 
 namespace test_missions {
@@ -30,6 +32,8 @@ inline void RegisterTypes(WithCityLife city) {
   RegisterDrivingTypes(r);
   if (city == WithCityLife::Yes) RegisterCityTypes(r);
   RegisterOwnershipTypes(r);
+  engine::RegisterNetTypes(r);
+  RegisterOnlineTypes(r);
   RegisterMissionTypes(r);
 }
 

@@ -13,7 +13,10 @@ void ParkingMissionUI::Describe(engine::Fields& f) {
   f("pointsText", pointsText);
 }
 
-void ParkingMissionUI::Handlers(engine::HandlerTable& h) { h("ExitMission", &ParkingMissionUI::ExitMission); }
+void ParkingMissionUI::Handlers(engine::HandlerTable& h) {
+  MissionUI::Handlers(h);
+  h("ExitMission", &ParkingMissionUI::ExitMission);
+}
 
 void ParkingMissionUI::Awake() {
   MissionUI::Awake();

@@ -29,12 +29,17 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "engine/log/format.h"
+#include "engine/net/network_view.h"
 #include "missions/countdown_controller.h"
 #include "missions/mission_scene_services.h"
 #include "missions/race_car_controller.h"
 #include "missions/race_ui.h"
 #include "missions/race_waypoint.h"
+#include "online/network_utility.h"
+#include "online/profile.h"
+#include "online/profile_holder.h"
 
 namespace {
 
@@ -268,6 +273,8 @@ void RaceMission::OnPlayerCarCreated(CarManagerCar& playerCar) {
   listeners_.push_back({engine::Ref<RaceCarV2>(raceCar), token});
   raceCar->playerConfig = OnCreatePlayerConfig(playerCar);
   raceCar->Reset();
+  // The other players' copies follow the race car's progress through its view.
+  if (playerCar.nexoView) playerCar.nexoView->AddObserved(*raceCar);
 }
 
 RaceCarV2::PlayerConfig RaceMission::OnCreatePlayerConfig(CarManagerCar& car) {
@@ -351,7 +358,17 @@ void RaceMission::OnOpponentCreated(CarManagerCar& opponent) {
     tuning->Initialize();
     tuning->ApplyRandomState(tear, false, true);
   }
+  ShowNamePlate(opponent, raceCar->playerConfig.nickname);
   if (driver) driver->Refresh();
+}
+
+void RaceMission::ShowNamePlate(CarManagerCar& car, const std::string& nickname) {
+  Profile* profile = car.gameObject->GetComponentInChildren<Profile>(true);
+  ProfileHolder* plate = profile ? profile->GetHolder(false, true) : nullptr;
+  if (!plate) return;
+  if (plate->nicknameText) plate->nicknameText->text = nickname;
+  NetworkUtility* avatars = NetworkUtility::Instance();
+  if (plate->avatarImage && avatars) plate->avatarImage->sprite = avatars->imagePlaceholder;
 }
 
 void RaceMission::OnRaceReady() {

@@ -154,6 +154,8 @@ class RaceMission : public TimedMission {
   engine::Routine LeaderboardRoutine();
   /// The finish sequence proper; FinishMissionCoroutine logs its result around it.
   engine::Routine RaceFinish(MissionResult result);
+  /// The car's name plate, when it has one, shows the nickname and the placeholder avatar.
+  static void ShowNamePlate(CarManagerCar& car, const std::string& nickname);
   /// The car is the mission car.
   bool IsPlayerCar(const RaceCarV2& car) const;
   /// Places one marker at a waypoint as the current (gate shown) or the next one.

@@ -36,6 +36,11 @@
 #include "missions/race_car_v2.h"
 #include "missions/race_ui.h"
 #include "missions/race_waypoint.h"
+#include "engine/net/network_view.h"
+#include "engine/widgets/text.h"
+#include "online/network_utility.h"
+#include "online/profile.h"
+#include "online/profile_holder.h"
 
 namespace {
 
@@ -444,6 +449,35 @@ TEST_F(RaceMissionTest, CancelAndRestartCleanUpOnce) {
   EXPECT_EQ(ownCarBack, 3);
   EXPECT_EQ(CarsUnder(race->gameObject()), 0);
   EXPECT_EQ(ActiveMarkers(), 0);
+}
+
+// The race car's progress travels through the car's view, observed once; each opponent's plate
+// shows its nickname and the placeholder avatar, without a health bar.
+TEST_F(RaceMissionTest, TheRaceCarIsObservedAndOpponentsWearTheirNames) {
+  auto& avatars = GameObject::Create("NetworkUtility")->AddComponent<NetworkUtility>();
+  avatars.imagePlaceholder = NetworkUtility::CreateSprite("placeholder", 4, 4);
+  MakeRace(3, 0);
+  StartAndGo();
+  auto* view = race->MissionPlayerCar.nexoView.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(std::count_if(view->observedComponents.begin(), view->observedComponents.end(),
+                          [&](const auto& c) { return c.Get() == PlayerProgress(); }),
+            1);
+  int plates = 0;
+  for (const auto& car : race->AllRaceCars) {
+    if (!car || car.Get() == PlayerProgress()) continue;
+    auto* profile = car->GetComponentInChildren<Profile>(true);
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(profile->holder);
+    ProfileHolder& plate = *profile->holder;
+    EXPECT_EQ(plate.nicknameText->text, car->playerConfig.nickname);
+    EXPECT_NE(std::find(RaceMission::RANDOM_AI_NAMES.begin(), RaceMission::RANDOM_AI_NAMES.end(), plate.nicknameText->text),
+              RaceMission::RANDOM_AI_NAMES.end());
+    EXPECT_EQ(plate.avatarImage->sprite, avatars.imagePlaceholder);
+    EXPECT_FALSE(plate.healthBar->ActiveSelf());
+    ++plates;
+  }
+  EXPECT_EQ(plates, 2);
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ void RaceUI::Describe(engine::Fields& f) {
 }
 
 void RaceUI::Handlers(engine::HandlerTable& h) {
+  OnlineMissionUI::Handlers(h);
   h("ExitRace", &RaceUI::ExitRace);
   h("OpenSocialLeaderboard", &RaceUI::OpenSocialLeaderboard);
-  h("RestartMission", &RaceUI::RestartMission);
 }
 
 void RaceUI::Awake() {

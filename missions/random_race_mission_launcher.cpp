@@ -85,6 +85,8 @@ void RandomRaceMissionLauncher::WatchPreviousRace() {
 
 void RandomRaceMissionLauncher::Launch(int index) {
   ::RaceMission& race = *childrens[static_cast<std::size_t>(index)];
+  // Its enabling judges whether a day's race won earlier still locks it: with the day's lock.
+  race.lockAfterComplete = LOCK_AFTER_COMPLETE;
   race.gameObject().SetActive(true);
   race.reward = FloorToStep(engine::Random::Range(minReward, maxReward), kRewardStep);
   SetCurrentMission(index);
@@ -107,5 +109,4 @@ void RandomRaceMissionLauncher::Launch(int index) {
   race.dayTime = static_cast<::Mission::DayTime>(engine::Random::Range(0, 4));
   race.applyDayTime = true;
   race.returnDayTime = false;
-  race.lockAfterComplete = LOCK_AFTER_COMPLETE;
 }

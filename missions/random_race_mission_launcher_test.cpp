@@ -170,8 +170,9 @@ TEST_F(RandomRaceMissionLauncherTest, OneRaceIsOfferedAndTheOthersNeverCreated) 
   EXPECT_EQ(dayTimes, (std::set<int>{0, 1, 2, 3}));
 }
 
-// The race picked last time tells when it opens again: judged with the day's lock (not the
-// scene's 30 minutes), an index of 0 like any other, an index past the races as none.
+// The race picked last time tells when it opens again, and the race picked now opens: both
+// judged with the day's lock (not the scene's 30 minutes), an index of 0 like any other, an
+// index past the races as none.
 TEST_F(RandomRaceMissionLauncherTest, TheRacePickedBeforeTellsWhenItOpens) {
   const struct {
     const char* name;
@@ -179,12 +180,13 @@ TEST_F(RandomRaceMissionLauncherTest, TheRacePickedBeforeTellsWhenItOpens) {
     bool completed;
     std::int64_t finishedAgo;  // seconds
     int eventAfter;            // seconds; -1: none
-  } cases[] = {{"won 2 minutes short of a day", 0, true, 1440 * 60 - 120, 120},
-               {"won 5 minutes short of a day, index 2", 2, true, 1440 * 60 - 300, 300},
-               {"won a day ago", 1, true, 1440 * 60 + 5, -1},
-               {"never won", 0, false, 60, -1},
-               {"index past the races", 3, true, 60, -1},
-               {"nothing stored", -1, true, 60, -1}};
+    bool openNow;              // the race picked now can be started at once
+  } cases[] = {{"won 2 minutes short of a day", 0, true, 1440 * 60 - 120, 120, false},
+               {"won 5 minutes short of a day, index 2", 2, true, 1440 * 60 - 300, 300, false},
+               {"won a day ago", 1, true, 1440 * 60 + 5, -1, true},
+               {"never won", 0, false, 60, -1, true},
+               {"index past the races", 3, true, 60, -1, false},
+               {"nothing stored", -1, true, 60, -1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     events = 0;
@@ -198,6 +200,8 @@ TEST_F(RandomRaceMissionLauncherTest, TheRacePickedBeforeTellsWhenItOpens) {
     engine::Random::InitState(7);
     RandomRaceMissionLauncher& launcher = Launcher();
     EXPECT_GE(GameData::GetInt("random_mission_index", -1), 0);  // a new race is picked anyway
+    // All three share the day's record: the new pick is judged with the day's lock too.
+    EXPECT_EQ(!launcher.Mission()->Finished(), c.openNow);
     if (c.eventAfter < 0) {
       world.StepSeconds(130);
       EXPECT_EQ(events, 0);
@@ -208,6 +212,7 @@ TEST_F(RandomRaceMissionLauncherTest, TheRacePickedBeforeTellsWhenItOpens) {
       EXPECT_EQ(events, 1);
       world.StepSeconds(10);
       EXPECT_EQ(events, 1);
+      EXPECT_FALSE(launcher.Mission()->Finished());  // and the race picked now opens with it
     }
     engine::Destroy(launcher.gameObject());
     world.Step();

@@ -12,6 +12,7 @@
 #include "missions/legend_controller.h"
 #include "missions/mission.h"
 #include "missions/mission_human.h"
+#include "engine/runtime/world.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_map_projectable.h"
 #include "missions/mission_marker_holder.h"
@@ -51,6 +52,7 @@
 #include "missions/test_drive_mission.h"
 #include "missions/trailer_transportation.h"
 #include "ownership/show_room_hooks.h"
+#include "ui/debug_screen.h"
 #include "ui/pause_ui.h"
 
 void RegisterMissionTypes(engine::TypeRegistry& registry) {
@@ -117,4 +119,18 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
       .unsubscribeMissionComplete = [](int token) { Mission::onComplete.Unsubscribe(token); },
   });
   PauseUI::SetActiveMissionProvider([]() -> BaseMission* { return MissionManager::Instance() ? MissionManager::Instance()->ActiveMission() : nullptr; });
+  // The debug screen resets the missions only while none runs.
+  DebugScreen::Hooks().missionsIdle = [] {
+    MissionManager* manager = engine::World::TryCurrent() ? MissionManager::Instance() : nullptr;
+    return manager && !manager->ActiveMission();
+  };
+  DebugScreen::Hooks().resetMissions = [] {
+    MissionManager* manager = MissionManager::Instance();
+    if (!manager) return;
+    for (const auto& mission : manager->missions)
+      if (Mission* m = mission.Get()) {
+        m->ForceReset();
+        m->ShowMission();
+      }
+  };
 }

@@ -39,7 +39,8 @@ void Profile::LateUpdate() {
 
 void Profile::OnDisable() {
   if (!holder) return;
-  PrefabPool::Destroy(holderTemplate, &holder->gameObject(), 10);
+  // By the instance alone: the template asset may already be unloaded when the scene closes.
+  PrefabPool::Destroy(&holder->gameObject(), 10);
   holder = nullptr;
 }
 

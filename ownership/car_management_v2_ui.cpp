@@ -174,6 +174,8 @@ void CarManagementV2UI::PlaceToGarage() {
   // Shown first: a toggle joins its group only while it is active.
   if (mapUI) mapUI->Show();
   RefreshGarageToggles();
+  // Every toggle starts off: a choice made on an earlier opening is not applied unseen.
+  selectedGarage.Reset();
   UpdateApplyButton();
 }
 

@@ -108,7 +108,8 @@ void CarSeller::OnTriggerEnter(engine::Collider& other) {
   engine::Rigidbody* body = other.attachedRigidbody();
   // A car is several colliders: only its first one in counts.
   if (!body || !bodies_.Enter(other)) return;
-  if (isCarIn || PlaySceneServices::IsPlayerGettingOut()) return;
+  // A running sale still needs the car it is selling.
+  if (isCarIn || selling_ || PlaySceneServices::IsPlayerGettingOut()) return;
   auto* holder = body->GetComponent<CarStateHolder>();
   auto* enterExit = body->GetComponent<Vexa_EnterExitCar>();
   if (!holder || !enterExit || !enterExit->isPlayerIn) return;
@@ -144,7 +145,7 @@ void CarSeller::CarOut() {
   const bool wasIn = isCarIn;
   isCarIn = false;
   if (!wasIn) return;
-  carRigidbody.Reset();
+  // The car is kept: a sale behind the preloader still takes it away.
   if (ui) ui->Close();
 }
 

@@ -299,6 +299,35 @@ TEST_F(CarSellerTest, ASalePaysForgetsTheCarAndSeatsThePlayerInTheNextOne) {
   }
 }
 
+TEST_F(CarSellerTest, LeavingTheSellerBehindThePreloaderStillTakesTheSoldCarAway) {
+  for (const bool getOut : {false, true}) {
+    SCOPED_TRACE(getOut ? "the player gets out" : "the player drives out");
+    GameData::DeleteAll();
+    engine::World caseWorld;
+    caseWorld.settings().frameTime = caseWorld.settings().fixedDeltaTime;
+    Ground();
+    inCar = false;
+    CarSeller& seller = MakeScene({}, {"car_sedan"});
+    engine::Ref<GameObject> sold(CarOf("car_sedan"));
+    ASSERT_TRUE(sold);
+    DriveIn(*sold);
+    ASSERT_TRUE(Shown());
+    panel->Sell();
+    caseWorld.StepSeconds(0.1f);
+    if (getOut) {
+      inCar = false;
+      GetOut(*sold);
+    } else {
+      Move(*sold, 30, 0);
+    }
+    EXPECT_FALSE(seller.isCarIn);
+    caseWorld.StepSeconds(1);
+    EXPECT_FALSE(CarSettings::FindCarById("car_sedan")->Available());
+    EXPECT_FALSE(sold) << "a car no longer owned is left standing";
+    EXPECT_EQ(GameState::CurrentCar(), "car_priora");
+  }
+}
+
 TEST_F(CarSellerTest, ACarThatMayNotBeSoldShowsItsPriceButNoSale) {
   struct Case {
     const char* name;
@@ -308,16 +337,21 @@ TEST_F(CarSellerTest, ACarThatMayNotBeSoldShowsItsPriceButNoSale) {
     const char* car;
     bool spawnFree;    // a car of no garage place, as a test drive gives it
     bool online;
+    const char* unrecorded;  // a car whose record the manager lost, its place spawned
     int coinsShown;
     const char* log;  // "" when refusing needs no explanation
   };
   const Case cases[] = {
-      {"a car of no price, the only one owned", {}, {}, 2, "car_priora", false, false, 0, ""},
-      {"a car got by video", {}, {"car_hatch"}, 2, "car_hatch", false, false, 0, ""},
-      {"a test-drive car, not owned", {}, {"car_hatch"}, 2, "car_sedan", true, false, 4500, "car_sedan is not owned"},
+      {"a car of no price, the only one owned", {}, {}, 2, "car_priora", false, false, "", 0, ""},
+      {"a car got by video", {}, {"car_hatch"}, 2, "car_hatch", false, false, "", 0, ""},
+      {"a test-drive car, not owned", {}, {"car_hatch"}, 2, "car_sedan", true, false, "", 4500,
+       "car_sedan is not owned"},
       {"the next car has no garage place", {{"garage_a_1", "car_sedan"}}, {"car_sedan"}, 1, "car_sedan", false, false,
-       4500, "no next car with a garage place after car_sedan"},
-      {"online", {}, {"car_sedan"}, 2, "car_sedan", false, true, 4500, "car_sedan cannot be sold while online"},
+       "", 4500, "no next car with a garage place after car_sedan"},
+      {"the next car has no object", {}, {"car_sedan"}, 2, "car_sedan", false, false, "car_priora", 4500,
+       "the next car car_priora has no car object"},
+      {"online", {}, {"car_sedan"}, 2, "car_sedan", false, true, "", 4500,
+       "car_sedan cannot be sold while online"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -327,6 +361,7 @@ TEST_F(CarSellerTest, ACarThatMayNotBeSoldShowsItsPriceButNoSale) {
     Ground();
     engine::LogCapture log;
     MakeScene(c.stored, c.owned, c.places);
+    if (*c.unrecorded) manager->createdPlayerCars.erase(c.unrecorded);
     GameObject* car = c.spawnFree ? CarSettings::FindCarById(c.car)->InstantiateGameModel({30, 0.05f, 0}, {}, nullptr)
                                   : CarOf(c.car);
     ASSERT_NE(car, nullptr);

@@ -172,10 +172,11 @@ engine::Routine CarShowRoom::ShowRoutine() {
         figure->walkable = false;
         figure->Refresh();
         showroomGirl = figure;
+        // Heard at once: a show cut short in the next frame keeps her and is not made again.
+        girlDeadToken_ = figure->onDead.Subscribe([this](Citizen*) { OnGirlDead(); });
         co_await engine::Wait::NextFrame();
         if (showroomGirl && girlSpawn)
           showroomGirl->transform().SetPositionAndRotation(girlSpawn->Position(), girlSpawn->Rotation());
-        if (showroomGirl) girlDeadToken_ = showroomGirl->onDead.Subscribe([this](Citizen*) { OnGirlDead(); });
       }
     }
   }

@@ -20,6 +20,12 @@ AI_LAYER = 10  # the traffic layer: opponents take part in the world as other ro
 # Components that only draw the car; anything else drops the object from the AI chassis.
 DRAWING = {"MeshFilter", "MeshRenderer", "CarChasisRenderer", "CarToneRenderer", "CarNumber", "DamagePart"}
 KEPT_CHILDREN = {"Chassis", "HeadLights", "LightBar"}
+# The anchor of the opponent's name plate, above the roof.
+NAME_PLATE = {
+    "name": "Profile",
+    "position": [0, 2.2, 0],
+    "components": [{"type": "Profile", "holderTemplate": "prefabs/ui/name_plate"}],
+}
 
 
 def drawing_only(node):
@@ -61,7 +67,7 @@ def ai_model(car_id, game):
                     "collisionLayers": (1 << CAR_LAYER) | (1 << AI_LAYER),
                 },
             ],
-            "children": [c for c in children if c],
+            "children": [c for c in children if c] + [NAME_PLATE],
         }
     }
 

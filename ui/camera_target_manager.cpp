@@ -8,6 +8,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/reflect/fields.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/sprite.h"
 #include "engine/runtime/world.h"
 #include "engine/runtime/world_local.h"
@@ -21,7 +23,15 @@ struct CurrentManager {
 
 CameraTargetManager* CameraTargetManager::Instance() { return engine::WorldLocal<CurrentManager>().manager.Get(); }
 
-void CameraTargetManager::OnEnable() { engine::WorldLocal<CurrentManager>(gameObject().world()).manager.Reset(this); }
+void CameraTargetManager::OnEnable() {
+  engine::WorldLocal<CurrentManager>(gameObject().world()).manager.Reset(this);
+  canvas_.Reset(GetComponentInParent<engine::Canvas>());
+}
+
+float CameraTargetManager::CanvasScaleFactor() {
+  CameraTargetManager* manager = Instance();
+  return manager && manager->canvas_ ? manager->canvas_->scaleFactor : 1;
+}
 
 void CameraTargetManager::OnDisable() {
   auto& current = engine::WorldLocal<CurrentManager>(gameObject().world()).manager;
@@ -113,4 +123,6 @@ void CameraTargetManager::Describe(engine::Fields& f) {
   f("defaultTarget", defaultTarget);
   f("defaultArrow", defaultArrow);
   f("defaultColor", defaultColor);
+  f("targetRect", targetRect);
+  f("previewPosition", previewPosition);
 }

@@ -12,7 +12,9 @@
 #include "engine/object/ref.h"
 
 namespace engine {
+class Canvas;
 class Prefab;
+class RectTransform;
 class Sprite;
 class Transform;
 }  // namespace engine
@@ -30,6 +32,10 @@ class CameraTargetManager : public engine::Behaviour {
   engine::Sprite* defaultArrow = nullptr;
   /// Colour of the form without a colour argument.
   engine::Color defaultColor{1, 1, 1, 1};
+  /// The screen area markers stay inside; none: the whole screen.
+  engine::Ref<engine::RectTransform> targetRect;
+  /// The spot a marker flies to during its preview.
+  engine::Ref<engine::RectTransform> previewPosition;
 
   /// The enabled manager of the current world, or null.
   static CameraTargetManager* Instance();
@@ -52,6 +58,9 @@ class CameraTargetManager : public engine::Behaviour {
   /// Hides the marker FindTarget gives; false when there is none.
   static bool HideTarget(const engine::Transform& target);
 
+  /// The scale factor of the manager's canvas; 1 without a manager or canvas.
+  static float CanvasScaleFactor();
+
   /// The shown markers, in order of showing.
   const std::vector<engine::Ref<CameraTargetV2>>& ActiveTargets() const { return activeTargets_; }
 
@@ -62,4 +71,5 @@ class CameraTargetManager : public engine::Behaviour {
  private:
   CameraTargetV2* Make();
   std::vector<engine::Ref<CameraTargetV2>> activeTargets_;
+  engine::Ref<engine::Canvas> canvas_;
 };

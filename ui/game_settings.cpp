@@ -1,6 +1,7 @@
 #include "ui/game_settings.h"
 
 #include "ui/controls_type_settings.h"
+#include "ui/dirt_volume_settings.h"
 #include "ui/sentsivity_settings.h"
 #include "ui/settings_behaviour.h"
 
@@ -26,6 +27,7 @@ void GameSettings::Apply() {
   Init();
   SentsivitySettings::Apply();
   ControlsTypeSettings::Apply();
+  DirtVolumeSettings::Apply();
   for (auto& setting : settings) {
     if (setting) setting->ApplySettings();
   }

@@ -8,9 +8,11 @@
 #include "ui/camera_target_manager.h"
 #include "ui/camera_target_v2.h"
 #include "ui/canvas_object.h"
+#include "ui/debug_screen.h"
 #include "ui/drop_down_toggle.h"
 #include "ui/emit_renderer.h"
 #include "ui/environment_controller.h"
+#include "ui/fuel_simple_tutorial.h"
 #include "ui/image_fill_gradient.h"
 #include "ui/image_switcher.h"
 #include "ui/millis_text.h"
@@ -18,6 +20,9 @@
 #include "ui/music_storage_proxy.h"
 #include "ui/move_to_position_ui.h"
 #include "ui/multi_image_button.h"
+#include "ui/patch_note_config.h"
+#include "ui/patch_note_ui.h"
+#include "ui/patch_note_ui_element.h"
 #include "ui/pause_ui.h"
 #include "ui/praise_texts.h"
 #include "ui/rect_transform_copy.h"
@@ -39,6 +44,7 @@
 void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<GameSettings>("GameSettings");
   r.Register<SimpleTutorialUI>("SimpleTutorialUI");
+  r.Register<FuelSimpleTutorial>("FuelSimpleTutorial");
   r.Register<CameraTargetManager>("CameraTargetManager");
   r.Register<CameraTargetV2>("CameraTargetV2");
   r.Register<SettingsToggle>("SettingsToggle");
@@ -70,5 +76,13 @@ void RegisterUiTypes(engine::TypeRegistry& r) {
   r.Register<ScreenScaleForBlur>("ScreenScaleForBlur");
   r.Register<PauseUI>("PauseUI");
   r.Register<UIPopup>("UIPopup");
+  r.Register<TextPatchNoteConfig>("TextPatchNoteConfig");
+  r.Register<ImagePatchNoteConfig>("ImagePatchNoteConfig");
+  r.Register<CarPatchNoteConfig>("CarPatchNoteConfig");
+  r.Register<PatchNoteUIElement>("PatchNoteUIElement");
+  r.Register<PatchNoteUI>("PatchNoteUI");
+  r.Register<DebugScreen>("DebugScreen");
+  r.Register<DebugBehaviour>("DebugBehaviour");
+  PatchNoteConfig::RegisterLoader();
   RegisterUiAudioTypes(r);
 }

@@ -55,11 +55,14 @@ void SimpleTutorialUI::MarkViewed() {
 }
 
 void SimpleTutorialUI::Hide() {
-  if (pause) {
-    engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetVolume(1);
-  }
+  RestoreTime();
   gameObject().SetActive(false);
+}
+
+void SimpleTutorialUI::RestoreTime() {
+  if (!pause) return;
+  engine::Time::SetTimeScale(1);
+  engine::AudioListener::SetVolume(1);
 }
 
 void SimpleTutorialUI::Update() {
@@ -69,4 +72,8 @@ void SimpleTutorialUI::Update() {
   engine::AudioListener::SetVolume(scale);
 }
 
-void SimpleTutorialUI::OnDisable() { onTutorialClosed.Raise(this); }
+void SimpleTutorialUI::OnDisable() {
+  // Closed another way (a scene switch, a parent switched off): never leave the game frozen and mute.
+  RestoreTime();
+  onTutorialClosed.Raise(this);
+}

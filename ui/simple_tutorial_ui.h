@@ -47,4 +47,8 @@ class SimpleTutorialUI : public engine::Behaviour {
   static void Handlers(engine::HandlerTable& h);
   void Update() override;
   void OnDisable() override;
+
+ private:
+  /// A pausing hint gives the game its time and sound back.
+  void RestoreTime();
 };

@@ -34,6 +34,7 @@
 #include "engine/physics/register_physics.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/register_render.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/reset_fixture.h"
@@ -47,6 +48,7 @@
 #include "engine/widgets/widgets.h"
 #include "missions/register_missions.h"
 #include "services/register_services.h"
+#include "ui/patch_note_ui.h"
 #include "ui/register_ui.h"
 
 namespace {
@@ -144,7 +146,9 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheFreeCarFirstAndEveryCarThatCanBeHad) {
   engine::LogCapture log;
   OpenMenu();
   EXPECT_EQ(log.Count(engine::LogType::Error, "Cannot find icon for car car_coupe"), 1);
-  EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+  // The other: the patch notes find no version of an earlier run.
+  EXPECT_EQ(log.Count(engine::LogType::Error, "Wrond version format. No stored version"), 1);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 2);
   EXPECT_EQ(GameObject::Find(std::string(kEntries) + "car_coupe/Icon")->GetComponent<engine::Image>()->sprite, nullptr);
   EXPECT_EQ(GameObject::Find(std::string(kEntries) + "car_sedan/Icon")->GetComponent<engine::Image>()->sprite->Name(), "car_sedan");
   EXPECT_EQ(EntryNames(), (std::vector<std::string>{"car_priora", "car_sedan", "car_hatch", "car_coupe", "car_patrol", "car_sport"}));
@@ -181,6 +185,8 @@ TEST_F(MainMenuTest, TheFirstCarIsPaidAtHalfItsCostOrOpensTheShopTab) {
     std::vector<std::string> raised;
     const int token = GlobalEvents::onDefaultCarSelected.Subscribe([&raised](const std::string& id) { raised.push_back(id); });
     MainMenuController& menu = OpenMenu();
+    // The patch notes' version check saved at the menu's start; what follows is the choice's.
+    engine::KeyValueStore::Instance().DeleteKey(GameData::FILE_NAME);
 
     ASSERT_TRUE(Widgets::SetToggle(std::string(kEntries) + c.car, true));
     if (Car(c.car).lockType == LockType::MONEY) {
@@ -323,8 +329,10 @@ TEST_F(MainMenuTest, PlayLoadsTheGameSceneThroughTheLoadingScene) {
     if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
   }
   EXPECT_EQ(scenes, (std::vector<std::string>{"main_menu", "loading", "play"}));
-  // The city holds types this test does not register (tests/play plays it whole).
-  EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "unknown component type"));
+  // The city holds types this test does not register (tests/play plays it whole); the patch
+  // notes find no version of an earlier run.
+  EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "unknown component type") +
+                                                   log.Count(engine::LogType::Error, "Wrond version format. No stored version"));
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
 }
 
@@ -360,6 +368,31 @@ TEST_F(MainMenuTest, TheLevelChoiceStartsDisabledAndLoadsTheChosenSceneWithItsOn
   EXPECT_TRUE(SceneTransaction::Instance().Get<bool>(SceneTransaction::ONLINE_TAG, false));
   for (int i = 0; i < 300 && engine::SceneManager::GetActiveScene().name != "play"; ++i) world.Step();
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "play");
+}
+
+// A returning player after an update sees the menu's news once: its three pages, the car page
+// naming a car of the catalogue; the next start shows nothing.
+TEST_F(MainMenuTest, AReturningPlayerSeesTheNewsOnceAfterAnUpdate) {
+  OwnOnly({"car_priora"}, "car_priora");
+  GameData::SetString("last_update_version", "0.9.0");
+  engine::Application::SetVersion("1.0.0");
+  OpenMenu();
+  auto* panel = GameObject::Find("Canvas/PatchNotes/Panel")->GetComponent<GUIGroup>();
+  EXPECT_TRUE(panel->IsShown());
+  auto text = [](const char* path) { return GameObject::Find(path)->GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(text("Canvas/PatchNotes/Panel/Page"), "1/3");
+  EXPECT_EQ(text("Canvas/PatchNotes/Panel/Version"), "1.0.0");
+  ASSERT_TRUE(Widgets::Click("Canvas/PatchNotes/Panel/Next"));
+  ASSERT_TRUE(Widgets::Click("Canvas/PatchNotes/Panel/Next"));
+  EXPECT_EQ(text("Canvas/PatchNotes/Panel/Page"), "3/3");
+  EXPECT_EQ(text("Canvas/PatchNotes/Panel/Big/Caption"), "Coupe");
+  EXPECT_FALSE(Active("Canvas/PatchNotes/Panel/Next"));
+  EXPECT_EQ(GameData::GetString("last_update_version"), "1.0.0");
+
+  OpenMenu();
+  auto* notes = world.FindObjectOfType<PatchNoteUI>();
+  ASSERT_NE(notes, nullptr);
+  EXPECT_FALSE(notes->content->IsShown());
 }
 
 }  // namespace

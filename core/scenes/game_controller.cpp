@@ -287,7 +287,11 @@ void GameController::OnCameraTransactionFinish(bool inCar, Vexa_EnterExitCar* ca
 bool GameController::CheckWall(const engine::Transform& from, const engine::Transform& to) {
   if (!carCanvas) return false;
   engine::RaycastHit hit;
-  if (!engine::Physics::Linecast(from.Position(), to.Position(), hit, carCanvas->wallLayers,
+  // Level with the seat: a car whose exit point sits below the ground (a low body origin) must
+  // not read the ground itself as a wall; the player is put on the ground there anyway.
+  engine::Vector3 exit = to.Position();
+  exit.y = from.Position().y;
+  if (!engine::Physics::Linecast(from.Position(), exit, hit, carCanvas->wallLayers,
                                  engine::QueryTriggerInteraction::Ignore))
     return false;
   if (carCanvas->clipWallPopup) carCanvas->clipWallPopup->Show();

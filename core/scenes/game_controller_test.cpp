@@ -309,8 +309,11 @@ TEST_F(GameControllerTest, GettingInAndOutGlidesAndAWallKeepsThePlayerIn) {
   EXPECT_TRUE(gc->IsPlayerInCar());
   EXPECT_TRUE(enterExit->isPlayerIn);
 
-  // Without the wall the player gets out beside the car.
+  // Without the wall the player gets out beside the car, even when the get-out point of a low
+  // car lies under the ground: the ground is no wall.
   engine::DestroyImmediate(wall);
+  engine::Transform& outPoint = *enterExit->getOutPosition;
+  outPoint.SetPosition({outPoint.Position().x, -0.4f, outPoint.Position().z});
   world.Step();
   gc->ChangePlayerInCarState(false, enterExit, false);
   EXPECT_TRUE(gc->IsPlayerGettingOut());

@@ -11,6 +11,8 @@
 #include "core/scenes/init_controller.h"
 #include "core/scenes/mission_scene_hooks.h"
 #include "core/scenes/save_game_ui.h"
+#include "driving/vexa_car_controller_v3.h"
+#include "ui/debug_screen.h"
 
 void RegisterCoreScenesTypes(engine::TypeRegistry& registry) {
   registry.Register<InitController>("InitController");
@@ -23,6 +25,13 @@ void RegisterCoreScenesTypes(engine::TypeRegistry& registry) {
   registry.Register<DrowningUI>("DrowningUI");
   registry.Register<DeathManager>("DeathManager");
   InstallMissionSceneHooks();
+  // The debug screen works on the driver's current car.
+  DebugScreen::Hooks().currentCar = []() -> engine::GameObject* {
+    if (!engine::World::TryCurrent()) return nullptr;
+    GameController* driver = GameController::Instance();
+    if (!driver || !driver->CurrentCar.controller) return nullptr;
+    return &driver->CurrentCar.controller->gameObject();
+  };
   // Markers that go on every map read the driver's list, even before the driver woke.
   InteractiveMap::InstallDriverMaps([]() -> const std::vector<engine::Ref<InteractiveMap>>* {
     engine::World* world = engine::World::TryCurrent();

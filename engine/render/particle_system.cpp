@@ -13,6 +13,7 @@ void ParticleSystem::Describe(Fields& f) {
   f("duration", duration);
   f("loop", loop);
   f("playOnAwake", playOnAwake);
+  f("startLifetime", startLifetime);
 }
 
 void ParticleSystem::OnEnable() {
@@ -30,6 +31,7 @@ double ParticleSystem::Elapsed() const {
 
 bool ParticleSystem::isPlaying() const {
   if (!started_ || paused_) return false;
+  if (stoppingEmission_ && !(Now() - emissionStoppedAt_ < startLifetime)) return false;
   // A bad duration plays nothing rather than forever.
   return loop ? std::isfinite(duration) && duration > 0 : Elapsed() < duration;
 }
@@ -48,7 +50,8 @@ void ParticleSystem::PlayOne() {
     paused_ = false;
     return;
   }
-  if (isPlaying()) return;
+  if (isPlaying() && !stoppingEmission_) return;
+  stoppingEmission_ = false;
   started_ = true;
   paused_ = false;
   startTime_ = Now();
@@ -58,6 +61,13 @@ void ParticleSystem::PlayOne() {
 void ParticleSystem::StopOne() {
   started_ = false;
   paused_ = false;
+  stoppingEmission_ = false;
+}
+
+void ParticleSystem::StopEmittingOne() {
+  if (!isPlaying() || stoppingEmission_) return;
+  stoppingEmission_ = true;
+  emissionStoppedAt_ = Now();
 }
 
 void ParticleSystem::PauseOne() {
@@ -79,6 +89,11 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::Stop(bool withChildren) {
   if (!withChildren) return StopOne();
   for (auto* p : GetComponentsInChildren<ParticleSystem>(true)) p->StopOne();
+}
+
+void ParticleSystem::StopEmitting(bool withChildren) {
+  if (!withChildren) return StopEmittingOne();
+  for (auto* p : GetComponentsInChildren<ParticleSystem>(true)) p->StopEmittingOne();
 }
 
 void ParticleSystem::Pause(bool withChildren) {

@@ -15,6 +15,8 @@ class ParticleSystem final : public Behaviour {
   float duration = 5;
   bool loop = true;
   bool playOnAwake = true;
+  /// Seconds a particle lives: how long an effect that stopped emitting goes on playing.
+  float startLifetime = 5;
 
   void Describe(Fields& f) override;
   void OnEnable() override;
@@ -25,6 +27,10 @@ class ParticleSystem final : public Behaviour {
   void Play(bool withChildren = true);
   /// Stops (the next Play starts again from 0).
   void Stop(bool withChildren = true);
+  /// Stops emitting: the particles already out finish, then the effect stops playing.
+  void StopEmitting(bool withChildren = true);
+  /// Playing and not told to stop emitting.
+  bool isEmitting() const { return isPlaying() && !stoppingEmission_; }
   /// Holds the effect where it is.
   void Pause(bool withChildren = true);
 
@@ -44,6 +50,7 @@ class ParticleSystem final : public Behaviour {
   void PlayOne();
   void StopOne();
   void PauseOne();
+  void StopEmittingOne();
 
   bool started_ = false;
   bool paused_ = false;
@@ -51,6 +58,8 @@ class ParticleSystem final : public Behaviour {
   double startTime_ = 0;
   double pausedAt_ = 0;
   int playCount_ = 0;
+  bool stoppingEmission_ = false;
+  double emissionStoppedAt_ = 0;
 };
 
 }  // namespace engine

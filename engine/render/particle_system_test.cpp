@@ -93,5 +93,28 @@ TEST_F(ParticleSystemTest, PlaysOnAwakeEachTimeItsObjectIsActivatedAndStopsWhenD
   ASSERT_NE(TypeRegistry::Global().Find("ParticleSystem"), nullptr);
 }
 
+// Stopping emission lets the particles already out finish: the effect plays on for one particle
+// lifetime without emitting, then stops; playing again emits afresh.
+TEST_F(ParticleSystemTest, StopEmittingPlaysOutTheParticlesAlreadyOut) {
+  GameObject* go = GameObject::Create("Foam");
+  auto& ps = go->AddComponent<ParticleSystem>();
+  ps.startLifetime = 1;
+  ASSERT_TRUE(ps.isEmitting());
+  ps.StopEmitting();
+  EXPECT_TRUE(ps.isPlaying());
+  EXPECT_FALSE(ps.isEmitting());
+  Advance(0.5f);
+  EXPECT_TRUE(ps.isPlaying());
+  Advance(0.6f);
+  EXPECT_FALSE(ps.isPlaying());
+  EXPECT_TRUE(ps.isStopped());
+  ps.Play();
+  EXPECT_TRUE(ps.isEmitting());
+  EXPECT_EQ(ps.PlayCount(), 2);
+  ps.StopEmitting();
+  ps.Stop();
+  EXPECT_FALSE(ps.isPlaying());
+}
+
 }  // namespace
 }  // namespace engine

@@ -143,8 +143,10 @@ TEST_F(CityRaceEventsTest, ADragRaceOnTheStripWithTheShiftHint) {
   EXPECT_FALSE(drag->tutorial->gameObject().ActiveSelf());
   EXPECT_TRUE(screen->gearBoxUI->gameObject().ActiveSelf());
   EXPECT_TRUE(drag->tutorial->IsViewed());
+  // The race car goes when the race ends, a step before the end is heard.
+  const engine::Ref<Vexa_CarControllerV3> raceCar(&car);
   for (int i = 0; i < 900 && ends.empty(); ++i) {
-    if (car.engineRPM > 0.9f * car.maxEngineRPM) screen->gearBoxUI->GearUp();
+    if (raceCar && raceCar->engineRPM > 0.9f * raceCar->maxEngineRPM) screen->gearBoxUI->GearUp();
     world_.StepSeconds(0.1f);
   }
   ASSERT_EQ(ends.size(), 1u);

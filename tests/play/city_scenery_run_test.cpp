@@ -19,7 +19,7 @@ std::vector<std::string> Timeline(const std::filesystem::path& save) {
   drivo::SessionOptions o;
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
-  o.seconds = 420;
+  o.seconds = 720;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   EXPECT_EQ(drivo::RunSession(o), 0);
   std::vector<std::string> lines;
@@ -40,18 +40,29 @@ TEST(CitySceneryRunTest, TheDriveKnocksTheBinOverAndTheCountIsKeptAcrossRuns) {
   TempDir save, fresh;
   const auto first = Timeline(save.Path());
   EXPECT_EQ(Count(first, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed 1"), 1);
-  EXPECT_EQ(Count(first, "Stored crashed props: 1"), 1);
+  // The count is stored (the long drive knocks more props on its way).
+  auto storedCount = [](const std::vector<std::string>& lines) {
+    int stored = 0;
+    for (const auto& line : lines)
+      if (auto at = line.find("Stored crashed props: "); at != std::string::npos) stored = std::stoi(line.substr(at + 22));
+    return stored;
+  };
+  const int firstStored = storedCount(first);
+  EXPECT_GE(firstStored, 1);
   EXPECT_GE(Count(first, "Lake: boat ("), 3) << "every 10 s in the city";
   EXPECT_EQ(Timeline(fresh.Path()), first) << "one seed, one timeline";
 
   const auto second = Timeline(save.Path());
-  EXPECT_EQ(Count(second, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed 2"), 1);
-  // The count is kept and grows (the second drive may knock more props on its way).
-  int stored = 0;
-  for (const auto& line : second)
-    if (auto at = line.find("Stored crashed props: "); at != std::string::npos)
-      stored = std::stoi(line.substr(at + 22));
-  EXPECT_GE(stored, 2);
+  // Bin01 falls again, counted on from the stored total.
+  const std::string bin = "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed ";
+  EXPECT_EQ(Count(second, bin), 1);
+  for (const auto& line : second) {
+    if (auto at = line.find(bin); at != std::string::npos) {
+      EXPECT_GT(std::stoi(line.substr(at + bin.size())), firstStored);
+    }
+  }
+  // The count is kept and grows.
+  EXPECT_GT(storedCount(second), firstStored);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "city/interactive_map.h"
 #include "core/game_state.h"
 #include "core/gui_group.h"
+#include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "core/player_money.h"
 #include "core/scenes/game_controller.h"
@@ -28,6 +29,7 @@
 #include "engine/character/character_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/analytics.h"
 #include "engine/render/renderer.h"
 #include "engine/store/key_value_store.h"
@@ -207,6 +209,20 @@ TEST_F(ShowRoomTest, AShowCutShortByADisableIsRedoneAndABadHostessIsSkipped) {
     EXPECT_EQ(room->cachedCars.size(), 5u);
     EXPECT_EQ(static_cast<bool>(room->showroomGirl), c.hostess);
   }
+  // Cut short once the hostess is made, before she is put at her spot: she is kept and still heard.
+  Load();
+  room->ShowCarsAndGirl();
+  for (int frame = 0; frame < 60 && !room->showroomGirl; ++frame) world_.StepFrames(1);
+  ASSERT_TRUE(room->showroomGirl);
+  ASSERT_TRUE(room->carsShowingRoutine);
+  room->gameObject().SetActive(false);
+  room->gameObject().SetActive(true);
+  Walk(kInZone);
+  world_.StepSeconds(0.5f);
+  EXPECT_TRUE(room->showroomGirl->gameObject().ActiveSelf());
+  const int deaths = Events("showroom_girl_dead");
+  room->showroomGirl->onDead.Raise(room->showroomGirl.Get());
+  EXPECT_EQ(Events("showroom_girl_dead"), deaths + 1);
 }
 
 TEST_F(ShowRoomTest, ThePlaceOpensTheCardWithTheRowOfItsCarsState) {
@@ -243,6 +259,7 @@ TEST_F(ShowRoomTest, ThePlaceOpensTheCardWithTheRowOfItsCarsState) {
       EXPECT_EQ(card->unlockMoney.text->text, PlayerMoney::Format(car->cost));
     }
     if (std::string(c.row) == "locked") {  // no own reason: the mission's name in the format
+      EXPECT_NE(TextLocalization::Localize(car->missionId), car->missionId);
       EXPECT_EQ(card->locked.text->text, TextLocalization::LocalizeFormat("format_complete_mission",
                                                                          TextLocalization::Localize("drag_race_1")));
     }
@@ -306,6 +323,28 @@ TEST_F(ShowRoomTest, BuyingWithCoinsTakesExactlyThePriceAndTheCarIsDrivenOff) {
   EXPECT_FALSE(Active(card->testDrive));
 }
 
+TEST_F(ShowRoomTest, BlueprintsBuyTheCarItsMissionOpenedOnlyWhenThereAreEnough) {
+  beforeCity = [] { GameData::SetInt("drag_race_1_completed", 1); };
+  Load();
+  Enter();
+  const CarState* sport = CarSettings::FindCarById("car_sport");
+  PlayerBlueprints::SetBlueprints(sport->cost - 1);
+  StepOn(4);
+  ASSERT_TRUE(Active(card->unlockBlueprints));
+  EXPECT_EQ(card->unlockBlueprints.text->text, PlayerMoney::Format(sport->cost));
+  card->UnlockCar();
+  EXPECT_EQ(PlayerBlueprints::Blueprints(), sport->cost - 1);
+  EXPECT_FALSE(sport->Available());
+
+  PlayerBlueprints::SetBlueprints(sport->cost);
+  engine::KeyValueStore::Instance().DeleteKey(GameData::FILE_NAME);
+  card->UnlockCar();
+  EXPECT_EQ(PlayerBlueprints::Blueprints(), 0);
+  EXPECT_TRUE(sport->Available());
+  EXPECT_TRUE(engine::KeyValueStore::Instance().HasKey(GameData::FILE_NAME));
+  EXPECT_TRUE(card->bought->IsShown());
+}
+
 TEST_F(ShowRoomTest, AGarageIsChosenOnTheCardsMapOnlyWhileItHasAFreePlace) {
   beforeCity = [] { GameData::SetInt("garage_shop_unlocked", 1); };
   Load();
@@ -332,6 +371,17 @@ TEST_F(ShowRoomTest, AGarageIsChosenOnTheCardsMapOnlyWhileItHasAFreePlace) {
   toggle->OnPointerClick(tap);
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_EQ(card->selectedGarage->id, "garage_shop");
+  ASSERT_TRUE(card->applyButton->IsInteractable());
+  // Closed and opened again, the map starts with every toggle off and nothing to apply.
+  card->mapUI->Hide();
+  world_.StepSeconds(1);
+  card->PlaceToGarage();
+  world_.StepSeconds(1);
+  toggle = shopToggle();
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_FALSE(card->applyButton->IsInteractable());
+  toggle->OnPointerClick(tap);
   ASSERT_TRUE(card->applyButton->IsInteractable());
   {
     engine::LogCapture log;
@@ -419,6 +469,10 @@ TEST_F(ShowRoomTest, AMissionsFirstCompletionCountsItsCarsTheHostessDeathIsSentA
   EXPECT_EQ(CarShowRoom::ActivePlace(), nullptr);  // getting into the test car closed the card
   world_.StepSeconds(1);
   EXPECT_FALSE(card->ui->IsShown());
+  // While a mission runs no car offers a test drive.
+  card->Show(*room->points[2]);
+  EXPECT_TRUE(Active(card->unlockAds));
+  EXPECT_FALSE(Active(card->testDrive));
 }
 
 TEST_F(ShowRoomTest, AnUnreadableOrShortCatalogueIsLoggedAndLeavesPlacesOff) {
@@ -472,6 +526,48 @@ TEST_F(ShowRoomTest, TheCarsWindowSizesItsContentAndDimsEmptySlots) {
   const auto labels = numbers->GetComponentsInChildren<engine::Text>(true);
   ASSERT_EQ(labels.size(), 10u);
   for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->text, std::to_string(i + 1));
+  // The show-room's marker on the map opens the window with its cars.
+  auto* map = GameObject::Find("MapCanvas")->transform().Find("Map")->gameObject().GetComponent<InteractiveMap>();
+  GameObject* marker = room->GetComponentInChildren<CarShowRoomMapProjectable>(true)->Project(map);
+  ASSERT_NE(marker, nullptr);
+  auto* markerButton = marker->GetComponentInChildren<engine::Button>(true);
+  ASSERT_NE(markerButton, nullptr);
+  ASSERT_TRUE(markerButton->Click());
+  EXPECT_EQ(window->ShownCars(), room->CarStates());
+}
+
+TEST_F(ShowRoomTest, ADrivenCarCountsOnceAtEachPassThroughTheEntrance) {
+  FirstStart();
+  GameData::SetInt("first_launch_completed", 1);
+  GameController::SetPlayerInCarSaved(true);
+  LoadCity();
+  world_.StepSeconds(1);
+  driver = GameController::Instance();
+  room = GameObject::Find("ShowRoom")->GetComponent<CarShowRoom>();
+  ASSERT_TRUE(driver->IsPlayerInCar());
+  int entered = 0;
+  CarShowRoom::onEnteredShowRoom.Subscribe([&](CarShowRoom*) { ++entered; });
+  engine::Transform& car = *driver->CurrentCar.transform;
+  engine::Rigidbody& body = *driver->CurrentCar.rigidbody;
+  // Through the doorway on its wheels (body and wheels all cross), back out and in again.
+  car.SetPositionAndRotation({-205, 0.3f, -120}, engine::Quaternion::Euler(0, 90, 0));
+  body.SetVelocity(Vector3::zero);
+  world_.StepSeconds(1);
+  EXPECT_TRUE(room->FirstShowDone());  // the zone saw the car
+  auto driveTo = [&](float x, float speed) {
+    for (int frame = 0; frame < 600 && (speed > 0 ? car.Position().x < x : car.Position().x > x); ++frame) {
+      body.SetVelocity({speed, body.Velocity().y, 0});
+      world_.StepFrames(1);
+    }
+  };
+  driveTo(-182, 6);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(Events("enter_showroom"), 1);
+  driveTo(-197, -6);  // out through the entrance is a pass too
+  EXPECT_EQ(entered, 2);
+  driveTo(-182, 6);
+  EXPECT_EQ(entered, 3);
+  EXPECT_EQ(Events("enter_showroom"), 3);
 }
 
 }  // namespace
