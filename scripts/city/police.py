@@ -1,9 +1,9 @@
-"""The road post on the southern rim: an outer zone across the run that watches the player's car,
+"""The road post on the north street: an outer zone across the street that watches the player's car,
 an inner zone at its eastern end, a police car with its horn and flashing bar beside the road, a
 policeman at the roadside, and the play scene's police panel (speed panel and stop panel)."""
 
-POST_X = -140         # on the rim run, where the play drives east at full speed
-RIM_Z = -230          # the run's centre line
+POST_X = -140         # between the north-west corner and the north crosswalk
+POST_Z = 200          # the north street's centre line, off the default play's runs
 CANVAS = "PoliceCanvas"
 
 
@@ -21,7 +21,7 @@ def post(mk):
     # the inner zone in the middle of a long outer zone: a car caught there either way comes to
     # a halt before it leaves the post, where it can pay
     inner = mk.box("Inner", [0, 0, 0], [4, 4, 16], trigger=True, extra=[{"type": "PolicePostTrigger"}])
-    return mk.box("PolicePost", [POST_X, 2, RIM_Z], [60, 4, 20], trigger=True,
+    return mk.box("PolicePost", [POST_X, 2, POST_Z], [60, 4, 20], trigger=True,
                   extra=[{"type": "PolicePost", "limitSpeed": 90, "speedLimitTicket": 100, "hitPolicemanTicket": 500,
                           "mask": mk.CAR_MASK,
                           "cars": ["prefabs/spawned/police_post_car"], "carSpawn": "PolicePost/CarSpawn",
@@ -64,3 +64,8 @@ def canvas(mk):
 
 def objects(mk):
     return [post(mk), canvas(mk)]
+
+
+def amend(objects, mk):
+    # the police car and the policeman stand south of the street, where blocks were
+    mk.clear_site(objects, POST_X - 30, POST_X + 30, POST_Z - 16, POST_Z - 5)

@@ -1,4 +1,4 @@
-// The road post of the demo city on the rim: the player's car driven into its zones (real
+// The road post of the demo city on the north street: the player's car driven into its zones (real
 // triggers), caught over the limit, braked, fined and let go on payment; the policeman's hit.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ class PolicePostTest : public city_test::CityTest {
     GlobalEvents::onPlayerArrested.Subscribe([this](const std::string& reason) { arrests.push_back(reason); });
   }
 
-  /// Puts the car on the rim run (the post spans x -170..-110, its inner zone -142..-138) and
+  /// Puts the car on the north street (the post spans x -170..-110, its inner zone -142..-138) and
   /// lets the triggers report it.
   void MoveCarTo(engine::Vector3 at, engine::Rigidbody* body = nullptr) {
     body = body ? body : car->rigid.Get();
@@ -61,8 +61,8 @@ class PolicePostTest : public city_test::CityTest {
     car->speed = 0;
     world_.StepFrames(3);
   }
-  void IntoInnerZone() { MoveCarTo({-140, 2, -234}); }
-  void AwayFromPost() { MoveCarTo({-90, 2, -234}); }
+  void IntoInnerZone() { MoveCarTo({-140, 2, 196}); }
+  void AwayFromPost() { MoveCarTo({-90, 2, 196}); }
 
   /// A few physics steps at the speed.
   void DriveAt(float kmh) {
@@ -133,7 +133,7 @@ TEST_F(PolicePostTest, ACarOverTheLimitInTheInnerZoneIsCaughtOncePerVisit) {
 
 TEST_F(PolicePostTest, TheSpeedIndicatorFollowsTheCarUpToTheLimit) {
   // In the outer zone only: watched, never caught.
-  MoveCarTo({-155, 2, -234});
+  MoveCarTo({-155, 2, 196});
   ASSERT_EQ(panel->Post(), post);
   for (float kmh : {0.0f, 45.0f, 90.0f, 135.0f}) {
     DriveAt(kmh);
@@ -193,7 +193,7 @@ TEST_F(PolicePostTest, OnlyThePlayersCarCountsAndLeavingWhileHeldReleasesTheHorn
   auto* other = engine::GameObject::Find("TrailerCar")->GetComponent<engine::Rigidbody>();
   ASSERT_NE(other, nullptr);
   const engine::Vector3 parked = other->transform().Position();
-  MoveCarTo({-140, 0.6f, -226}, other);
+  MoveCarTo({-140, 0.6f, 204}, other);
   world_.StepFrames(10);
   MoveCarTo(parked, other);
   EXPECT_EQ(post->Car(), car);
