@@ -18,6 +18,8 @@ void PursuitCamera::Awake() {
 }
 
 void PursuitCamera::Show(engine::Camera* fromCamera, engine::Transform* aim, float fov) {
+  // Its object may have been off since the scene loaded, before its own creation step ran.
+  if (!cam) Awake();
   from.Reset(fromCamera);
   target.Reset(aim);
   targetFov = fov;

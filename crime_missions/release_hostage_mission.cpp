@@ -33,12 +33,20 @@ void ReleaseHostageMission::Describe(engine::Fields& f) {
 void ReleaseHostageMission::Awake() {
   PoliceMission::Awake();
   moveMissionPlaceFirst = false;
+  CollectPlaces();
+}
+
+void ReleaseHostageMission::CollectPlaces() {
   hostagePlaces.clear();
-  for (CapturedHostagePlace* found : GetComponentsInChildren<CapturedHostagePlace>(false)) hostagePlaces.emplace_back(found);
+  // Set active in the scene, whether or not the scene has woken them yet.
+  for (CapturedHostagePlace* found : GetComponentsInChildren<CapturedHostagePlace>(true))
+    if (found->gameObject().ActiveSelf()) hostagePlaces.emplace_back(found);
   if (hostagePlaces.empty()) engine::Debug::LogWarning("Hostage job {0} has no hostage place", missionID);
 }
 
 void ReleaseHostageMission::OnMissionReset() {
+  // The mission manager may show (and so reset) the mission before its own creation step.
+  if (hostagePlaces.empty()) CollectPlaces();
   if (hostagePlaces.empty()) return;
   place = DrivoExtensions::GetRandom(hostagePlaces);
   missionPlace.Reset(place ? &place->transform() : nullptr);
@@ -55,6 +63,8 @@ engine::Routine ReleaseHostageMission::OnMissionStart() {
 
 engine::Routine ReleaseHostageMission::CreateHumansAndCars() {
   CityLifeSettings* settings = CityLifeController::Settings();
+  // A first run the manager never reset before draws its place now.
+  if (!place) OnMissionReset();
   if (!place || !place->hostage || !settings) {
     Log("No hostage place or city-life settings: cancelled");
     FinishMission(MissionResult::CANCEL);

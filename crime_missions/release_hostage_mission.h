@@ -68,6 +68,7 @@ class ReleaseHostageMission : public PoliceMission {
   void OnMissionReset() override;
 
  private:
+  void CollectPlaces();
   engine::Routine CreateHumansAndCars();
   engine::Routine DestroyHumansAndCars();
   engine::Routine MakeBanditsEngry();

@@ -89,7 +89,7 @@ class PolicePostTest : public city_test::CityTest {
   float freeRoll = 0;
 };
 
-TEST_F(PolicePostTest, ThePostStandsOnTheRimWithItsCarHornAndPoliceman) {
+TEST_F(PolicePostTest, ThePostStandsOnTheNorthStreetWithItsCarHornAndPoliceman) {
   EXPECT_FLOAT_EQ(post->limitSpeed, 90);
   EXPECT_EQ(post->speedLimitTicket, 100);
   EXPECT_EQ(post->hitPolicemanTicket, 500);
