@@ -48,7 +48,8 @@ void ReleaseHostageMission::OnMissionReset() {
   // The mission manager may show (and so reset) the mission before its own creation step.
   if (hostagePlaces.empty()) CollectPlaces();
   if (hostagePlaces.empty()) return;
-  place = DrivoExtensions::GetRandom(hostagePlaces);
+  // A lone place needs no draw, which leaves the gameplay stream to the rest of the city.
+  place = hostagePlaces.size() == 1 ? hostagePlaces.front() : DrivoExtensions::GetRandom(hostagePlaces);
   missionPlace.Reset(place ? &place->transform() : nullptr);
 }
 

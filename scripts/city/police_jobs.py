@@ -26,6 +26,9 @@ HOSTAGE = "Missions/HostageRelease"
 SCREEN = "PursuitCanvas"
 Y = 0.5                              # car places stand just above the road
 LANE = 2.5
+# The jobs' zones stand on the pavement beside the street, clear of the lanes: traffic cars see
+# trigger volumes ahead of them as obstacles.
+KERB = 10
 
 # clockwise round the north-east square on the right lanes, from the north street eastwards
 CIRCUIT_A = [(100, 200 - LANE), (200 - LANE, 196), (200 - LANE, 4), (4, LANE), (LANE, 100), (4, 196)]
@@ -47,7 +50,7 @@ def localized(name, value, text_id, mk):
     return label
 
 
-def zone(name, at, kind, size=(10, 3, 8), active=True):
+def zone(name, at, kind, size=(8, 3, 8), active=True):
     z = {"name": name, "position": list(at),
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": list(size)},
                         {"type": "MissionTrigger", "fields": {"type": kind, "mask": CAR_MASK}}]}
@@ -108,7 +111,7 @@ def pursuit_canvas(mk):
 
 
 def pursuit(test_drive, mk):
-    start = (LANE, 0, 110)
+    start = (KERB, 0, 110)
     fields = common({
         "missionID": "police_pursuit",
         "uiConfig": {"name": "police_pursuit_name", "description": "police_pursuit_description"},
@@ -136,7 +139,7 @@ def pursuit(test_drive, mk):
             "children": [
                 zone("StartTrigger", [start[0], 1.5, start[2]], START),
                 place("CarSpawn", start, 0), place("MeetingPlace", [LANE, 0, 170]),
-                place("AfterComplete", [100, 0, 200 + LANE], -90), place("MeetingPlaceB", [200 + LANE, 0, 60]),
+                place("AfterComplete", [100, 0, 200 + KERB], -90), place("MeetingPlaceB", [200 + LANE, 0, 60]),
                 spawn("Spawn", [(LANE, 190, 0), (-LANE, 186, 0), (LANE, 182, 0)]),
                 spawn("SpawnB", [(200 + LANE, 80, 0), (200 - LANE, 76, 0), (200 + LANE, 72, 0)]),
                 circuit("CircuitA", CIRCUIT_A, PURSUIT, mk), circuit("CircuitB", CIRCUIT_B, PURSUIT, mk),
@@ -159,7 +162,7 @@ def accident_scene(name, time, cars, people, meeting, trigger):
 
 
 def accident(test_drive, mk):
-    start = (-LANE, 0, 60)
+    start = (-KERB, 0, 60)
     fields = common({
         "missionID": "police_car_accident",
         "uiConfig": {"name": "police_accident_name", "description": "police_accident_description"},
@@ -174,17 +177,17 @@ def accident(test_drive, mk):
                 zone("StartTrigger", [start[0], 1.5, start[2]], START),
                 place("CarSpawn", start, 0),
                 # the station, south of the start
-                zone("Station", [-LANE, 1.5, 40], FINISH),
+                zone("Station", [-KERB, 1.5, 40], FINISH),
                 place("SuspectAway", [-8, 0, 36]),
                 accident_scene("NorthStreet", 120, [(60, Y, 200 - LANE, 75)], [(58, 0, 192.5, 0), (62, 0, 192.5, 0)],
-                               [60, 0, 200 - LANE], [80, 0, 200 + LANE]),
+                               [60, 0, 200 - LANE], [80, 0, 200 + KERB]),
                 accident_scene("EastStreet", 120, [], [(207.5, 0, 120, -90)], [200 + LANE, 0, 120],
-                               [200 - LANE, 0, 140]),
+                               [200 - KERB, 0, 140]),
             ]}
 
 
 def hostage(test_drive, mk):
-    start = (40, 0, 200 + LANE)
+    start = (40, 0, 200 + KERB)
     fields = common({
         "missionID": "police_hostage",
         "uiConfig": {"name": "police_hostage_name", "description": "police_hostage_description"},
@@ -205,8 +208,8 @@ def hostage(test_drive, mk):
             "components": [{"type": "ReleaseHostageMission", "fields": fields}],
             "children": [
                 zone("StartTrigger", [start[0], 1.5, start[2]], START),
-                place("CarSpawn", start, 90), place("AfterComplete", [150, 0, 200 + LANE], 90),
-                zone("EndTrigger", [100, 1.5, 200 - LANE], FINISH, active=False),
+                place("CarSpawn", start, 90), place("AfterComplete", [150, 0, 200 + KERB], 90),
+                zone("EndTrigger", [100, 1.5, 200 - KERB], FINISH, active=False),
                 place("HostageAway", [208, 0, 185]),
                 held,
             ]}

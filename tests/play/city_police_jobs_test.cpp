@@ -10,6 +10,7 @@
 #include "core/game_data.h"
 #include "core/player_coins.h"
 #include "core/prefab_pool.h"
+#include "core/timed_popup.h"
 #include "core/scenes/game_controller.h"
 #include "crime_missions/captured_hostage_place.h"
 #include "crime_missions/car_accident.h"
@@ -50,6 +51,7 @@ class PoliceJobsTest : public city_test::CityTest {
       GameData::SetInt(Mission::CompletedKey(id), 0);
       GameData::SetLong(Mission::FinishedKey(id), 1);
     }
+    engine::Random::InitState(7);  // one seed, one run: whatever ran before in this process
     LoadCity();
     world_.StepSeconds(2);  // the own car settles; the missions are offered
     driver = GameController::Instance();
@@ -200,6 +202,8 @@ TEST_F(PoliceJobsTest, TheAccidentsSuspectIsDetainedWalksToTheCarAndTheClockStar
     PoliceCarTo(*job, place + c.arrival);
     EXPECT_FALSE(job->IsTimerActive());
     ASSERT_TRUE(job->suspectThumb);
+    // Held where it stopped, so passing traffic cannot shove it off the door he walks to.
+    job->MissionPlayerCar.rigidbody->isKinematic = true;
     job->suspectThumb->onClick.Invoke();
     if (c.cancelMidWalk) {
       world_.StepSeconds(0.5f);
@@ -315,6 +319,12 @@ TEST_F(PoliceJobsTest, RammedSuspectsAreWreckedAndTheLastOneEndsThePursuitWithIt
       world_.StepSeconds(1);
     }
     ASSERT_TRUE(suspect->IsDestroyed()) << i;
+    if (i == 0) {
+      // The wreck popup; the run goes on while the other suspect drives.
+      EXPECT_TRUE(screen->destroyedPopup->gameObject().ActiveSelf());
+      auto* other = dynamic_cast<RaceCarController*>(job->opponentCars[1].aiController.Get());
+      EXPECT_EQ(job->Finished(), other->IsDestroyed());
+    }
   }
   world_.StepSeconds(0.5f);
   EXPECT_EQ(job->Result(), MissionResult::SUCCESS);
@@ -328,6 +338,39 @@ TEST_F(PoliceJobsTest, RammedSuspectsAreWreckedAndTheLastOneEndsThePursuitWithIt
   EXPECT_TRUE(job->opponentCars.empty());
   EXPECT_EQ(PlayerCoins::Coins() - coins, 2000);
   EXPECT_EQ(driver->CurrentCar.gameObject.Get(), ownCar);
+}
+
+TEST_F(PoliceJobsTest, OneSeedGivesOnePursuitAndAnotherSeedAnother) {
+  auto run = [this](int seed) {
+    engine::Random::InitState(seed);
+    ReloadCity();
+    world_.StepSeconds(2);
+    auto* job = Job<PursuitMission>("Missions/PolicePursuit");
+    std::vector<float> track;
+    if (!job) return track;
+    if (job->tutorial) {
+      // Viewed once already, so every run starts its pursuit on arrival.
+      job->tutorial->Show();
+      job->tutorial->Hide();
+    }
+    StartToPreview(*job);
+    UntilHandOver(*job);
+    PoliceCarTo(*job, job->missionPlace->Position());
+    for (int second = 0; second < 6; ++second) {
+      world_.StepSeconds(1);
+      for (const auto& car : job->opponentCars) {
+        const engine::Vector3 at = car.transform->Position();
+        track.insert(track.end(), {at.x, at.y, at.z});
+      }
+    }
+    job->FinishMission(MissionResult::CANCEL);
+    world_.StepSeconds(3);
+    return track;
+  };
+  const std::vector<float> first = run(7);
+  ASSERT_EQ(first.size(), 6u * 2 * 3);
+  EXPECT_EQ(run(7), first);
+  EXPECT_NE(run(8), first);
 }
 
 }  // namespace
