@@ -68,8 +68,9 @@ void PursuitMission::OnPlayerCarCreated(CarManagerCar& playerCar) {
 
 engine::Transform& PursuitMission::GetPlayerCarSpawn() {
   if (playerCarSpawn) return *playerCarSpawn;
+  // The mission base's rule, never the police place after completion.
   engine::Debug::LogWarning("Pursuit {0} has no playerCarSpawn: the base spawn", missionID);
-  return PoliceMission::GetPlayerCarSpawn();
+  return TimedMission::GetPlayerCarSpawn();
 }
 
 engine::Routine PursuitMission::OnMissionStart() {

@@ -26,8 +26,8 @@ HOSTAGE = "Missions/HostageRelease"
 SCREEN = "PursuitCanvas"
 Y = 0.5                              # car places stand just above the road
 LANE = 2.5
-# The jobs' zones stand on the pavement beside the street, clear of the lanes: traffic cars see
-# trigger volumes ahead of them as obstacles.
+# The jobs' zones stand on the pavement beside the street, clear of the lanes: a zone on a lane
+# changes how the traffic runs.
 KERB = 10
 
 # clockwise round the north-east square on the right lanes, from the north street eastwards

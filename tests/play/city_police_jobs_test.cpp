@@ -10,6 +10,7 @@
 #include "core/game_data.h"
 #include "core/player_coins.h"
 #include "core/prefab_pool.h"
+#include "core/spawn_points.h"
 #include "core/timed_popup.h"
 #include "core/scenes/game_controller.h"
 #include "crime_missions/captured_hostage_place.h"
@@ -337,6 +338,22 @@ TEST_F(PoliceJobsTest, RammedSuspectsAreWreckedAndTheLastOneEndsThePursuitWithIt
   EXPECT_FALSE(job->pursuitCamera->gameObject().ActiveSelf());
   EXPECT_TRUE(job->opponentCars.empty());
   EXPECT_EQ(PlayerCoins::Coins() - coins, 2000);
+  EXPECT_EQ(driver->CurrentCar.gameObject.Get(), ownCar);
+}
+
+TEST_F(PoliceJobsTest, ASuspectWithoutACatalogueCarOrASpawnPointIsLeftOut) {
+  auto* job = Job<PursuitMission>("Missions/PolicePursuit");
+  ASSERT_NE(job, nullptr);
+  ASSERT_EQ(job->aiSpawn->points().size(), 3u);
+  // Entry 0 names no catalogue car; entries 3 and 4 have no spawn point.
+  job->aiCars = {{"car_none", 0, 100}, {}, {}, {}, {}};
+  StartToPreview(*job);
+  UntilHandOver(*job);
+  EXPECT_EQ(job->opponentCars.size(), 2u);
+  EXPECT_TRUE(job->Started() && !job->Finished());
+  job->FinishMission(MissionResult::CANCEL);
+  world_.StepSeconds(3);
+  EXPECT_TRUE(job->opponentCars.empty());
   EXPECT_EQ(driver->CurrentCar.gameObject.Get(), ownCar);
 }
 
