@@ -194,7 +194,7 @@ def hostage(test_drive, mk):
         "ui": test_drive["ui"], "missionTime": 180, "timerAtStart": False,
         "playerCarSpawn": HOSTAGE + "/CarSpawn", "startTriggerPosAfterComplete": HOSTAGE + "/AfterComplete",
         "hostageEndDestination": HOSTAGE + "/HostageAway",
-        "banditPrefabs": ["City/citizen_02"], "banditCarPrefab": "City/traffic_car_02",
+        "banditPrefabs": ["prefabs/missions/bandit"], "banditCarPrefab": "City/traffic_car_02",
         "neutralizeTargetTextId": "hostage_arrest", "releaseTargetTextId": "hostage_release",
         "waitTargetTextId": "hostage_wait", "destinationTargetTextId": "hostage_destination"}, test_drive)
     path = HOSTAGE + "/EastStreetPlace/"
