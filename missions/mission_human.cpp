@@ -78,3 +78,30 @@ void MissionHuman::RemoveRagdoll() {
   capsule.height = 1.8f;
   capsule.radius = 0.3f;
 }
+
+MissionHuman* MissionHuman::FromPedestrian(engine::GameObject& copy) {
+  if (auto* human = copy.GetComponent<MissionHuman>()) return human;
+  Citizen* citizen = copy.GetComponent<Citizen>();
+  if (!citizen) return nullptr;
+  const bool walkable = citizen->walkable, sharedMask = citizen->useSharedWalkableMask;
+  const float walkSpeed = citizen->walkSpeed, runSpeed = citizen->runSpeed;
+  const bool hittable = citizen->hittable, dodge = citizen->haveDodge, hitRun = citizen->haveHitRun;
+  const engine::Ref<engine::SpriteRenderer> shadow = citizen->shadowSprite;
+  const Citizen::DamageState damage = citizen->initDamageState;
+  const Citizen::AnimationConfig animation = citizen->animationConfig;
+  copy.SetActive(false);
+  engine::DestroyImmediate(citizen);
+  auto& human = copy.AddComponent<MissionHuman>();
+  human.walkable = walkable;
+  human.useSharedWalkableMask = sharedMask;
+  human.walkSpeed = walkSpeed;
+  human.runSpeed = runSpeed;
+  human.hittable = hittable;
+  human.haveDodge = dodge;
+  human.haveHitRun = hitRun;
+  human.shadowSprite = shadow;
+  human.initDamageState = damage;
+  human.animationConfig = animation;
+  copy.SetActive(true);
+  return &human;
+}

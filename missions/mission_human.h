@@ -35,6 +35,11 @@ class MissionHuman : public Citizen {
   void Refresh() override;
   void OnEnable() override;
 
+  /// The copy's mission human; a copy of a plain pedestrian template gets one with the same
+  /// settings in place of its pedestrian (it stays one in the pool, which city life takes as any
+  /// pedestrian). None without a pedestrian.
+  static MissionHuman* FromPedestrian(engine::GameObject& copy);
+
   void SetStage(int stage);
   void Arrest();
   /// Sits on the seat: colliders off, no walking, under the seat at its origin, stage 1.

@@ -22,36 +22,6 @@ using engine::Vector3;
 
 namespace {
 
-/// The pedestrian templates carry a plain pedestrian; a passenger must be a mission human, so a
-/// copy that is not one gets one with the same settings in place of its pedestrian (the copy
-/// stays a mission human in the pool, which city life takes as any pedestrian).
-MissionHuman* AsMissionHuman(engine::GameObject& copy) {
-  if (auto* human = copy.GetComponent<MissionHuman>()) return human;
-  Citizen* citizen = copy.GetComponent<Citizen>();
-  if (!citizen) return nullptr;
-  const bool walkable = citizen->walkable, sharedMask = citizen->useSharedWalkableMask;
-  const float walkSpeed = citizen->walkSpeed, runSpeed = citizen->runSpeed;
-  const bool hittable = citizen->hittable, dodge = citizen->haveDodge, hitRun = citizen->haveHitRun;
-  const engine::Ref<engine::SpriteRenderer> shadow = citizen->shadowSprite;
-  const Citizen::DamageState damage = citizen->initDamageState;
-  const Citizen::AnimationConfig animation = citizen->animationConfig;
-  copy.SetActive(false);
-  engine::DestroyImmediate(citizen);
-  auto& human = copy.AddComponent<MissionHuman>();
-  human.walkable = walkable;
-  human.useSharedWalkableMask = sharedMask;
-  human.walkSpeed = walkSpeed;
-  human.runSpeed = runSpeed;
-  human.hittable = hittable;
-  human.haveDodge = dodge;
-  human.haveHitRun = hitRun;
-  human.shadowSprite = shadow;
-  human.initDamageState = damage;
-  human.animationConfig = animation;
-  copy.SetActive(true);
-  return &human;
-}
-
 float TriggerDistance(const TaxiPosition& a, const TaxiPosition& b) {
   return Vector3::Distance(a.trigger->Position(), b.trigger->Position());
 }
@@ -222,7 +192,7 @@ engine::Routine TaxiMission::CreateClientsAsync() {
     ResourcesInstantiationHelper helper(*name);
     co_await helper.LoadAndInstantiatePrefabAsync(&transform(), spot->Position(), spot->Rotation());
     engine::GameObject* copy = helper.gameObject.Get();
-    MissionHuman* client = copy ? AsMissionHuman(*copy) : nullptr;
+    MissionHuman* client = copy ? MissionHuman::FromPedestrian(*copy) : nullptr;
     if (!client) {
       Log("The pedestrian template " + *name + " made no pedestrian");
       continue;

@@ -19,7 +19,7 @@ AI_LAYER = 10  # the traffic layer: opponents take part in the world as other ro
 
 # Components that only draw the car; anything else drops the object from the AI chassis.
 DRAWING = {"MeshFilter", "MeshRenderer", "CarChasisRenderer", "CarToneRenderer", "CarNumber", "DamagePart"}
-KEPT_CHILDREN = {"Chassis", "HeadLights"}
+KEPT_CHILDREN = {"Chassis", "HeadLights", "LightBar"}
 # The anchor of the opponent's name plate, above the roof.
 NAME_PLATE = {
     "name": "Profile",

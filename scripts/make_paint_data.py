@@ -11,7 +11,7 @@ import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 RES = os.path.join(ROOT, "Resources")
-CARS = ["car_concept", "car_coupe", "car_hatch", "car_patrol", "car_priora", "car_sedan", "car_sport"]
+CARS = ["car_2107", "car_concept", "car_coupe", "car_hatch", "car_patrol", "car_police", "car_priora", "car_sedan", "car_sport"]
 BODY_MATERIALS = ["car_body_gloss", "car_body_matte", "car_body_chrome"]
 CLEAN = "Textures/car_decal_clean"
 PAINT = "Tuning/Paint/CarPaint"

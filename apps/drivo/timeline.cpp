@@ -80,6 +80,8 @@ Timeline::Timeline(engine::World& world, const engine::KeyValueStore& store) : w
     Line(engine::Format("Speed camera \"{0}\" passed at {1:0} km/h: best {2:0} km/h, coins {3}", camera->id, car->speed,
                         camera->MaxReachedSpeed(), PlayerCoins::Coins()));
   });
+  arrested_ = GlobalEvents::onPlayerArrested.Subscribe(
+      [this](const std::string& reason) { Line(engine::Format("Arrested: {0}, coins {1}", reason, PlayerCoins::Coins())); });
   pickedUp_ = WorldPickupEvents::onWorldItemPickedUp.Subscribe([this](engine::Component* item) {
     Line(engine::Format("Picked up \"{0}\": coins {1}", item ? item->gameObject().Name() : std::string(), PlayerCoins::Coins()));
   });
@@ -95,6 +97,7 @@ Timeline::~Timeline() {
   DynamicObject::onObjectCrashed.Unsubscribe(crash_);
   SpeedCameraTrigger::onTriggered.Unsubscribe(speedCamera_);
   WorldPickupEvents::onWorldItemPickedUp.Unsubscribe(pickedUp_);
+  GlobalEvents::onPlayerArrested.Unsubscribe(arrested_);
 }
 
 void Timeline::AfterFrame() {

@@ -36,7 +36,7 @@ class Timeline {
   engine::World& world_;
   const engine::KeyValueStore& store_;
   std::string saved_;
-  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_, crash_, speedCamera_, pickedUp_;
+  int sceneLoaded_, switchScene_, inCar_, missionStart_, missionEnd_, loading_, crash_, speedCamera_, pickedUp_, arrested_;
   /// The coins when the last mission started: its win line names what it paid.
   int coinsAtStart_ = 0;
   /// Props whose first crash of a cycle came this frame.
