@@ -44,6 +44,7 @@ namespace {
 class PoliceJobsTest : public city_test::CityTest {
  protected:
   void SetUp() override {
+    CityTest::SetUp();
     FirstStart();
     GameData::SetInt("first_launch_completed", 1);
     GameController::SetPlayerInCarSaved(true);

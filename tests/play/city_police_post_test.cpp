@@ -32,6 +32,7 @@ namespace {
 class PolicePostTest : public city_test::CityTest {
  protected:
   void SetUp() override {
+    CityTest::SetUp();
     FirstStart();
     LoadCity(3);
     post = world_.FindObjectOfType<PolicePost>();
