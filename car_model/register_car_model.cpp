@@ -2,6 +2,7 @@
 #include "car_model/hit_point_save.h"
 #include "car_model/paint_settings.h"
 #include "car_model/register_car_model.h"
+#include "ui/pause_ui.h"
 
 #include "car_model/body_kit_entity.h"
 #include "car_model/car_material_settings.h"
@@ -48,6 +49,8 @@
 #include "services/social_instance.h"
 
 void RegisterCarModelTypes(engine::TypeRegistry& r) {
+  // The pause screen offers no online play while a car is being washed.
+  PauseUI::isCarWashing = [] { return CarWashSystem::carWashing(); };
   // The social lock compares the signed-in account's address.
   LockServices::SetUserEmailProvider(&SocialInstance::UserEmail);
   r.Register<CarSettings>("CarSettings");

@@ -119,6 +119,10 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
       .unsubscribeMissionComplete = [](int token) { Mission::onComplete.Unsubscribe(token); },
   });
   PauseUI::SetActiveMissionProvider([]() -> BaseMission* { return MissionManager::Instance() ? MissionManager::Instance()->ActiveMission() : nullptr; });
+  PauseUI::SetMissionButtonsProvider([](BaseMission& mission) {
+    auto* offline = dynamic_cast<Mission*>(&mission);
+    return PauseUI::MissionButtons{mission.restartAvailable, offline ? offline->missionExitAvailable : false};
+  });
   // The debug screen resets the missions only while none runs.
   DebugScreen::Hooks().missionsIdle = [] {
     MissionManager* manager = engine::World::TryCurrent() ? MissionManager::Instance() : nullptr;

@@ -7,8 +7,10 @@
 
 #include "core/game_pause.h"
 #include "core/global_events.h"
+#include "core/gui_group.h"
 #include "core/register_core.h"
 #include "engine/runtime/world.h"
+#include "engine/widgets/button.h"
 
 namespace {
 
@@ -37,10 +39,15 @@ class PauseUITest : public ::testing::Test {
   engine::World world;
   GamePause* pause = nullptr;
   PauseUI* screen = nullptr;
+  void TearDown() override {
+    GamePause::isMultiplayerConnected = {};
+    PauseUI::isCarWashing = {};
+  }
   std::vector<std::string> raised;
 };
 
-// Each button raises its event; restart, exit and a scene switch resume the game first.
+// Each button raises its event; restart, exit, a scene switch and going on or off line resume
+// the game first.
 TEST_F(PauseUITest, EachButtonRaisesItsEventAndTheLeavingOnesResumeFirst) {
   const struct {
     const char* event;
@@ -50,8 +57,8 @@ TEST_F(PauseUITest, EachButtonRaisesItsEventAndTheLeavingOnesResumeFirst) {
       {"restart none", [](PauseUI& p) { p.OnRestartPressed(); }, true},
       {"exit none", [](PauseUI& p) { p.OnExitMissionPressed(); }, true},
       {"switch 1", [](PauseUI& p) { p.SwitchScene(1); }, true},
-      {"connect", [](PauseUI& p) { p.OnConnectButtonPressed(); }, false},
-      {"disconnect", [](PauseUI& p) { p.OnDisconnectButtonPressed(); }, false},
+      {"connect", [](PauseUI& p) { p.OnConnectButtonPressed(); }, true},
+      {"disconnect", [](PauseUI& p) { p.OnDisconnectButtonPressed(); }, true},
       {"continue", [](PauseUI& p) { p.OnContinueGamePressed(); }, false},
       {"dead restart", [](PauseUI& p) { p.OnDeadRestartPressed(); }, false},
   };
@@ -67,6 +74,50 @@ TEST_F(PauseUITest, EachButtonRaisesItsEventAndTheLeavingOnesResumeFirst) {
     if (std::string(c.event) == "switch 1") {
       EXPECT_FALSE(pausedAtRaise);
     }
+  }
+}
+
+// Without a running mission the screen offers going online, except during a car wash; online it
+// offers only leaving online play. The pause menu shows and the leave dialog is closed each time.
+TEST_F(PauseUITest, OpeningShowsOnlyTheButtonsThatApplyNow) {
+  GameObject* root = GameObject::Create("Screen");
+  root->SetActive(false);
+  auto& ui = root->AddComponent<PauseUI>();
+  auto button = [&](const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetParent(&root->transform());
+    return engine::Ref<engine::Button>(&go->AddComponent<engine::Button>());
+  };
+  ui.restartButton = button("Restart");
+  ui.exitMissionButton = button("Exit");
+  ui.connectMultiplayerButton = button("Connect");
+  ui.disconnectMultiplayerButton = button("Disconnect");
+  GameObject* menu = GameObject::Create("Main");
+  GameObject* dialog = GameObject::Create("Dialog");
+  ui.mainUI = &menu->AddComponent<GUIGroup>();
+  ui.exitDialogUI = &dialog->AddComponent<GUIGroup>();
+  const struct {
+    bool online, washing;
+    std::vector<bool> shown;  // restart, exit, connect, disconnect
+  } cases[] = {
+      {false, false, {false, false, true, false}},
+      {false, true, {false, false, false, false}},
+      {true, false, {false, false, false, true}},
+  };
+  for (const auto& c : cases) {
+    GamePause::isMultiplayerConnected = [&] { return c.online; };
+    PauseUI::isCarWashing = [&] { return c.washing; };
+    menu->SetActive(false);
+    dialog->SetActive(true);
+    root->SetActive(true);
+    std::vector<bool> shown;
+    for (auto* b : {&ui.restartButton, &ui.exitMissionButton, &ui.connectMultiplayerButton,
+                    &ui.disconnectMultiplayerButton})
+      shown.push_back((*b)->gameObject().ActiveSelf());
+    EXPECT_EQ(shown, c.shown) << c.online << c.washing;
+    EXPECT_TRUE(menu->ActiveSelf());
+    EXPECT_FALSE(dialog->ActiveSelf());
+    root->SetActive(false);
   }
 }
 
