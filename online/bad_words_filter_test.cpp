@@ -14,6 +14,11 @@
 #include "engine/assets/resources.h"
 #include "online/bad_words_filter_proxy.h"
 #include "online/player_nickname_validator.h"
+#include "online/register_online.h"
+#include "car_model/car_number_text.h"
+#include "car_model/lock_services.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/widgets/text.h"
 
 namespace TZ::BadWordsFilter {
 namespace {
@@ -113,6 +118,15 @@ TEST_F(BadWordsProxyTest, TextPassesUnchangedUntilTheShippedListsLoadThenBothLan
   EXPECT_EQ(BadWordsFilterExtensions::ReplaceBadWords("you idiot"), "you i****");
   EXPECT_EQ(BadWordsFilterExtensions::ReplaceBadWords("ты дурак"), "ты д****");
   EXPECT_TRUE(BadWordsFilterExtensions::ContainsBadWords("IDIOTS"));
+
+  // Once registered, plates show the filtered text; the social lock reads no address while
+  // nobody is signed in.
+  RegisterOnlineTypes(engine::TypeRegistry::Global());
+  engine::GameObject* plate = engine::GameObject::Create("Plate");
+  engine::Text& label = plate->AddComponent<engine::Text>();
+  plate->AddComponent<CarNumberText>().UpdateNumber("IDIOT 77");
+  EXPECT_EQ(label.text, "I**** 77");
+  EXPECT_EQ(LockServices::GetUserEmail(), "");
 
   // A second proxy leaves the first in charge.
   AddProxy();
