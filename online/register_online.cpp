@@ -7,7 +7,17 @@
 #include "core/scene_switch.h"
 #include "engine/net/network.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/net/in_process_server.h"
+#include "engine/net/room_client.h"
 #include "online/bad_words_filter_proxy.h"
+#include "online/chat_message_holder.h"
+#include "online/chat_ui.h"
+#include "online/drivo_network.h"
+#include "online/network_players_text.h"
+#include "online/online_free_ride.h"
+#include "online/online_free_ride_spawner.h"
+#include "online/online_free_ride_ui.h"
+#include "online/online_proxy.h"
 #include "online/multiplayer_connection_ui_dialog.h"
 #include "online/network_ui.h"
 #include "online/network_utility.h"
@@ -25,6 +35,21 @@ void RegisterOnlineTypes(engine::TypeRegistry& registry) {
   registry.Register<OnlineLanguageDropdown>("OnlineLanguageDropdown");
   registry.Register<NetworkUI>("NetworkUI");
   registry.Register<ToggleTemplate>("ToggleTemplate");
+  registry.Register<DrivoNetwork>("DrivoNetwork");
+  registry.Register<OnlineProxy>("OnlineProxy");
+  registry.Register<OnlineFreeRideUI>("OnlineFreeRideUI");
+  registry.Register<OnlineFreeRide>("OnlineFreeRide");
+  registry.Register<TZ::Online::NetworkTrigger>("NetworkTrigger");
+  registry.Register<ChatUI>("ChatUI");
+  registry.Register<ChatMessageHolder>("ChatMessageHolder");
+  registry.Register<NetworkPlayersText>("NetworkPlayersText");
+  // Without a server named on the command line, online play runs against a room server in the
+  // process (the program replaces this with its --rooms address).
+  if (!DrivoNetwork::connectUsingSettings)
+    DrivoNetwork::connectUsingSettings = [](engine::net::RoomClient& client) {
+      static engine::net::InProcessServer server;
+      client.ConnectInProcess(server);
+    };
   // Core asks whether the room client is connected (pause, scene switch) through these hooks.
   GamePause::isMultiplayerConnected = &engine::net::Network::IsConnected;
   SceneSwitch::SetMultiplayerDisconnector(&engine::net::Network::Disconnect);

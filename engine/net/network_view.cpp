@@ -94,7 +94,10 @@ bool NetworkView::Receive(int sender, const RpcMessage& message) {
   }
   // A handler may register another under its own name; it runs from a copy.
   const auto call = handler.call;
+  const int outer = currentSender_;
+  currentSender_ = sender;
   call(message.args);
+  currentSender_ = outer;
   return true;
 }
 

@@ -73,6 +73,8 @@ class NetworkView : public Behaviour {
   /// An incoming call from actor `sender`: runs its handler when method, count and types fit;
   /// otherwise one log line and nothing. Returns whether it ran.
   bool Receive(int sender, const RpcMessage& message);
+  /// While a handler runs: the actor the server stamped as the call's sender (0 otherwise).
+  int CurrentSender() const { return currentSender_; }
 
   /// Appends a component to observedComponents (once).
   void AddObserved(Component& component);
@@ -106,6 +108,7 @@ class NetworkView : public Behaviour {
   bool instantiated_ = false;
   float lastTick_ = -1;  // world time of the last state sent
   friend class RoomClient;
+  int currentSender_ = 0;
   std::size_t slot_ = static_cast<std::size_t>(-1);  // place in the system's table
 };
 

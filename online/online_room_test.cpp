@@ -1,0 +1,398 @@
+// The online classes on a real room server in the process: several worlds, each its own client.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_data.h"
+#include "core/game_state.h"
+#include "engine/log/debug.h"
+#include "engine/net/in_process_server.h"
+#include "engine/net/network_view.h"
+#include "engine/net/room_client.h"
+#include "engine/object/game_object.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/world.h"
+#include "engine/testing/reset_fixture.h"
+#include "engine/widgets/text.h"
+#include "online/drivo_network.h"
+#include "online/network_players_text.h"
+#include "online/online_mode.h"
+#include "online/bad_words_filter_proxy.h"
+#include "online/chat_message_holder.h"
+#include "online/chat_ui.h"
+#include "online/register_online.h"
+#include "core/gui_group.h"
+#include "engine/assets/prefab.h"
+#include "engine/reflect/json.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+
+namespace {
+
+// A stay with no scene work of its own: it asks for the room it is given.
+class TestMode final : public OnlineMode {
+ public:
+  std::string map = "online_city", key = "free_ride", language = "English";
+  int maxPlayers = 8;
+
+ protected:
+  engine::Routine StartProcessRoutine() override {
+    JoinOrCreateRoom(map, key, language, maxPlayers);
+    co_return;
+  }
+  engine::Routine EndRoutine() override {
+    Disconnect();
+    co_return;
+  }
+};
+
+struct Peer {
+  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+  TestMode* mode = nullptr;
+  engine::net::RoomClient& Client() {
+    world->MakeCurrent();
+    return world->GetSystem<engine::net::RoomClient>();
+  }
+};
+
+class OnlineRoomTest : public engine::testing::ResetFixture {
+ protected:
+  void SetUp() override {
+    ResetFixture::SetUp();
+    version_ = engine::Application::version();
+    engine::Application::SetVersion("1.4.2");
+    DrivoNetwork::connectUsingSettings = [this](engine::net::RoomClient& client) { client.ConnectInProcess(server); };
+  }
+  void TearDown() override {
+    peers.clear();
+    DrivoNetwork::connectUsingSettings = nullptr;
+    engine::Application::SetVersion(version_);
+    ResetFixture::TearDown();
+  }
+  void ResetGame() override { GameData::Unload(); }
+
+  Peer& AddPeer(const std::string& nickname, const std::string& language = "English", int maxPlayers = 8,
+                const std::string& key = "free_ride") {
+    Peer& peer = *peers.emplace_back(std::make_unique<Peer>());
+    peer.world->MakeCurrent();
+    DrivoConnectionConfig config;
+    config.nickname = nickname;
+    GameState::SetConnectionConfig(config);
+    peer.mode = &engine::GameObject::Create("Online")->AddComponent<TestMode>();
+    peer.mode->language = language;
+    peer.mode->maxPlayers = maxPlayers;
+    peer.mode->key = key;
+    return peer;
+  }
+  // Every world a few frames, the server in between.
+  void Run(int frames = 6) {
+    for (int i = 0; i < frames; ++i)
+      for (auto& peer : peers) {
+        server.Pump();
+        peer->world->MakeCurrent();
+        peer->world->Step();
+      }
+  }
+  engine::net::InProcessServer server;
+  std::vector<std::unique_ptr<Peer>> peers;
+  std::string version_;
+};
+
+TEST_F(OnlineRoomTest, AColdStartConnectsJoinsOrCreatesAndPublishesThePlayerInOrder) {
+  engine::LogCapture log;
+  Peer& first = AddPeer("<size=40>Max</size>");
+  first.mode->StartOnline();
+  Run();
+  ASSERT_TRUE(first.Client().InRoom());
+  std::vector<std::string> lines;
+  for (const auto& e : log.Entries())
+    for (const char* step : {"JoinOrCreateRoom", "OnConnectedToNexo", "OnConnectedToMaster", "OnNexoRandomJoinFailed",
+                             "CreateRoom {", "OnCreatedRoom", "OnJoinedRoom"})
+      if (e.message.starts_with(step)) lines.push_back(step);
+  EXPECT_EQ(lines, (std::vector<std::string>{"JoinOrCreateRoom", "OnConnectedToNexo", "OnConnectedToMaster", "JoinOrCreateRoom",
+                                             "OnNexoRandomJoinFailed", "CreateRoom {", "OnCreatedRoom", "OnJoinedRoom"}));
+  EXPECT_TRUE(log.Contains(R"(JoinOrCreateRoom {"map":"online_city","key":"free_ride","language":"English","maxPlayers":8})"));
+  EXPECT_EQ(first.Client().GameVersion, "1.4");
+  EXPECT_EQ(first.Client().LocalPlayer().nickName, "Max");
+  EXPECT_FALSE(first.mode->tempRoom.has_value());
+  const engine::net::NetRoom* room = first.Client().CurrentRoom();
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->customProperties.Text("language"), "English");
+  EXPECT_EQ(static_cast<int>(room->maxPlayers), 8);
+  EXPECT_TRUE(first.Client().LocalPlayer().customProperties.Contains("tuning_state"));
+}
+
+TEST_F(OnlineRoomTest, SameKeysJoinOneRoomAndAnotherLanguageSizeOrKeyMakesItsOwn) {
+  Peer& host = AddPeer("Host");
+  host.mode->StartOnline();
+  Run();
+  const std::string hostRoom = host.Client().CurrentRoom()->name;
+  struct Case {
+    const char* language;
+    int maxPlayers;
+    const char* key;
+    bool sameRoom;
+  } cases[] = {
+      {"English", 8, "free_ride", true},
+      {"Russian", 8, "free_ride", false},
+      {"English", 4, "free_ride", false},
+      {"English", 8, "test", false},
+  };
+  for (const Case& c : cases) {
+    Peer& guest = AddPeer("Guest", c.language, c.maxPlayers, c.key);
+    guest.mode->StartOnline();
+    Run();
+    ASSERT_TRUE(guest.Client().InRoom()) << c.language;
+    EXPECT_EQ(guest.Client().CurrentRoom()->name == hostRoom, c.sameRoom) << c.language << " " << c.maxPlayers << " " << c.key;
+  }
+  host.world->MakeCurrent();
+  EXPECT_EQ(DrivoNetwork::PlayerList().size(), 2u);
+}
+
+TEST_F(OnlineRoomTest, PlayersAreFoundByActorUntilTheyLeaveAndCallsAreGuardedAndLogged) {
+  Peer& a = AddPeer("A");
+  // Before any room the local player is found by its own number only.
+  a.world->MakeCurrent();
+  EXPECT_EQ(DrivoNetwork::FindPlayer(1), nullptr);
+  a.mode->StartOnline();
+  Run();
+  a.world->MakeCurrent();
+  const int mine = a.Client().LocalActorNumber();
+  ASSERT_NE(DrivoNetwork::FindPlayer(mine), nullptr);
+  EXPECT_TRUE(DrivoNetwork::FindPlayer(mine)->isLocal);
+
+  Peer& b = AddPeer("B");
+  b.mode->StartOnline();
+  Run();
+  const int theirs = b.Client().LocalActorNumber();
+  a.world->MakeCurrent();
+  ASSERT_NE(DrivoNetwork::FindPlayer(theirs), nullptr);
+  EXPECT_EQ(DrivoNetwork::FindPlayer(theirs)->nickName, "B");
+  EXPECT_EQ(DrivoNetwork::FindPlayer(99), nullptr);
+
+  // The guard: master-only from the non-master and anything offline neither send nor log.
+  engine::LogCapture log;
+  b.world->MakeCurrent();
+  auto& view = engine::GameObject::Create("Board")->AddComponent<engine::net::NetworkView>();
+  DrivoNetwork::RPC(view, "Ping", engine::net::RpcTarget::All, true, {engine::net::RpcValue(1)});
+  EXPECT_FALSE(log.Contains("RPC '"));
+  DrivoNetwork::RPC(view, "Ping", engine::net::RpcTarget::Others, false, {engine::net::RpcValue(1), engine::net::RpcValue(std::string("x"))});
+  EXPECT_TRUE(log.Contains("RPC 'Board.Ping' to Others with args"));
+
+  b.mode->ExitOnline();
+  Run();
+  a.world->MakeCurrent();
+  EXPECT_EQ(DrivoNetwork::FindPlayer(theirs), nullptr);
+  b.world->MakeCurrent();
+  EXPECT_EQ(DrivoNetwork::Player(), nullptr);
+  log.Clear();
+  DrivoNetwork::RPC(view, "Ping", engine::net::RpcTarget::All, false, {});
+  EXPECT_FALSE(log.Contains("RPC '"));
+}
+
+TEST_F(OnlineRoomTest, VersionsLoseTheirPatchAndAnUnreadableOneMakesNoConnection) {
+  struct Case {
+    const char* version;
+    std::optional<std::string> result;
+  } cases[] = {{"1.4.2", "1.4"}, {"10.0.7", "10.0"}, {"1.4", std::nullopt}, {"1.4.2.1", std::nullopt}};
+  engine::LogCapture log;
+  for (const Case& c : cases) EXPECT_EQ(DrivoNetwork::VersionWithoutPatch(c.version), c.result) << c.version;
+  EXPECT_TRUE(log.Contains("Could not parse version: 1.4"));
+
+  engine::Application::SetVersion("1.4");
+  Peer& a = AddPeer("A");
+  a.mode->StartOnline();
+  Run();
+  EXPECT_FALSE(a.Client().IsConnected());
+}
+
+TEST_F(OnlineRoomTest, TheMasterHandsItsRoleOnWhenItLosesFocusUnlessAlone) {
+  Peer& a = AddPeer("A");
+  a.mode->StartOnline();
+  Run();
+  engine::LogCapture log;
+  a.world->MakeCurrent();
+  DrivoNetwork::Instance().OnApplicationFocus(false);
+  EXPECT_TRUE(log.Contains("Master client gone, but there is 1 player in the room. Master client not change."));
+  EXPECT_TRUE(a.Client().IsMasterClient());
+
+  for (const char* name : {"B", "C"}) {
+    AddPeer(name).mode->StartOnline();
+    Run();
+  }
+  a.world->MakeCurrent();
+  DrivoNetwork::Instance().OnApplicationFocus(false);
+  Run();
+  EXPECT_TRUE(log.Contains("Master client gone. Change master client."));
+  EXPECT_FALSE(a.Client().IsMasterClient());
+  EXPECT_TRUE(peers[1]->Client().IsMasterClient() || peers[2]->Client().IsMasterClient());
+}
+
+TEST_F(OnlineRoomTest, OccupancyShowsTheRoomsCountsOrADash) {
+  Peer& a = AddPeer("A");
+  a.world->MakeCurrent();
+  auto& label = engine::GameObject::Create("Players")->AddComponent<engine::Text>();
+  label.gameObject().AddComponent<NetworkPlayersText>();
+  a.world->Step();
+  EXPECT_EQ(label.text, "-");
+  a.mode->StartOnline();
+  Run();
+  for (const char* name : {"B", "C"}) {
+    AddPeer(name).mode->StartOnline();
+    Run();
+  }
+  EXPECT_EQ(peers[1]->Client().CurrentRoom()->name, a.Client().CurrentRoom()->name);
+  EXPECT_EQ(a.Client().CurrentRoom()->playerCount, 3);
+  a.world->MakeCurrent();
+  EXPECT_EQ(label.text, "3 / 8");
+}
+
+TEST_F(OnlineRoomTest, ALostConnectionEndsTheStayOnceWithTheDisconnectedNotice) {
+  Peer& a = AddPeer("A");
+  a.mode->StartOnline();
+  Run();
+  engine::LogCapture log;
+  server.Crash();
+  Run();
+  EXPECT_FALSE(a.mode->IsStarted());
+  EXPECT_EQ(log.Count("OnDisconnectedFromNexo"), 1);
+  // Ending the stay cleared the listener, so the failure to connect reaches nobody.
+  EXPECT_EQ(log.Count("OnFailedToConnectToNexo"), 0);
+}
+
+// The chat as the online scene holds it on every player: a scene view (id 1), three rows, the
+// preview stack and the message field.
+struct ChatRig {
+  ChatUI* chat = nullptr;
+  engine::Transform* preview = nullptr;
+  int ShownPopups() const {
+    int n = 0;
+    for (int i = 0; i < preview->ChildCount(); ++i) n += preview->GetChild(i)->gameObject().ActiveSelf();
+    return n;
+  }
+};
+
+class OnlineChatTest : public OnlineRoomTest {
+ protected:
+  void SetUp() override {
+    OnlineRoomTest::SetUp();
+    RegisterOnlineTypes(engine::TypeRegistry::Global());
+    popup = engine::Prefab::FromJson(engine::ParseJson(
+        R"({"name": "Popup", "components": [{"type": "ChatMessageHolder"}]})"), "popup");
+  }
+  ChatRig Rig(Peer& peer) {
+    peer.world->MakeCurrent();
+    engine::GameObject::Create("BadWordsFilterProxy")->AddComponent<TZ::BadWordsFilter::BadWordsFilterProxy>();
+    engine::GameObject* root = engine::GameObject::Create("Chat");
+    root->SetActive(false);
+    root->AddComponent<engine::net::NetworkView>().viewID = 1;
+    auto& chat = root->AddComponent<ChatUI>();
+    auto child = [&](const char* name) {
+      engine::GameObject* go = engine::GameObject::Create(name);
+      go->transform().SetParent(&root->transform(), false);
+      return go;
+    };
+    for (const char* row : {"Row0", "Row1", "Row2"}) {
+      auto& holder = child(row)->AddComponent<ChatMessageHolder>();
+      holder.nickname.Reset(&holder.gameObject().AddComponent<engine::Text>());
+      engine::GameObject* line = engine::GameObject::Create("Message");
+      line->transform().SetParent(&holder.transform(), false);
+      holder.message.Reset(&line->AddComponent<engine::Text>());
+    }
+    chat.messageField.Reset(&child("Field")->AddComponent<engine::InputField>());
+    chat.sendButton.Reset(&child("Send")->AddComponent<engine::Button>());
+    chat.newMessagesUI.Reset(&child("Badge")->AddComponent<GUIGroup>());
+    chat.newMessagesText.Reset(&child("BadgeText")->AddComponent<engine::Text>());
+    ChatRig rig{&chat, &child("Preview")->transform()};
+    chat.chatPreviewContainer.Reset(rig.preview);
+    chat.chatMessagePopupTemplate = popup.get();
+    root->SetActive(true);
+    peer.mode->StartOnline();
+    return rig;
+  }
+  void Say(Peer& peer, ChatRig& rig, const std::string& text) {
+    peer.world->MakeCurrent();
+    rig.chat->messageField->SetText(text);
+    rig.chat->SendChatMessage();
+  }
+  std::vector<std::string> Rows(ChatRig& rig) {
+    std::vector<std::string> rows;
+    for (auto& holder : rig.chat->chatHolder)
+      if (holder->gameObject().ActiveSelf()) rows.push_back(holder->message->text);
+    return rows;
+  }
+  std::unique_ptr<engine::Prefab> popup;
+};
+
+TEST_F(OnlineChatTest, MessagesReachEveryoneFilteredAndNewestFirstWithTheBadgeCountingOthers) {
+  // The saved game is the process's: each player connects before the next names itself.
+  Peer& a = AddPeer("A");
+  ChatRig chatA = Rig(a);
+  Run(10);
+  Peer& b = AddPeer("idiot");
+  ChatRig chatB = Rig(b);
+  Run(10);
+  a.world->MakeCurrent();
+  chatA.chat->OnStarted();
+  b.world->MakeCurrent();
+  chatB.chat->OnStarted();
+
+  Say(a, chatA, "  hello idiot  ");
+  Say(a, chatA, "   ");  // blanks only: not sent, the field still emptied
+  EXPECT_EQ(chatA.chat->messageField->GetText(), "");
+  EXPECT_FALSE(chatA.chat->sendButton->Interactable());
+  Run();
+  for (ChatRig* rig : {&chatA, &chatB}) {
+    ASSERT_EQ(rig->chat->chatMessages.size(), 1u);
+    EXPECT_EQ(rig->chat->chatMessages[0].message, "  hello i****  ");
+  }
+  EXPECT_EQ(chatA.chat->newMessages, 0);  // the sender's own message
+  EXPECT_EQ(chatB.chat->newMessages, 1);
+  EXPECT_EQ(chatA.chat->chatHolder[0]->nickname->text, "A : ");
+  EXPECT_FALSE(chatA.chat->chatHolder[0]->nickname->supportRichText);
+
+  for (const char* text : {"2", "3", "4"}) Say(b, chatB, text);
+  Run();
+  EXPECT_EQ(Rows(chatA), (std::vector<std::string>{"4", "3", "2"}));
+  EXPECT_EQ(chatA.chat->chatHolder[0]->nickname->text, "i**** : ");
+  EXPECT_EQ(chatA.chat->newMessagesText->text, "3");
+  // Five popups at most while collapsed, whatever the pool still holds.
+  EXPECT_EQ(chatA.ShownPopups(), 4);
+  Say(b, chatB, "5");
+  Say(b, chatB, "6");
+  Run();
+  EXPECT_EQ(chatA.ShownPopups(), 5);
+
+  for (int i = 0; i < 120; ++i) Say(b, chatB, "spam");
+  Run(8);
+  EXPECT_EQ(chatA.chat->newMessagesText->text, "99+");
+  EXPECT_EQ(chatA.chat->chatMessages.size(), 100u);
+  EXPECT_LE(chatA.ShownPopups(), 5);
+  a.world->MakeCurrent();
+  chatA.chat->SetChatVisible(true);
+  EXPECT_EQ(chatA.chat->newMessages, 0);
+  EXPECT_FALSE(chatA.chat->newMessagesUI->gameObject().ActiveSelf());
+}
+
+TEST_F(OnlineChatTest, AMessageNamingAnotherSenderIsDropped) {
+  Peer& a = AddPeer("A");
+  ChatRig chatA = Rig(a);
+  Run(10);
+  Peer& b = AddPeer("B");
+  ChatRig chatB = Rig(b);
+  Run(10);
+  const int actorA = a.Client().LocalActorNumber();
+  engine::LogCapture log;
+  b.world->MakeCurrent();
+  b.Client().Send(*chatB.chat->GetComponent<engine::net::NetworkView>(), "Chat", engine::net::RpcTarget::All,
+                  {engine::net::RpcValue(std::string("I am A")), engine::net::RpcValue(actorA)});
+  Run();
+  EXPECT_TRUE(chatA.chat->chatMessages.empty());
+  EXPECT_TRUE(chatB.chat->chatMessages.empty());
+  EXPECT_TRUE(log.Contains("Chat from actor"));
+}
+
+}  // namespace
