@@ -19,6 +19,9 @@
 #include "online/drivo_network.h"
 #include "online/network_players_text.h"
 #include "online/online_mode.h"
+#include "core/timed_popup.h"
+#include "engine/widgets/canvas_group.h"
+#include "ui/ui_popup.h"
 #include "online/bad_words_filter_proxy.h"
 #include "online/chat_message_holder.h"
 #include "online/chat_ui.h"
@@ -250,8 +253,30 @@ TEST_F(OnlineRoomTest, OccupancyShowsTheRoomsCountsOrADash) {
   EXPECT_EQ(label.text, "3 / 8");
 }
 
-TEST_F(OnlineRoomTest, ALostConnectionEndsTheStayOnceWithTheDisconnectedNotice) {
+// The scene's notice with its disconnected preset; counts the times it is shown.
+struct Notice {
+  TimedPopup* panel = nullptr;
+  engine::Text* title = nullptr;
+  explicit Notice(Peer& peer) {
+    peer.world->MakeCurrent();
+    engine::GameObject* root = engine::GameObject::Create("Popup");
+    root->SetActive(false);
+    auto& popup = root->AddComponent<UIPopup>();
+    engine::GameObject* panelObject = engine::GameObject::Create("Panel");
+    panelObject->transform().SetParent(&root->transform(), false);
+    panelObject->AddComponent<engine::CanvasGroup>();
+    panel = &panelObject->AddComponent<TimedPopup>();
+    title = &engine::GameObject::Create("Title")->AddComponent<engine::Text>();
+    popup.title = title;
+    popup.message = &engine::GameObject::Create("Message")->AddComponent<engine::Text>();
+    popup.popups = {{UIPopup::PopupConfig::Type::DISCONNECTED, "Lost", "offline", false}};
+    root->SetActive(true);
+  }
+};
+
+TEST_F(OnlineRoomTest, ALostConnectionOrAFailedJoinEndsTheStayOnceWithTheDisconnectedNotice) {
   Peer& a = AddPeer("A");
+  Notice notice(a);
   a.mode->StartOnline();
   Run();
   engine::LogCapture log;
@@ -261,6 +286,27 @@ TEST_F(OnlineRoomTest, ALostConnectionEndsTheStayOnceWithTheDisconnectedNotice) 
   EXPECT_EQ(log.Count("OnDisconnectedFromNexo"), 1);
   // Ending the stay cleared the listener, so the failure to connect reaches nobody.
   EXPECT_EQ(log.Count("OnFailedToConnectToNexo"), 0);
+  EXPECT_EQ(notice.title->text, "Lost");
+  EXPECT_TRUE(notice.panel->gameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(notice.panel->durationSeconds, 8);
+
+  // A server that makes no rooms: the failed creation ends the stay instead of leaving it
+  // connected without a room.
+  engine::net::RoomServerOptions full;
+  full.maxRooms = 0;
+  engine::net::InProcessServer noRooms(full);
+  DrivoNetwork::connectUsingSettings = [&](engine::net::RoomClient& client) { client.ConnectInProcess(noRooms); };
+  notice.title->text.clear();
+  log.Clear();
+  a.mode->StartOnline();
+  Run();
+  EXPECT_TRUE(log.Contains("OnNexoCreateRoomFailed"));
+  EXPECT_EQ(log.Count("OnFailedToJoinRoom"), 1);
+  EXPECT_FALSE(a.mode->IsStarted());
+  EXPECT_FALSE(a.mode->tempRoom.has_value());
+  EXPECT_FALSE(a.Client().IsConnected());
+  EXPECT_EQ(notice.title->text, "Lost");
+  DrivoNetwork::connectUsingSettings = [this](engine::net::RoomClient& client) { client.ConnectInProcess(server); };
 }
 
 // The chat as the online scene holds it on every player: a scene view (id 1), three rows, the
