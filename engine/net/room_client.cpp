@@ -61,7 +61,8 @@ void RoomClient::Disconnect() {
 }
 
 bool RoomClient::IsConnected() const {
-  return link_ && state_ != ClientState::Disconnected && state_ != ClientState::Connecting;
+  // A move to another server with a ticket keeps the client online.
+  return link_ && ((state_ != ClientState::Disconnected && state_ != ClientState::Connecting) || !ticket_.empty());
 }
 
 bool RoomClient::IsConnectedAndReady() const {
@@ -439,6 +440,7 @@ void RoomClient::Handle(const std::vector<std::uint8_t>& bytes) {
         return Notify([](RoomCallbacks& l) { l.OnDisconnected(DisconnectCause::ExceptionOnConnect); });
       }
       ticket_ = ticket;
+      state_ = ClientState::Joining;
       return;
     }
     default: break;
