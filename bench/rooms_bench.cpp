@@ -29,7 +29,7 @@ constexpr int kPlayers = kRooms * kPerRoom;
 
 std::vector<std::uint8_t> Bytes(const NetMessage& m) { return EncodeNetMessage(m); }
 
-std::vector<std::uint8_t> Hello() { return Bytes(NetMessage(Op::Hello, {std::string("1.4"), std::string("P"), std::string(), std::string()})); }
+std::vector<std::uint8_t> Hello() { return Bytes(NetMessage(Op::Hello, {std::string("1.4"), std::string("P"), std::string(), std::string(), -1})); }
 std::vector<std::uint8_t> JoinRoom(int room) { return Bytes(NetMessage(Op::JoinRoom, {"room-" + std::to_string(room), std::string()})); }
 std::vector<std::uint8_t> Create(int room) {
   return Bytes(NetMessage(Op::CreateRoom, {"room-" + std::to_string(room), std::string("lobby"), std::int32_t{kPerRoom}, true, true, false,

@@ -212,7 +212,9 @@ TEST_P(RoomClientTest, PlayersPropertiesAndTheMasterRoleCarryTheirSender) {
   for (const Find& f : {Find{a.Actor(), ""}, Find{b.Actor(), "Bee"}, Find{99, nullptr}}) {
     const NetPlayer* seen = a.client().FindPlayer(f.actor);
     EXPECT_EQ(seen != nullptr, f.nickname != nullptr) << f.actor;
-    if (seen) EXPECT_EQ(seen->nickName, f.nickname);
+    if (seen) {
+      EXPECT_EQ(seen->nickName, f.nickname);
+    }
   }
   EXPECT_EQ(a.client().FindPlayer(b.Actor())->customProperties.Text("player_car"), "car_3");
   EXPECT_TRUE(a.client().FindPlayer(a.Actor())->isLocal);
@@ -290,7 +292,9 @@ TEST_P(RoomClientTest, ADisconnectIsToldOnceAndAWrongVersionNeverConnects) {
     Connect(p);
     ASSERT_TRUE(Settle({&p}, [&] { return p.client().IsConnected() || p.rec.lines.size() > 0; })) << c.name;
     EXPECT_EQ(p.rec.Has("Connected"), c.connects) << c.name;
-    if (!c.connects) EXPECT_EQ(p.rec.lines, std::vector<std::string>{"Disconnected InvalidVersion"}) << c.name;
+    if (!c.connects) {
+      EXPECT_EQ(p.rec.lines, std::vector<std::string>{"Disconnected InvalidVersion"}) << c.name;
+    }
   }
 
   Player a, b;
@@ -335,6 +339,57 @@ TEST_P(RoomClientTest, RoomListsShowOpenRoomsOfTheLobbyButNeverPrivateOnes) {
   looker.client().JoinRoom("test");
   ASSERT_TRUE(Settle({&open, &hidden, &looker}, [&] { return looker.client().InRoom(); }));
   EXPECT_EQ(looker.client().PlayerList().size(), 2u);
+}
+
+// Two slots on a lockstep server: a frame's go waits for both, and what both sent in it arrives,
+// slot 0's first, before the go, whichever sent first.
+TEST(RoomClientLockstepTest, AFrameStartsOnceEverySlotEndedTheLastAndItsTrafficComesInSlotOrder) {
+  RegisterNetTypes(TypeRegistry::Global());
+  RoomServerOptions options;
+  options.lockstep = 2;
+  InProcessServer server(options);
+  RoomClient::UseLockstep(1);
+  Player late;
+  late.client().ConnectInProcess(server);
+  late.client().SetLockstep(true);
+  RoomClient::UseLockstep(0);
+  Player first;
+  first.client().ConnectInProcess(server);
+  first.client().SetLockstep(true);
+  RoomClient::UseLockstep(-1);
+  const auto step = [&](Player& p) {
+    p.world->MakeCurrent();
+    p.world->Step();
+  };
+  for (int i = 0; i < 3; ++i) step(late), step(first);
+  RoomOptions o;
+  late.client().CreateRoom("lock", o, kLobby);
+  for (int i = 0; i < 3; ++i) step(late);
+  first.client().JoinRoom("lock");
+  for (int i = 0; i < 3; ++i) step(first), step(late);
+  ASSERT_TRUE(first.client().InRoom() && late.client().InRoom());
+  EXPECT_EQ(first.Actor(), 1);  // slots keep their actor numbers
+  EXPECT_EQ(late.Actor(), 2);
+
+  std::vector<std::string> got;
+  for (Player* p : {&first, &late}) {
+    p->world->MakeCurrent();
+    auto& view = GameObject::Create("Car")->AddComponent<NetworkView>();
+    view.viewID = 5;
+    view.RegisterRpc<std::int32_t>("Mark", [&got, p](std::int32_t from) {
+      got.push_back(std::to_string(p->Actor()) + "<-" + std::to_string(from));
+    });
+  }
+  // Slot 1 sends and ends the frame first; nothing moves until slot 0 ends it too.
+  late.world->MakeCurrent();
+  late.client().FindView(5)->RPC("Mark", RpcTarget::All, {std::int32_t{2}});
+  EXPECT_FALSE(late.client().EndLockstepFrameAndWait(0.05));
+  first.world->MakeCurrent();
+  first.client().FindView(5)->RPC("Mark", RpcTarget::All, {std::int32_t{1}});
+  EXPECT_TRUE(first.client().EndLockstepFrameAndWait(1));
+  step(first);
+  step(late);
+  EXPECT_EQ(got, (std::vector<std::string>{"1<-1", "1<-2", "2<-1", "2<-2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, RoomClientTest, ::testing::Values(Transport::InProcess, Transport::Enet),

@@ -126,7 +126,7 @@ TEST_F(HostileTest, HostileMessagesChangeNothingAndLeaveOneLineEach) {
       {"another's properties to an actor not here", Bytes(NetMessage(Op::SetPlayerProps, {99, Properties{{"player_car", std::string("x")}}})),
        "properties of actor 99"},
       {"set master by a non-master", Bytes(NetMessage(Op::SetMaster, {3})), "SetMaster from an actor that is not the master client"},
-      {"a second handshake", Bytes(NetMessage(Op::Hello, {std::string("1.0"), std::string("x"), std::string(), std::string()})),
+      {"a second handshake", Bytes(NetMessage(Op::Hello, {std::string("1.0"), std::string("x"), std::string(), std::string(), -1})),
        "a second handshake"},
       {"a lockstep frame on a real-time server", Bytes(NetMessage(Op::FrameEnd, {0})), "FrameEnd on a real-time server"},
   };
