@@ -10,7 +10,7 @@ namespace {
 // B bool, I int, T text, V value, P property table, A argument list.
 const char* Schema(Op op) {
   switch (op) {
-    case Op::Hello: return "TTTT";
+    case Op::Hello: return "TTTTI";
     case Op::JoinLobby: return "TI";
     case Op::LeaveLobby: return "";
     case Op::GetRoomList: return "T";

@@ -30,7 +30,7 @@ inline constexpr std::size_t kMaxNameLength = 128;
 
 /// Message kinds; below 64 a client sends them, from 64 the server does.
 enum class Op : std::uint8_t {
-  Hello = 1,         // version, nickname, user id, ticket
+  Hello = 1,         // version, nickname, user id, ticket, lockstep slot (-1: none)
   JoinLobby,         // lobby name, lobby type
   LeaveLobby,        //
   GetRoomList,       // lobby name

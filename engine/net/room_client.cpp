@@ -1,6 +1,8 @@
 #include "engine/net/room_client.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
@@ -18,6 +20,47 @@ namespace engine::net {
 
 namespace {
 constexpr int kViewsPerActor = 1000;
+
+struct ProcessSettings {
+  std::string host;  // empty: in-process
+  int port = 0;
+  int slot = -1;
+  std::unique_ptr<InProcessServer> server;
+};
+ProcessSettings& Settings() {
+  static ProcessSettings settings;
+  return settings;
+}
+}  // namespace
+
+void RoomClient::UseServer(const std::string& host, int port) {
+  Settings().host = host;
+  Settings().port = port;
+}
+
+void RoomClient::UseInProcessServer() { Settings().host.clear(); }
+
+InProcessServer& RoomClient::ProcessServer() {
+  ProcessSettings& s = Settings();
+  if (!s.server) {
+    RoomServerOptions options;
+    options.lockstep = s.slot >= 0 ? 1 : 0;
+    s.server = std::make_unique<InProcessServer>(options);
+  }
+  return *s.server;
+}
+
+void RoomClient::UseLockstep(int slot) { Settings().slot = slot; }
+
+int RoomClient::LockstepSlot() { return Settings().slot; }
+
+bool RoomClient::ConnectUsingSettings() {
+  lockstep_ = Settings().slot >= 0;
+  if (Settings().host.empty()) {
+    ConnectInProcess(ProcessServer());
+    return true;
+  }
+  return ConnectToServer(Settings().host, Settings().port);
 }
 
 RoomClient::~RoomClient() {
@@ -33,6 +76,7 @@ void RoomClient::ConnectWith(std::unique_ptr<ClientTransport> link) {
     Reset(DisconnectCause::DisconnectByClientLogic, false);
   }
   link_ = std::move(link);
+  slot_ = LockstepSlot();
   state_ = ClientState::Connecting;
   linkOpened_ = false;
 }
@@ -61,7 +105,8 @@ void RoomClient::Disconnect() {
 }
 
 bool RoomClient::IsConnected() const {
-  return link_ && state_ != ClientState::Disconnected && state_ != ClientState::Connecting;
+  // A move to another server with a ticket keeps the client online.
+  return link_ && ((state_ != ClientState::Disconnected && state_ != ClientState::Connecting) || !ticket_.empty());
 }
 
 bool RoomClient::IsConnectedAndReady() const {
@@ -307,7 +352,7 @@ void RoomClient::Pump() {
   for (DisconnectCause cause : std::exchange(disconnects_, {})) Notify([cause](RoomCallbacks& l) { l.OnDisconnected(cause); });
   // Polling may answer at once (in-process); go on until nothing new arrives.
   for (int round = 0; link_ && round < 64; ++round) {
-    std::vector<LinkEvent> events;
+    std::vector<LinkEvent> events = std::exchange(held_, {});
     link_->Poll(events);
     if (events.empty()) break;
     for (LinkEvent& e : events) {
@@ -315,7 +360,7 @@ void RoomClient::Pump() {
       if (e.kind == LinkEvent::Kind::Opened) {
         linkOpened_ = true;
         const std::string version = GameVersion.empty() ? std::string("0.0") : GameVersion;
-        SendMessage(NetMessage(Op::Hello, {version, local_.nickName, local_.userId, ticket_}), true);
+        SendMessage(NetMessage(Op::Hello, {version, local_.nickName, local_.userId, ticket_, slot_}), true);
       } else if (e.kind == LinkEvent::Kind::Closed) {
         link_.reset();
         Reset(e.cause, false);
@@ -439,6 +484,7 @@ void RoomClient::Handle(const std::vector<std::uint8_t>& bytes) {
         return Notify([](RoomCallbacks& l) { l.OnDisconnected(DisconnectCause::ExceptionOnConnect); });
       }
       ticket_ = ticket;
+      state_ = ClientState::Joining;
       return;
     }
     default: break;
@@ -537,7 +583,7 @@ void RoomClient::Handle(const std::vector<std::uint8_t>& bytes) {
       if (view && view->instantiated_) engine::Destroy(&view->gameObject());
       return;
     }
-    case Op::FrameGo: lockstepFrame_ = m.Int(0); return;
+    case Op::FrameGo: lockstepFrame_ = std::max(lockstepFrame_, m.Int(0)); return;
     default: Debug::LogWarning("Room client dropped an unexpected {}", OpName(m.op)); return;
   }
 }
@@ -567,6 +613,34 @@ void RoomClient::HandleRpc(int sender, int viewID, const std::string& method, st
 void RoomClient::EndLockstepFrame() {
   if (!InRoom()) return;
   SendMessage(NetMessage(Op::FrameEnd, {lockstepFrame_}), true);
+}
+
+bool RoomClient::EndLockstepFrameAndWait(double timeoutSeconds) {
+  if (!lockstep_ || !InRoom() || !link_) return true;
+  const int frame = lockstepFrame_;
+  EndLockstepFrame();
+  link_->Flush();
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t scanned = held_.size();
+  while (link_) {
+    link_->Poll(held_);
+    for (; scanned < held_.size(); ++scanned) {
+      const LinkEvent& e = held_[scanned];
+      if (e.kind == LinkEvent::Kind::Closed) return false;
+      if (e.kind != LinkEvent::Kind::Message || e.bytes.empty() || e.bytes[0] != static_cast<std::uint8_t>(Op::FrameGo)) continue;
+      std::optional<NetMessage> go = DecodeNetMessage(e.bytes);
+      if (go && go->Int(0) > frame) {
+        lockstepFrame_ = go->Int(0);
+        return true;
+      }
+    }
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > timeoutSeconds) {
+      Debug::LogWarning("Lockstep frame {} did not end within {} s", frame, timeoutSeconds);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return false;
 }
 
 void RoomClient::LateFrame(float deltaTime) {

@@ -45,6 +45,19 @@ class RoomClient : public WorldSystem {
   /// How often a second queued messages go out.
   int sendRate = 20;
 
+  /// Where ConnectUsingSettings goes, for the whole process: a drivo-rooms at `host:port`
+  /// (drivo --rooms), or by default the process's own in-process server.
+  static void UseServer(const std::string& host, int port);
+  static void UseInProcessServer();
+  /// The process's in-process server (made on first use).
+  static InProcessServer& ProcessServer();
+  /// The process's lockstep slot (drivo --lockstep SLOT); -1, the default: real-time frames.
+  static void UseLockstep(int slot);
+  static int LockstepSlot();
+  /// Connects as the settings above say (the game's connect); false (logged) when the address
+  /// does not resolve. In lockstep the client starts in lockstep.
+  bool ConnectUsingSettings();
+
   /// Connects to the in-process server (asynchronous: OnConnected and OnConnectedToMaster
   /// follow at a frame start). An earlier connection is closed first.
   void ConnectInProcess(InProcessServer& server);
@@ -154,6 +167,10 @@ class RoomClient : public WorldSystem {
   bool Lockstep() const { return lockstep_; }
   /// Tells the server the local slot ended the current lockstep frame.
   void EndLockstepFrame();
+  /// In a room in lockstep: ends the frame and waits (polling the link, at most
+  /// `timeoutSeconds` of real time) until every slot ended it; what arrives meanwhile is handled
+  /// at the next frame start. True at once outside a room or out of lockstep; false on timeout.
+  bool EndLockstepFrameAndWait(double timeoutSeconds);
   /// The last frame the server let start (0 before the first go).
   int LockstepFrame() const { return lockstepFrame_; }
 
@@ -180,6 +197,7 @@ class RoomClient : public WorldSystem {
   bool notifying_ = false;
   bool lockstep_ = false;
   int lockstepFrame_ = 0;
+  int slot_ = -1;  // the process's lockstep slot when the link was made
   int serverTime_ = 0;
   std::string autoJoin_;  // the loopback room to join once connected
   std::string ticket_;    // a place reserved on another server
@@ -189,6 +207,7 @@ class RoomClient : public WorldSystem {
   std::vector<NetPlayer> pendingPlayers_;
   std::vector<RoomInfo> roomList_;
   std::vector<DisconnectCause> disconnects_;
+  std::vector<LinkEvent> held_;  // polled while waiting for a lockstep frame
   std::vector<RoomCallbacks*> listeners_;
   std::vector<NetworkView*> views_;
   std::vector<std::string> prefabs_;

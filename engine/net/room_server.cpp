@@ -32,6 +32,7 @@ struct RoomServer::Peer {
   int actor = 0;
   std::string lobby;
   bool inLobby = false;
+  int slot = -1;
   // Budget window.
   double windowStart = 0;
   int messages = 0;
@@ -71,9 +72,16 @@ struct RoomServer::Room {
   };
   std::vector<Made> made;
   int reserved = 0;  // places promised through the directory
-  // Lockstep: the frame each actor last ended.
+  // Lockstep: the frame each actor last ended, and what each sent in the frame, held until all
+  // ended it and then delivered in slot order.
   std::map<int, int> ended;
   int frame = 0;
+  struct Held {
+    int peer;
+    std::vector<std::uint8_t> bytes;
+    bool reliable;
+  };
+  std::map<int, std::vector<Held>> held;
 };
 
 RoomServer::RoomServer(RoomServerOptions options, SendFn send)
@@ -281,6 +289,15 @@ void RoomServer::ElectMaster(Room& room) {
 void RoomServer::Enter(Peer& peer, Room& room, bool created) {
   peer.room = &room;
   peer.actor = room.nextActor++;
+  // In lockstep a slot keeps its actor number from run to run.
+  if (options_.lockstep > 0 && peer.slot >= 0) {
+    const int wanted = peer.slot + 1;
+    const bool taken = std::any_of(room.members.begin(), room.members.end(), [&](const Room::Member& m) { return m.actor == wanted; });
+    if (!taken) {
+      peer.actor = wanted;
+      room.nextActor = std::max(room.nextActor - 1, wanted + 1);
+    }
+  }
   peer.inLobby = false;
   room.members.push_back({peer.actor, peer.id});
   if (room.master == 0) room.master = peer.actor;
@@ -298,6 +315,7 @@ void RoomServer::Enter(Peer& peer, Room& room, bool created) {
   // Joiners see what was made and kept, in the order it happened.
   for (const Room::Made& made : room.made) SendBytes(peer.id, made.bytes, true);
   for (const Room::Kept& kept : room.kept) SendBytes(peer.id, kept.bytes, true);
+  if (options_.lockstep > 0) Reply(peer, NetMessage(Op::FrameGo, {room.frame}));
   PublishRoom(room, false);
 }
 
@@ -308,6 +326,7 @@ void RoomServer::Leave(Peer& peer, bool notifySelf) {
   std::erase_if(room->members, [actor](const Room::Member& m) { return m.actor == actor; });
   std::erase_if(room->kept, [actor](const Room::Kept& k) { return k.sender == actor; });
   room->ended.erase(actor);
+  room->held.erase(actor);
   // What the leaver made goes with it.
   std::vector<int> gone;
   for (const Room::Made& made : room->made)
@@ -329,13 +348,22 @@ void RoomServer::Leave(Peer& peer, bool notifySelf) {
 }
 
 void RoomServer::CheckLockstep(Room& room) {
-  if (options_.lockstep <= 0 || static_cast<int>(room.members.size()) < options_.lockstep) return;
+  if (options_.lockstep <= 0 || room.members.empty()) return;
+  // Every player present has ended the frame: what they sent in it goes out in slot order.
   for (const Room::Member& m : room.members) {
     auto it = room.ended.find(m.actor);
     if (it == room.ended.end() || it->second < room.frame) return;
   }
+  for (auto& [actor, held] : room.held)
+    for (const Room::Held& h : held) SendBytes(h.peer, h.bytes, h.reliable);
+  room.held.clear();
   ++room.frame;
   Broadcast(room, NetMessage(Op::FrameGo, {room.frame}), 0);
+}
+
+void RoomServer::Relay(Room& room, int sender, int peer, const std::vector<std::uint8_t>& bytes, bool reliable) {
+  if (options_.lockstep > 0) room.held[sender].push_back({peer, bytes, reliable});
+  else SendBytes(peer, bytes, reliable);
 }
 
 void RoomServer::Handle(Peer& peer, NetMessage& m) {
@@ -365,6 +393,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       peer.version = m.Text(0);
       peer.nickname = m.Text(1).substr(0, kMaxNameLength);
       peer.userId = m.Text(2).substr(0, kMaxNameLength);
+      peer.slot = m.Int(4) >= 0 && m.Int(4) < 256 ? m.Int(4) : -1;
       Reply(peer, NetMessage(Op::Welcome, {static_cast<std::int32_t>(now_ * 1000.0)}));
       // A ticket names the room the directory reserved here.
       if (!m.Text(3).empty()) {
@@ -532,14 +561,14 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
         std::erase_if(room->kept, [&](const Room::Kept& k) { return k.view == m.Int(0) && k.method == m.Text(1); });
         room->kept.push_back({peer.actor, m.Int(0), m.Text(1), bytes});
       }
-      if (kind == RpcTarget::Player) return SendBytes(one->id, bytes, true);
+      if (kind == RpcTarget::Player) return Relay(*room, peer.actor, one->id, bytes, true);
       if (kind == RpcTarget::MasterClient) {
-        if (Peer* master = PeerOf(*room, room->master)) SendBytes(master->id, bytes, true);
+        if (Peer* master = PeerOf(*room, room->master)) Relay(*room, peer.actor, master->id, bytes, true);
         return;
       }
       const bool toSender = kind == RpcTarget::All || kind == RpcTarget::AllBuffered;
       for (const Room::Member& member : room->members)
-        if (member.actor != peer.actor || toSender) SendBytes(member.peer, bytes, true);
+        if (member.actor != peer.actor || toSender) Relay(*room, peer.actor, member.peer, bytes, true);
       return;
     }
     case Op::Tick: {
@@ -556,7 +585,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       if (bytes.empty()) return Drop(peer, "a tick too big to relay");
       ++stats_.relayed;
       for (const Room::Member& member : room->members)
-        if (member.actor != peer.actor) SendBytes(member.peer, bytes, options_.lockstep > 0);
+        if (member.actor != peer.actor) Relay(*room, peer.actor, member.peer, bytes, options_.lockstep > 0);
       return;
     }
     case Op::Instantiate: {
@@ -573,7 +602,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       room->made.push_back({peer.actor, view, bytes});
       ++stats_.relayed;
       for (const Room::Member& member : room->members)
-        if (member.actor != peer.actor) SendBytes(member.peer, bytes, true);
+        if (member.actor != peer.actor) Relay(*room, peer.actor, member.peer, bytes, true);
       return;
     }
     case Op::Destroy: {

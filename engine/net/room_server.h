@@ -126,6 +126,8 @@ class RoomServer {
   bool OverBudget(Peer& peer, std::size_t bytes);
   RoomInfo InfoOf(const Room& room) const;
   void CheckLockstep(Room& room);
+  // Sends a relayed message now, or in lockstep once the frame ends.
+  void Relay(Room& room, int sender, int peer, const std::vector<std::uint8_t>& bytes, bool reliable);
 
   RoomServerOptions options_;
   SendFn send_;

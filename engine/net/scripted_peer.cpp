@@ -6,8 +6,9 @@
 
 namespace engine::net {
 
-ScriptedPeer::ScriptedPeer(InProcessServer& server, const std::string& version) : link_(server.Connect()) {
-  Send(NetMessage(Op::Hello, {version, std::string("Peer"), std::string(), std::string()}));
+ScriptedPeer::ScriptedPeer(InProcessServer& server, const std::string& version, const std::string& ticket)
+    : link_(server.Connect()) {
+  Send(NetMessage(Op::Hello, {version, std::string("Peer"), std::string(), ticket, -1}));
 }
 
 ScriptedPeer::ScriptedPeer(LoopbackRoom& room, const std::string& version) : ScriptedPeer(room.Server(), version) {

@@ -30,7 +30,7 @@ class ScriptedPeer {
   /// Joins the room at once; make it later to join late.
   explicit ScriptedPeer(LoopbackRoom& room, const std::string& version = "1.0");
   /// Only connects (no room): for handshakes and hostile openings.
-  ScriptedPeer(InProcessServer& server, const std::string& version);
+  ScriptedPeer(InProcessServer& server, const std::string& version, const std::string& ticket = "");
   ScriptedPeer(const ScriptedPeer&) = delete;
   ScriptedPeer& operator=(const ScriptedPeer&) = delete;
   ~ScriptedPeer();
