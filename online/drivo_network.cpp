@@ -155,13 +155,14 @@ bool DrivoNetwork::Connect(IDrivoNetwork* listener) {
   std::optional<std::string> version = VersionWithoutPatch();
   if (!version) return false;
   engine::net::RoomClient& client = Client();
-  if (!connectUsingSettings) {
-    engine::Debug::LogWarning("No room service to connect to");
-    return false;
+  bool asked = true;
+  if (connectUsingSettings) {
+    connectUsingSettings(client);
+  } else {
+    asked = client.ConnectUsingSettings();
   }
-  connectUsingSettings(client);
   client.GameVersion = *version;
-  return true;
+  return asked;
 }
 
 void DrivoNetwork::Disconnect() {

@@ -97,8 +97,8 @@ class DrivoNetwork final : public engine::Behaviour, public engine::net::RoomCal
   static NetworkPlayer* Player();
   static std::vector<engine::net::NetPlayer>& PlayerList();
 
-  /// How the client connects to the service (the program's server address, or the in-process
-  /// server); set by the program and by tests. Unset: a connection request is logged and dropped.
+  /// Where the client connects instead of the process's settings (RoomClient::ConnectUsingSettings:
+  /// drivo --rooms, else the process's in-process server); tests give each case its own server.
   static inline std::function<void(engine::net::RoomClient&)> connectUsingSettings;
 
   /// Makes `listener` the listener, asks the client to connect and sets the game version.

@@ -7,8 +7,6 @@
 #include "core/scene_switch.h"
 #include "engine/net/network.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/net/in_process_server.h"
-#include "engine/net/room_client.h"
 #include "online/bad_words_filter_proxy.h"
 #include "online/chat_message_holder.h"
 #include "online/chat_ui.h"
@@ -43,13 +41,7 @@ void RegisterOnlineTypes(engine::TypeRegistry& registry) {
   registry.Register<ChatUI>("ChatUI");
   registry.Register<ChatMessageHolder>("ChatMessageHolder");
   registry.Register<NetworkPlayersText>("NetworkPlayersText");
-  // Without a server named on the command line, online play runs against a room server in the
-  // process (the program replaces this with its --rooms address).
-  if (!DrivoNetwork::connectUsingSettings)
-    DrivoNetwork::connectUsingSettings = [](engine::net::RoomClient& client) {
-      static engine::net::InProcessServer server;
-      client.ConnectInProcess(server);
-    };
+
   // Core asks whether the room client is connected (pause, scene switch) through these hooks.
   GamePause::isMultiplayerConnected = &engine::net::Network::IsConnected;
   SceneSwitch::SetMultiplayerDisconnector(&engine::net::Network::Disconnect);
