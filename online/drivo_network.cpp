@@ -1,7 +1,10 @@
 #include "online/drivo_network.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/asset.h"
+#include "engine/assets/resources.h"
 #include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/net/network_view.h"
@@ -148,6 +151,24 @@ std::optional<std::string> DrivoNetwork::VersionWithoutPatch(const std::string& 
   }
 }
 
+std::vector<std::string> DrivoNetwork::NetworkPrefabs() {
+  std::vector<std::string> names;
+  const auto* list = engine::Resources::Load<engine::TextAsset>(NETWORK_PREFABS);
+  if (!list) {
+    engine::Debug::LogWarning("Cannot load the network prefab list {0}", NETWORK_PREFABS);
+    return names;
+  }
+  std::string_view text = list->text;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    if (!line.empty() && line.front() != '#') names.emplace_back(line);
+  }
+  return names;
+}
+
 bool DrivoNetwork::Connect(IDrivoNetwork* listener) {
   DrivoNetwork& self = Instance();
   self.callbacks = listener;
@@ -155,6 +176,7 @@ bool DrivoNetwork::Connect(IDrivoNetwork* listener) {
   std::optional<std::string> version = VersionWithoutPatch();
   if (!version) return false;
   engine::net::RoomClient& client = Client();
+  client.SetNetworkPrefabs(NetworkPrefabs());
   bool asked = true;
   if (connectUsingSettings) {
     connectUsingSettings(client);

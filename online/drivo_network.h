@@ -101,6 +101,10 @@ class DrivoNetwork final : public engine::Behaviour, public engine::net::RoomCal
   /// drivo --rooms, else the process's in-process server); tests give each case its own server.
   static inline std::function<void(engine::net::RoomClient&)> connectUsingSettings;
 
+  /// The text resource naming, one a line, the prefabs other players may instantiate here.
+  static constexpr const char* NETWORK_PREFABS = "NetworkPrefabs";
+  static std::vector<std::string> NetworkPrefabs();
+
   /// Makes `listener` the listener, asks the client to connect and sets the game version.
   /// Fails (logged, no version set) when the application version is not "major.minor.patch".
   static bool Connect(IDrivoNetwork* listener);

@@ -11,6 +11,7 @@
 #include "engine/object/behaviour.h"
 #include "engine/reflect/fields.h"
 #include "engine/runtime/routine.h"
+#include "online/drivo_network.h"
 #include "online/i_drivo_network.h"
 
 namespace engine::net {
@@ -62,6 +63,9 @@ class OnlineMode : public engine::Behaviour, public IDrivoNetwork {
   /// The local player's car, cleaned nickname, game-services id and tuning, published.
   virtual void InitializePlayer();
 
+  /// The connection's local player and room (DrivoNetwork's views), or null.
+  static DrivoNetwork::NetworkPlayer* CurrentPlayer() { return DrivoNetwork::Player(); }
+  static DrivoNetwork::NetworkRoom* CurrentRoom() { return DrivoNetwork::Room(); }
   /// The network view on this object, or null.
   engine::net::NetworkView* nexoView() const;
 

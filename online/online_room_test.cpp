@@ -25,6 +25,7 @@
 #include "online/bad_words_filter_proxy.h"
 #include "online/chat_message_holder.h"
 #include "online/chat_ui.h"
+#include "online/online_free_ride_ui.h"
 #include "online/register_online.h"
 #include "core/gui_group.h"
 #include "engine/assets/prefab.h"
@@ -32,6 +33,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/register_widgets.h"
 
 namespace {
 
@@ -126,6 +128,10 @@ TEST_F(OnlineRoomTest, AColdStartConnectsJoinsOrCreatesAndPublishesThePlayerInOr
   EXPECT_EQ(room->customProperties.Text("language"), "English");
   EXPECT_EQ(static_cast<int>(room->maxPlayers), 8);
   EXPECT_TRUE(first.Client().LocalPlayer().customProperties.Contains("tuning_state"));
+  // Other players may instantiate the cars' game models here, nothing else.
+  const std::vector<std::string>& prefabs = first.Client().NetworkPrefabs();
+  EXPECT_EQ(prefabs.size(), 7u);
+  EXPECT_EQ(prefabs.front(), "prefabs/cars/car_priora");
 }
 
 TEST_F(OnlineRoomTest, SameKeysJoinOneRoomAndAnotherLanguageSizeOrKeyMakesItsOwn) {
@@ -325,6 +331,7 @@ class OnlineChatTest : public OnlineRoomTest {
  protected:
   void SetUp() override {
     OnlineRoomTest::SetUp();
+    engine::RegisterWidgetTypes(engine::TypeRegistry::Global());
     RegisterOnlineTypes(engine::TypeRegistry::Global());
     popup = engine::Prefab::FromJson(engine::ParseJson(
         R"({"name": "Popup", "components": [{"type": "ChatMessageHolder"}]})"), "popup");
@@ -421,6 +428,34 @@ TEST_F(OnlineChatTest, MessagesReachEveryoneFilteredAndNewestFirstWithTheBadgeCo
   chatA.chat->SetChatVisible(true);
   EXPECT_EQ(chatA.chat->newMessages, 0);
   EXPECT_FALSE(chatA.chat->newMessagesUI->gameObject().ActiveSelf());
+}
+
+TEST_F(OnlineChatTest, ArrivalsShowTheNewestFirstWithNamesFilteredAndDrawnAsTyped) {
+  Peer& a = AddPeer("A");
+  a.world->MakeCurrent();
+  engine::GameObject::Create("BadWordsFilterProxy")->AddComponent<TZ::BadWordsFilter::BadWordsFilterProxy>();
+  a.world->StepSeconds(0.5f);
+  auto joined = engine::Prefab::FromJson(engine::ParseJson(
+      R"({"name": "Joined", "children": [{"name": "Name", "components": [{"type": "Text"}]}]})"), "joined");
+  auto& ui = engine::GameObject::Create("OnlineUI")->AddComponent<OnlineFreeRideUI>();
+  ui.container.Reset(&engine::GameObject::Create("Arrivals")->transform());
+  ui.playerConnectedPopup = joined.get();
+  struct Case {
+    const char* nickname;
+    const char* shown;
+  } cases[] = {{"Max", "Max"}, {"<b>idiot</b>", "<b>i****</b>"}, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWX"}};
+  for (const Case& c : cases) {
+    engine::net::NetPlayer player;
+    player.nickName = c.nickname;
+    ui.OnPlayerConnected(player);
+    auto* label = ui.container->GetChild(0)->gameObject().GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, c.shown);
+    EXPECT_FALSE(label->supportRichText);
+  }
+  EXPECT_EQ(ui.container->ChildCount(), 3);
+  ui.OnPlayerDisconnected(engine::net::NetPlayer{});  // no template: skipped
+  EXPECT_EQ(ui.container->ChildCount(), 3);
 }
 
 TEST_F(OnlineChatTest, AMessageNamingAnotherSenderIsDropped) {
