@@ -1,13 +1,17 @@
 // The online classes on a real room server in the process: several worlds, each its own client.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "engine/log/debug.h"
+#include "engine/net/enet_transport.h"
 #include "engine/net/in_process_server.h"
 #include "engine/net/network_view.h"
 #include "engine/net/room_client.h"
@@ -63,16 +67,34 @@ struct Peer {
   }
 };
 
-class OnlineRoomTest : public engine::testing::ResetFixture {
+enum class Transport { InProcess, Enet };
+
+class OnlineRoomTest : public engine::testing::ResetFixture, public ::testing::WithParamInterface<Transport> {
  protected:
+  bool Enet() const { return GetParam() == Transport::Enet; }
   void SetUp() override {
     ResetFixture::SetUp();
     version_ = engine::Application::version();
     engine::Application::SetVersion("1.4.2");
-    DrivoNetwork::connectUsingSettings = [this](engine::net::RoomClient& client) { client.ConnectInProcess(server); };
+    if (Enet()) {
+      enet = std::make_unique<engine::net::EnetServerHost>("127.0.0.1", 0, 64, engine::net::RoomServerOptions{});
+      ASSERT_TRUE(enet->Ok());
+      serving = true;
+      thread = std::thread([this] {
+        while (serving) enet->Service(1);
+      });
+      DrivoNetwork::connectUsingSettings = [this](engine::net::RoomClient& client) {
+        client.ConnectToServer("127.0.0.1", enet->Port());
+      };
+    } else {
+      DrivoNetwork::connectUsingSettings = [this](engine::net::RoomClient& client) { client.ConnectInProcess(server); };
+    }
   }
   void TearDown() override {
     peers.clear();
+    serving = false;
+    if (thread.joinable()) thread.join();
+    enet.reset();
     DrivoNetwork::connectUsingSettings = nullptr;
     engine::Application::SetVersion(version_);
     ResetFixture::TearDown();
@@ -92,21 +114,27 @@ class OnlineRoomTest : public engine::testing::ResetFixture {
     peer.mode->key = key;
     return peer;
   }
-  // Every world a few frames, the server in between.
+  // Every world a few frames, the server in between (over ENet, with time for the packets).
   void Run(int frames = 6) {
-    for (int i = 0; i < frames; ++i)
+    const int rounds = Enet() ? frames * 40 : frames;
+    for (int i = 0; i < rounds; ++i) {
       for (auto& peer : peers) {
         server.Pump();
         peer->world->MakeCurrent();
         peer->world->Step();
       }
+      if (Enet()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   engine::net::InProcessServer server;
+  std::unique_ptr<engine::net::EnetServerHost> enet;
+  std::atomic<bool> serving{false};
+  std::thread thread;
   std::vector<std::unique_ptr<Peer>> peers;
   std::string version_;
 };
 
-TEST_F(OnlineRoomTest, AColdStartConnectsJoinsOrCreatesAndPublishesThePlayerInOrder) {
+TEST_P(OnlineRoomTest, AColdStartConnectsJoinsOrCreatesAndPublishesThePlayerInOrder) {
   engine::LogCapture log;
   Peer& first = AddPeer("<size=40>Max</size>");
   first.mode->StartOnline();
@@ -134,7 +162,7 @@ TEST_F(OnlineRoomTest, AColdStartConnectsJoinsOrCreatesAndPublishesThePlayerInOr
   EXPECT_EQ(prefabs.front(), "prefabs/cars/car_priora");
 }
 
-TEST_F(OnlineRoomTest, SameKeysJoinOneRoomAndAnotherLanguageSizeOrKeyMakesItsOwn) {
+TEST_P(OnlineRoomTest, SameKeysJoinOneRoomAndAnotherLanguageSizeOrKeyMakesItsOwn) {
   Peer& host = AddPeer("Host");
   host.mode->StartOnline();
   Run();
@@ -161,7 +189,7 @@ TEST_F(OnlineRoomTest, SameKeysJoinOneRoomAndAnotherLanguageSizeOrKeyMakesItsOwn
   EXPECT_EQ(DrivoNetwork::PlayerList().size(), 2u);
 }
 
-TEST_F(OnlineRoomTest, PlayersAreFoundByActorUntilTheyLeaveAndCallsAreGuardedAndLogged) {
+TEST_P(OnlineRoomTest, PlayersAreFoundByActorUntilTheyLeaveAndCallsAreGuardedAndLogged) {
   Peer& a = AddPeer("A");
   // Before any room the local player is found by its own number only.
   a.world->MakeCurrent();
@@ -202,7 +230,7 @@ TEST_F(OnlineRoomTest, PlayersAreFoundByActorUntilTheyLeaveAndCallsAreGuardedAnd
   EXPECT_FALSE(log.Contains("RPC '"));
 }
 
-TEST_F(OnlineRoomTest, VersionsLoseTheirPatchAndAnUnreadableOneMakesNoConnection) {
+TEST_P(OnlineRoomTest, VersionsLoseTheirPatchAndAnUnreadableOneMakesNoConnection) {
   struct Case {
     const char* version;
     std::optional<std::string> result;
@@ -218,7 +246,7 @@ TEST_F(OnlineRoomTest, VersionsLoseTheirPatchAndAnUnreadableOneMakesNoConnection
   EXPECT_FALSE(a.Client().IsConnected());
 }
 
-TEST_F(OnlineRoomTest, TheMasterHandsItsRoleOnWhenItLosesFocusUnlessAlone) {
+TEST_P(OnlineRoomTest, TheMasterHandsItsRoleOnWhenItLosesFocusUnlessAlone) {
   Peer& a = AddPeer("A");
   a.mode->StartOnline();
   Run();
@@ -240,7 +268,7 @@ TEST_F(OnlineRoomTest, TheMasterHandsItsRoleOnWhenItLosesFocusUnlessAlone) {
   EXPECT_TRUE(peers[1]->Client().IsMasterClient() || peers[2]->Client().IsMasterClient());
 }
 
-TEST_F(OnlineRoomTest, OccupancyShowsTheRoomsCountsOrADash) {
+TEST_P(OnlineRoomTest, OccupancyShowsTheRoomsCountsOrADash) {
   Peer& a = AddPeer("A");
   a.world->MakeCurrent();
   auto& label = engine::GameObject::Create("Players")->AddComponent<engine::Text>();
@@ -280,7 +308,8 @@ struct Notice {
   }
 };
 
-TEST_F(OnlineRoomTest, ALostConnectionOrAFailedJoinEndsTheStayOnceWithTheDisconnectedNotice) {
+TEST_P(OnlineRoomTest, ALostConnectionOrAFailedJoinEndsTheStayOnceWithTheDisconnectedNotice) {
+  if (Enet()) GTEST_SKIP() << "the in-process server is the one a test can crash and fill";
   Peer& a = AddPeer("A");
   Notice notice(a);
   a.mode->StartOnline();
@@ -380,7 +409,7 @@ class OnlineChatTest : public OnlineRoomTest {
   std::unique_ptr<engine::Prefab> popup;
 };
 
-TEST_F(OnlineChatTest, MessagesReachEveryoneFilteredAndNewestFirstWithTheBadgeCountingOthers) {
+TEST_P(OnlineChatTest, MessagesReachEveryoneFilteredAndNewestFirstWithTheBadgeCountingOthers) {
   // The saved game is the process's: each player connects before the next names itself.
   Peer& a = AddPeer("A");
   ChatRig chatA = Rig(a);
@@ -430,7 +459,7 @@ TEST_F(OnlineChatTest, MessagesReachEveryoneFilteredAndNewestFirstWithTheBadgeCo
   EXPECT_FALSE(chatA.chat->newMessagesUI->gameObject().ActiveSelf());
 }
 
-TEST_F(OnlineChatTest, ArrivalsShowTheNewestFirstWithNamesFilteredAndDrawnAsTyped) {
+TEST_P(OnlineChatTest, ArrivalsShowTheNewestFirstWithNamesFilteredAndDrawnAsTyped) {
   Peer& a = AddPeer("A");
   a.world->MakeCurrent();
   engine::GameObject::Create("BadWordsFilterProxy")->AddComponent<TZ::BadWordsFilter::BadWordsFilterProxy>();
@@ -458,7 +487,7 @@ TEST_F(OnlineChatTest, ArrivalsShowTheNewestFirstWithNamesFilteredAndDrawnAsType
   EXPECT_EQ(ui.container->ChildCount(), 3);
 }
 
-TEST_F(OnlineChatTest, AMessageNamingAnotherSenderIsDropped) {
+TEST_P(OnlineChatTest, AMessageNamingAnotherSenderIsDropped) {
   Peer& a = AddPeer("A");
   ChatRig chatA = Rig(a);
   Run(10);
@@ -475,5 +504,11 @@ TEST_F(OnlineChatTest, AMessageNamingAnotherSenderIsDropped) {
   EXPECT_TRUE(chatB.chat->chatMessages.empty());
   EXPECT_TRUE(log.Contains("Chat from actor"));
 }
+
+const auto kTransportName = [](const ::testing::TestParamInfo<Transport>& info) {
+  return info.param == Transport::InProcess ? std::string("InProcess") : std::string("Enet");
+};
+INSTANTIATE_TEST_SUITE_P(BothTransports, OnlineRoomTest, ::testing::Values(Transport::InProcess, Transport::Enet), kTransportName);
+INSTANTIATE_TEST_SUITE_P(BothTransports, OnlineChatTest, ::testing::Values(Transport::InProcess, Transport::Enet), kTransportName);
 
 }  // namespace
