@@ -6,6 +6,8 @@
 #include "core/game_state.h"
 #include "core/global_events.h"
 #include "core/gui_group.h"
+#include "core/scriptable_language_rooms.h"
+#include "engine/assets/resources.h"
 #include "engine/net/room_client.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
@@ -28,7 +30,7 @@ T* At(const char* path) {
   return go ? go->GetComponent<T>() : nullptr;
 }
 
-TEST_F(CityTest, APrivateStayJoinsItsRoomChatsFilteredAndLeavingUnloadsTheOnlineScene) {
+TEST_F(CityTest, APrivateStayJoinsItsRoomChatsFilteredLeavingUnloadsTheOnlineSceneAndTheNextStayTakesTheOwnLanguage) {
   FirstStart();
   LoadCity();
   world_.StepSeconds(1);  // the word filter loads
@@ -70,6 +72,22 @@ TEST_F(CityTest, APrivateStayJoinsItsRoomChatsFilteredAndLeavingUnloadsTheOnline
   EXPECT_FALSE(client.IsConnected());
   EXPECT_EQ(world_.FindObjectOfType<OnlineFreeRide>(true), nullptr);
   EXPECT_FALSE(world_.FindObjectOfType<OnlineFreeRideUI>()->mainGroup->ActiveSelf());
+
+  // A second stay in the player's own language asks for a public room of that language.
+  GlobalEvents::OnConnectMultiplayePressed();
+  ASSERT_TRUE(dialog->ui->IsShown());
+  EXPECT_EQ(dialog->customRoomKeyField->GetText(), "test");
+  dialog->roomModes[1].toggle->SetIsOn(true);
+  dialog->OnEnterNicknameButtonPressed();
+  world_.StepSeconds(6);
+  ASSERT_TRUE(client.InRoom());
+  const auto* rooms = engine::Resources::Load<ScriptableLanguageRooms>("Settings");
+  ASSERT_NE(rooms, nullptr);
+  EXPECT_EQ(client.CurrentRoom()->customProperties.Text("key"), "free_ride");
+  EXPECT_EQ(client.CurrentRoom()->customProperties.Text("language"), RoomLanguageName(rooms->OnlineLanguage()));
+  GlobalEvents::OnDisconnectMultiplayerPressed();
+  world_.StepSeconds(2);
+  EXPECT_FALSE(client.IsConnected());
 }
 
 }  // namespace
