@@ -34,7 +34,6 @@
 #include "car_model/gas_station_trigger.h"
 #include "car_model/gas_station_ui.h"
 #include "car_model/horn.h"
-#include "car_model/lock_services.h"
 #include "car_model/music_player.h"
 #include "car_model/renderer_holder.h"
 #include "car_model/repair_service_ui.h"
@@ -47,15 +46,12 @@
 #include "ui/patch_note_config.h"
 #include "engine/net/register_net.h"
 #include "engine/reflect/type_registry.h"
-#include "services/social_instance.h"
 
 void RegisterCarModelTypes(engine::TypeRegistry& r) {
   // The music slider hands its volume to every car radio.
   MusicVolumeSettings::refreshMusicVolume = [] { MusicPlayer::RefreshMusicVolume(); };
   // The pause screen offers no online play while a car is being washed.
   PauseUI::isCarWashing = [] { return CarWashSystem::carWashing(); };
-  // The social lock compares the signed-in account's address.
-  LockServices::SetUserEmailProvider(&SocialInstance::UserEmail);
   r.Register<CarSettings>("CarSettings");
   r.Register<TuningConfig>("TuningConfig");
   r.Register<PaintSettings>("PaintSettings");

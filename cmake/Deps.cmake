@@ -37,3 +37,8 @@ target_link_libraries(deps::sndfile INTERFACE PkgConfig::SNDFILE)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 add_library(deps::stb INTERFACE IMPORTED)
 target_link_libraries(deps::stb INTERFACE PkgConfig::STB)
+
+# Regular expressions: PCRE2 (8-bit code units, UTF-8 with Unicode properties) for engine/text.
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+add_library(deps::pcre2 INTERFACE IMPORTED)
+target_link_libraries(deps::pcre2 INTERFACE PkgConfig::PCRE2)

@@ -1,5 +1,6 @@
 #pragma once
 // The player's online connection settings, stored as JSON of its four fields in the saved game.
+#include <optional>
 #include <string>
 
 #include "engine/reflect/fields.h"
@@ -19,6 +20,16 @@ class DrivoConnectionConfig {
   std::string roomLanguage = LANGUAGE_SYSTEM;
 
   bool operator==(const DrivoConnectionConfig&) const = default;
+
+  /// The room key: the private key for a private room, else "free_ride".
+  std::string GetRoomMode() const { return isPrivateRoom ? customKey : ROOM_MODE; }
+  /// "all" for a private room or any public choice but "system"; nothing for "system" (the
+  /// caller then uses the player's online room language).
+  std::optional<std::string> GetRoomLanguage() const {
+    if (isPrivateRoom) return LANGUAGE_ALL;
+    if (roomLanguage == LANGUAGE_SYSTEM) return std::nullopt;
+    return LANGUAGE_ALL;
+  }
 
   void Describe(engine::Fields& f) {
     f("nickname", nickname);

@@ -10,6 +10,7 @@
 #include "engine/runtime/routine.h"
 #include "engine/runtime/world_local.h"
 #include "engine/widgets/sprite.h"
+#include "services/social_instance.h"
 
 namespace {
 
@@ -45,6 +46,24 @@ void NetworkUtility::GetAvatar(const std::string& socialID, OnImageLoaded onImag
   if (!IsActiveAndEnabled()) return;  // no routine can run: the placeholder stays
   StartRoutine(WaitForPicture(*this, socialID, std::move(onImageLoaded)));
 }
+
+void NetworkUtility::GetAvatar(const DrivoNetwork::NetworkPlayer& player, OnImageLoaded onImageLoaded) {
+  engine::GameServices& services = engine::GameServices::Current();
+  if (player.IsLocal() && services.IsSignedIn()) {
+    if (std::optional<engine::ProfileImage> image = services.UserImage(services.UserId())) {
+      if (onImageLoaded) onImageLoaded(CreateSprite("avatar_local", image->width, image->height));
+      return;
+    }
+  }
+  const std::string id = player.SocialID();
+  if (!player.IsLocal() && !id.empty()) {
+    GetAvatar(id, std::move(onImageLoaded));
+    return;
+  }
+  if (onImageLoaded) onImageLoaded(imagePlaceholder);
+}
+
+std::string NetworkUtility::GetUserEmail() { return SocialInstance::UserEmail(); }
 
 engine::Sprite* NetworkUtility::CreateSprite(const std::string& name, int width, int height) {
   return engine::Sprite::Create(name, engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),

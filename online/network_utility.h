@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/object/behaviour.h"
+#include "online/drivo_network.h"
 
 namespace engine {
 class Sprite;
@@ -30,6 +31,12 @@ class NetworkUtility final : public engine::Behaviour {
   /// A cached avatar at once; otherwise the placeholder at once and, while signed in to the game
   /// services, the user's picture later when it arrives (the later sprite replaces the earlier).
   void GetAvatar(const std::string& socialID, OnImageLoaded onImageLoaded);
+  /// A room player's avatar: the local player's own picture (not cached), else that of the
+  /// player's game-services id, else the placeholder.
+  void GetAvatar(const DrivoNetwork::NetworkPlayer& player, OnImageLoaded onImageLoaded);
+  /// The signed-in game-services account's e-mail address, else empty text. Personal data: the
+  /// social lock compares it; never log, store or send it.
+  static std::string GetUserEmail();
   /// A sprite showing a whole picture of that size, pivot at its centre.
   static engine::Sprite* CreateSprite(const std::string& name, int width, int height);
 

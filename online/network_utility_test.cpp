@@ -62,4 +62,37 @@ TEST_F(NetworkUtilityTest, ThePlaceholderComesAtOnceAndTheUserPictureLaterWhenSi
   }
 }
 
+TEST_F(NetworkUtilityTest, ARoomPlayersAvatarIsTheirOwnPictureTheirIdsOrThePlaceholder) {
+  services.SetSignedIn(true);
+  services.SetUserImage("rival", engine::ProfileImage{32, 32});
+  services.SetUserImage(services.UserId(), engine::ProfileImage{16, 16});
+  auto player = [](bool local, const char* socialId) {
+    engine::net::NetPlayer record;
+    record.actorNumber = local ? 1 : 2;
+    record.isLocal = local;
+    if (socialId) record.customProperties.Set(DrivoNetwork::NetworkPlayer::SOCIAL_ID_PROPERTY, std::string(socialId));
+    return *DrivoNetwork::NetworkPlayer::With(&record);
+  };
+  struct Case {
+    const char* name;
+    DrivoNetwork::NetworkPlayer player;
+    int calls;
+    bool placeholderFirst;
+  } cases[] = {
+      {"the local player's own picture, at once and not cached", player(true, nullptr), 1, false},
+      {"another player without an id", player(false, nullptr), 1, true},
+      {"another player with an id: placeholder, then the picture", player(false, "rival"), 2, true},
+      {"the same id again: the cached picture at once", player(false, "rival"), 1, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<engine::Sprite*> got;
+    utility->GetAvatar(c.player, [&](engine::Sprite* s) { got.push_back(s); });
+    world.StepSeconds(3);
+    ASSERT_EQ(static_cast<int>(got.size()), c.calls) << c.name;
+    EXPECT_EQ(got.front() == utility->imagePlaceholder, c.placeholderFirst) << c.name;
+  }
+  EXPECT_EQ(utility->imageCache.size(), 1u);
+  EXPECT_EQ(NetworkUtility::GetUserEmail(), "");  // no facade signed in here
+}
+
 }  // namespace

@@ -673,6 +673,16 @@ def extra_scene():
     return {"objects": [{"name": "ExtraDistrict", "components": [{"type": "NavMeshSurface"}], "children": kids}]}
 
 
+def online_scene():
+    """The online scene (build index 3): each module's online_objects(mk)."""
+    mk = sys.modules[__name__]
+    objects = []
+    for mod in scene_parts():
+        if hasattr(mod, "online_objects"):
+            objects.extend(mod.online_objects(mk))
+    return {"objects": objects}
+
+
 def write(path, scene):
     text = json.dumps(scene, indent=1) + "\n"
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -684,7 +694,7 @@ def main():
     scenes = os.path.join(data, "scenes")
     write(os.path.join(scenes, "play.json"), with_parts(play_scene()))
     write(os.path.join(scenes, "play_extra.json"), extra_scene())
-    write(os.path.join(scenes, "online.json"), {"objects": []})
+    write(os.path.join(scenes, "online.json"), online_scene())
     with open(os.path.join(scenes, "scenes.json"), "w", encoding="utf-8", newline="\n") as f:
         f.write(json.dumps({"scenes": ["startup", "main_menu", "play", "online", "play_extra", "loading"]}) + "\n")
 

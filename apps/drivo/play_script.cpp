@@ -29,6 +29,7 @@ const Action kActions[] = {
     {Kind::Wait, "wait", {}},
     {Kind::WaitScene, "waitScene", {"timeout"}},
     {Kind::WaitWidget, "waitWidget", {"timeout", "text"}},
+    {Kind::WaitLine, "waitLine", {"timeout"}},
     {Kind::WalkTo, "walkTo", {"within", "timeout"}},
     {Kind::TapThumb, "tapThumb", {"timeout"}},
     {Kind::DriveTo, "driveTo", {"speed", "within", "timeout"}},
@@ -98,6 +99,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::Key:
     case Kind::WaitScene:
     case Kind::WaitWidget:
+    case Kind::WaitLine:
     case Kind::WalkTo:
     case Kind::TapThumb:
       if (!arg.is_string() || arg.get_ref<const std::string&>().empty()) return bad("not a name");
@@ -164,6 +166,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::TapThumb:
     case Kind::WaitScene:
     case Kind::WaitWidget:
+    case Kind::WaitLine:
       if (json.contains("text")) {
         if (step.kind != Kind::WaitWidget || !json["text"].is_string()) return bad("text not a string");
         step.text = json["text"].get<std::string>();
@@ -189,6 +192,7 @@ std::string PlayScript::Step::Describe() const {
     case Kind::Key: return seconds > 0 ? "key " + target + " " + Seconds(seconds) : "key " + target;
     case Kind::Wait: return "wait " + Seconds(seconds);
     case Kind::WaitScene: return "wait for scene " + target;
+    case Kind::WaitLine: return "wait for a timeline line with \"" + target + "\"";
     case Kind::WaitWidget:
       return text.empty() ? "wait for widget " + target : "wait for widget " + target + " to read \"" + text + "\"";
     case Kind::WalkTo: return engine::Format("walk to {0} within {1} m", target, within);
@@ -272,7 +276,8 @@ engine::Json PlayScript::ToJson() const {
       case Kind::WalkTo: out["within"] = engine::JsonFloat(s.within); [[fallthrough]];
       case Kind::TapThumb:
       case Kind::WaitScene:
-      case Kind::WaitWidget: out["timeout"] = engine::JsonFloat(s.seconds); break;
+      case Kind::WaitWidget:
+      case Kind::WaitLine: out["timeout"] = engine::JsonFloat(s.seconds); break;
       default: break;
     }
     if (s.kind == Kind::WaitWidget && !s.text.empty()) out["text"] = s.text;

@@ -7,6 +7,7 @@
 //   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
 //   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
 //   {"waitWidget": PATH, "text": TEXT, "timeout": S}   (until its text reads TEXT)
+//   {"waitLine": TEXT, "timeout": S}   (until a timeline line written since the step began holds TEXT)
 //   {"walkTo": PATH, "within": M, "timeout": S}
 //   {"tapThumb": NAME, "timeout": S}
 //   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}
@@ -44,9 +45,10 @@ namespace drivo {
 class PlayScript {
  public:
   struct Step {
-    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WalkTo, TapThumb, DriveTo, SunAngle, Quit };
+    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WaitLine, WalkTo, TapThumb, DriveTo, SunAngle, Quit };
     Kind kind = Kind::Wait;
-    /// The widget path, axis, key or scene name; the object a drive goes to (empty: to `to`).
+    /// The widget path, axis, key or scene name, the text of a timeline line waited for; the
+    /// object a drive goes to (empty: to `to`).
     std::string target;
     /// A hold's or a held key's length, a wait's length or timeout; 0 for a tapped key.
     float seconds = 0;

@@ -19,7 +19,16 @@ PlayScriptRunner::PlayScriptRunner(PlayScript script, std::string name)
     : script_(std::move(script)), name_(std::move(name)) {
   lines_.emplace_back(engine::LogType::Log,
                       TimelineLine(0, engine::Format("Script {0}: {1} steps", name_, static_cast<int>(script_.steps.size()))));
+  // Timeline lines read "[12.50 s] text"; the script's own step lines are not waited for.
+  sink_ = engine::Debug::AddSink([this](const engine::LogEntry& e) {
+    const std::size_t at = e.message.find(" s] ");
+    if (!e.message.starts_with('[') || at == std::string::npos) return;
+    const std::string_view text = std::string_view(e.message).substr(at + 4);
+    if (!text.starts_with("Step ") && !text.starts_with("Script ")) timeline_.push_back(e.message);
+  });
 }
+
+PlayScriptRunner::~PlayScriptRunner() { engine::Debug::RemoveSink(sink_); }
 
 bool PlayScriptRunner::Reachable(const std::string& path) {
   engine::GameObject* go = engine::GameObject::Find(path);
@@ -68,6 +77,7 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
     if (!started_) {
       started_ = true;
       startTime_ = now_;
+      lineMark_ = timeline_.size();
       phase_ = 0;
       player_.Begin();
     }
@@ -133,6 +143,18 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
           Finish("done");
         } else if (timeUp) {
           Fail(engine::Format("scene {0} not loaded within {1} s", s.target, s.seconds), input);
+        } else {
+          return;
+        }
+        break;
+      }
+      case Kind::WaitLine: {
+        const bool seen = std::any_of(timeline_.begin() + static_cast<std::ptrdiff_t>(lineMark_), timeline_.end(),
+                                      [&s](const std::string& line) { return line.find(s.target) != std::string::npos; });
+        if (seen) {
+          Finish("done");
+        } else if (timeUp) {
+          Fail(engine::Format("no timeline line with \"{0}\" within {1} s", s.target, s.seconds), input);
         } else {
           return;
         }

@@ -22,6 +22,9 @@ class PlayScriptRunner {
  public:
   /// name: how the lines call the script (its file name).
   PlayScriptRunner(PlayScript script, std::string name);
+  ~PlayScriptRunner();
+  PlayScriptRunner(const PlayScriptRunner&) = delete;
+  PlayScriptRunner& operator=(const PlayScriptRunner&) = delete;
 
   /// Before a frame: plays the steps that are due into the feed and the frame's input.
   void Prepare(const engine::World& world, engine::InputFeed& feed, FrameInput& input);
@@ -49,6 +52,11 @@ class PlayScriptRunner {
 
   PlayScript script_;
   std::string name_;
+  /// Timeline lines written so far (what waitLine looks through) and the count when the
+  /// current step began.
+  std::vector<std::string> timeline_;
+  std::size_t lineMark_ = 0;
+  int sink_ = 0;
   std::size_t next_ = 0;
   bool started_ = false;
   double startTime_ = 0;

@@ -3,11 +3,13 @@
 #include <stdlib.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "apps/drivo/frame_input.h"
@@ -22,6 +24,7 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/net/room_client.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/saved_games.h"
 #include "engine/store/key_value_store.h"
@@ -33,6 +36,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: drivo [--data DIR] [--save DIR] [--seed N] [--fps N] [--seconds S]\n"
     "             [--script FILE] [--record FILE | --replay FILE] [--hash-out FILE] [--sign-in yes|no|late|absent]\n"
+    "             [--rooms H:P] [--lockstep SLOT]\n"
     "  --data DIR     the game's data folder (default: data)\n"
     "  --save DIR     where saves and settings live (default: the user's data folder)\n"
     "  --seed N       seed of the game's random numbers (default: 0)\n"
@@ -46,7 +50,11 @@ constexpr const char* kUsage =
     "                 copy of the store) and stop at the first frame whose state differs (exit 3)\n"
     "  --hash-out FILE  write each frame's state hash to FILE\n"
     "  --sign-in yes|no|late|absent  how sign-in to the game services ends: success, refusal,\n"
-    "                 success after 8 s, or no game services at all (default: yes)\n";
+    "                 success after 8 s, or no game services at all (default: yes)\n"
+    "  --rooms H:P    play online through the drivo-rooms server at H:P, frames in real time\n"
+    "                 (default: a room server inside the process)\n"
+    "  --lockstep SLOT  take part in a lockstep run as slot SLOT (0..): each frame starts once\n"
+    "                 every slot of the room ended the one before\n";
 
 template <class T>
 bool ParseNumber(const char* text, T& out) {
@@ -99,6 +107,18 @@ bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error
       if (out.signIn != "yes" && out.signIn != "no" && out.signIn != "late" && out.signIn != "absent")
         return error = "bad sign-in (yes, no, late, absent)", false;
       runSettings = true;
+    } else if (arg == "--rooms") {
+      const char* v = value();
+      if (!v) return false;
+      const std::string text = v;
+      const std::size_t colon = text.rfind(':');
+      int port = 0;
+      if (colon == std::string::npos || colon == 0 || !ParseNumber(text.c_str() + colon + 1, port) || port <= 0 || port > 65535)
+        return error = "bad room server (host:port)", false;
+      out.rooms = text;
+    } else if (arg == "--lockstep") {
+      const char* v = value();
+      if (!v || !ParseNumber(v, out.lockstep) || out.lockstep < 0 || out.lockstep > 255) return error = "bad lockstep slot (0..255)", false;
     } else if (arg == "--record" || arg == "--replay" || arg == "--hash-out" || arg == "--script") {
       const char* v = value();
       if (!v) return false;
@@ -237,6 +257,16 @@ int PlaySession(const SessionOptions& options) {
   services.SetRecordFile(save / kGameServicesRecord);
   RegisterGameTypes();
   LocalAdNetwork::Reset();
+  // Where the game's online connection goes.
+  if (options.rooms.empty()) {
+    engine::net::RoomClient::UseInProcessServer();
+  } else {
+    const std::size_t colon = options.rooms.rfind(':');
+    engine::net::RoomClient::UseServer(options.rooms.substr(0, colon), std::atoi(options.rooms.c_str() + colon + 1));
+  }
+  engine::net::RoomClient::UseLockstep(options.lockstep);
+  // Against a real server the frames keep to real time (a lockstep run waits for its slots).
+  const bool realTime = !options.rooms.empty() && options.lockstep < 0;
 
   SessionRecord settings;
   if (replay) {
@@ -319,9 +349,13 @@ int PlaySession(const SessionOptions& options) {
         }
         if (step.input.quit) engine::Application::Quit();
         log.Resume();
+        const auto frameStart = std::chrono::steady_clock::now();
         world.Step();
         timeline.AfterFrame();
         log.Close();
+        if (!world.GetSystem<engine::net::RoomClient>().EndLockstepFrameAndWait(30))
+          engine::Debug::LogError("Lockstep run lost its room at frame {0}", frame);
+        if (realTime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / settings.frameRate));
         if (script && script->Failed()) code = kScriptFailed;
         if (!hashing) continue;
         step.hash = StateHash::Of(world, engine::KeyValueStore::Instance(), log.Lines(), axisNames);

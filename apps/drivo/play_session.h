@@ -35,6 +35,12 @@ struct SessionOptions {
   /// How sign-in to the local game services ends: "yes", "no" (refused), "late" (succeeds after
   /// kLateSignInSeconds) or "absent" (the device has no game services).
   std::string signIn = "yes";
+  /// The room server online play connects to ("host:port"); empty: an in-process server. With
+  /// a server the frames keep to real time, unless in lockstep.
+  std::string rooms;
+  /// This run's lockstep slot (-1: none): each frame waits until every slot of the room ended the
+  /// one before, so several runs against one server repeat.
+  int lockstep = -1;
   /// Feeds the device before each frame (frames count from 1); a test or a play script sets it.
   std::function<void(int frame, engine::InputFeed& feed)> input;
 };

@@ -1,12 +1,10 @@
 #include "engine/net/network.h"
 
-#include "engine/net/network_system.h"
+#include "engine/net/room_client.h"
 #include "engine/runtime/world.h"
 
 namespace engine::net {
-namespace {
-NetworkSystem& Client() { return World::Current().GetSystem<NetworkSystem>(); }
-}  // namespace
+RoomClient& Network::Client() { return World::Current().GetSystem<RoomClient>(); }
 
 bool Network::IsConnected() { return Client().IsConnected(); }
 void Network::Disconnect() { Client().Disconnect(); }

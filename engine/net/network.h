@@ -5,12 +5,14 @@
 namespace engine::net {
 
 class LoopbackRoom;
+class RoomClient;
 
 class Network {
  public:
-  /// Whether the client is in a room; what game code asks before anything online.
+  /// Whether the client is connected to a room server; what game code asks before anything
+  /// online.
   static bool IsConnected();
-  /// Leaves the room; nothing when offline. IsConnected is false afterwards.
+  /// Leaves the room and the server; nothing when offline. IsConnected is false afterwards.
   static void Disconnect();
   /// The local actor's number in the room; 0 offline.
   static int LocalActorNumber();
@@ -18,6 +20,8 @@ class Network {
   static bool IsMasterClient();
   /// Joins the in-process room as a new actor (leaving an earlier room first).
   static void ConnectLoopback(LoopbackRoom& room);
+  /// The current world's room client, for everything beyond these.
+  static RoomClient& Client();
 };
 
 }  // namespace engine::net

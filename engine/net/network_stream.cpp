@@ -15,6 +15,12 @@ void NetworkStream::SendNext(std::int32_t value) {
 void NetworkStream::SendNext(bool value) {
   if (writing_) values_.emplace_back(value);
 }
+void NetworkStream::SendNext(const Vector3& value) {
+  if (writing_) values_.emplace_back(value);
+}
+void NetworkStream::SendNext(const Quaternion& value) {
+  if (writing_) values_.emplace_back(value);
+}
 
 template <class T>
 bool NetworkStream::Take(T& out) {
@@ -38,5 +44,7 @@ bool NetworkStream::Take(T& out) {
 bool NetworkStream::ReceiveNext(float& out) { return Take(out); }
 bool NetworkStream::ReceiveNext(std::int32_t& out) { return Take(out); }
 bool NetworkStream::ReceiveNext(bool& out) { return Take(out); }
+bool NetworkStream::ReceiveNext(Vector3& out) { return Take(out); }
+bool NetworkStream::ReceiveNext(Quaternion& out) { return Take(out); }
 
 }  // namespace engine::net

@@ -25,12 +25,16 @@ class NetworkStream {
   void SendNext(float value);
   void SendNext(std::int32_t value);
   void SendNext(bool value);
+  void SendNext(const Vector3& value);
+  void SendNext(const Quaternion& value);
 
   /// The next value when it is of the asked kind; otherwise false, the stream failed and `out`
   /// untouched. Nothing is read once the stream failed.
   [[nodiscard]] bool ReceiveNext(float& out);
   [[nodiscard]] bool ReceiveNext(std::int32_t& out);
   [[nodiscard]] bool ReceiveNext(bool& out);
+  [[nodiscard]] bool ReceiveNext(Vector3& out);
+  [[nodiscard]] bool ReceiveNext(Quaternion& out);
 
   /// Whether a read was refused, and why ("expected float, got int at 3", "short stream: ...").
   bool Failed() const { return !error_.empty(); }

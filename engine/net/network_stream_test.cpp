@@ -55,7 +55,7 @@ class NetworkStreamTest : public ::testing::Test {
   Gauge& gauge = car->AddComponent<Gauge>();
 };
 
-TEST_F(NetworkStreamTest, TheOwnerSendsItsObservedStateEveryTickInOrderAndOfflineNothing) {
+TEST_F(NetworkStreamTest, TheOwnerSendsItsObservedStateTenTimesASecondInOrderAndOfflineNothing) {
   world.Step();
   EXPECT_TRUE(peer.Calls().empty());
 
@@ -64,10 +64,11 @@ TEST_F(NetworkStreamTest, TheOwnerSendsItsObservedStateEveryTickInOrderAndOfflin
   gauge.speed = 72.5f;
   gauge.gear = 3;
   gauge.lights = true;
+  // Ten ticks a second, the first at once.
   world.Step();
-  world.Step();
+  world.StepSeconds(0.95f);
   const auto ticks = peer.CallsOf(NetworkView::kSerializeMethod);
-  ASSERT_EQ(ticks.size(), 2u);
+  ASSERT_EQ(ticks.size(), 10u);
   EXPECT_EQ(ticks[0].viewID, kCar);
   EXPECT_EQ(ticks[1].args, (std::vector<RpcValue>{72.5f, std::int32_t{3}, true}));
 

@@ -1,7 +1,7 @@
 #include "engine/net/network_view.h"
 
 #include "engine/log/debug.h"
-#include "engine/net/network_system.h"
+#include "engine/net/room_client.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/fields.h"
 #include "engine/runtime/world.h"
@@ -11,13 +11,13 @@ namespace engine::net {
 // Joins its own object's world's table, whichever world is current.
 void NetworkView::OnAttached() {
   world_ = &gameObject().world();
-  world_->GetSystem<NetworkSystem>().AddView(*this);
+  world_->GetSystem<RoomClient>().AddView(*this);
 }
 
 NetworkView::~NetworkView() {
   if (!world_) return;
   // The world tears objects down before its systems, so the system is still there.
-  if (auto* system = world_->FindSystem<NetworkSystem>()) system->RemoveView(*this);
+  if (auto* system = world_->FindSystem<RoomClient>()) system->RemoveView(*this);
 }
 
 void NetworkView::Describe(Fields& f) {
@@ -44,8 +44,8 @@ bool NetworkView::ReadObserved(int sender, std::vector<RpcValue> values) {
     return false;
   };
   // Only the owner's copy speaks for the object (the master client for an unowned one).
-  const NetworkSystem* system = world_ ? world_->FindSystem<NetworkSystem>() : nullptr;
-  const int owner = owner_ != 0 ? owner_ : (system && system->IsConnected() ? system->MasterActor() : 0);
+  const RoomClient* system = world_ ? world_->FindSystem<RoomClient>() : nullptr;
+  const int owner = owner_ != 0 ? owner_ : (system && system->InRoom() ? system->MasterActor() : 0);
   if (sender != owner) return refuse(fmt::format("actor {} does not own it", sender));
   NetworkStream stream(std::move(values));
   for (const Ref<Component>& c : observedComponents) {
@@ -61,15 +61,20 @@ bool NetworkView::ReadObserved(int sender, std::vector<RpcValue> values) {
 }
 
 bool NetworkView::IsMine() const {
-  const NetworkSystem* system = world_ ? world_->FindSystem<NetworkSystem>() : nullptr;
-  if (!system || !system->IsConnected()) return true;
+  const RoomClient* system = world_ ? world_->FindSystem<RoomClient>() : nullptr;
+  if (!system || !system->InRoom()) return true;
   if (owner_ == 0) return system->IsMasterClient();
   return owner_ == system->LocalActorNumber();
 }
 
 void NetworkView::RPC(const std::string& method, RpcTarget target, std::vector<RpcValue> args) {
   if (!world_) return;
-  if (auto* system = world_->FindSystem<NetworkSystem>()) system->Send(*this, method, target, args);
+  if (auto* system = world_->FindSystem<RoomClient>()) system->Send(*this, method, target, args);
+}
+
+void NetworkView::RPC(const std::string& method, int targetActor, std::vector<RpcValue> args) {
+  if (!world_) return;
+  if (auto* system = world_->FindSystem<RoomClient>()) system->Send(*this, method, RpcTarget::Player, args, targetActor);
 }
 
 bool NetworkView::Receive(int sender, const RpcMessage& message) {
@@ -89,7 +94,10 @@ bool NetworkView::Receive(int sender, const RpcMessage& message) {
   }
   // A handler may register another under its own name; it runs from a copy.
   const auto call = handler.call;
+  const int outer = currentSender_;
+  currentSender_ = sender;
   call(message.args);
+  currentSender_ = outer;
   return true;
 }
 

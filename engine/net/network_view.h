@@ -1,8 +1,9 @@
 #pragma once
-// The network identity of one synced object (a car): its view id in the room, its owner, and
-// the remote calls it sends and receives. Handlers are registered by method name with their
-// parameter types; an incoming call whose method is unknown or whose argument count or types
-// differ from the handler's is logged once and dropped.
+// The network identity of one synced object (a car): its view id in the room (fixed for views
+// placed in a scene, given by the room client for network-instantiated ones), its owner, and the
+// remote calls it sends and receives. Handlers are registered by method name with their parameter
+// types; an incoming call whose method is unknown or whose argument count or types differ from
+// the handler's is logged once and dropped.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -44,9 +45,13 @@ class NetworkView : public Behaviour {
 
   /// Sends `method` with `args` to the copies of this view at `target`; nothing offline.
   void RPC(const std::string& method, RpcTarget target, std::vector<RpcValue> args);
+  /// Sends `method` with `args` to the copy of one player (its actor number); nothing offline.
+  void RPC(const std::string& method, int targetActor, std::vector<RpcValue> args);
+  /// Whether the room client made this object for a network instantiation.
+  bool IsInstantiated() const { return instantiated_; }
 
-  /// Handles incoming calls of `method` with parameters A... (bool, int32, float, string, float
-  /// array); a later registration of the same method replaces the earlier.
+  /// Handles incoming calls of `method` with parameters A... (any of RpcValue's kinds); a later
+  /// registration of the same method replaces the earlier.
   template <class... A>
   void RegisterRpc(const std::string& method, std::function<void(A...)> fn) {
     Handler handler;
@@ -68,6 +73,8 @@ class NetworkView : public Behaviour {
   /// An incoming call from actor `sender`: runs its handler when method, count and types fit;
   /// otherwise one log line and nothing. Returns whether it ran.
   bool Receive(int sender, const RpcMessage& message);
+  /// While a handler runs: the actor the server stamped as the call's sender (0 otherwise).
+  int CurrentSender() const { return currentSender_; }
 
   /// Appends a component to observedComponents (once).
   void AddObserved(Component& component);
@@ -98,7 +105,10 @@ class NetworkView : public Behaviour {
   std::unordered_map<std::string, Handler> handlers_;
   int owner_ = 0;
   World* world_ = nullptr;
-  friend class NetworkSystem;
+  bool instantiated_ = false;
+  float lastTick_ = -1;  // world time of the last state sent
+  friend class RoomClient;
+  int currentSender_ = 0;
   std::size_t slot_ = static_cast<std::size_t>(-1);  // place in the system's table
 };
 

@@ -5,7 +5,7 @@
 #include "engine/log/debug.h"
 #include "engine/net/loopback_room.h"
 #include "engine/net/network.h"
-#include "engine/net/rpc_message.h"
+#include "engine/net/net_message.h"
 #include "engine/net/scripted_peer.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/world.h"
@@ -91,18 +91,20 @@ TEST_F(NetworkViewTest, ThePeersCallsRunTheHandlerOnTheNextFrameAndAllComesBackT
   EXPECT_EQ(blinkers, (std::vector<bool>{true, false}));
 }
 
-TEST_F(NetworkViewTest, BufferedCallsReachALateJoinerInOrderAndLeaveWithTheirSender) {
+TEST_F(NetworkViewTest, KeptCallsReachALateJoinerLatestPerViewAndMethodAndLeaveWithTheirSender) {
   Network::ConnectLoopback(room);
   view.RPC("NexuDamageLoad", RpcTarget::OthersBuffered, {std::vector<float>{1, 2, 3}, std::int32_t{1}});
   view.RPC("RightBlinker", RpcTarget::Others, {true});
-  view.RPC("NexuDamageLoad", RpcTarget::AllBuffered, {std::vector<float>{4}, std::int32_t{2}});
   peer.Send(kCar, "RightBlinker", RpcTarget::OthersBuffered, {true});
+  view.RPC("NexuDamageLoad", RpcTarget::AllBuffered, {std::vector<float>{4}, std::int32_t{2}});
+  peer.Send(kCar + 1, "NexuDamageLoad", RpcTarget::OthersBuffered, {std::vector<float>{5}, std::int32_t{3}});
 
   ScriptedPeer late(room);
   ASSERT_EQ(late.Calls().size(), 3u);
-  EXPECT_EQ(late.Calls()[0].args, (std::vector<RpcValue>{std::vector<float>{1, 2, 3}, std::int32_t{1}}));
+  EXPECT_EQ(late.Calls()[0].sender, peer.ActorNumber());
+  EXPECT_EQ(late.Calls()[0].method, "RightBlinker");
   EXPECT_EQ(late.Calls()[1].args, (std::vector<RpcValue>{std::vector<float>{4}, std::int32_t{2}}));
-  EXPECT_EQ(late.Calls()[2].sender, peer.ActorNumber());
+  EXPECT_EQ(late.Calls()[2].viewID, kCar + 1);
 
   // A client world that joins late gets them through its handlers.
   World other;
@@ -114,48 +116,41 @@ TEST_F(NetworkViewTest, BufferedCallsReachALateJoinerInOrderAndLeaveWithTheirSen
   copy.RegisterRpc<bool>("RightBlinker", [](bool) {});
   Network::ConnectLoopback(room);
   other.Step();
-  EXPECT_EQ(loads, (std::vector<int>{1, 2}));
+  EXPECT_EQ(loads, (std::vector<int>{2}));
 
   peer.Leave();
-  EXPECT_EQ(room.BufferedCount(), 2u);
+  EXPECT_EQ(room.BufferedCount(), 1u);
   ScriptedPeer later(room);
   EXPECT_EQ(later.CallsOf("RightBlinker").size(), 0u);
-  EXPECT_EQ(later.CallsOf("NexuDamageLoad").size(), 2u);
+  EXPECT_EQ(later.CallsOf("NexuDamageLoad").size(), 1u);
 }
 
-TEST_F(NetworkViewTest, MalformedIncomingCallsAreLoggedOnceAndDropped) {
+TEST_F(NetworkViewTest, CallsThatDoNotFitTheHandlerAreLoggedOnceAndDropped) {
   Listen();
   Network::ConnectLoopback(room);
-  const auto encode = [](RpcMessage m) { return EncodeRpcMessage(m); };
-  std::vector<std::uint8_t> truncated = encode({kCar, "RightBlinker", {true}});
-  truncated.pop_back();
-  std::vector<std::uint8_t> padded = encode({kCar, "RightBlinker", {true}});
-  padded.push_back(1);
-  std::vector<std::uint8_t> oversized = encode({kCar, "NexuDamageLoad", {std::vector<float>(1000), std::int32_t{0}}});
-  oversized.resize(kMaxRpcBytes + 8, 0);
+  using V = std::vector<RpcValue>;
   struct Case {
     const char* name;
-    std::vector<std::uint8_t> bytes;
+    int view;
+    const char* method;
+    V args;
     const char* line;
   };
   const Case cases[] = {
-      {"too few arguments", encode({kCar, "RightBlinker", {}}), "0 arguments, 1 expected"},
-      {"too many arguments", encode({kCar, "RightBlinker", {true, true}}), "2 arguments, 1 expected"},
-      {"wrong type", encode({kCar, "RightBlinker", {std::int32_t{1}}}), "argument 0 is int, bool expected"},
-      {"second argument of the wrong type",
-       encode({kCar, "NexuDamageLoad", {std::vector<float>(120), 1.0f}}), "argument 1 is float, int expected"},
-      {"arguments to a method that takes none", encode({kCar, "StartRaceRPC", {1.0f}}), "1 arguments, 0 expected"},
-      {"unknown method", encode({kCar, "Explode", {true}}), "'Explode' on view 7 from actor 1: no such method"},
-      {"unknown view", encode({99, "RightBlinker", {true}}), "no view 99"},
-      {"no view id", encode({0, "RightBlinker", {true}}), "no view 0"},
-      {"truncated", truncated, "truncated"},
-      {"bytes after the call", padded, "1 bytes after"},
-      {"oversized", oversized, "bytes, at most"},
-      {"garbage", {0xff, 0xff, 0xff}, "unknown message kind 255"},
+      {"too few arguments", kCar, "RightBlinker", {}, "0 arguments, 1 expected"},
+      {"too many arguments", kCar, "RightBlinker", {true, true}, "2 arguments, 1 expected"},
+      {"wrong type", kCar, "RightBlinker", {std::int32_t{1}}, "argument 0 is int, bool expected"},
+      {"second argument of the wrong type", kCar, "NexuDamageLoad", {std::vector<float>(120), 1.0f},
+       "argument 1 is float, int expected"},
+      {"arguments to a method that takes none", kCar, "StartRaceRPC", {1.0f}, "1 arguments, 0 expected"},
+      {"a vector where a bool is taken", kCar, "RightBlinker", {Vector3(1, 2, 3)}, "argument 0 is Vector3, bool expected"},
+      {"unknown method", kCar, "Explode", {true}, "'Explode' on view 7 from actor 1: no such method"},
+      {"unknown view", 99, "RightBlinker", {true}, "no view 99"},
+      {"no view id", 0, "RightBlinker", {true}, "no view 0"},
   };
   for (const Case& c : cases) {
     LogCapture log;
-    peer.SendBytes(c.bytes, RpcTarget::Others);
+    peer.Send(c.view, c.method, RpcTarget::Others, c.args);
     world.Step();
     EXPECT_EQ(log.Count(LogType::Warning), 1) << c.name;
     EXPECT_EQ(log.Count(c.line), 1) << c.name;
@@ -210,15 +205,17 @@ TEST_F(NetworkViewTest, LeavingTheRoomEndsTheConnectionAndItsPendingCalls) {
   EXPECT_TRUE(peer.Calls().empty());
   EXPECT_EQ(room.Actors(), std::vector<int>{peer.ActorNumber()});
 
-  // The master's leaving hands the role to the lowest actor left; a closing room disconnects.
+  // The master's leaving hands the role to the lowest actor left; a server gone disconnects.
   Network::ConnectLoopback(room);
   peer.Leave();
+  world.Step();
   EXPECT_TRUE(Network::IsMasterClient());
   {
     LoopbackRoom brief;
     Network::ConnectLoopback(brief);
     EXPECT_TRUE(Network::IsConnected());
   }
+  world.Step();
   EXPECT_FALSE(Network::IsConnected());
   EXPECT_EQ(room.Actors(), std::vector<int>{});
 }

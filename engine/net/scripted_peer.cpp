@@ -2,48 +2,85 @@
 
 #include "engine/log/debug.h"
 #include "engine/net/loopback_room.h"
-#include "engine/net/rpc_message.h"
+#include "engine/net/network_view.h"
 
 namespace engine::net {
 
-ScriptedPeer::ScriptedPeer(LoopbackRoom& room) { JoinRoom(room); }
+ScriptedPeer::ScriptedPeer(InProcessServer& server, const std::string& version, const std::string& ticket)
+    : link_(server.Connect()) {
+  Send(NetMessage(Op::Hello, {version, std::string("Peer"), std::string(), ticket, -1}));
+}
 
-ScriptedPeer::~ScriptedPeer() { Leave(); }
+ScriptedPeer::ScriptedPeer(LoopbackRoom& room, const std::string& version) : ScriptedPeer(room.Server(), version) {
+  Send(NetMessage(Op::JoinRoom, {room.Name(), std::string()}));
+}
 
-void ScriptedPeer::Leave() { LeaveRoom(); }
+ScriptedPeer::~ScriptedPeer() {
+  if (link_) link_->Close();
+}
 
-std::vector<ReceivedCall> ScriptedPeer::CallsOf(const std::string& method) const {
+void ScriptedPeer::Leave() {
+  if (link_) link_->Close();
+  link_.reset();
+  actor_ = 0;
+}
+
+std::vector<ReceivedCall> ScriptedPeer::CallsOf(const std::string& method) {
+  Poll();
   std::vector<ReceivedCall> out;
   for (const ReceivedCall& call : calls_)
     if (call.method == method) out.push_back(call);
   return out;
 }
 
-void ScriptedPeer::Send(int viewID, const std::string& method, RpcTarget target, std::vector<RpcValue> args) {
+void ScriptedPeer::Send(int viewID, const std::string& method, RpcTarget target, std::vector<RpcValue> args, int targetActor) {
+  if (method == NetworkView::kSerializeMethod) return Send(NetMessage(Op::Tick, {viewID, std::move(args)}), false);
+  Send(NetMessage(Op::Rpc, {viewID, method, static_cast<std::int32_t>(target), targetActor, std::move(args)}));
+}
+
+void ScriptedPeer::Send(const NetMessage& message, bool reliable) {
   std::string error;
-  std::vector<std::uint8_t> bytes = EncodeRpcMessage({viewID, method, std::move(args)}, &error);
+  std::vector<std::uint8_t> bytes = EncodeNetMessage(message, &error);
   if (bytes.empty()) {
-    Debug::LogWarning("Scripted peer could not send '{}': {}", method, error);
+    Debug::LogWarning("Scripted peer could not send {}: {}", OpName(message.op), error);
     return;
   }
-  SendBytes(bytes, target);
+  SendBytes(bytes, reliable);
 }
 
-void ScriptedPeer::SendBytes(const std::vector<std::uint8_t>& bytes, RpcTarget target) {
-  if (room_) room_->Send(actor_, target, bytes);
+void ScriptedPeer::SendBytes(const std::vector<std::uint8_t>& bytes, bool reliable) {
+  if (!link_) return;
+  link_->Send(bytes, reliable);
+  Poll();
 }
 
-void ScriptedPeer::Deliver(int sender, const std::vector<std::uint8_t>& bytes) {
+void ScriptedPeer::Poll() {
+  if (!link_) return;
+  std::vector<LinkEvent> events;
+  link_->Poll(events);
+  for (const LinkEvent& e : events) {
+    if (e.kind == LinkEvent::Kind::Closed) {
+      link_.reset();
+      actor_ = 0;
+      return;
+    }
+    if (e.kind == LinkEvent::Kind::Message) Take(e.bytes);
+  }
+}
+
+void ScriptedPeer::Take(const std::vector<std::uint8_t>& bytes) {
   std::string error;
-  std::optional<RpcMessage> message = DecodeRpcMessage(bytes, &error);
-  if (!message) {
+  std::optional<NetMessage> m = DecodeNetMessage(bytes, &error);
+  if (!m) {
     ++bad_;
-    Debug::LogWarning("Scripted peer dropped a remote call from actor {}: {}", sender, error);
+    Debug::LogWarning("Scripted peer dropped a message: {}", error);
     return;
   }
-  calls_.push_back({sender, message->viewID, std::move(message->method), std::move(message->args)});
+  if (m->op == Op::Joined) actor_ = m->Int(0);
+  if (m->op == Op::LeftRoom) actor_ = 0;
+  if (m->op == Op::RpcFrom) calls_.push_back({m->Int(0), m->Int(1), m->Text(2), m->Args(3)});
+  if (m->op == Op::TickFrom) calls_.push_back({m->Int(0), m->Int(1), NetworkView::kSerializeMethod, m->Args(2)});
+  messages_.push_back(std::move(*m));
 }
-
-void ScriptedPeer::RoomClosed() { ForgetRoom(); }
 
 }  // namespace engine::net

@@ -33,9 +33,10 @@ bool InputField::ActivateInputField() {
   return true;
 }
 
-void InputField::DeactivateInputField() {
+void InputField::DeactivateInputField(bool cancelled) {
   if (!focused_) return;
   focused_ = false;
+  wasCanceled_ = cancelled;
   onEndEdit.Invoke(text_);
 }
 

@@ -29,14 +29,17 @@ class InputField : public Selectable {
   bool IsFocused() const { return focused_; }
   /// The player starts typing (only when interactable).
   bool ActivateInputField();
-  /// The player finishes: raises onEndEdit with the text.
-  void DeactivateInputField();
+  /// The player finishes (or, with `cancelled`, backs out): raises onEndEdit with the text.
+  void DeactivateInputField(bool cancelled = false);
+  /// Whether the last end of editing was a cancel (the back key) rather than a submit.
+  bool WasCanceled() const { return wasCanceled_; }
 
  private:
   void Set(const std::string& text, bool notify);
   void Show();
   std::string text_;
   bool focused_ = false;
+  bool wasCanceled_ = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ class Text final : public Graphic, public TextLabel {
   /// Null draws with the engine's default font.
   Font* font = nullptr;
   FontStyle fontStyle = FontStyle::Normal;
+  /// Markup tags (<b>, <i>, <size=N>, <color=X> and their ends) style the text and are not
+  /// drawn; off, the text is drawn as it stands (for text other players typed).
+  bool supportRichText = true;
 
   void Describe(Fields& f) override;
   void OnEnable() override;
@@ -30,9 +33,12 @@ class Text final : public Graphic, public TextLabel {
   GameObject& LabelObject() override { return gameObject(); }
   /// The label's rectangle (its RectTransform's, else 100 x 100 units around the pivot).
   Layout LabelLayout() override;
+  /// The characters drawn: the text without its markup tags while rich text is on.
+  std::string VisibleText() const;
 
  private:
   bool listed_ = false;
+  std::string drawn_;
 };
 
 }  // namespace engine

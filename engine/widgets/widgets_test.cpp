@@ -19,6 +19,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/register_widgets.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/sprite_atlas.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/toggle_group.h"
@@ -236,6 +237,41 @@ TEST_F(WidgetsTest, WidgetsAreDrivenByPathOnlyWhenReachableAndInteractable) {
   EXPECT_FALSE(Widgets::Click("Canvas/Shop/Coins/Buy"));
   EXPECT_TRUE(log.Contains("no active object"));
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, RichTextDrawsWithoutItsTagsAndPlainTextDrawsThemLiterally) {
+  World world;
+  Text& label = GameObject::Create("Label")->AddComponent<Text>();
+  struct Case {
+    const char* text;
+    const char* rich;
+  } cases[] = {
+      {"<b>Bo</b>b", "Bob"},
+      {"<size=40>Max</size> <color=#ff0000>red</color>", "Max red"},
+      {"<size=>x <size> a<b", "<size=>x <size> a<b"},
+      {"<i>é</i><u>", "é<u>"},
+  };
+  for (const Case& c : cases) {
+    label.text = c.text;
+    label.supportRichText = true;
+    EXPECT_EQ(label.VisibleText(), c.rich) << c.text;
+    EXPECT_EQ(label.LabelLayout().text, c.rich) << c.text;
+    label.supportRichText = false;
+    EXPECT_EQ(label.LabelLayout().text, c.text);
+  }
+}
+
+TEST_F(WidgetsTest, AnEndOfEditingSaysWhetherItWasCancelled) {
+  World world;
+  InputField& field = GameObject::Create("Field")->AddComponent<InputField>();
+  std::vector<bool> ends;
+  field.onEndEdit.AddListener([&](std::string) { ends.push_back(field.WasCanceled()); });
+  for (bool cancel : {true, false, true}) {
+    ASSERT_TRUE(field.ActivateInputField());
+    field.DeactivateInputField(cancel);
+  }
+  field.DeactivateInputField(true);  // not editing: no end
+  EXPECT_EQ(ends, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(WidgetsTest, AnIndexPicksOneOfSameNamedSiblings) {
