@@ -141,6 +141,8 @@ void BM_EnetServerThreadOverOneSecond(benchmark::State& state) {
     state.counters["server_core_share"] = busy.load();
     state.counters["rooms"] = static_cast<double>(server.Core().RoomCount());
     state.counters["players"] = static_cast<double>(server.Core().PlayerCount());
+    state.counters["relayed"] = static_cast<double>(server.Core().Stats().relayed);
+    state.counters["dropped"] = static_cast<double>(server.Core().Stats().dropped);
   }
 }
 BENCHMARK(BM_EnetServerThreadOverOneSecond)->Iterations(1)->Unit(benchmark::kMillisecond);

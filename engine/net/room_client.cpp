@@ -310,6 +310,8 @@ GameObject* RoomClient::MakeNetworkObject(int owner, const std::string& prefabNa
   view->viewID = viewID;
   view->SetOwner(owner);
   view->instantiated_ = true;
+  const InstantiationInfo info{owner, view, serverTime_};
+  for (NetworkInstantiated* told : go->GetComponentsInChildren<NetworkInstantiated>()) told->OnNetworkInstantiate(info);
   return go;
 }
 
