@@ -29,7 +29,7 @@ class RedisRoomDirectory : public engine::net::RoomDirectory {
   bool ReserveRandom(const std::string& lobby, const engine::net::Properties& expected, int maxPlayers,
                      const std::string& version, Remote& out) override;
   bool ReserveNamed(const std::string& name, Remote& out) override;
-  std::vector<engine::net::RoomInfo> List(const std::string& lobby) override;
+  std::vector<engine::net::RoomInfo> List(const std::string& lobby, const std::string& version) override;
   bool RedeemTicket(const std::string& room, const std::string& ticket) override;
 
   /// Whether the last call reached Redis.
@@ -46,6 +46,8 @@ class RedisRoomDirectory : public engine::net::RoomDirectory {
   void Run();
   void Refresh(Connection& c);
   Connection& Query();
+  // Runs a reserving script; its answer names the room's server and the ticket.
+  bool Reserve(const std::vector<std::string>& script, Remote& out);
   void Lost(const std::string& why);
   void Found();
 

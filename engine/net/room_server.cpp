@@ -14,6 +14,11 @@ namespace {
 // scene's (owned by the room, spoken for by the master client).
 constexpr int kViewsPerActor = 1000;
 
+NetMessage InfoMessage(const RoomInfo& info) {
+  return NetMessage(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
+                                   info.customProperties, info.removedFromList});
+}
+
 bool IsVersion(const std::string& v) {
   static const std::regex pattern("[0-9]{1,6}\\.[0-9]{1,6}");
   return std::regex_match(v, pattern);
@@ -82,6 +87,7 @@ struct RoomServer::Room {
     bool reliable;
   };
   std::map<int, std::vector<Held>> held;
+  bool lockstepFull = false;
 };
 
 RoomServer::RoomServer(RoomServerOptions options, SendFn send)
@@ -252,8 +258,7 @@ void RoomServer::PublishRoom(Room& room, bool removed) {
   RoomInfo info = InfoOf(room);
   info.removedFromList = removed;
   if (directory_) directory_->Publish(room.lobby, info, room.version, room.lobbyKeys, removed);
-  const NetMessage entry(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
-                                        info.customProperties, removed});
+  const NetMessage entry = InfoMessage(info);
   const NetMessage end(Op::RoomListEnd, {});
   for (auto& [id, p] : peers_) {
     if (!p->inLobby || p->room || p->lobby != room.lobby) continue;
@@ -265,14 +270,10 @@ void RoomServer::PublishRoom(Room& room, bool removed) {
 void RoomServer::SendRoomList(Peer& peer, const std::string& lobby) {
   for (const auto& room : rooms_) {
     if (room->persistent || !room->visible || room->lobby != lobby || room->version != peer.version) continue;
-    const RoomInfo info = InfoOf(*room);
-    Reply(peer, NetMessage(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
-                                          info.customProperties, false}));
+    Reply(peer, InfoMessage(InfoOf(*room)));
   }
   if (directory_)
-    for (const RoomInfo& info : directory_->List(lobby))
-      Reply(peer, NetMessage(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
-                                            info.customProperties, false}));
+    for (const RoomInfo& info : directory_->List(lobby, peer.version)) Reply(peer, InfoMessage(info));
   Reply(peer, NetMessage(Op::RoomListEnd, {}));
 }
 
@@ -317,6 +318,7 @@ void RoomServer::Enter(Peer& peer, Room& room, bool created) {
   for (const Room::Kept& kept : room.kept) SendBytes(peer.id, kept.bytes, true);
   if (options_.lockstep > 0) Reply(peer, NetMessage(Op::FrameGo, {room.frame}));
   PublishRoom(room, false);
+  CheckLockstep(room);
 }
 
 void RoomServer::Leave(Peer& peer, bool notifySelf) {
@@ -349,6 +351,10 @@ void RoomServer::Leave(Peer& peer, bool notifySelf) {
 
 void RoomServer::CheckLockstep(Room& room) {
   if (options_.lockstep <= 0 || room.members.empty()) return;
+  // Frames wait until all the slots are in (so every run joins at the same frames); once they
+  // were, a slot that leaves no longer holds the others up.
+  if (static_cast<int>(room.members.size()) >= options_.lockstep) room.lockstepFull = true;
+  if (!room.lockstepFull) return;
   // Every player present has ended the frame: what they sent in it goes out in slot order.
   for (const Room::Member& m : room.members) {
     auto it = room.ended.find(m.actor);

@@ -41,8 +41,8 @@ class RoomDirectory {
                              const std::string& version, Remote& out) = 0;
   /// A room by name on another server, with a place reserved.
   virtual bool ReserveNamed(const std::string& name, Remote& out) = 0;
-  /// The rooms of a lobby on the other servers.
-  virtual std::vector<RoomInfo> List(const std::string& lobby) = 0;
+  /// The rooms of a lobby on the other servers, of that game version.
+  virtual std::vector<RoomInfo> List(const std::string& lobby, const std::string& version) = 0;
   /// Takes a ticket a joiner shows for a room here; true once per ticket issued for that room.
   virtual bool RedeemTicket(const std::string& room, const std::string& ticket) = 0;
 };
