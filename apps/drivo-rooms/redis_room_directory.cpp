@@ -174,6 +174,7 @@ void RedisRoomDirectory::Publish(const std::string& lobby, const RoomInfo& room,
   } else {
     rooms_[room.name] = Entry{lobby, version, room, lobbyKeys};
   }
+  dirty_ = true;
   wake_.notify_all();
 }
 
@@ -186,8 +187,10 @@ void RedisRoomDirectory::Run() {
       Lost("cannot connect");
     }
     std::unique_lock lock(mutex_);
-    // Changes go out at once; the presence every 2 seconds.
-    wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_.load(); });
+    // The presence every 2 seconds (twice within a shorter time to live); a change wakes the
+    // worker at once.
+    const auto period = std::chrono::milliseconds(std::min(2000, ttl_ * 500));
+    wake_.wait_for(lock, period, [this] { return stop_.load() || dirty_; });
   }
 }
 
@@ -198,6 +201,7 @@ void RedisRoomDirectory::Refresh(Connection& c) {
     std::lock_guard lock(mutex_);
     rooms = rooms_;
     removed = removed_;
+    dirty_ = false;
   }
   const std::string ttl = std::to_string(ttl_);
   std::vector<std::vector<std::string>> commands;
