@@ -35,9 +35,10 @@ std::vector<std::uint8_t> Create(int room) {
   return Bytes(NetMessage(Op::CreateRoom, {"room-" + std::to_string(room), std::string("lobby"), std::int32_t{kPerRoom}, true, true, false,
                                            Properties{{"map", std::int32_t{3}}}, std::vector<RpcValue>{std::string("map")}}));
 }
-// A car's tick: position, rotation, speed and a few flags, as the cars stream them.
+// A car's tick: position, rotation, speed and a few flags, as the cars stream them. A view of the
+// scene's (whose copies check the owner) so that every tick is relayed whatever the join order.
 std::vector<std::uint8_t> Tick(int actor) {
-  return Bytes(NetMessage(Op::Tick, {actor * 1000 + 1, std::vector<RpcValue>{engine::Vector3(1, 2, 3), engine::Quaternion(0, 0, 0, 1),
+  return Bytes(NetMessage(Op::Tick, {actor + 10, std::vector<RpcValue>{engine::Vector3(1, 2, 3), engine::Quaternion(0, 0, 0, 1),
                                                                               engine::Vector3(4, 5, 6), 20.0f, std::int32_t{3}, true, false}}));
 }
 std::vector<std::uint8_t> Call() {
@@ -115,10 +116,10 @@ void BM_EnetServerThreadOverOneSecond(benchmark::State& state) {
     // Handshakes, then the first of each room creates it and the others join.
     for (int p = 0; p < kPlayers; ++p) send(p, Hello(), true);
     for (int p = 0; p < kPlayers; p += kPerRoom) send(p, Create(p / kPerRoom), true);
-    for (int i = 0; i < 300 && server.Core().RoomCount() < kRooms; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(2))) pump();
+    for (int i = 0; i < 3000 && server.Core().RoomCount() < kRooms; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(2))) pump();
     for (int p = 0; p < kPlayers; ++p)
       if (p % kPerRoom != 0) send(p, JoinRoom(p / kPerRoom), true);
-    for (int i = 0; i < 300 && server.Core().PlayerCount() < kPlayers; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+    for (int i = 0; i < 3000 && server.Core().PlayerCount() < kPlayers; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(2)))
       pump();
 
     // One second: 10 rounds of a tick from everyone, and one call from everyone.
@@ -141,6 +142,8 @@ void BM_EnetServerThreadOverOneSecond(benchmark::State& state) {
     state.counters["server_core_share"] = busy.load();
     state.counters["rooms"] = static_cast<double>(server.Core().RoomCount());
     state.counters["players"] = static_cast<double>(server.Core().PlayerCount());
+    state.counters["relayed"] = static_cast<double>(server.Core().Stats().relayed);
+    state.counters["dropped"] = static_cast<double>(server.Core().Stats().dropped);
   }
 }
 BENCHMARK(BM_EnetServerThreadOverOneSecond)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -175,7 +175,7 @@ class ClusterTest : public ::testing::Test {
   }
 };
 
-TEST_F(ClusterTest, AClientOfOneServerListsAndJoinsTheOthersRoomUntilThatServerDies) {
+TEST_F(ClusterTest, AClientOfOneServerListsAndJoinsTheOthersRoomThroughRedisLostAndBackUntilThatServerDies) {
   const int redisPort = FreePort();
   Process redis({"/usr/bin/redis-server", "--port", std::to_string(redisPort), "--bind", "127.0.0.1", "--save", "",
                  "--appendonly", "no", "--daemonize", "no", "--loglevel", "warning"});
@@ -203,6 +203,21 @@ TEST_F(ClusterTest, AClientOfOneServerListsAndJoinsTheOthersRoomUntilThatServerD
   EXPECT_EQ(s.b.client().PlayerList().size(), 2u);
   EXPECT_EQ(s.b.rec.disconnects, 0);  // the move to the room's server is unseen
   ASSERT_TRUE(Settle({&s.a, &s.b}, [&] { return s.a.client().PlayerList().size() == 2; }));
+
+  // Redis lost and back: server one offers its rooms again once it returns.
+  redis.Kill(SIGKILL);
+  Process again({"/usr/bin/redis-server", "--port", std::to_string(redisPort), "--bind", "127.0.0.1", "--save", "",
+                 "--appendonly", "no", "--daemonize", "no", "--loglevel", "warning"});
+  for (int i = 0; i < 200 && !Listening(redisPort); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Client d;
+  d.client().ConnectToServer("127.0.0.1", two.port);
+  ASSERT_TRUE(Settle({&s.a, &s.b, &d}, [&] { return d.client().IsConnectedAndReady(); }));
+  round = 0;
+  ASSERT_TRUE(Settle({&s.a, &s.b, &d}, [&] {
+    if (round++ % 100 == 0) d.client().GetRoomList(kLobby);
+    return !d.rec.lists.empty() && !d.rec.lists.back().empty();
+  }, 6000));
+  EXPECT_EQ(d.rec.lists.back()[0].name, room);
 
   // Server one dies without a word: after the time to live its room is gone from the lists.
   one.process->Kill(SIGKILL);

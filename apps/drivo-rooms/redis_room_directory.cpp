@@ -174,6 +174,7 @@ void RedisRoomDirectory::Publish(const std::string& lobby, const RoomInfo& room,
   } else {
     rooms_[room.name] = Entry{lobby, version, room, lobbyKeys};
   }
+  dirty_ = true;
   wake_.notify_all();
 }
 
@@ -186,8 +187,10 @@ void RedisRoomDirectory::Run() {
       Lost("cannot connect");
     }
     std::unique_lock lock(mutex_);
-    // Changes go out at once; the presence every 2 seconds.
-    wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_.load(); });
+    // The presence every 2 seconds (twice within a shorter time to live); a change wakes the
+    // worker at once.
+    const auto period = std::chrono::milliseconds(std::min(2000, ttl_ * 500));
+    wake_.wait_for(lock, period, [this] { return stop_.load() || dirty_; });
   }
 }
 
@@ -198,6 +201,7 @@ void RedisRoomDirectory::Refresh(Connection& c) {
     std::lock_guard lock(mutex_);
     rooms = rooms_;
     removed = removed_;
+    dirty_ = false;
   }
   const std::string ttl = std::to_string(ttl_);
   std::vector<std::vector<std::string>> commands;
@@ -248,7 +252,6 @@ bool ReadRemote(redisReply* r, engine::net::RoomDirectory::Remote& out) {
 
 bool RedisRoomDirectory::ReserveRandom(const std::string& lobby, const Properties& expected, int maxPlayers,
                                        const std::string& version, Remote& out) {
-  Connection& c = Query();
   std::vector<std::string> args = {"EVAL", kReserveScript, "0", lobby, version, std::to_string(maxPlayers), serverId_,
                                    std::to_string(seed_ + counter_), std::to_string(ttl_),
                                    fmt::format("{}-{}-{}", serverId_, seed_, ++counter_)};
@@ -256,21 +259,17 @@ bool RedisRoomDirectory::ReserveRandom(const std::string& lobby, const Propertie
     args.push_back(key);
     args.push_back(DirectoryValue(value));
   }
-  redisReply* r = c.Command(args);
-  if (!r) {
-    Lost("a query failed");
-    return false;
-  }
-  Found();
-  const bool ok = ReadRemote(r, out);
-  freeReplyObject(r);
-  return ok;
+  return Reserve(args, out);
 }
 
 bool RedisRoomDirectory::ReserveNamed(const std::string& name, Remote& out) {
-  Connection& c = Query();
-  redisReply* r = c.Command({"EVAL", kReserveNamedScript, "0", name, serverId_, fmt::format("{}-{}-{}", serverId_, seed_, ++counter_),
-                             std::to_string(ttl_)});
+  return Reserve({"EVAL", kReserveNamedScript, "0", name, serverId_, fmt::format("{}-{}-{}", serverId_, seed_, ++counter_),
+                  std::to_string(ttl_)},
+                 out);
+}
+
+bool RedisRoomDirectory::Reserve(const std::vector<std::string>& script, Remote& out) {
+  redisReply* r = Query().Command(script);
   if (!r) {
     Lost("a query failed");
     return false;
@@ -294,7 +293,7 @@ bool RedisRoomDirectory::RedeemTicket(const std::string& room, const std::string
   return ok;
 }
 
-std::vector<RoomInfo> RedisRoomDirectory::List(const std::string& lobby) {
+std::vector<RoomInfo> RedisRoomDirectory::List(const std::string& lobby, const std::string& version) {
   std::vector<RoomInfo> out;
   Connection& c = Query();
   redisReply* names = c.Command({"SMEMBERS", "drivo:lobby:" + lobby});
@@ -318,7 +317,7 @@ std::vector<RoomInfo> RedisRoomDirectory::List(const std::string& lobby) {
         if (h->element[i]->type == REDIS_REPLY_STRING && h->element[i + 1]->type == REDIS_REPLY_STRING)
           fields[h->element[i]->str] = h->element[i + 1]->str;
     freeReplyObject(h);
-    if (fields.empty() || fields["server"] == serverId_) continue;
+    if (fields.empty() || fields["server"] == serverId_ || fields["version"] != version) continue;
     redisReply* alive = c.Command({"EXISTS", "drivo:server:" + fields["server"]});
     const bool up = alive && alive->type == REDIS_REPLY_INTEGER && alive->integer == 1;
     if (alive) freeReplyObject(alive);

@@ -1,7 +1,7 @@
 #pragma once
 // The shared room directory of a drivo-rooms cluster, kept in Redis: every server's presence,
 // its rooms and their match keys live under a time to live that the server refreshes every
-// 2 seconds, so a server that dies takes its rooms with it. A random join that finds nothing
+// 2 seconds (twice within a shorter one), so a server that dies takes its rooms with it. A random join that finds nothing
 // here reserves a place in a room elsewhere in one Lua script and hands the client a one-use
 // ticket. Writes run on a worker thread, off the relay loop; when Redis is lost the server logs
 // it once, goes on with its own rooms, and registers them again when Redis comes back.
@@ -29,7 +29,7 @@ class RedisRoomDirectory : public engine::net::RoomDirectory {
   bool ReserveRandom(const std::string& lobby, const engine::net::Properties& expected, int maxPlayers,
                      const std::string& version, Remote& out) override;
   bool ReserveNamed(const std::string& name, Remote& out) override;
-  std::vector<engine::net::RoomInfo> List(const std::string& lobby) override;
+  std::vector<engine::net::RoomInfo> List(const std::string& lobby, const std::string& version) override;
   bool RedeemTicket(const std::string& room, const std::string& ticket) override;
 
   /// Whether the last call reached Redis.
@@ -46,6 +46,8 @@ class RedisRoomDirectory : public engine::net::RoomDirectory {
   void Run();
   void Refresh(Connection& c);
   Connection& Query();
+  // Runs a reserving script; its answer names the room's server and the ticket.
+  bool Reserve(const std::vector<std::string>& script, Remote& out);
   void Lost(const std::string& why);
   void Found();
 
@@ -62,6 +64,7 @@ class RedisRoomDirectory : public engine::net::RoomDirectory {
   std::condition_variable wake_;
   std::map<std::string, Entry> rooms_;   // this server's rooms as last published
   std::vector<std::string> removed_;     // rooms to take out of the directory
+  bool dirty_ = false;                   // published since the last write
   std::unique_ptr<Connection> query_;    // the relay loop's own connection
   std::thread worker_;
   unsigned long counter_ = 0;

@@ -7,7 +7,7 @@
 //   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
 //   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
 //   {"waitWidget": PATH, "text": TEXT, "timeout": S}   (until its text reads TEXT)
-//   {"waitLine": TEXT, "timeout": S}   (until a timeline line written since the step began holds TEXT)
+//   {"waitLine": TEXT, "timeout": S}   (until a timeline line written since the step before ended holds TEXT)
 //   {"walkTo": PATH, "within": M, "timeout": S}
 //   {"tapThumb": NAME, "timeout": S}
 //   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}

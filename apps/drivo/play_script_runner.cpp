@@ -45,6 +45,8 @@ void PlayScriptRunner::Finish(const std::string& outcome) {
   const Step& s = script_.steps[next_];
   lines_.emplace_back(engine::LogType::Log,
                       TimelineLine(now_, engine::Format("Step {0} ({1}) {2}", static_cast<int>(next_ + 1), s.Describe(), outcome)));
+  // What the finished step caused belongs to the next step's wait, even in the same frame.
+  lineMark_ = timeline_.size();
   ++next_;
   started_ = false;
   awaitingAction_ = false;
@@ -77,7 +79,6 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
     if (!started_) {
       started_ = true;
       startTime_ = now_;
-      lineMark_ = timeline_.size();
       phase_ = 0;
       player_.Begin();
     }

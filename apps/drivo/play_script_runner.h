@@ -52,8 +52,8 @@ class PlayScriptRunner {
 
   PlayScript script_;
   std::string name_;
-  /// Timeline lines written so far (what waitLine looks through) and the count when the
-  /// current step began.
+  /// Timeline lines written so far (what waitLine looks through) and the count when the step
+  /// before the current one finished.
   std::vector<std::string> timeline_;
   std::size_t lineMark_ = 0;
   int sink_ = 0;

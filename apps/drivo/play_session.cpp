@@ -257,16 +257,6 @@ int PlaySession(const SessionOptions& options) {
   services.SetRecordFile(save / kGameServicesRecord);
   RegisterGameTypes();
   LocalAdNetwork::Reset();
-  // Where the game's online connection goes.
-  if (options.rooms.empty()) {
-    engine::net::RoomClient::UseInProcessServer();
-  } else {
-    const std::size_t colon = options.rooms.rfind(':');
-    engine::net::RoomClient::UseServer(options.rooms.substr(0, colon), std::atoi(options.rooms.c_str() + colon + 1));
-  }
-  engine::net::RoomClient::UseLockstep(options.lockstep);
-  // Against a real server the frames keep to real time (a lockstep run waits for its slots).
-  const bool realTime = !options.rooms.empty() && options.lockstep < 0;
 
   SessionRecord settings;
   if (replay) {
@@ -292,6 +282,16 @@ int PlaySession(const SessionOptions& options) {
     record << settings.HeaderLine() << '\n';
   }
   const bool hashing = replay || record.is_open() || hashes.is_open();
+  // Where the game's online connection goes.
+  if (options.rooms.empty()) {
+    engine::net::RoomClient::UseInProcessServer();
+  } else {
+    const std::size_t colon = options.rooms.rfind(':');
+    engine::net::RoomClient::UseServer(options.rooms.substr(0, colon), std::atoi(options.rooms.c_str() + colon + 1));
+  }
+  engine::net::RoomClient::UseLockstep(options.lockstep);
+  // Against a real server the frames keep to real time (a lockstep run waits for its slots).
+  const bool realTime = !options.rooms.empty() && options.lockstep < 0;
 
   engine::World::Settings worldSettings;
   worldSettings.frameTime = 1.0f / settings.frameRate;

@@ -150,6 +150,8 @@ EnetServerHost::~EnetServerHost() {
 void EnetServerHost::Service(int timeoutMs) {
   if (!host_) return;
   auto* host = static_cast<ENetHost*>(host_);
+  core_->SetTime(Seconds());
+  core_->Poll();
   ENetEvent e;
   int wait = timeoutMs;
   while (enet_host_service(host, &e, static_cast<enet_uint32>(wait)) > 0) {

@@ -117,6 +117,7 @@ void InProcessServer::Pump() {
   pumping_ = true;
   const double now = Now();
   core_->SetTime(now);
+  core_->Poll();
   while (!inFlight_.empty() && inFlight_.front().due <= now) {
     InFlight f = std::move(inFlight_.front());
     inFlight_.pop_front();

@@ -17,6 +17,14 @@ struct InstantiationInfo {
   int timestamp = 0;
 };
 
+/// A component of a network-instantiated object that wants to know who made it; told once the
+/// object stands, on every copy.
+class NetworkInstantiated {
+ public:
+  virtual ~NetworkInstantiated() = default;
+  virtual void OnNetworkInstantiate(const InstantiationInfo& info) = 0;
+};
+
 class RoomCallbacks {
  public:
   virtual ~RoomCallbacks() = default;

@@ -21,6 +21,16 @@ namespace engine::net {
 namespace {
 constexpr int kViewsPerActor = 1000;
 
+// A player as PlayerInfo and PlayerEntered give it: actor, nickname, user id, properties.
+NetPlayer PlayerFrom(const NetMessage& m) {
+  NetPlayer p;
+  p.actorNumber = m.Int(0);
+  p.nickName = m.Text(1);
+  p.userId = m.Text(2);
+  p.customProperties = m.Props(3);
+  return p;
+}
+
 struct ProcessSettings {
   std::string host;  // empty: in-process
   int port = 0;
@@ -235,6 +245,16 @@ void RoomClient::SetLocalPlayerProperties(const Properties& changes) {
   if (IsConnected()) SendMessage(NetMessage(Op::SetPlayerProps, {local_.actorNumber, changes}), true);
 }
 
+bool RoomClient::SetPlayerProperties(int actorNumber, const Properties& changes) {
+  if (actorNumber == local_.actorNumber) {
+    SetLocalPlayerProperties(changes);
+    return true;
+  }
+  if (!InRoom() || !FindPlayer(actorNumber)) return false;
+  SendMessage(NetMessage(Op::SetPlayerProps, {actorNumber, changes}), true);
+  return true;
+}
+
 bool RoomClient::IsMasterClient() const { return room_ && room_->masterClientId == local_.actorNumber; }
 
 bool RoomClient::SetMasterClient(int actorNumber) {
@@ -310,6 +330,8 @@ GameObject* RoomClient::MakeNetworkObject(int owner, const std::string& prefabNa
   view->viewID = viewID;
   view->SetOwner(owner);
   view->instantiated_ = true;
+  const InstantiationInfo info{owner, view, serverTime_};
+  for (NetworkInstantiated* told : go->GetComponentsInChildren<NetworkInstantiated>()) told->OnNetworkInstantiate(info);
   return go;
 }
 
@@ -428,15 +450,7 @@ void RoomClient::Handle(const std::vector<std::uint8_t>& bytes) {
       const std::vector<RoomInfo> list = std::exchange(roomList_, {});
       return Notify([&list](RoomCallbacks& l) { l.OnRoomListUpdate(list); });
     }
-    case Op::PlayerInfo: {
-      NetPlayer p;
-      p.actorNumber = m.Int(0);
-      p.nickName = m.Text(1);
-      p.userId = m.Text(2);
-      p.customProperties = m.Props(3);
-      pendingPlayers_.push_back(std::move(p));
-      return;
-    }
+    case Op::PlayerInfo: pendingPlayers_.push_back(PlayerFrom(m)); return;
     case Op::Joined: {
       local_.actorNumber = m.Int(0);
       NetRoom room;
@@ -495,11 +509,7 @@ void RoomClient::Handle(const std::vector<std::uint8_t>& bytes) {
   }
   switch (m.op) {
     case Op::PlayerEntered: {
-      NetPlayer p;
-      p.actorNumber = m.Int(0);
-      p.nickName = m.Text(1);
-      p.userId = m.Text(2);
-      p.customProperties = m.Props(3);
+      NetPlayer p = PlayerFrom(m);
       if (FindPlayer(p.actorNumber)) return;
       players_.push_back(p);
       RefreshRoster();

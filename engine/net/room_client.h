@@ -122,6 +122,9 @@ class RoomClient : public WorldSystem {
   void SetUserId(const std::string& userId) { local_.userId = userId; }
   /// Sets the local player's properties (merged; kept for the next room outside one).
   void SetLocalPlayerProperties(const Properties& changes);
+  /// Sets another player's properties in the room (merged); false outside a room or for an
+  /// actor not here. Every player hears OnPlayerPropertiesUpdate with the local player as sender.
+  bool SetPlayerProperties(int actorNumber, const Properties& changes);
   /// 0 offline.
   int LocalActorNumber() const { return local_.actorNumber; }
   bool IsMasterClient() const;

@@ -1,7 +1,11 @@
 #include "engine/net/room_server.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <regex>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -13,6 +17,11 @@ namespace {
 // Views a player instantiates take ids in its own block; ids below the first block are the
 // scene's (owned by the room, spoken for by the master client).
 constexpr int kViewsPerActor = 1000;
+
+NetMessage InfoMessage(const RoomInfo& info) {
+  return NetMessage(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
+                                   info.customProperties, info.removedFromList});
+}
 
 bool IsVersion(const std::string& v) {
   static const std::regex pattern("[0-9]{1,6}\\.[0-9]{1,6}");
@@ -82,12 +91,79 @@ struct RoomServer::Room {
     bool reliable;
   };
   std::map<int, std::vector<Held>> held;
+  bool lockstepFull = false;
+};
+
+// Directory lookups wait on the network; one thread does them in order, the relay loop takes up
+// their answers.
+struct RoomServer::Worker {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::pair<int, std::function<std::function<void(Peer&)>()>>> jobs;
+  std::deque<std::pair<int, std::function<void(Peer&)>>> answers;
+  bool stop = false;
+  std::thread thread;
 };
 
 RoomServer::RoomServer(RoomServerOptions options, SendFn send)
     : options_(std::move(options)), send_(std::move(send)), rng_(options_.seed) {}
 
-RoomServer::~RoomServer() = default;
+RoomServer::~RoomServer() { StopWorker(); }
+
+void RoomServer::StopWorker() {
+  if (!worker_) return;
+  {
+    std::lock_guard lock(worker_->mutex);
+    worker_->stop = true;
+  }
+  worker_->wake.notify_all();
+  worker_->thread.join();
+  worker_.reset();
+}
+
+void RoomServer::SetDirectory(RoomDirectory* directory) {
+  StopWorker();
+  directory_ = directory;
+  if (!directory_) return;
+  worker_ = std::make_unique<Worker>();
+  Worker* w = worker_.get();
+  w->thread = std::thread([w] {
+    std::unique_lock lock(w->mutex);
+    while (!w->stop) {
+      if (w->jobs.empty()) {
+        w->wake.wait(lock);
+        continue;
+      }
+      auto [peer, job] = std::move(w->jobs.front());
+      w->jobs.pop_front();
+      lock.unlock();
+      std::function<void(Peer&)> answer = job();
+      lock.lock();
+      w->answers.emplace_back(peer, std::move(answer));
+    }
+  });
+}
+
+void RoomServer::Defer(int peer, std::function<std::function<void(Peer&)>()> lookup) {
+  {
+    std::lock_guard lock(worker_->mutex);
+    worker_->jobs.emplace_back(peer, std::move(lookup));
+  }
+  worker_->wake.notify_all();
+}
+
+void RoomServer::Poll() {
+  if (!worker_) return;
+  std::deque<std::pair<int, std::function<void(Peer&)>>> answers;
+  {
+    std::lock_guard lock(worker_->mutex);
+    answers.swap(worker_->answers);
+  }
+  for (auto& [id, answer] : answers) {
+    auto it = peers_.find(id);
+    if (it != peers_.end() && answer) answer(*it->second);
+  }
+}
 
 void RoomServer::SetPublicAddress(std::string host, int port) {
   publicHost_ = std::move(host);
@@ -252,8 +328,7 @@ void RoomServer::PublishRoom(Room& room, bool removed) {
   RoomInfo info = InfoOf(room);
   info.removedFromList = removed;
   if (directory_) directory_->Publish(room.lobby, info, room.version, room.lobbyKeys, removed);
-  const NetMessage entry(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
-                                        info.customProperties, removed});
+  const NetMessage entry = InfoMessage(info);
   const NetMessage end(Op::RoomListEnd, {});
   for (auto& [id, p] : peers_) {
     if (!p->inLobby || p->room || p->lobby != room.lobby) continue;
@@ -265,15 +340,16 @@ void RoomServer::PublishRoom(Room& room, bool removed) {
 void RoomServer::SendRoomList(Peer& peer, const std::string& lobby) {
   for (const auto& room : rooms_) {
     if (room->persistent || !room->visible || room->lobby != lobby || room->version != peer.version) continue;
-    const RoomInfo info = InfoOf(*room);
-    Reply(peer, NetMessage(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
-                                          info.customProperties, false}));
+    Reply(peer, InfoMessage(InfoOf(*room)));
   }
-  if (directory_)
-    for (const RoomInfo& info : directory_->List(lobby))
-      Reply(peer, NetMessage(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
-                                            info.customProperties, false}));
-  Reply(peer, NetMessage(Op::RoomListEnd, {}));
+  if (!directory_) return Reply(peer, NetMessage(Op::RoomListEnd, {}));
+  Defer(peer.id, [this, lobby, version = peer.version]() -> std::function<void(Peer&)> {
+    std::vector<RoomInfo> remote = directory_->List(lobby, version);
+    return [this, remote = std::move(remote)](Peer& p) {
+      for (const RoomInfo& info : remote) Reply(p, InfoMessage(info));
+      Reply(p, NetMessage(Op::RoomListEnd, {}));
+    };
+  });
 }
 
 void RoomServer::ElectMaster(Room& room) {
@@ -317,6 +393,7 @@ void RoomServer::Enter(Peer& peer, Room& room, bool created) {
   for (const Room::Kept& kept : room.kept) SendBytes(peer.id, kept.bytes, true);
   if (options_.lockstep > 0) Reply(peer, NetMessage(Op::FrameGo, {room.frame}));
   PublishRoom(room, false);
+  CheckLockstep(room);
 }
 
 void RoomServer::Leave(Peer& peer, bool notifySelf) {
@@ -349,6 +426,10 @@ void RoomServer::Leave(Peer& peer, bool notifySelf) {
 
 void RoomServer::CheckLockstep(Room& room) {
   if (options_.lockstep <= 0 || room.members.empty()) return;
+  // Frames wait until all the slots are in (so every run joins at the same frames); once they
+  // were, a slot that leaves no longer holds the others up.
+  if (static_cast<int>(room.members.size()) >= options_.lockstep) room.lockstepFull = true;
+  if (!room.lockstepFull) return;
   // Every player present has ended the frame: what they sent in it goes out in slot order.
   for (const Room::Member& m : room.members) {
     auto it = room.ended.find(m.actor);
@@ -400,13 +481,21 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
         const std::string& ticket = m.Text(3);
         const std::size_t bar = ticket.find('|');
         const std::string roomName = bar == std::string::npos ? std::string() : ticket.substr(0, bar);
-        Room* target = FindRoom(roomName);
-        if (!target || !directory_ || !directory_->RedeemTicket(roomName, ticket)) {
+        if (!FindRoom(roomName) || !directory_) {
           Drop(peer, "a ticket that is not valid here");
           return Fail(peer, Op::JoinRoom, ErrorCode::GameDoesNotExist, "ticket not valid");
         }
-        target->reserved = std::max(0, target->reserved - 1);
-        Enter(peer, *target, false);
+        Defer(peer.id, [this, roomName, ticket]() -> std::function<void(Peer&)> {
+          const bool valid = directory_->RedeemTicket(roomName, ticket);
+          return [this, roomName, valid](Peer& p) {
+            Room* target = FindRoom(roomName);
+            if (!valid || !target || p.room) {
+              Drop(p, "a ticket that is not valid here");
+              return Fail(p, Op::JoinRoom, ErrorCode::GameDoesNotExist, "ticket not valid");
+            }
+            Enter(p, *target, false);
+          };
+        });
       }
       return;
     }
@@ -444,10 +533,15 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
         std::uniform_int_distribution<std::size_t> pick(0, fits.size() - 1);
         return Enter(peer, *fits[pick(rng_)], false);
       }
-      RoomDirectory::Remote remote;
-      if (directory_ && directory_->ReserveRandom(lobby, expected, maxPlayers, peer.version, remote))
-        return Reply(peer, NetMessage(Op::Moved, {remote.host, remote.port, remote.ticket}));
-      return Fail(peer, Op::JoinRandom, ErrorCode::NoRandomMatchFound, "no match found");
+      if (!directory_) return Fail(peer, Op::JoinRandom, ErrorCode::NoRandomMatchFound, "no match found");
+      return Defer(peer.id, [this, lobby, expected, maxPlayers, version = peer.version]() -> std::function<void(Peer&)> {
+        RoomDirectory::Remote remote;
+        const bool found = directory_->ReserveRandom(lobby, expected, maxPlayers, version, remote);
+        return [this, found, remote](Peer& p) {
+          if (!found) return Fail(p, Op::JoinRandom, ErrorCode::NoRandomMatchFound, "no match found");
+          Reply(p, NetMessage(Op::Moved, {remote.host, remote.port, remote.ticket}));
+        };
+      });
     }
     case Op::CreateRoom: {
       if (room) return Fail(peer, Op::CreateRoom, ErrorCode::OperationNotAllowedInCurrentState, "in a room");
@@ -487,10 +581,15 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       if (room) return Fail(peer, Op::JoinRoom, ErrorCode::OperationNotAllowedInCurrentState, "in a room");
       Room* target = FindRoom(m.Text(0));
       if (!target) {
-        RoomDirectory::Remote remote;
-        if (directory_ && directory_->ReserveNamed(m.Text(0), remote))
-          return Reply(peer, NetMessage(Op::Moved, {remote.host, remote.port, remote.ticket}));
-        return Fail(peer, Op::JoinRoom, ErrorCode::GameDoesNotExist, "no such room");
+        if (!directory_) return Fail(peer, Op::JoinRoom, ErrorCode::GameDoesNotExist, "no such room");
+        return Defer(peer.id, [this, name = m.Text(0)]() -> std::function<void(Peer&)> {
+          RoomDirectory::Remote remote;
+          const bool found = directory_->ReserveNamed(name, remote);
+          return [this, found, remote](Peer& p) {
+            if (!found) return Fail(p, Op::JoinRoom, ErrorCode::GameDoesNotExist, "no such room");
+            Reply(p, NetMessage(Op::Moved, {remote.host, remote.port, remote.ticket}));
+          };
+        });
       }
       if (!target->persistent && target->version != peer.version)
         return Fail(peer, Op::JoinRoom, ErrorCode::GameDoesNotExist, "no such room");

@@ -41,8 +41,8 @@ class RoomDirectory {
                              const std::string& version, Remote& out) = 0;
   /// A room by name on another server, with a place reserved.
   virtual bool ReserveNamed(const std::string& name, Remote& out) = 0;
-  /// The rooms of a lobby on the other servers.
-  virtual std::vector<RoomInfo> List(const std::string& lobby) = 0;
+  /// The rooms of a lobby on the other servers, of that game version.
+  virtual std::vector<RoomInfo> List(const std::string& lobby, const std::string& version) = 0;
   /// Takes a ticket a joiner shows for a room here; true once per ticket issued for that room.
   virtual bool RedeemTicket(const std::string& room, const std::string& ticket) = 0;
 };
@@ -91,8 +91,11 @@ class RoomServer {
 
   /// A room that stays when empty, joined by name (the loopback room of tests).
   void OpenRoom(const std::string& name);
-  /// Plugs in a shared directory (null: embedded, this server alone).
-  void SetDirectory(RoomDirectory* directory) { directory_ = directory; }
+  /// Plugs in a shared directory (null: embedded, this server alone). Its lookups run on a
+  /// worker thread of the server, off the relay loop; their answers are taken up by Poll.
+  void SetDirectory(RoomDirectory* directory);
+  /// Runs the answers of the directory that came back (the relay loop calls it every turn).
+  void Poll();
   /// Where this server is reached, for tickets others hand out.
   void SetPublicAddress(std::string host, int port);
 
@@ -126,6 +129,10 @@ class RoomServer {
   bool OverBudget(Peer& peer, std::size_t bytes);
   RoomInfo InfoOf(const Room& room) const;
   void CheckLockstep(Room& room);
+  // Runs `lookup` on the directory's worker; what it returns runs later in Poll, for the peer
+  // if it is still connected.
+  void Defer(int peer, std::function<std::function<void(Peer&)>()> lookup);
+  void StopWorker();
   // Sends a relayed message now, or in lockstep once the frame ends.
   void Relay(Room& room, int sender, int peer, const std::vector<std::uint8_t>& bytes, bool reliable);
 
@@ -140,6 +147,8 @@ class RoomServer {
   std::string publicHost_;
   int publicPort_ = 0;
   RoomServerStats stats_;
+  struct Worker;
+  std::unique_ptr<Worker> worker_;
 };
 
 }  // namespace engine::net

@@ -63,6 +63,9 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"driveTo": "", "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
       {R"({"steps": [{"waitWidget": "a", "text": "Easy", "optional": true, "elseSkip": 2}, {"wait": 1}]})", ""},
       {R"({"steps": [{"waitWidget": "a", "text": 3}]})", "waitWidget: text not a string"},
+      {R"({"steps": [{"waitLine": "Game saved", "timeout": 5}, {"waitLine": "joined"}]})", ""},
+      {R"({"steps": [{"waitLine": ""}]})", "waitLine: not a name"},
+      {R"({"steps": [{"waitLine": "a", "text": "b"}]})", "unknown member \"text\" of waitLine"},
       {R"({"steps": [{"wait": 1, "elseSkip": -1}]})", "\"elseSkip\" is not a count of steps"},
       {R"({"steps": [{"driveTo": 3, "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
   };
@@ -151,6 +154,22 @@ TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
       EXPECT_EQ(e.message.rfind("[", 0), 0u) << e.message;
     }
   }
+}
+
+// A wait for a timeline line ends with the first line holding its text written since the step
+// before ended (the purchase's save, written in the click's frame); one that never comes fails at
+// its timeout.
+TEST_F(ScriptSessionTest, AWaitForATimelineLineEndsWhenTheLineIsWritten) {
+  engine::LogCapture log;
+  ASSERT_EQ(drivo::RunSession(Session(R"(
+      {"waitWidget": "Canvas/Shop/Panel/Coins/Buy", "timeout": 3},
+      {"click": "Canvas/Shop/Panel/Coins/Buy"},
+      {"waitLine": "Game saved", "timeout": 3},
+      {"waitLine": "Scene \"shop_test\" loaded", "timeout": 0.5, "optional": true},
+      {"quit": true})", saveA)), 0);
+  EXPECT_EQ(log.Count("Step 3 (wait for a timeline line with \"Game saved\") done"), 1);
+  // The scene's line came long before.
+  EXPECT_EQ(log.Count("Step 4 (wait for a timeline line with \"Scene \"shop_test\" loaded\") skipped: no timeline line"), 1);
 }
 
 // A widget's text decides a branch: the optional wait that fails passes over the steps it names.
