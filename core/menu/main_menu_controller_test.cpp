@@ -329,9 +329,10 @@ TEST_F(MainMenuTest, PlayLoadsTheGameSceneThroughTheLoadingScene) {
     if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
   }
   EXPECT_EQ(scenes, (std::vector<std::string>{"main_menu", "loading", "play"}));
-  // The city holds types this test does not register (tests/play plays it whole); the patch
-  // notes find no version of an earlier run.
+  // The city holds types this test does not register (tests/play plays it whole), so references
+  // to them dangle too; the patch notes find no version of an earlier run.
   EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "unknown component type") +
+                                                   log.Count(engine::LogType::Error, "dangling reference") +
                                                    log.Count(engine::LogType::Error, "Wrond version format. No stored version"));
   EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
 }
