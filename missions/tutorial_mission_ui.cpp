@@ -56,10 +56,11 @@ void TutorialMissionUI::NextStage() {
 }
 
 void TutorialMissionUI::ShowStage(int index) {
-  if (index < 0 || index >= static_cast<int>(stages.size()) || !stages[index]) return;
-  // At most the current stage shows.
-  for (const auto& other : stages)
-    if (other && other.Get() != stages[index].Get()) other->gameObject().SetActive(false);
+  const bool exists = index >= 0 && index < static_cast<int>(stages.size()) && stages[index];
+  // At most the current stage shows; past the last one, none.
+  for (int i = 0; i < static_cast<int>(stages.size()); ++i)
+    if (stages[i] && i != index) stages[i]->gameObject().SetActive(false);
+  if (!exists) return;
   TutorialMissionStage& stage = *stages[index];
   stage.gameObject().SetActive(true);
   stage.StartStage();

@@ -38,6 +38,17 @@ POINTS = {
     "NewGarageCarSpawn": ([-10.0, 0.6, 57.0], -90),
 }
 
+# where the default play walks around the mission car at the pump (the car stands on the
+# station's place heading north, its filler on the right behind the rear door)
+WALK = {
+    "Pump": [-118.0, 0.0, 25.0],
+    "BehindCar": [-118.6, 0.0, 20.6],
+    "FillerSide": [-116.3, 0.0, 24.0],
+    "PumpCorner": [-115.0, 0.0, 24.0],
+    "PumpSide": [-115.2, 0.0, 25.8],
+    "DriverSide": [-120.2, 0.0, 25.4],
+}
+
 TEXTS = [
     # first launch: objectives, greeting, default name and the stages' dialogs
     ("target_open_driver_door", "Open the driver's door", "Откройте водительскую дверь"),
@@ -200,7 +211,8 @@ def service_station(mk):
 
 def objects(mk):
     station, _ = service_station(mk)
-    return [{"name": ROOT, "children": [point(n) for n in POINTS]}, station]
+    walk = {"name": "Walk", "children": [{"name": n, "position": at} for n, at in WALK.items()]}
+    return [{"name": ROOT, "children": [point(n) for n in POINTS] + [walk]}, station]
 
 
 def amend(objects, mk):
