@@ -3,6 +3,7 @@
 // stage tasks at the gas station and its end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,12 +15,14 @@
 #include "core/game_state.h"
 #include "core/global_events.h"
 #include "core/player_coins.h"
+#include "core/static_camera.h"
 #include "core/scenes/game_controller.h"
 #include "driving/car_enter_thumb.h"
 #include "driving/car_part.h"
 #include "driving/car_part_thumb.h"
 #include "driving/interactive_car_part.h"
 #include "driving/interactive_thumb_controller.h"
+#include "driving/play_scene_services.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -31,6 +34,7 @@
 #include "missions/game_tutorial_mission.h"
 #include "missions/tutorial_mission_stage.h"
 #include "missions/tutorial_mission_ui.h"
+#include "ownership/car_service_common.h"
 #include "ownership/garage.h"
 #include "tests/play/city_test_support.h"
 #include "ui/camera_target_v2.h"
@@ -264,6 +268,90 @@ TEST_F(CityTutorialsTest, TheTutorialGuidesThroughTheGasStationAndItsEndGivesThe
   EXPECT_TRUE(BackButton::IsActive);
   EXPECT_TRUE(station.showHelpTargets);
   EXPECT_EQ(GameController::Instance()->CurrentCar.gameObject.Get(), mission.OriginPlayerCar.gameObject.Get());
+}
+
+TEST_F(CityTutorialsTest, TheTourWaitsAtEachPlaceForItsDistanceAndPaysAtTheEnd) {
+  FirstStart();
+  LoadCity();
+  world_.StepSeconds(1);
+  GameTutorialMission& mission = Guided();
+  mission.ShowEnterUI();
+  mission.ui->OnStartMission();
+  world_.StepSeconds(1.5f);
+  ASSERT_TRUE(mission.Started());
+  TutorialMissionUI& ui = *mission.missionUI();
+  GameController* driver = GameController::Instance();
+  const CarManagerCar car = mission.MissionPlayerCar;
+  for (int i = 0; i < 3; ++i) ui.NextStage();
+  PassDialogs(ui);
+  // Puts the car (or the player on foot, measured at the camera) that far from a place, beside
+  // it, and lets 0.5 s pass.
+  auto standOff = [&](engine::Transform& who, engine::Transform& place, float distance) {
+    const bool body = &who == car.transform.Get();
+    if (body) car.rigidbody->isKinematic = true;
+    who.SetPosition(engine::Vector3(place.Position().x + distance, who.Position().y, place.Position().z));
+    world_.Step();
+    StaticCamera::UpdateCamera();
+    const engine::Vector3 from = body ? who.Position() : StaticCamera::Transform()->Position();
+    const float dy = from.y - place.Position().y;
+    const float across = std::sqrt(distance * distance - dy * dy);
+    const engine::Vector3 shift(place.Position().x + across - from.x, 0, place.Position().z - from.z);
+    who.SetPosition(who.Position() + shift);
+    world_.StepSeconds(0.5f);
+    if (body) car.rigidbody->isKinematic = false;
+  };
+  struct Case {
+    int stage;
+    bool onFoot;
+    engine::Transform* place;
+    float notYet, reached;
+  };
+  const std::vector<Case> places = {
+      {3, false, mission.carShowroomRoutePoint.Get(), 20.0f, 19.99f},
+      {4, true, mission.viewCarTargetPoint.Get(), 5.0f, 4.99f},
+      {5, true, mission.carShowRoomExitTargetPoint.Get(), 5.0f, 4.99f},
+  };
+  for (const Case& c : places) {
+    ASSERT_EQ(ui.CurrentStage(), c.stage);
+    ASSERT_EQ(driver->IsPlayerInCar(), !c.onFoot) << c.stage;
+    engine::Transform& who = c.onFoot ? *PlaySceneServices::Player() : *car.transform;
+    standOff(who, *c.place, c.notYet);
+    EXPECT_EQ(ui.CurrentStage(), c.stage);
+    standOff(who, *c.place, c.reached);
+    world_.StepSeconds(c.onFoot ? 0.5f : 3.5f);
+    EXPECT_EQ(ui.CurrentStage(), c.stage + 1) << c.stage;
+    PassDialogs(ui);
+  }
+  // Out of the show-room: back in the car at its place.
+  world_.StepSeconds(3.5f);
+  EXPECT_TRUE(driver->IsPlayerInCar());
+  EXPECT_EQ(ui.CurrentStage(), 7);
+  PassDialogs(ui);
+  // The service: entered within 5 m, left by its exit button, the next stage 1.5 s later.
+  standOff(*car.transform, *mission.carServiceRoutePoint, 4.99f);
+  EXPECT_TRUE(mission.carService->IsCarInService());
+  world_.StepSeconds(3.5f);
+  EXPECT_EQ(ui.CurrentStage(), 8);
+  PassDialogs(ui);
+  mission.carService->ExitService();
+  world_.StepSeconds(1.4f);
+  EXPECT_EQ(ui.CurrentStage(), 8);
+  world_.StepSeconds(0.2f);
+  EXPECT_EQ(ui.CurrentStage(), 9);
+  PassDialogs(ui);
+  // The new garage, then the last stage wins and pays once.
+  const int coins = PlayerCoins::Coins();
+  standOff(*car.transform, *mission.newGarageRoutePoint, 4.99f);
+  EXPECT_EQ(ui.CurrentStage(), 10);
+  PassDialogs(ui);
+  world_.StepSeconds(2);
+  EXPECT_FALSE(mission.Started());
+  EXPECT_EQ(PlayerCoins::Coins(), coins + 10000);
+  EXPECT_EQ(GameData::GetInt("game_tutorial_mission_completed"), 1);
+  EXPECT_TRUE(BackButton::IsActive);
+  EXPECT_EQ(StageLines().size(), 8u);  // the three skipped by NextStage were never completed
+  EXPECT_TRUE(driver->IsPlayerInCar());
+  EXPECT_EQ(driver->CurrentCar.gameObject.Get(), mission.OriginPlayerCar.gameObject.Get());
 }
 
 }  // namespace
