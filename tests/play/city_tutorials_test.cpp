@@ -354,4 +354,19 @@ TEST_F(CityTutorialsTest, TheTourWaitsAtEachPlaceForItsDistanceAndPaysAtTheEnd) 
   EXPECT_EQ(driver->CurrentCar.gameObject.Get(), mission.OriginPlayerCar.gameObject.Get());
 }
 
+TEST_F(CityTutorialsTest, ATutorialCutShortByADisableGivesTheBackKeyAndTheHintsBack) {
+  FirstStart();
+  LoadCity();
+  world_.StepSeconds(1);
+  GameTutorialMission& mission = Guided();
+  mission.ShowEnterUI();
+  mission.ui->OnStartMission();
+  world_.StepSeconds(1.5f);
+  ASSERT_TRUE(mission.Started());
+  ASSERT_FALSE(BackButton::IsActive);
+  mission.gameObject().SetActive(false);
+  EXPECT_TRUE(BackButton::IsActive);
+  EXPECT_TRUE(mission.gasStation->showHelpTargets);
+}
+
 }  // namespace
