@@ -7,7 +7,7 @@
     station (its START zone is there), out and in again around the refuel, on foot through the
     show-room, into the common service station "CarService" west of the west street and out, and to
     the 20000 garage; a screen of eleven stages (stage 1 of two dialogs, the gas station's texts).
-Both keep their logs on and ship without restart, since the first launch sets its destination
+The tour runs without city life. Both keep their logs on and ship without restart, since the first launch sets its destination
 only once. Every dialog's button moves its own stage on. The service station's site (x -224..-206,
 z -68..-52) is its own; the places the tutorial drives to are on the streets in front of the
 sites that their modules own.
@@ -238,7 +238,9 @@ def amend(objects, mk):
     p = ROOT + "/"
     guided = mk.find(objects, GUIDED)
     fields = guided["components"][0]
+    # the tour runs without traffic, so nothing stands in its way at the junctions
     fields.update({"missionID": "game_tutorial_mission", "logs": True, "restartAvailable": False,
+                   "cityLifeEnabled": False,
                    "singlePassMission": True, "doubleRewardAtFirstComplete": False, "percentChance": 0,
                    "moveMissionPlaceFirst": False, "ui": CANVAS + "/GameTutorial:GameTutorialMissionUI",
                    "uiConfig": {"name": "mission_game_tutorial", "description": "mission_game_tutorial_description"},
