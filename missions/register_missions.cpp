@@ -7,7 +7,9 @@
 #include "missions/distance_trigger.h"
 #include "missions/enter_mission_ui.h"
 #include "missions/first_launch_mission.h"
+#include "missions/first_launch_mission_ui.h"
 #include "missions/game_tutorial_mission.h"
+#include "missions/game_tutorial_mission_ui.h"
 #include "missions/girl_image_data.h"
 #include "missions/legend_controller.h"
 #include "missions/mission.h"
@@ -51,6 +53,9 @@
 #include "missions/time_trial_race_ui.h"
 #include "missions/test_drive_mission.h"
 #include "missions/trailer_transportation.h"
+#include "missions/tutorial_mission_dialog.h"
+#include "missions/tutorial_mission_stage.h"
+#include "missions/tutorial_mission_ui.h"
 #include "ownership/show_room_hooks.h"
 #include "ui/debug_screen.h"
 #include "ui/pause_ui.h"
@@ -76,6 +81,11 @@ void RegisterMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<MissionMarkerHolder>("MissionMarkerHolder");
   registry.Register<MissionHuman>("MissionHuman");
   registry.Register<FirstLaunchMission>("FirstLaunchMission");
+  registry.Register<FirstLaunchMissionUI>("FirstLaunchMissionUI");
+  registry.Register<GameTutorialMissionUI>("GameTutorialMissionUI");
+  registry.Register<TutorialMissionUI>("TutorialMissionUI");
+  registry.Register<TutorialMissionStage>("TutorialMissionStage");
+  registry.Register<TutorialMissionDialog>("TutorialMissionDialog");
   registry.Register<GameTutorialMission>("GameTutorialMission");
   registry.Register<TestDriveMission>("TestDriveMission");
   registry.Register<RaceMission>("RaceMission");

@@ -16,3 +16,12 @@ void CarManagerCar::GetAllBlinckers() {
   policeBlinkers.clear();
   for (IPoliceBlinker* bar : gameObject->GetComponentsInChildren<IPoliceBlinker>(true)) policeBlinkers.emplace_back(bar);
 }
+
+void CarManagerCar::PlaceAt(const engine::Transform& place) const {
+  if (!transform) return;
+  transform->SetPositionAndRotation(place.Position(), place.Rotation());
+  if (rigidbody && !rigidbody->isKinematic) {
+    rigidbody->SetVelocity(engine::Vector3::zero);
+    rigidbody->SetAngularVelocity(engine::Vector3::zero);
+  }
+}

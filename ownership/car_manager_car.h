@@ -8,6 +8,7 @@ namespace engine {
 class Component;
 class GameObject;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 class TuningController;
 
@@ -29,4 +30,6 @@ class CarManagerCar : public CarRecord {
   /// Finds the police light bars under the car again (inactive ones included) while it exists;
   /// a station calls it after changing the car's parts.
   void GetAllBlinckers();
+  /// Puts the car exactly on the place (position and rotation) at a stand; nothing for no car.
+  void PlaceAt(const engine::Transform& place) const;
 };

@@ -1,12 +1,14 @@
 #pragma once
-// The base of the service stations: what the rest of the game sees of a station so far
-// (whether a car is inside it, and the enter and exit events).
+// The base of the service stations: what the rest of the game sees of a station (whether a car
+// is inside it, the enter and exit events, the screen's actions and the screen).
 #include "core/i_car_service.h"
 #include "driving/car_service_events.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
 #include "engine/runtime/world_event.h"
 
+class CarServiceUI;
+class CarServiceUIActionsBase;
 class TuningController;
 namespace engine {
 class AudioClip;
@@ -29,7 +31,14 @@ class CarServiceBase : public ICarService {
   engine::Ref<engine::AudioSource> source;
   engine::AudioClip* defaultClip = nullptr;
 
+  /// The calls the station makes when the player drives in and enters; the screen.
+  engine::Ref<CarServiceUIActionsBase> uiActions;
+  engine::Ref<CarServiceUI> ui;
+
   void Describe(engine::Fields& f) override;
+  /// Takes the player's car in / lets it out; nothing in the base.
+  virtual void EnterService() {}
+  virtual void ExitService() {}
   /// On the station's source (nothing without one): a different clip playing stops, the clip and
   /// volume are set, and it starts unless already playing.
   void PlayClip(engine::AudioClip* clip, float volume);

@@ -6,6 +6,8 @@
 void CarServiceUI::Describe(engine::Fields& f) {
   f("car", car);
   f("service", service);
+  f("enterServiceUI", enterServiceUI);
+  f("servicePanel", servicePanel);
 }
 
 TuningController* CarServiceUI::ServicedCar() { return car.Get(); }

@@ -2,6 +2,7 @@
 // The service station's screen, as far as its panels need it: the car being serviced and the
 // station it belongs to.
 #include "car_model/i_car_service_ui.h"
+#include "core/gui_group.h"
 #include "engine/object/behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/fields.h"
@@ -15,6 +16,9 @@ class CarServiceUI final : public engine::Behaviour, public ICarServiceUI {
   engine::Ref<TuningController> car;
   /// The station.
   engine::Ref<CarServiceBase> service;
+  /// The panel that offers to enter the station, and the panel shown while the car is inside.
+  engine::Ref<GUIGroup> enterServiceUI;
+  engine::Ref<GUIGroup> servicePanel;
 
   void Describe(engine::Fields& f) override;
 

@@ -1,5 +1,7 @@
 #include "ownership/garage.h"
 
+#include "engine/physics/box_collider.h"
+
 #include <algorithm>
 
 #include "core/game_data.h"
@@ -156,6 +158,9 @@ void Garage::OnTriggerExit(engine::Collider& other) {
   ColliderTrigger::OnTriggerExit(other);
   // One departure per body: its last collider out.
   if (!bodies_.Exit(other)) return;
+  // A zone switched off (the first-launch tutorial does) hears everyone leave; nobody left, so
+  // the door stays as it is.
+  if (auto* zone = GetComponent<engine::BoxCollider>(); zone && !zone->Enabled()) return;
   if (IsOpened()) Close();
   onPlayerInGarageStateChanged.Raise(this, false);
 }

@@ -6,7 +6,9 @@
 #include "ownership/car_seller.h"
 #include "ownership/car_seller_ui.h"
 #include "ownership/car_service_camera.h"
+#include "ownership/car_service_common.h"
 #include "ownership/car_service_ui.h"
+#include "ownership/car_service_ui_actions_base.h"
 #include "ownership/car_show_room.h"
 #include "ownership/car_show_room_map_projectable.h"
 #include "ownership/car_show_room_marker_holder.h"
@@ -89,6 +91,8 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<CarSeller>("CarSeller");
   registry.Register<CarSellerUI>("CarSellerUI");
   registry.Register<CarServiceUI>("CarServiceUI");
+  registry.Register<CarServiceCommon>("CarServiceCommon");
+  registry.Register<CarServiceUIActionsBase>("CarServiceUIActionsBase");
   registry.Register<CarStatsUI>("CarStatsUI");
   registry.Register<CarServiceCamera>("CarServiceCamera");
 }

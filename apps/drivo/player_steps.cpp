@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "driving/button_thumb.h"
 #include "driving/interactive_thumb_button.h"
@@ -188,13 +189,27 @@ Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {
       if (!car || d < best) car = &c->transform(), best = d;
     }
   }
-  if (car)
+  // A path names one thumb: under the car first ("Chassis/Separated/DoorFL/Thumb"), else in the
+  // scene (a pump's pistol); a plain name is the first shown thumb of that name on the car.
+  auto tap = [&](ButtonThumb* thumb) -> std::optional<Result> {
+    if (!thumb || !thumb->button) return std::nullopt;
+    engine::GameObject& element = thumb->button->gameObject();
+    const std::string path = PathOf(element);
+    if (engine::Widgets::Find(path) == &element) return Act(WidgetAction::Kind::Click, path);
+    return std::nullopt;
+  };
+  if (step.target.find('/') != std::string::npos) {
+    engine::Transform* at = car ? car->Find(step.target) : nullptr;
+    if (!at)
+      if (engine::GameObject* found = engine::GameObject::Find(step.target)) at = &found->transform();
+    if (at)
+      if (auto done = tap(at->GetComponent<ButtonThumb>())) return *done;
+  } else if (car) {
     for (auto* thumb : car->gameObject().GetComponentsInChildren<ButtonThumb>()) {
-      if (thumb->gameObject().Name() != step.target || !thumb->button) continue;
-      engine::GameObject& element = thumb->button->gameObject();
-      const std::string path = PathOf(element);
-      if (engine::Widgets::Find(path) == &element) return Act(WidgetAction::Kind::Click, path);
+      if (thumb->gameObject().Name() != step.target) continue;
+      if (auto done = tap(thumb)) return *done;
     }
+  }
   if (timeUp) return Say(Answer::Fail, "no thumb " + step.target + " shown");
   return Say(Answer::Wait);
 }

@@ -39,7 +39,7 @@ Played Play(const std::filesystem::path& save) {
   drivo::SessionOptions o;
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
-  o.seconds = 400;
+  o.seconds = 650;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   int coins = -1;
   o.input = [&](int, engine::InputFeed&) {

@@ -19,7 +19,7 @@ std::vector<std::string> Timeline(const std::filesystem::path& save) {
   drivo::SessionOptions o;
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
-  o.seconds = 720;
+  o.seconds = 1200;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   EXPECT_EQ(drivo::RunSession(o), 0);
   std::vector<std::string> lines;
@@ -39,7 +39,8 @@ int Count(const std::vector<std::string>& lines, const std::string& text) {
 TEST(CitySceneryRunTest, TheDriveKnocksTheBinOverAndTheCountIsKeptAcrossRuns) {
   TempDir save, fresh;
   const auto first = Timeline(save.Path());
-  EXPECT_EQ(Count(first, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed 1"), 1);
+  // (a first run's tour of the city may knock other props over before it)
+  EXPECT_EQ(Count(first, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed "), 1);
   // The count is stored (the long drive knocks more props on its way).
   auto storedCount = [](const std::vector<std::string>& lines) {
     int stored = 0;

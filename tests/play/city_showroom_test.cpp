@@ -76,7 +76,7 @@ class ShowRoomTest : public CityTest {
     } else {
       FirstStart();
       if (beforeCity) beforeCity();
-      GameData::SetInt("first_launch_completed", 1);
+      GameData::SetInt("first_launch_mission_completed", 1);
       GameController::SetPlayerInCarSaved(false);
       LoadCity();
     }
@@ -538,7 +538,7 @@ TEST_F(ShowRoomTest, TheCarsWindowSizesItsContentAndDimsEmptySlots) {
 
 TEST_F(ShowRoomTest, ADrivenCarCountsOnceAtEachPassThroughTheEntrance) {
   FirstStart();
-  GameData::SetInt("first_launch_completed", 1);
+  GameData::SetInt("first_launch_mission_completed", 1);
   GameController::SetPlayerInCarSaved(true);
   LoadCity();
   world_.StepSeconds(1);

@@ -26,12 +26,14 @@ class CityTest : public engine::testing::ResetFixture {
     PlaySceneServices::Install({});
   }
 
-  /// The saved game before the scene loads: the menu's first car, as a first start has it.
-  void FirstStart(const std::string& car = "car_priora") {
+  /// The saved game before the scene loads: the menu's first car, as a first start has it. The
+  /// first-launch tutorial counts as done unless a test asks for it.
+  void FirstStart(const std::string& car = "car_priora", bool firstLaunchDone = true) {
     drivo::RegisterGameTypes();
     GameData::Load();
     GameState::SetCurrentCar(car);
     GameState::SetDefaultCarSelected(true);
+    if (firstLaunchDone) GameData::SetInt("first_launch_mission_completed", 1);
   }
 
   /// Loads the city and steps until its first frame has run.

@@ -33,7 +33,7 @@ std::string CarId(const CarManagerV2::Car& car) { return car.stateHolder ? car.s
 
 TEST_F(CityTest, TheShowRoomsTestDriveGivesTheOwnCarAndTheOnFootViewBack) {
   FirstStart();
-  GameData::SetInt("first_launch_completed", 1);
+  GameData::SetInt("first_launch_mission_completed", 1);
   GameController::SetPlayerInCarSaved(false);
   LoadCity();
   world_.StepSeconds(2);  // the own car settles on its wheels in the garage
@@ -97,7 +97,7 @@ TEST_F(CityTest, TheShowRoomsTestDriveGivesTheOwnCarAndTheOnFootViewBack) {
 // unhitched and put back at its place.
 TEST_F(CityTest, TheTrailerIsHitchedAndDeliveredToTheEastStreet) {
   FirstStart();
-  GameData::SetInt("first_launch_completed", 1);
+  GameData::SetInt("first_launch_mission_completed", 1);
   GameController::SetPlayerInCarSaved(true);
   LoadCity();
   GameController* driver = GameController::Instance();

@@ -46,7 +46,7 @@ std::string CarId(const CarManagerV2::Car& car) { return car.stateHolder ? car.s
 
 TEST_F(CityTest, AMissionInTheCityDrivesItsOwnCarAndGivesTheOwnCarBack) {
   FirstStart();
-  GameData::SetInt("first_launch_completed", 1);
+  GameData::SetInt("first_launch_mission_completed", 1);
   GameController::SetPlayerInCarSaved(true);
   LoadCity();
   GameController* driver = GameController::Instance();
