@@ -36,8 +36,7 @@ void GasStationPlace::Activate(engine::Transform* pistolRootPosition, engine::Tr
   if (pistolRoot && pistolRootPosition)
     pistolRoot->SetPositionAndRotation(pistolRootPosition->Position(), pistolRootPosition->Rotation());
   if (hose) {
-    if (pistol && pistol->ropeEnd) hose->end = pistol->ropeEnd.Get();
-    hose->Refresh();
+    HangHose();
     if (hoseRootPosition) hose->transform().SetPositionAndRotation(hoseRootPosition->Position(), hoseRootPosition->Rotation());
   }
 }
@@ -61,6 +60,12 @@ void GasStationPlace::ResetPistol() {
 void GasStationPlace::RefreshHose() {
   if (!hose) return;
   hose->gameObject().SetActive(true);
+  HangHose();
+}
+
+void GasStationPlace::HangHose() {
+  // The hose hangs on the pistol's end, also when the place is refreshed before it was activated.
+  if (pistol && pistol->ropeEnd) hose->end = pistol->ropeEnd.Get();
   hose->Refresh();
 }
 

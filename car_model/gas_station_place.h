@@ -50,5 +50,6 @@ class GasStationPlace final : public engine::Behaviour {
   void AbortRefuelling();
 
  private:
+  void HangHose();
   bool isPistolInCar_ = false;
 };

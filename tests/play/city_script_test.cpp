@@ -93,7 +93,7 @@ bool Has(const Played& run, const std::string& text) {
 
 TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsTheNextRunInTheCar) {
   TempDir first, again, next;
-  const Played a = Play(first.Path(), 7);
+  const Played a = Play(first.Path(), 0);
   ASSERT_EQ(a.code, 0);
   for (const char* step : {"(walk to GarageFree/Place1/DriverSide within 0.3 m) done",
                            "(tap the car's thumb EnterThumb) done", "Player got in the car",
@@ -127,7 +127,7 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   EXPECT_TRUE(Has(a, "Stored dents: 0"));
 
   // One seed, a fresh save each: the same run, down to the stored game but its save times.
-  const Played b = Play(again.Path(), 7);
+  const Played b = Play(again.Path(), 0);
   ASSERT_EQ(b.code, 0);
   EXPECT_EQ(a.timeline, b.timeline);
   EXPECT_EQ(a.record, b.record);
@@ -140,7 +140,7 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
       if (auto at = line.find(prefix); at != std::string::npos) return line.substr(at + prefix.size());
     return std::string();
   };
-  const Played c = Play(first.Path(), 7, 1);
+  const Played c = Play(first.Path(), 0, 1);
   ASSERT_EQ(c.code, 0);
   EXPECT_TRUE(c.start.inCar);
   EXPECT_LT(c.start.fromPlace, 0.5f);
