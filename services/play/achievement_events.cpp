@@ -12,6 +12,7 @@
 #include "city/world_pickup_item.h"
 #include "core/dynamic_object.h"
 #include "core/global_events.h"
+#include "crime_missions/pursuit_mission.h"
 #include "missions/drag_race_mission.h"
 #include "missions/mission.h"
 #include "missions/race_mission.h"
@@ -52,6 +53,9 @@ void OnMissionSucceeded(SocialAchievements& a, BaseMission& mission) {
       a.Unlock(C::achievement_win_race_sprint);
       a.Increment(C::achievement_win_10_races_sprint, 10);
     }
+  } else if (dynamic_cast<PursuitMission*>(&mission)) {
+    a.Unlock(C::achievement_win_race_police);
+    a.Increment(C::achievement_win_10_races_police, 10);
   }
   if (auto* race = dynamic_cast<RaceMission*>(&mission)) {
     const auto& boards = SocialAchievements::RaceLeaderboard();

@@ -7,6 +7,7 @@
 #include "core/dynamic_object.h"
 #include "core/global_events.h"
 #include "engine/physics/collision.h"
+#include "crime_missions/pursuit_mission.h"
 #include "missions/drag_race_mission.h"
 #include "missions/race_mission.h"
 #include "missions/taxi_mission.h"
@@ -72,6 +73,11 @@ TEST_F(AchievementEventsTest, EventsReportTheirAchievementsAndScores) {
        {},
        {},
        {}},
+      {"pursuit win",
+       [&] { GlobalEvents::OnMissionEnd(&Make<PursuitMission>("police_pursuit_1"), MissionResult::SUCCESS); },
+       {C::achievement_win_race_police},
+       {{C::achievement_win_10_races_police, 1}},
+       {}},
       {"taxi win",
        [&] { GlobalEvents::OnMissionEnd(&Make<TaxiMission>("mission_taxi"), MissionResult::SUCCESS); },
        {C::achievement_taxi_driver},
@@ -134,7 +140,7 @@ TEST_F(AchievementEventsTest, EventsReportTheirAchievementsAndScores) {
     for (const char* id : {C::achievement_win_race_sprint, C::achievement_drag_race_10_sec, C::achievement_win_race_drag,
                            C::achievement_taxi_driver, C::achievement_win_race_circuit, C::achievement_use_canister,
                            C::achievement_gas_station, C::achievement_newbie, C::achievement_wner_new_car,
-                           C::achievement_owner_of_house, C::achievement_owner_of_garage})
+                           C::achievement_owner_of_house, C::achievement_owner_of_garage, C::achievement_win_race_police})
       unlocked += services.IsUnlocked(id);
     for (const char* board : {C::leaderboard_downtown_park, C::leaderboard_coastal_cruise, C::leaderboard_victory_lap,
                               C::leaderboard_downtown_drag_race, C::leaderboard_best_destroyer})
