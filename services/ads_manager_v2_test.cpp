@@ -192,8 +192,8 @@ TEST_F(AdsManagerV2Test, RefusedVideosSayWhyAndOnlineSkipsNetworkA) {
   world.Step();
   LocalAdNetwork::Reset();
   LocalAdNetwork::SetReady(false);
-  Manager();
-  EXPECT_FALSE(manager.ShowRewardedVideoWithCallback(AdsType::USE_ORDER, [&] { ++paid; }));
+  AdsManagerV2& again = Manager();
+  EXPECT_FALSE(again.ShowRewardedVideoWithCallback(AdsType::USE_ORDER, [&] { ++paid; }));
   EXPECT_FALSE(AdsManagerV2::onRewardWatched());
   EXPECT_EQ(logged, (std::vector<std::string>{"Cannot show ad Adcove. Reason: Is online (default)",
                                               "Cannot show ad LudoAds. Reason: Video not available (rewarded)",

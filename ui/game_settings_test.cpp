@@ -260,7 +260,8 @@ TEST_F(GameSettingsTest, AStoredModeIsClampedShownAndApplied) {
 TEST_F(GameSettingsTest, ReopensOnTheLastTabAndClosingTellsAndSavesOnce) {
   int closed = 0, heard = 0;
   window->onClose.AddListener([&] { ++closed; });
-  GameSettings::onSettingsClosed.Subscribe([&] { ++heard; });
+  // Unbound at the end: the world's teardown closes the window again, after `heard` is gone.
+  const int token = GameSettings::onSettingsClosed.Subscribe([&] { ++heard; });
   root->SetActive(true);
   EXPECT_TRUE(window->tabs[0].tab->Enabled());
   window->OpenTab(window->tabs[1].button.Get());
@@ -274,6 +275,7 @@ TEST_F(GameSettingsTest, ReopensOnTheLastTabAndClosingTellsAndSavesOnce) {
   EXPECT_EQ(window->CurrentTab(), 1);
   EXPECT_FALSE(window->tabs[0].tab->Enabled());
   EXPECT_TRUE(window->tabs[1].tab->Enabled());
+  GameSettings::onSettingsClosed.Unsubscribe(token);
 }
 
 // Erasing reloads the first scene at once when signed out; signed in, only once the cloud has
