@@ -196,6 +196,8 @@ TEST_F(PoliceJobsTest, TheAccidentsSuspectIsDetainedWalksToTheCarAndTheClockStar
     UntilHandOver(*job);
     ASSERT_TRUE(job->suspect);
     MissionHuman& suspect = *job->suspect;
+    // A cancel takes his mission part away and may free the walker too: look at him through a Ref.
+    const engine::Ref<engine::GameObject> walker(&suspect.gameObject());
     EXPECT_EQ(job->citizens.size(), job->accident->peoples.size());
     EXPECT_TRUE(job->IsTimerActive());
     EXPECT_FALSE(job->EndTrigger->gameObject().ActiveSelf());
@@ -211,9 +213,10 @@ TEST_F(PoliceJobsTest, TheAccidentsSuspectIsDetainedWalksToTheCarAndTheClockStar
       world_.StepSeconds(0.5f);
       job->ui->CloseMission();
       world_.StepSeconds(1.5f);
-      EXPECT_FALSE(suspect.gameObject().ActiveSelf());  // back in the pool
+      EXPECT_TRUE(!walker || !walker->ActiveSelf());  // back in the pool
       world_.StepSeconds(20);
-      EXPECT_FALSE(suspect.IsInCar());
+      MissionHuman* left = walker ? walker->GetComponent<MissionHuman>() : nullptr;
+      EXPECT_TRUE(!left || !left->IsInCar());
       job->ForceReset();
       continue;
     }
