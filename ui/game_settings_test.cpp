@@ -259,8 +259,9 @@ TEST_F(GameSettingsTest, AStoredModeIsClampedShownAndApplied) {
 // The window reopens on the tab chosen last; closing tells both listeners and saves once.
 TEST_F(GameSettingsTest, ReopensOnTheLastTabAndClosingTellsAndSavesOnce) {
   int closed = 0, heard = 0;
-  window->onClose.AddListener([&] { ++closed; });
-  // Unbound at the end: the world's teardown closes the window again, after `heard` is gone.
+  // Both unbound at the end: the world's teardown closes the window again, after the counters
+  // are gone.
+  const int closeToken = window->onClose.AddListener([&] { ++closed; });
   const int token = GameSettings::onSettingsClosed.Subscribe([&] { ++heard; });
   root->SetActive(true);
   EXPECT_TRUE(window->tabs[0].tab->Enabled());
@@ -276,6 +277,7 @@ TEST_F(GameSettingsTest, ReopensOnTheLastTabAndClosingTellsAndSavesOnce) {
   EXPECT_FALSE(window->tabs[0].tab->Enabled());
   EXPECT_TRUE(window->tabs[1].tab->Enabled());
   GameSettings::onSettingsClosed.Unsubscribe(token);
+  window->onClose.RemoveListener(closeToken);
 }
 
 // Erasing reloads the first scene at once when signed out; signed in, only once the cloud has
