@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/drivo-rooms/redis_room_directory.h"
 #include "engine/net/room_client.h"
 #include "engine/runtime/world.h"
 
@@ -168,6 +169,19 @@ struct Scene {
   bool ok = false;
 };
 
+// A redis-server of the test's own on a free port, nothing persisted.
+struct Redis {
+  Redis() : port(FreePort()), process(Args(port)) {
+    for (int i = 0; i < 200 && !Listening(port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  static std::vector<std::string> Args(int port) {
+    return {"/usr/bin/redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1", "--save", "",
+            "--appendonly", "no", "--daemonize", "no", "--loglevel", "warning"};
+  }
+  int port;
+  Process process;
+};
+
 class ClusterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -175,12 +189,49 @@ class ClusterTest : public ::testing::Test {
   }
 };
 
+TEST_F(ClusterTest, APlaceReservedForAClientThatNeverArrivesIsGivenBackAfterTheTimeToLive) {
+  Redis redis;
+  drivo_rooms::RedisRoomDirectory one("127.0.0.1", redis.port, "one", "127.0.0.1", 7001, 1, 1);
+  drivo_rooms::RedisRoomDirectory two("127.0.0.1", redis.port, "two", "127.0.0.1", 7002, 1, 2);
+  RoomInfo room;
+  room.name = "r1";
+  room.playerCount = 1;
+  room.maxPlayers = 2;
+  room.isOpen = true;
+  room.customProperties = Keys();
+  one.Publish("lobby", room, "1.4", {"map", "key", "language"}, false);
+
+  // The one free place: reserved once, then the room is full for the reservation's life.
+  RoomDirectory::Remote first, second, third;
+  bool reserved = false;
+  for (int i = 0; i < 300 && !reserved; ++i) {
+    reserved = two.ReserveRandom("lobby", Keys(), 2, "1.4", first);
+    if (!reserved) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(reserved);
+  EXPECT_EQ(first.room, "r1");
+  EXPECT_EQ(first.port, 7001);
+  EXPECT_FALSE(two.ReserveRandom("lobby", Keys(), 2, "1.4", second));
+  EXPECT_FALSE(two.ReserveNamed("r1", second));
+  EXPECT_TRUE(one.List("lobby", "1.4").empty());  // a server does not list its own rooms
+  ASSERT_EQ(two.List("lobby", "1.4").size(), 1u);
+  EXPECT_EQ(two.List("lobby", "1.4")[0].playerCount, 2);
+
+  // Its client never came: after the time to live the place is free again and the old ticket
+  // is worthless; a fresh ticket is good once.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  EXPECT_EQ(two.List("lobby", "1.4")[0].playerCount, 1);
+  ASSERT_TRUE(two.ReserveNamed("r1", third));
+  EXPECT_FALSE(one.RedeemTicket("r1", first.ticket));
+  EXPECT_TRUE(one.RedeemTicket("r1", third.ticket));
+  EXPECT_FALSE(one.RedeemTicket("r1", third.ticket));
+  EXPECT_TRUE(two.ReserveRandom("lobby", Keys(), 2, "1.4", second));
+}
+
 TEST_F(ClusterTest, AClientOfOneServerListsAndJoinsTheOthersRoomThroughRedisLostAndBackUntilThatServerDies) {
-  const int redisPort = FreePort();
-  Process redis({"/usr/bin/redis-server", "--port", std::to_string(redisPort), "--bind", "127.0.0.1", "--save", "",
-                 "--appendonly", "no", "--daemonize", "no", "--loglevel", "warning"});
+  auto redis = std::make_unique<Redis>();
+  const int redisPort = redis->port;
   const std::string address = "127.0.0.1:" + std::to_string(redisPort);
-  for (int i = 0; i < 200 && !Listening(redisPort); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   RoomsServer one("one", address), two("two", address);
   ASSERT_GT(one.port, 0);
   ASSERT_GT(two.port, 0);
@@ -205,9 +256,8 @@ TEST_F(ClusterTest, AClientOfOneServerListsAndJoinsTheOthersRoomThroughRedisLost
   ASSERT_TRUE(Settle({&s.a, &s.b}, [&] { return s.a.client().PlayerList().size() == 2; }));
 
   // Redis lost and back: server one offers its rooms again once it returns.
-  redis.Kill(SIGKILL);
-  Process again({"/usr/bin/redis-server", "--port", std::to_string(redisPort), "--bind", "127.0.0.1", "--save", "",
-                 "--appendonly", "no", "--daemonize", "no", "--loglevel", "warning"});
+  redis->process.Kill(SIGKILL);
+  Process again(Redis::Args(redisPort));
   for (int i = 0; i < 200 && !Listening(redisPort); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   Client d;
   d.client().ConnectToServer("127.0.0.1", two.port);

@@ -18,22 +18,39 @@ using engine::net::RpcValue;
 
 namespace {
 
-constexpr const char* kReserveScript = R"LUA(
-local names = redis.call('SMEMBERS', 'drivo:lobby:' .. ARGV[1])
+// A reserved place is a ticket in the room's sorted set, scored by the moment it lapses: a
+// client that never arrives gives its place back then. ARGV[1] of every script is now, in
+// milliseconds; the time to live is in seconds.
+constexpr const char* kReservations = R"LUA(
+local now = tonumber(ARGV[1])
+local function live(name)
+  local set = 'drivo:resv:' .. name
+  redis.call('ZREMRANGEBYSCORE', set, '-inf', now)
+  return redis.call('ZCARD', set)
+end
+local function reserve(name, ticket, ttl)
+  local set = 'drivo:resv:' .. name
+  redis.call('ZADD', set, now + ttl * 1000, ticket)
+  redis.call('EXPIRE', set, ttl + 1)
+end
+)LUA";
+
+const std::string kReserveScript = std::string(kReservations) + R"LUA(
+local names = redis.call('SMEMBERS', 'drivo:lobby:' .. ARGV[2])
 table.sort(names)
 local fits = {}
 for _, name in ipairs(names) do
   local key = 'drivo:room:' .. name
   if redis.call('EXISTS', key) == 0 then
-    redis.call('SREM', 'drivo:lobby:' .. ARGV[1], name)
+    redis.call('SREM', 'drivo:lobby:' .. ARGV[2], name)
   else
-    local r = redis.call('HMGET', key, 'server', 'version', 'max', 'players', 'reserved', 'open')
-    local ok = r[1] ~= ARGV[4] and r[2] == ARGV[2] and r[6] == '1' and redis.call('EXISTS', 'drivo:server:' .. r[1]) == 1
+    local r = redis.call('HMGET', key, 'server', 'version', 'max', 'players', 'open')
+    local ok = r[1] ~= ARGV[5] and r[2] == ARGV[3] and r[5] == '1' and redis.call('EXISTS', 'drivo:server:' .. r[1]) == 1
     local max = tonumber(r[3]) or 0
-    local count = (tonumber(r[4]) or 0) + (tonumber(r[5]) or 0)
-    if ok and tonumber(ARGV[3]) ~= 0 and max ~= tonumber(ARGV[3]) then ok = false end
+    local count = (tonumber(r[4]) or 0) + live(name)
+    if ok and tonumber(ARGV[4]) ~= 0 and max ~= tonumber(ARGV[4]) then ok = false end
     if ok and max ~= 0 and count >= max then ok = false end
-    local i = 8
+    local i = 9
     while ok and i <= #ARGV do
       if redis.call('HGET', key, 'p:' .. ARGV[i]) ~= ARGV[i + 1] then ok = false end
       i = i + 2
@@ -42,35 +59,42 @@ for _, name in ipairs(names) do
   end
 end
 if #fits == 0 then return false end
-local name = fits[(tonumber(ARGV[5]) % #fits) + 1]
+local name = fits[(tonumber(ARGV[6]) % #fits) + 1]
 local key = 'drivo:room:' .. name
-redis.call('HINCRBY', key, 'reserved', 1)
-local ticket = name .. '|' .. ARGV[7]
-redis.call('SET', 'drivo:ticket:' .. ticket, name, 'EX', tonumber(ARGV[6]))
+local ticket = name .. '|' .. ARGV[8]
+reserve(name, ticket, tonumber(ARGV[7]))
 local addr = redis.call('HMGET', key, 'host', 'port')
 return {addr[1], addr[2], name, ticket}
 )LUA";
 
-constexpr const char* kReserveNamedScript = R"LUA(
-local key = 'drivo:room:' .. ARGV[1]
+const std::string kReserveNamedScript = std::string(kReservations) + R"LUA(
+local key = 'drivo:room:' .. ARGV[2]
 if redis.call('EXISTS', key) == 0 then return false end
-local r = redis.call('HMGET', key, 'server', 'max', 'players', 'reserved', 'open', 'host', 'port')
-if r[1] == ARGV[2] or r[5] ~= '1' or redis.call('EXISTS', 'drivo:server:' .. r[1]) == 0 then return false end
+local r = redis.call('HMGET', key, 'server', 'max', 'players', 'open', 'host', 'port')
+if r[1] == ARGV[3] or r[4] ~= '1' or redis.call('EXISTS', 'drivo:server:' .. r[1]) == 0 then return false end
 local max = tonumber(r[2]) or 0
-if max ~= 0 and (tonumber(r[3]) or 0) + (tonumber(r[4]) or 0) >= max then return false end
-redis.call('HINCRBY', key, 'reserved', 1)
-local ticket = ARGV[1] .. '|' .. ARGV[3]
-redis.call('SET', 'drivo:ticket:' .. ticket, ARGV[1], 'EX', tonumber(ARGV[4]))
-return {r[6], r[7], ARGV[1], ticket}
+if max ~= 0 and (tonumber(r[3]) or 0) + live(ARGV[2]) >= max then return false end
+local ticket = ARGV[2] .. '|' .. ARGV[4]
+reserve(ARGV[2], ticket, tonumber(ARGV[5]))
+return {r[5], r[6], ARGV[2], ticket}
 )LUA";
 
 constexpr const char* kRedeemScript = R"LUA(
-local room = redis.call('GET', 'drivo:ticket:' .. ARGV[1])
-if room ~= ARGV[2] then return 0 end
-redis.call('DEL', 'drivo:ticket:' .. ARGV[1])
-if redis.call('EXISTS', 'drivo:room:' .. room) == 1 then redis.call('HINCRBY', 'drivo:room:' .. room, 'reserved', -1) end
+local set = 'drivo:resv:' .. ARGV[3]
+local lapses = tonumber(redis.call('ZSCORE', set, ARGV[2]))
+if not lapses or lapses <= tonumber(ARGV[1]) then return 0 end
+redis.call('ZREM', set, ARGV[2])
 return 1
 )LUA";
+
+const std::string kLiveScript = std::string(kReservations) + R"LUA(
+return live(ARGV[2])
+)LUA";
+
+std::string Now() {
+  return std::to_string(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
 
 RpcValue ParseValue(const std::string& text) {
   if (text.size() >= 2 && text[1] == ':') {
@@ -252,7 +276,7 @@ bool ReadRemote(redisReply* r, engine::net::RoomDirectory::Remote& out) {
 
 bool RedisRoomDirectory::ReserveRandom(const std::string& lobby, const Properties& expected, int maxPlayers,
                                        const std::string& version, Remote& out) {
-  std::vector<std::string> args = {"EVAL", kReserveScript, "0", lobby, version, std::to_string(maxPlayers), serverId_,
+  std::vector<std::string> args = {"EVAL", kReserveScript, "0", Now(), lobby, version, std::to_string(maxPlayers), serverId_,
                                    std::to_string(seed_ + counter_), std::to_string(ttl_),
                                    fmt::format("{}-{}-{}", serverId_, seed_, ++counter_)};
   for (const auto& [key, value] : expected.Entries()) {
@@ -263,7 +287,7 @@ bool RedisRoomDirectory::ReserveRandom(const std::string& lobby, const Propertie
 }
 
 bool RedisRoomDirectory::ReserveNamed(const std::string& name, Remote& out) {
-  return Reserve({"EVAL", kReserveNamedScript, "0", name, serverId_, fmt::format("{}-{}-{}", serverId_, seed_, ++counter_),
+  return Reserve({"EVAL", kReserveNamedScript, "0", Now(), name, serverId_, fmt::format("{}-{}-{}", serverId_, seed_, ++counter_),
                   std::to_string(ttl_)},
                  out);
 }
@@ -282,7 +306,7 @@ bool RedisRoomDirectory::Reserve(const std::vector<std::string>& script, Remote&
 
 bool RedisRoomDirectory::RedeemTicket(const std::string& room, const std::string& ticket) {
   Connection& c = Query();
-  redisReply* r = c.Command({"EVAL", kRedeemScript, "0", ticket, room});
+  redisReply* r = c.Command({"EVAL", kRedeemScript, "0", Now(), ticket, room});
   if (!r) {
     Lost("a query failed");
     return false;
@@ -324,7 +348,10 @@ std::vector<RoomInfo> RedisRoomDirectory::List(const std::string& lobby, const s
     if (!up) continue;
     RoomInfo info;
     info.name = name;
-    info.playerCount = std::atoi(fields["players"].c_str()) + std::atoi(fields["reserved"].c_str());
+    redisReply* held = c.Command({"EVAL", kLiveScript, "0", Now(), name});
+    const int reserved = held && held->type == REDIS_REPLY_INTEGER ? static_cast<int>(held->integer) : 0;
+    if (held) freeReplyObject(held);
+    info.playerCount = std::atoi(fields["players"].c_str()) + reserved;
     info.maxPlayers = static_cast<std::uint8_t>(std::atoi(fields["max"].c_str()));
     info.isOpen = fields["open"] == "1";
     for (const auto& [key, value] : fields)
