@@ -265,6 +265,7 @@ void DrivoNetwork::OnConnected() {
   engine::net::RoomClient& client = Client();
   Current().player = NetworkPlayer::With(&client.LocalPlayer());
   Current().player->Player.isLocal = true;
+  client.RefreshServerTimestamp();
   Tell(*this, [](IDrivoNetwork& l) { l.OnNexoConnected(); });
 }
 

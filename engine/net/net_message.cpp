@@ -28,6 +28,9 @@ const char* Schema(Op op) {
     case Op::Destroy: return "I";
     case Op::SetRoomFlags: return "BB";
     case Op::FrameEnd: return "I";
+    case Op::RequestOwnership: return "I";
+    case Op::TransferOwnership: return "II";
+    case Op::GetTime: return "";
     case Op::Welcome: return "I";
     case Op::Refused: return "IT";
     case Op::LobbyJoined: return "";
@@ -51,6 +54,9 @@ const char* Schema(Op op) {
     case Op::RoomFlags: return "BB";
     case Op::Moved: return "TIT";
     case Op::FrameGo: return "I";
+    case Op::OwnershipRequested: return "II";
+    case Op::OwnershipTransferred: return "IIIB";
+    case Op::ServerTime: return "I";
   }
   return nullptr;
 }
@@ -87,6 +93,9 @@ const char* OpName(Op op) {
     case Op::Destroy: return "Destroy";
     case Op::SetRoomFlags: return "SetRoomFlags";
     case Op::FrameEnd: return "FrameEnd";
+    case Op::RequestOwnership: return "RequestOwnership";
+    case Op::TransferOwnership: return "TransferOwnership";
+    case Op::GetTime: return "GetTime";
     case Op::Welcome: return "Welcome";
     case Op::Refused: return "Refused";
     case Op::LobbyJoined: return "LobbyJoined";
@@ -110,6 +119,9 @@ const char* OpName(Op op) {
     case Op::RoomFlags: return "RoomFlags";
     case Op::Moved: return "Moved";
     case Op::FrameGo: return "FrameGo";
+    case Op::OwnershipRequested: return "OwnershipRequested";
+    case Op::OwnershipTransferred: return "OwnershipTransferred";
+    case Op::ServerTime: return "ServerTime";
   }
   return "?";
 }

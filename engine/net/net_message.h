@@ -48,6 +48,9 @@ enum class Op : std::uint8_t {
   Destroy,           // view
   SetRoomFlags,      // open, visible
   FrameEnd,          // frame
+  RequestOwnership,  // view
+  TransferOwnership,  // view, new owner
+  GetTime,           //
   Welcome = 64,      // server time
   Refused,           // cause, message
   LobbyJoined,       //
@@ -71,6 +74,9 @@ enum class Op : std::uint8_t {
   RoomFlags,         // open, visible
   Moved,             // host, port, ticket: the room lives on another server
   FrameGo,           // frame
+  OwnershipRequested,   // requester, view
+  OwnershipTransferred,  // view, new owner, previous owner, news (false: a joiner's replay)
+  ServerTime,        // server milliseconds
 };
 
 /// The name of a kind ("Hello", ...), for log lines.

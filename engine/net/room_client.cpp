@@ -486,6 +486,7 @@ void RoomClient::Handle(const std::vector<std::uint8_t>& bytes) {
       Debug::LogWarning("Room operation {} failed: {} ({})", OpName(op), message, code);
       return;
     }
+    case Op::ServerTime: serverTime_ = m.Int(0); return;
     case Op::Moved: {
       // The room lives on another server: go there with the ticket, unseen by listeners.
       const std::string host = m.Text(0);
@@ -594,6 +595,23 @@ void RoomClient::Handle(const std::vector<std::uint8_t>& bytes) {
       return;
     }
     case Op::FrameGo: lockstepFrame_ = std::max(lockstepFrame_, m.Int(0)); return;
+    case Op::OwnershipRequested: {
+      NetworkView* view = FindView(m.Int(1));
+      if (!view) return;
+      const NetPlayer* requester = FindPlayer(m.Int(0));
+      const NetPlayer copy = requester ? *requester : NetPlayer{};
+      return Notify([view, &copy](RoomCallbacks& l) { l.OnOwnershipRequest(*view, copy); });
+    }
+    case Op::OwnershipTransferred: {
+      NetworkView* view = FindView(m.Int(0));
+      if (!view) return;
+      view->SetOwner(m.Int(1));
+      if (!m.Bool(3)) return;  // a joiner learns how things stand, nothing happened
+      NetPlayer previous;
+      if (const NetPlayer* p = FindPlayer(m.Int(2))) previous = *p;
+      previous.actorNumber = m.Int(2);
+      return Notify([view, &previous](RoomCallbacks& l) { l.OnOwnershipTransfered(*view, previous); });
+    }
     default: Debug::LogWarning("Room client dropped an unexpected {}", OpName(m.op)); return;
   }
 }
@@ -618,6 +636,18 @@ void RoomClient::HandleRpc(int sender, int viewID, const std::string& method, st
   }
   RpcMessage message{viewID, method, std::move(args)};
   (void)view->Receive(sender, message);
+}
+
+void RoomClient::RefreshServerTimestamp() {
+  if (IsConnected()) SendMessage(NetMessage(Op::GetTime, {}), true);
+}
+
+void RoomClient::RequestOwnership(const NetworkView& view) {
+  if (InRoom()) SendMessage(NetMessage(Op::RequestOwnership, {view.viewID}), true);
+}
+
+void RoomClient::TransferOwnership(const NetworkView& view, int actorNumber) {
+  if (InRoom()) SendMessage(NetMessage(Op::TransferOwnership, {view.viewID, actorNumber}), true);
 }
 
 void RoomClient::EndLockstepFrame() {

@@ -79,8 +79,10 @@ class RoomClient : public WorldSystem {
   ClientState State() const { return state_; }
   /// Why the last connection ended.
   DisconnectCause LastDisconnectCause() const { return lastCause_; }
-  /// The server's clock in milliseconds, as of the last message (0 offline).
+  /// The server's clock in milliseconds, as of the handshake or the last refresh (0 offline).
   int ServerTimestamp() const { return serverTime_; }
+  /// Asks the server for its clock; ServerTimestamp follows at a frame start.
+  void RefreshServerTimestamp();
 
   // --- Lobbies and rooms ---
   /// Joins a lobby; its room list follows (OnRoomListUpdate) and updates as rooms change.
@@ -152,6 +154,13 @@ class RoomClient : public WorldSystem {
   GameObject* Instantiate(const std::string& prefabName, const Vector3& position, const Quaternion& rotation);
   /// Destroys a network-instantiated object on every copy; only its owner or the master client.
   bool Destroy(GameObject& object);
+  /// Asks the owner of `view` (the master client for a scene view the room holds) to hand it
+  /// over; the owner hears OnOwnershipRequest and decides. Nothing outside a room.
+  void RequestOwnership(const NetworkView& view);
+  /// Hands `view` to another player (0: a scene view back to the room); only its owner, or the
+  /// master client for the room's scene views. Every copy hears OnOwnershipTransfered; a refused
+  /// transfer changes nothing and tells no one.
+  void TransferOwnership(const NetworkView& view, int actorNumber);
   /// Views join and leave the world's table as they are made and freed.
   void AddView(NetworkView& view);
   void RemoveView(NetworkView& view);

@@ -51,6 +51,12 @@ class Recorder : public RoomCallbacks {
     Add("PlayerProps " + std::to_string(p.actorNumber) + " " + changed.ToText() + " by " + std::to_string(sender));
   }
   void OnMasterClientSwitched(const NetPlayer& p) override { Add("Master " + std::to_string(p.actorNumber)); }
+  void OnOwnershipRequest(NetworkView& view, const NetPlayer& p) override {
+    Add("OwnershipRequest " + std::to_string(view.viewID) + " by " + std::to_string(p.actorNumber));
+  }
+  void OnOwnershipTransfered(NetworkView& view, const NetPlayer& previous) override {
+    Add("OwnershipTransfered " + std::to_string(view.viewID) + " from " + std::to_string(previous.actorNumber));
+  }
 
   void Add(std::string line) { lines.push_back(std::move(line)); }
   bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
@@ -279,6 +285,62 @@ TEST_P(RoomClientTest, LateJoinersGetKeptCallsAndInstantiationsWhichGoWithTheirO
   a.client().Disconnect();
   ASSERT_TRUE(Settle({&a, &b}, [&] { return b.client().FindView(view.viewID) == nullptr; }));
   EXPECT_TRUE(b.client().IsMasterClient());
+}
+
+TEST_P(RoomClientTest, OwnershipIsAskedOfTheOwnerHandedOnByItAloneAndKnownToJoiners) {
+  Player a, b, c;
+  Enter(a, Keys("English"), 8);
+  Enter(b, Keys("English"), 8, {&a});
+  a.world->MakeCurrent();
+  NetworkView& mine = *a.client().Instantiate(kCarPrefab, Vector3(), Quaternion::identity)->GetComponent<NetworkView>();
+  NetworkView* copy = nullptr;
+  ASSERT_TRUE(Settle({&a, &b}, [&] { return (copy = b.client().FindView(mine.viewID)) != nullptr; }));
+  const std::string id = std::to_string(mine.viewID);
+
+  // The owner hears the request and decides; the asker cannot take it, nor give it away.
+  b.world->MakeCurrent();
+  b.client().RequestOwnership(*copy);
+  ASSERT_TRUE(Settle({&a, &b}, [&] { return a.rec.Has("OwnershipRequest " + id + " by " + std::to_string(b.Actor())); }));
+  b.client().TransferOwnership(*copy, b.Actor());
+  Linger({&a, &b});
+  EXPECT_EQ(copy->OwnerActorNumber(), a.Actor());
+  const auto transfers = [&](const Player& p) {
+    return std::count_if(p.rec.lines.begin(), p.rec.lines.end(), [](const std::string& l) { return l.starts_with("OwnershipTransfered"); });
+  };
+  EXPECT_EQ(transfers(a) + transfers(b), 0);
+
+  // Handed on: every copy hears it with the previous owner, and only the new owner ticks.
+  a.world->MakeCurrent();
+  a.client().TransferOwnership(mine, b.Actor());
+  const std::string handed = "OwnershipTransfered " + id + " from " + std::to_string(a.Actor());
+  ASSERT_TRUE(Settle({&a, &b}, [&] { return a.rec.Has(handed) && b.rec.Has(handed); }));
+  EXPECT_TRUE(copy->IsMine());
+  EXPECT_FALSE(mine.IsMine());
+
+  // A joiner knows the owner as things stand, told of no change.
+  Enter(c, Keys("English"), 8, {&a, &b});
+  NetworkView* third = nullptr;
+  ASSERT_TRUE(Settle({&a, &b, &c}, [&] { return (third = c.client().FindView(mine.viewID)) != nullptr; }));
+  Linger({&a, &b, &c});
+  EXPECT_EQ(third->OwnerActorNumber(), b.Actor());
+  EXPECT_EQ(transfers(c), 0);
+}
+
+TEST(RoomClientTimeTest, TheServerClockIsRefreshedOnRequest) {
+  double now = 5;
+  InProcessServer server;
+  server.SetClock([&now] { return now; });
+  World world;
+  RoomClient& client = world.GetSystem<RoomClient>();
+  client.GameVersion = "1.4";
+  client.ConnectInProcess(server);
+  for (int i = 0; i < 20 && !client.IsConnected(); ++i) world.Step();
+  ASSERT_TRUE(client.IsConnected());
+  EXPECT_EQ(client.ServerTimestamp(), 5000);
+  now = 7.25;
+  client.RefreshServerTimestamp();
+  for (int i = 0; i < 20 && client.ServerTimestamp() == 5000; ++i) world.Step();
+  EXPECT_EQ(client.ServerTimestamp(), 7250);
 }
 
 TEST_P(RoomClientTest, ADisconnectIsToldOnceAndAWrongVersionNeverConnects) {

@@ -75,11 +75,15 @@ struct RoomServer::Room {
   };
   std::vector<Kept> kept;
   struct Made {
+    int creator;
     int owner;
     int view;
     std::vector<std::uint8_t> bytes;
   };
   std::vector<Made> made;
+  // Scene views handed to a player (a scene view without an entry belongs to the room, which
+  // its master client speaks for).
+  std::map<int, int> sceneOwners;
   int reserved = 0;  // places promised through the directory
   // Lockstep: the frame each actor last ended, and what each sent in the frame, held until all
   // ended it and then delivered in slot order.
@@ -389,11 +393,25 @@ void RoomServer::Enter(Peer& peer, Room& room, bool created) {
   Reply(peer, NetMessage(Op::Joined, {peer.actor, room.name, room.maxPlayers, room.open, room.visible, room.master, room.props,
                                       std::move(keys), created}));
   // Joiners see what was made and kept, in the order it happened.
-  for (const Room::Made& made : room.made) SendBytes(peer.id, made.bytes, true);
+  for (const Room::Made& made : room.made) {
+    SendBytes(peer.id, made.bytes, true);
+    if (made.owner != made.creator) Reply(peer, NetMessage(Op::OwnershipTransferred, {made.view, made.owner, made.creator, false}));
+  }
+  for (const auto& [view, owner] : room.sceneOwners)
+    Reply(peer, NetMessage(Op::OwnershipTransferred, {view, owner, 0, false}));
   for (const Room::Kept& kept : room.kept) SendBytes(peer.id, kept.bytes, true);
   if (options_.lockstep > 0) Reply(peer, NetMessage(Op::FrameGo, {room.frame}));
   PublishRoom(room, false);
   CheckLockstep(room);
+}
+
+std::optional<int> RoomServer::OwnerOf(const Room& room, int view) const {
+  if (view <= 0) return std::nullopt;
+  for (const Room::Made& made : room.made)
+    if (made.view == view) return made.owner;
+  if (view >= kViewsPerActor) return std::nullopt;
+  auto handed = room.sceneOwners.find(view);
+  return handed != room.sceneOwners.end() ? handed->second : 0;
 }
 
 void RoomServer::Leave(Peer& peer, bool notifySelf) {
@@ -409,10 +427,16 @@ void RoomServer::Leave(Peer& peer, bool notifySelf) {
   for (const Room::Made& made : room->made)
     if (made.owner == actor) gone.push_back(made.view);
   std::erase_if(room->made, [actor](const Room::Made& m) { return m.owner == actor; });
+  // Scene views it held go back to the room.
+  std::vector<int> handedBack;
+  for (const auto& [view, owner] : room->sceneOwners)
+    if (owner == actor) handedBack.push_back(view);
+  for (int view : handedBack) room->sceneOwners.erase(view);
   peer.room = nullptr;
   peer.actor = 0;
   if (notifySelf) Reply(peer, NetMessage(Op::LeftRoom, {}));
   for (int view : gone) Broadcast(*room, NetMessage(Op::Destroyed, {actor, view}), 0);
+  for (int view : handedBack) Broadcast(*room, NetMessage(Op::OwnershipTransferred, {view, 0, actor, false}), 0);
   Broadcast(*room, NetMessage(Op::PlayerLeft, {actor}), 0);
   ElectMaster(*room);
   if (room->members.empty() && room->reserved == 0 && !room->persistent) {
@@ -475,7 +499,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       peer.nickname = m.Text(1).substr(0, kMaxNameLength);
       peer.userId = m.Text(2).substr(0, kMaxNameLength);
       peer.slot = m.Int(4) >= 0 && m.Int(4) < 256 ? m.Int(4) : -1;
-      Reply(peer, NetMessage(Op::Welcome, {static_cast<std::int32_t>(now_ * 1000.0)}));
+      Reply(peer, NetMessage(Op::Welcome, {ServerMilliseconds()}));
       // A ticket names the room the directory reserved here.
       if (!m.Text(3).empty()) {
         const std::string& ticket = m.Text(3);
@@ -677,6 +701,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       // The owner speaks for a view made through the room and for the ids of its block; the
       // scene's views (whose owners the copies decide) are checked by the copies.
       int owner = view < kViewsPerActor ? peer.actor : view / kViewsPerActor;
+      if (auto handed = room->sceneOwners.find(view); handed != room->sceneOwners.end()) owner = handed->second;
       for (const Room::Made& made : room->made)
         if (made.view == view) owner = made.owner;
       if (owner != peer.actor) return Drop(peer, fmt::format("a tick of view {} that actor {} does not own", view, peer.actor));
@@ -698,7 +723,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
         return Drop(peer, "an instantiation without a position and a rotation");
       if (m.Text(0).empty() || m.Text(0).size() > kMaxNameLength) return Drop(peer, "a prefab name of the wrong length");
       std::vector<std::uint8_t> bytes = EncodeNetMessage(NetMessage(Op::Instantiated, {peer.actor, m.Text(0), view, m.Value(2), m.Value(3)}));
-      room->made.push_back({peer.actor, view, bytes});
+      room->made.push_back({peer.actor, peer.actor, view, bytes});
       ++stats_.relayed;
       for (const Room::Member& member : room->members)
         if (member.actor != peer.actor) Relay(*room, peer.actor, member.peer, bytes, true);
@@ -714,6 +739,39 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       room->made.erase(it);
       std::erase_if(room->kept, [view](const Room::Kept& k) { return k.view == view; });
       return Broadcast(*room, NetMessage(Op::Destroyed, {peer.actor, view}), peer.actor);
+    }
+    case Op::GetTime: return Reply(peer, NetMessage(Op::ServerTime, {ServerMilliseconds()}));
+    case Op::RequestOwnership: {
+      if (!needRoom()) return;
+      const int view = m.Int(0);
+      const std::optional<int> owner = OwnerOf(*room, view);
+      if (!owner) return Drop(peer, fmt::format("an ownership request for view {}, which does not exist", view));
+      // The owner decides; the room's views are the master client's to give.
+      Peer* decider = PeerOf(*room, *owner != 0 ? *owner : room->master);
+      if (!decider || decider->actor == peer.actor) return;
+      return SendBytes(decider->id, EncodeNetMessage(NetMessage(Op::OwnershipRequested, {peer.actor, view})), true);
+    }
+    case Op::TransferOwnership: {
+      if (!needRoom()) return;
+      const int view = m.Int(0);
+      const int to = m.Int(1);
+      const std::optional<int> owner = OwnerOf(*room, view);
+      if (!owner) return Drop(peer, fmt::format("an ownership transfer of view {}, which does not exist", view));
+      const int speaker = *owner != 0 ? *owner : room->master;
+      if (speaker != peer.actor)
+        return Drop(peer, fmt::format("an ownership transfer of view {} by actor {}, who does not own it", view, peer.actor));
+      if (to != 0 && !PeerOf(*room, to)) return Drop(peer, fmt::format("an ownership transfer to actor {}, who is not in the room", to));
+      if (to == *owner) return;
+      auto made = std::find_if(room->made.begin(), room->made.end(), [view](const Room::Made& x) { return x.view == view; });
+      if (made != room->made.end()) {
+        if (to == 0) return Drop(peer, fmt::format("an ownership transfer of view {} to the room", view));
+        made->owner = to;
+      } else if (to == 0) {
+        room->sceneOwners.erase(view);
+      } else {
+        room->sceneOwners[view] = to;
+      }
+      return Broadcast(*room, NetMessage(Op::OwnershipTransferred, {view, to, *owner, true}), 0);
     }
     case Op::FrameEnd: {
       if (!needRoom()) return;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <random>
 #include <span>
@@ -129,6 +130,10 @@ class RoomServer {
   bool OverBudget(Peer& peer, std::size_t bytes);
   RoomInfo InfoOf(const Room& room) const;
   void CheckLockstep(Room& room);
+  // Who owns a view of the room (0: the room itself, for scene views); none for a view that
+  // neither the scene nor an instantiation made.
+  std::optional<int> OwnerOf(const Room& room, int view) const;
+  std::int32_t ServerMilliseconds() const { return static_cast<std::int32_t>(now_ * 1000.0); }
   // Runs `lookup` on the directory's worker; what it returns runs later in Poll, for the peer
   // if it is still connected.
   void Defer(int peer, std::function<std::function<void(Peer&)>()> lookup);

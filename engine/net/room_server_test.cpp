@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
+#include "engine/net/enet_transport.h"
 #include "engine/net/loopback_room.h"
 #include "engine/net/network.h"
 #include "engine/net/network_view.h"
@@ -28,9 +32,12 @@ NetMessage Call(int view, const std::string& method, RpcTarget target, std::vect
   return NetMessage(Op::Rpc, {view, method, static_cast<std::int32_t>(target), actor, std::move(args)});
 }
 
-// A client world in a loopback room (actor 1, the master) with a car that listens, an honest
-// peer (actor 2) whose car the room instantiated, and a hostile raw client (actor 3).
-class HostileTest : public ::testing::Test {
+enum class Transport { InProcess, Enet };
+
+// A client world in a room (actor 1, the master) with a car that listens, an honest peer
+// (actor 2) whose car the room instantiated, and a hostile raw client (actor 3): on the
+// in-process server, or over ENet to a server on a free port served on the test's thread.
+class HostileTest : public ::testing::TestWithParam<Transport> {
  protected:
   HostileTest() {
     RegisterNetTypes(TypeRegistry::Global());
@@ -39,15 +46,47 @@ class HostileTest : public ::testing::Test {
                      Prefab::FromJson(ParseJson(R"({"name": "NetCar", "components": [{"type": "NetworkView"}]})"), kPrefab));
     room.Server().SetClock([this] { return now; });
     Network::Client().SetNetworkPrefabs({kPrefab});
-    Network::ConnectLoopback(room);
-    honestPeer.emplace(room);
-    hostilePeer.emplace(room);
+    if (GetParam() == Transport::InProcess) {
+      Network::ConnectLoopback(room);
+      honestPeer.emplace(room);
+      hostilePeer.emplace(room);
+    } else {
+      enet = std::make_unique<EnetServerHost>("127.0.0.1", 0, 16, RoomServerOptions{});
+      enet->Core().OpenRoom(room.Name());
+      RoomClient& client = Network::Client();
+      client.ConnectToServer("127.0.0.1", enet->Port());
+      Until([&] { return client.IsConnectedAndReady(); });
+      client.JoinRoom(room.Name());
+      Until([&] { return client.InRoom(); });
+      honestPeer.emplace(ConnectEnet("127.0.0.1", enet->Port()), "1.0", room.Name());
+      Until([&] { return honestPeer->InRoom(); });
+      hostilePeer.emplace(ConnectEnet("127.0.0.1", enet->Port()), "1.0", room.Name());
+      Until([&] { return hostilePeer->InRoom(); });
+    }
     view.viewID = kCar;
     view.RegisterRpc<bool>("RightBlinker", [this](bool) { ++runs; });
     view.RegisterRpc<std::string, std::int32_t>("Chat", [this](std::string, std::int32_t) { ++runs; });
     honestPeer->Send(NetMessage(Op::Instantiate, {std::string(kPrefab), 2001, RpcValue(Vector3(1, 0, 0)), RpcValue(Quaternion::identity)}));
     honestPeer->Send(Call(2001, "NexuDamageLoad", RpcTarget::OthersBuffered, {std::vector<float>{1}}));
+    Pump();
+  }
+
+  RoomServer& Core() { return enet ? enet->Core() : room.Server().Core(); }
+  // One frame in-process; over ENet, rounds enough for what was sent to land and be answered.
+  void Pump() {
+    if (!enet) return world.Step();
+    for (int i = 0; i < 40; ++i) Round();
+  }
+  void Round() {
+    enet->Service(0);
     world.Step();
+    if (honestPeer) honestPeer->Poll();
+    if (hostilePeer) hostilePeer->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  void Until(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) Round();
+    ASSERT_TRUE(done());
   }
 
   struct Snapshot {
@@ -56,25 +95,29 @@ class HostileTest : public ::testing::Test {
     std::size_t kept;
     int runs;
     bool honestCar;
+    int honestCarOwner;
     std::string roomProps;
     bool operator==(const Snapshot&) const = default;
   };
   Snapshot Now() {
-    world.Step();
-    return {room.Actors(), room.MasterClient(), room.BufferedCount(), runs, Network::Client().FindView(2001) != nullptr,
+    Pump();
+    const NetworkView* car = Network::Client().FindView(2001);
+    return {Core().RoomActors(room.Name()), Core().RoomMaster(room.Name()), Core().KeptCount(room.Name()), runs, car != nullptr,
+            car ? car->OwnerActorNumber() : -1,
             Network::Client().CurrentRoom()->customProperties.ToText()};
   }
 
   double now = 100;
   LoopbackRoom room;
+  std::unique_ptr<EnetServerHost> enet;
   World world;
   std::optional<ScriptedPeer> honestPeer, hostilePeer;
   NetworkView& view = GameObject::Create("Car")->AddComponent<NetworkView>();
   int runs = 0;
 };
 
-TEST_F(HostileTest, HostileMessagesChangeNothingAndLeaveOneLineEach) {
-  ASSERT_EQ(room.Actors(), (std::vector<int>{1, 2, 3}));
+TEST_P(HostileTest, HostileMessagesChangeNothingAndLeaveOneLineEach) {
+  ASSERT_EQ(Core().RoomActors(room.Name()), (std::vector<int>{1, 2, 3}));
   ASSERT_NE(Network::Client().FindView(2001), nullptr);
   std::vector<std::uint8_t> truncated = Bytes(Call(kCar, "RightBlinker", RpcTarget::Others, {true}));
   truncated.pop_back();
@@ -125,6 +168,13 @@ TEST_F(HostileTest, HostileMessagesChangeNothingAndLeaveOneLineEach) {
        "unknown target 9"},
       {"another's properties to an actor not here", Bytes(NetMessage(Op::SetPlayerProps, {99, Properties{{"player_car", std::string("x")}}})),
        "properties of actor 99"},
+      {"taking another's object", Bytes(NetMessage(Op::TransferOwnership, {2001, 3})),
+       "an ownership transfer of view 2001 by actor 3, who does not own it"},
+      {"taking a scene view the master holds", Bytes(NetMessage(Op::TransferOwnership, {kCar, 3})),
+       "an ownership transfer of view 7 by actor 3, who does not own it"},
+      {"asking for a view that does not exist", Bytes(NetMessage(Op::RequestOwnership, {4321})),
+       "an ownership request for view 4321, which does not exist"},
+      {"a forged ownership change", Bytes(NetMessage(Op::OwnershipTransferred, {2001, 3, 2, true})), "OwnershipTransferred is the server's"},
       {"set master by a non-master", Bytes(NetMessage(Op::SetMaster, {3})), "SetMaster from an actor that is not the master client"},
       {"a second handshake", Bytes(NetMessage(Op::Hello, {std::string("1.0"), std::string("x"), std::string(), std::string(), -1})),
        "a second handshake"},
@@ -141,11 +191,18 @@ TEST_F(HostileTest, HostileMessagesChangeNothingAndLeaveOneLineEach) {
   }
   // The honest players go on as before: a sound call still runs.
   honestPeer->Send(Call(kCar, "RightBlinker", RpcTarget::Others, {true}));
-  world.Step();
+  Pump();
   EXPECT_EQ(runs, 1);
 }
 
-TEST_F(HostileTest, OpeningsWithAWrongVersionOrTicketGetNoRoom) {
+INSTANTIATE_TEST_SUITE_P(BothTransports, HostileTest, ::testing::Values(Transport::InProcess, Transport::Enet),
+                         [](const auto& info) { return info.param == Transport::InProcess ? "InProcess" : "Enet"; });
+
+// Openings and budgets run on the in-process server, whose clock the test sets.
+class HostileInProcessTest : public HostileTest {};
+INSTANTIATE_TEST_SUITE_P(InProcess, HostileInProcessTest, ::testing::Values(Transport::InProcess));
+
+TEST_P(HostileInProcessTest, OpeningsWithAWrongVersionOrTicketGetNoRoom) {
   struct Case {
     const char* name;
     const char* version;
@@ -168,7 +225,7 @@ TEST_F(HostileTest, OpeningsWithAWrongVersionOrTicketGetNoRoom) {
   }
 }
 
-TEST_F(HostileTest, AFloodIsCutAtTheBudgetWithOneLineASecond) {
+TEST_P(HostileInProcessTest, AFloodIsCutAtTheBudgetWithOneLineASecond) {
   const Snapshot before = Now();
   LogCapture log;
   // Calls to itself: within the budget they reach nobody else either.

@@ -11,6 +11,12 @@ ScriptedPeer::ScriptedPeer(InProcessServer& server, const std::string& version, 
   Send(NetMessage(Op::Hello, {version, std::string("Peer"), std::string(), ticket, -1}));
 }
 
+ScriptedPeer::ScriptedPeer(std::unique_ptr<ClientTransport> link, const std::string& version, const std::string& room)
+    : link_(std::move(link)) {
+  Send(NetMessage(Op::Hello, {version, std::string("Peer"), std::string(), std::string(), -1}));
+  if (!room.empty()) Send(NetMessage(Op::JoinRoom, {room, std::string()}));
+}
+
 ScriptedPeer::ScriptedPeer(LoopbackRoom& room, const std::string& version) : ScriptedPeer(room.Server(), version) {
   Send(NetMessage(Op::JoinRoom, {room.Name(), std::string()}));
 }

@@ -31,6 +31,9 @@ class ScriptedPeer {
   explicit ScriptedPeer(LoopbackRoom& room, const std::string& version = "1.0");
   /// Only connects (no room): for handshakes and hostile openings.
   ScriptedPeer(InProcessServer& server, const std::string& version, const std::string& ticket = "");
+  /// Over any link (ENet to a drivo-rooms): says hello and joins `room` when one is named; the
+  /// answers come as the link is polled.
+  ScriptedPeer(std::unique_ptr<ClientTransport> link, const std::string& version, const std::string& room);
   ScriptedPeer(const ScriptedPeer&) = delete;
   ScriptedPeer& operator=(const ScriptedPeer&) = delete;
   ~ScriptedPeer();
