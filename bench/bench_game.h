@@ -1,6 +1,6 @@
 #pragma once
 // The process as drivo sets it up, for the play-scene benchmarks: shipped data, every type, a
-// store on a fresh folder and a first start's saved game with the default car chosen.
+// store on a fresh folder and a saved game past the first run, with the default car chosen.
 #include "apps/drivo/game_registration.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -26,6 +26,8 @@ struct BenchGame {
     GameData::Load();
     GameState::SetCurrentCar("car_priora");
     GameState::SetDefaultCarSelected(true);
+    // Past the guided first run, whose mission would otherwise take the scene over.
+    GameData::SetInt("first_launch_mission_completed", 1);
     if (seat == Seat::InCar) GameController::SetPlayerInCarSaved(true);
   }
   ~BenchGame() {

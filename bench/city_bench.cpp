@@ -100,16 +100,16 @@ void BM_CityLifeFrame(benchmark::State& state) {
     world.GetSystem<UpdateMark<99, true>>();
     world.GetSystem<UpdateMark<101, false>>();
     engine::SceneManager::LoadScene(kPlayScene);
-    world.StepFrames(2);
     CityLifeController* city = CityLifeController::Instance();
     if (!city) {
       state.SkipWithError("the play scene has no city life");
       return;
     }
     const int cars = static_cast<int>(state.range(0)), people = static_cast<int>(state.range(1));
-    if (cars == 0 && people == 0) {
-      city->SetEnabled(false);
-    } else {
+    // Off before the first frame: the city fills its first cars and people as it starts.
+    if (cars == 0 && people == 0) city->SetEnabled(false);
+    world.StepFrames(2);
+    if (cars != 0 || people != 0) {
       city->SetTrafficMaxCount(cars);
       city->SetCitizensMaxCount(people);
       // One of each kind spawns per 0.25 s cycle: up to a minute of game time to fill the city.
@@ -119,6 +119,10 @@ void BM_CityLifeFrame(benchmark::State& state) {
         world.Step();
     }
     world.StepFrames(60);
+    // A mission ending as the scene starts (the guided first run) turns city life back on.
+    city = CityLifeController::Instance();
+    if (cars == 0 && people == 0) city->SetEnabled(false);
+    world.StepFrames(2);
     Split::physics = Split::crowd = 0;
     double total = 0;
     int frames = 0;

@@ -122,7 +122,6 @@ bool AddPassengers(engine::World& world) {
 // 2 free ride there with two passengers boarding.
 void BM_PlayFrameCivilMission(benchmark::State& state) {
   BenchGame game;
-  GameData::SetInt("first_launch_mission_completed", 1);
   {
     engine::World world;
     engine::SceneManager::LoadScene(kPlayScene);

@@ -56,7 +56,6 @@ engine::World* PlayScene(benchmark::State& state, engine::World& world) {
 
 // The play scene of a returning player with the circuit's grid made eight places long.
 RaceMission* RaceOnTheGrid(benchmark::State& state, engine::World& world) {
-  GameData::SetInt("first_launch_mission_completed", 1);
   return PlayScene(state, world) ? EightRacers(state) : nullptr;
 }
 
