@@ -166,6 +166,7 @@ def robbery(mk):
         "missionID": "jewelry_robbery",
         "uiConfig": {"name": "mission_jewelry_robbery", "description": "mission_jewelry_robbery_description"},
         "ui": SCREEN + ":JewelryMissionUI", "itemType": MONEY_BAG, "weaponRequired": True,
+        "applyTargetsAtStart": False,
         "missionTime": 180, "timerAtStart": False, "failReasonAtTimerEnd": "crime_time_is_up",
         "missionPlace": ROBBERY + "/MeetingPlace", "neededObjectsToCapture": 3,
         "endTrigger": ROBBERY + "/EndZone", "escapePlace": ROBBERY + "/EscapePlace",
