@@ -1,4 +1,4 @@
-"""Crime jobs of the centre-north, west of the main street (x -60..-10, z 70..140), each taken in
+"""Crime jobs of the centre-north, west of the main street (x -50..-10, z 70..140), each taken in
 the player's own car at its start zone on the kerb:
   - the bag transport: three loot bags stand on the ground; two in the trunk open the end zone,
     500 coins a bag; they ride in the trunk's two large (wheel) slots, as its one money-bag slot
@@ -21,7 +21,7 @@ DOWN = 1                                # TimedMission.TimerType
 FAILURE = 1                             # MissionResult
 MONEY_BAG, WHEEL = 1, 3                 # TrunkItem.Type
 THUMB_LAYER = 12
-SITE = (-60, -10, 70, 140)
+SITE = (-50, -10, 70, 140)
 KERB_X = -14                            # the start zones on the pavement west of the main street
 
 TRANSPORT = "Missions/BagTransport"
@@ -86,8 +86,10 @@ def common(fields):
 
 # ---------------------------------------------------------------- the bag transport
 def route():
-    """Where the scripted play stops, facing west beside the bags, and its trunk and driver's door then."""
+    """Where the scripted play stops, facing west beside the bags, and its trunk (reached round the
+    rear corner on the way back) and driver's door then."""
     return {"name": "Route", "children": [place("Park", [-25, 0, 134]), place("BehindCar", [-22.2, 0, 134]),
+                                          place("RearCorner", [-21.6, 0, 132.2]),
                                           place("DriverSide", [-24.4, 0, 132.5])]}
 
 
