@@ -16,6 +16,17 @@
 #include "crime_missions/pursuit_mission_randomizer.h"
 #include "crime_missions/pursuit_mission_ui.h"
 #include "crime_missions/release_hostage_mission.h"
+#include "crime_missions/alarm_flare.h"
+#include "crime_missions/alarm_renderer.h"
+#include "crime_missions/alarm_system.h"
+#include "crime_missions/brokable_glass_group.h"
+#include "crime_missions/jewelry.h"
+#include "crime_missions/jewelry_mission_ui.h"
+#include "crime_missions/jewelry_store_robbery.h"
+#include "crime_missions/object_transportation_mission.h"
+#include "crime_missions/stealing_wheels_mission.h"
+#include "crime_missions/transportable_object.h"
+#include "crime_missions/transportable_objects_group.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
@@ -35,4 +46,16 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CarAccidentMission>("CarAccidentMission");
   registry.Register<CapturedHostagePlace>("CapturedHostagePlace");
   registry.Register<ReleaseHostageMission>("ReleaseHostageMission");
+  registry.Register<ObjectTransportationMission>("ObjectTransportationMission");
+  registry.Register<TransportableObject>("TransportableObject");
+  registry.Register<TransportableObjectsGroup>("TransportableObjectsGroup");
+  registry.Register<JewelryStoreRobbery>("JewelryStoreRobbery");
+  registry.Register<Jewelry>("Jewelry");
+  registry.Register<BrokableGlassGroup>("BrokableGlassGroup");
+  registry.Register<AlarmSystem>("AlarmSystem");
+  registry.Register<AlarmRenderer>("AlarmRenderer");
+  registry.Register<AlarmFlare>("AlarmFlare");
+  registry.Register<JewelryMissionUI>("JewelryMissionUI");
+  registry.Register<StealingWheelsMission>("StealingWheelsMission");
+  Jewelry::InstallLookup();
 }
