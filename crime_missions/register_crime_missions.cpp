@@ -16,6 +16,14 @@
 #include "crime_missions/pursuit_mission_randomizer.h"
 #include "crime_missions/pursuit_mission_ui.h"
 #include "crime_missions/release_hostage_mission.h"
+#include "crime_missions/car_transportation_mission.h"
+#include "crime_missions/carsharing_mission.h"
+#include "crime_missions/carsharing_mission_ui.h"
+#include "crime_missions/carsharing_zone.h"
+#include "crime_missions/forsaken_police_car_event.h"
+#include "crime_missions/forsaken_police_car_event_zone.h"
+#include "crime_missions/static_wheel_collider.h"
+#include "crime_missions/stealing_atm.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
@@ -35,4 +43,12 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CarAccidentMission>("CarAccidentMission");
   registry.Register<CapturedHostagePlace>("CapturedHostagePlace");
   registry.Register<ReleaseHostageMission>("ReleaseHostageMission");
+  registry.Register<CarsharingZone>("CarsharingZone");
+  registry.Register<CarsharingMission>("CarsharingMission");
+  registry.Register<CarsharingMissionUI>("CarsharingMissionUI");
+  registry.Register<StealingATM>("StealingATM");
+  registry.Register<StaticWheelCollider>("StaticWheelCollider");
+  registry.Register<CarTransportationMission>("CarTransportationMission");
+  registry.Register<ForsakenPoliceCarEvent>("ForsakenPoliceCarEvent");
+  registry.Register<ForsakenPoliceCarEventZone>("ForsakenPoliceCarEventZone");
 }
