@@ -205,7 +205,8 @@ def car_transport(base, mk):
 
 
 def forsaken_zone(name, centre, yaw):
-    return {"name": name, "position": centre, "active": False,
+    # found by the event when it is made, then shown one at a time
+    return {"name": name, "position": centre,
             "components": [{"type": "BoxCollider", "size": [14, 4, 14], "isTrigger": True},
                            {"type": "ForsakenPoliceCarEventZone", "mask": PLAYER_MASK | CAR_MASK,
                             "carSpawn": "%s/%s/CarSpawn" % (FORSAKEN, name)}],

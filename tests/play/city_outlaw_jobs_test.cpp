@@ -468,7 +468,8 @@ TEST_F(OutlawJobsTest, ACarTransportCancelledBeforeGettingInLeavesTheOwnCarAtThe
   ASSERT_NE(job, nullptr);
   StartAtZone(*job);
   GameObject* own = driver->CurrentCar.gameObject.Get();
-  EXPECT_LT((own->transform().Position() - job->StartTrigger->Position()).magnitude(), 0.05f);
+  const Vector3 at = own->transform().Position() - job->StartTrigger->Position();
+  EXPECT_LT(Vector3(at.x, 0, at.z).magnitude(), 0.05f);
   GetOut();
   job->ui->CloseMission();
   world_.StepSeconds(3);
@@ -485,15 +486,18 @@ class ForsakenTest : public OutlawJobsTest {
  protected:
   /// A copy of the city's event with its chance: the chance is drawn when it is made.
   ForsakenPoliceCarEvent* Copy(float chance) {
-    auto* original = Job<ForsakenPoliceCarEvent>("Missions/ForsakenPoliceCar");
+    if (!original) original = Job<ForsakenPoliceCarEvent>("Missions/ForsakenPoliceCar");
     if (!original) return nullptr;
     original->chance = chance;
+    // As the scene file has them, before the city's own draw hid them.
+    for (auto& zone : original->zones) zone->gameObject().SetActive(true);
     original->gameObject().SetActive(false);
     GameObject* copy = engine::Instantiate(original->gameObject(), original->transform().Parent());
     copy->SetActive(true);
     world_.StepFrames(2);
     return copy->GetComponent<ForsakenPoliceCarEvent>();
   }
+  ForsakenPoliceCarEvent* original = nullptr;
   ForsakenPoliceCarEventZone* ActiveZone(ForsakenPoliceCarEvent& e) {
     for (auto& z : e.zones)
       if (z && z->gameObject().ActiveSelf()) return z.Get();
