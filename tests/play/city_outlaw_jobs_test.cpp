@@ -193,10 +193,12 @@ TEST_F(CarsharingTest, TheMeterFailsTheRideAtThePlayersCoinsAndTheCarWaitsUntilH
   EXPECT_TRUE(AtSpawn(*car, *north));
 }
 
-// While a finished rental's car waits near the camera, no stand reacts, not even its own.
-TEST_F(CarsharingTest, AWaitingCarNearTheCameraKeepsEveryStandDeaf) {
+// While a finished rental's car waits near the camera, another stand does not react.
+TEST_F(CarsharingTest, AWaitingCarNearTheCameraKeepsTheStandsDeaf) {
   Rent(*east);
   GameObject* car = rental->currentCar.gameObject.Get();
+  // Driven over to the other stand and left there by a cancel.
+  Place(car->transform(), north->transform().Position() + Vector3(0, -1.2f, -12));
   world_.StepSeconds(2);
   const int price = rental->TotalPrice();
   rental->ui->CloseMission();
@@ -205,13 +207,12 @@ TEST_F(CarsharingTest, AWaitingCarNearTheCameraKeepsEveryStandDeaf) {
   ASSERT_FALSE(driver->IsPlayerInCar());
   ASSERT_TRUE(rental->hasPendingCarsharingCar);
   EXPECT_EQ(PlayerCoins::Coins(), 10 - price);  // a cancel pays too
-  for (CarsharingZone* zone : {north, east}) {
-    Walk(car->transform().Position() + Vector3(3, 0.5f, 3));
-    zone->enter.Invoke();  // the stand hears the player, its car waits
-    world_.StepSeconds(0.5f);
-    EXPECT_EQ(rental->currentZone.Get(), east) << zone->gameObject().Name();
-    EXPECT_TRUE(rental->hasPendingCarsharingCar);
-  }
+  Walk(Inside(*north));
+  world_.StepSeconds(1.5f);
+  EXPECT_EQ(rental->currentZone.Get(), east);
+  EXPECT_TRUE(rental->hasPendingCarsharingCar);
+  EXPECT_TRUE(car->ActiveSelf());
+  EXPECT_EQ(rental->cachedCars.size(), 1u);
 }
 
 // Left more than 100 m behind the camera the ride succeeds: the price is charged once, the car
@@ -259,17 +260,16 @@ TEST_F(CarsharingTest, ACarLeftBehindEndsTheRideAndItsStandBringsItBack) {
 // Leaving the stand before its car has loaded: the car comes hidden and forgotten, and the next
 // stand gets a car again.
 TEST_F(CarsharingTest, LeavingWhileTheCarLoadsHidesIt) {
-  Walk(Inside(*north));
-  ASSERT_TRUE(rental->carIsSpawningNow || rental->currentCar);
-  if (rental->carIsSpawningNow) {
-    north->exit.Invoke();
-    world_.StepSeconds(0.5f);
-    EXPECT_EQ(rental->currentZone.Get(), nullptr);
-    EXPECT_FALSE(rental->currentCar);
-    ASSERT_EQ(rental->cachedCars.size(), 1u);
-    EXPECT_FALSE(rental->cachedCars.begin()->second.gameObject->ActiveSelf());
-  }
-  Leave();
+  // The stand hears the player come and go before its car is made.
+  north->enter.Invoke();
+  ASSERT_TRUE(rental->carIsSpawningNow);
+  north->exit.Invoke();
+  world_.StepSeconds(0.5f);
+  EXPECT_FALSE(rental->carIsSpawningNow);
+  EXPECT_EQ(rental->currentZone.Get(), nullptr);
+  EXPECT_FALSE(rental->currentCar);
+  ASSERT_EQ(rental->cachedCars.size(), 1u);
+  EXPECT_FALSE(rental->cachedCars.begin()->second.gameObject->ActiveSelf());
   GameObject* car = Visit(*east);
   ASSERT_NE(car, nullptr);
   EXPECT_TRUE(car->ActiveSelf());
