@@ -40,6 +40,9 @@ TRANSPORT_ESCAPE = [184, 1, 178]
 TRANSPORT_END = [95, 1.5, 140]
 TRANSPORT_REWARD = 1500
 
+# the default play's car-sharing ride: the own car waits on the north street, its door here
+RIDE_SEDAN_SIDE = [112.4, 1, 199.8]
+
 FORSAKEN = "Missions/ForsakenPoliceCar"
 FORSAKEN_ZONES = [("PlaceNorth", [170, 2, 184], 90), ("PlaceWest", [96, 2, 120], 0)]
 MAFIA_PLACE = [185, 1.5, 92]
@@ -91,7 +94,9 @@ def carsharing_canvas(mk):
 def stand(name, centre, spot, yaw, mk):
     return mk.box(name, centre, [8, 3, 8], trigger=True,
                   extra=[{"type": "CarsharingZone", "mask": PLAYER_MASK, "carSpawn": "%s/%s/CarSpawn" % (CARSHARING, name)}],
-                  children=[{"name": "CarSpawn", "position": local(spot, centre), "rotation": [0, yaw, 0]}])
+                  children=[{"name": "CarSpawn", "position": local(spot, centre), "rotation": [0, yaw, 0],
+                             # where a walker stands to open the rental car's door
+                             "children": [{"name": "DriverSide", "position": [-2.2, 0.4, 0.4]}]}])
 
 
 def carsharing(base):
@@ -232,7 +237,8 @@ def forsaken(base, mk):
 
 
 def objects(mk):
-    return [carsharing_canvas(mk), parked_truck(mk)]
+    marks = {"name": "OutlawJobsWalk", "children": [{"name": "SedanSide", "position": RIDE_SEDAN_SIDE}]}
+    return [carsharing_canvas(mk), parked_truck(mk), marks]
 
 
 def amend(objects, mk):
