@@ -75,9 +75,8 @@ void ForsakenPoliceCarEvent::SetZonesActive(int activeIndex) {
 }
 
 void ForsakenPoliceCarEvent::OnMissionReset() {
-  if (zones.empty()) return;
-  const int i = engine::Random::Range(0, static_cast<int>(zones.size()));
-  SetZonesActive(Shown() ? i : -1);
+  // A load without the event draws no place: the gameplay stream stays as it was.
+  SetZonesActive(Shown() ? engine::Random::Range(0, static_cast<int>(zones.size())) : -1);
 }
 
 void ForsakenPoliceCarEvent::OnMissionDisable() {

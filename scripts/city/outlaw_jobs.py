@@ -21,7 +21,7 @@ CARSHARING = "Missions/Carsharing"
 CARSHARING_UI = "CarsharingCanvas:CarsharingMissionUI"
 TEMPLATES = ["prefabs/cars/carsharing/carsharing_hatch", "prefabs/cars/carsharing/carsharing_sedan"]
 # name, zone centre, the car's place and heading
-STANDS = [("StandNorth", [130, 1.5, 184], [136, 0.3, 184], 90),
+STANDS = [("StandNorth", [130, 1.5, 186], [133, 0.3, 186], 90),
           ("StandEast", [182, 1.5, 140], [182, 0.3, 146], 0)]
 
 ATM = "Missions/AtmTheft"
@@ -40,8 +40,9 @@ TRANSPORT_ESCAPE = [184, 1, 178]
 TRANSPORT_END = [95, 1.5, 140]
 TRANSPORT_REWARD = 1500
 
-# the default play's car-sharing ride: the own car waits on the north street, its door here
-RIDE_SEDAN_SIDE = [112.4, 1, 199.8]
+# the default play's car-sharing ride: the own car waits on the north street, its door at the
+# first mark; the others lead the walker past the street lamps
+RIDE_MARKS = [("SedanSide", [112.4, 1, 199.8]), ("StandNorthWay", [124.5, 1, 195.5]), ("RideBackWay", [180, 1, 196.5])]
 
 FORSAKEN = "Missions/ForsakenPoliceCar"
 FORSAKEN_ZONES = [("PlaceNorth", [170, 2, 184], 90), ("PlaceWest", [96, 2, 120], 0)]
@@ -92,11 +93,13 @@ def carsharing_canvas(mk):
 
 
 def stand(name, centre, spot, yaw, mk):
-    return mk.box(name, centre, [8, 3, 8], trigger=True,
+    return mk.box(name, centre, [10, 3, 10], trigger=True,
                   extra=[{"type": "CarsharingZone", "mask": PLAYER_MASK, "carSpawn": "%s/%s/CarSpawn" % (CARSHARING, name)}],
                   children=[{"name": "CarSpawn", "position": local(spot, centre), "rotation": [0, yaw, 0],
                              # where a walker stands to open the rental car's door
-                             "children": [{"name": "DriverSide", "position": [-2.2, 0.4, 0.4]}]}])
+                             "children": [{"name": "DriverSide", "position": [-2.2, 0.4, 0.4]}]},
+                            # where a walker comes in, clear of the car
+                            {"name": "Entry", "position": [-3, -0.5, 0]}])
 
 
 def carsharing(base):
@@ -237,7 +240,7 @@ def forsaken(base, mk):
 
 
 def objects(mk):
-    marks = {"name": "OutlawJobsWalk", "children": [{"name": "SedanSide", "position": RIDE_SEDAN_SIDE}]}
+    marks = {"name": "OutlawJobsWalk", "children": [{"name": n, "position": p} for n, p in RIDE_MARKS]}
     return [carsharing_canvas(mk), parked_truck(mk), marks]
 
 
