@@ -170,7 +170,8 @@ void CarsharingMission::OnCarsharingZoneExit(CarsharingZone* zone) {
     currentZone.Reset();
     return;
   }
-  if (currentCar.enterExit && currentCar.enterExit->isPlayerIn) return;
+  // The walker's body leaves the zone as the glide into the car begins, before the car counts him in.
+  if ((currentCar.enterExit && currentCar.enterExit->isPlayerIn) || PlaySceneServices::IsPlayerGettingOut()) return;
   HideCurrentCar();
 }
 

@@ -123,7 +123,11 @@ class CarsharingTest : public OutlawJobsTest {
   void Rent(CarsharingZone& zone) {
     GameObject* car = Visit(zone);
     ASSERT_NE(car, nullptr);
-    GetIn(*rental->currentCar.enterExit);
+    // With the camera's glide: the walker's body leaves the zone before he sits in the car.
+    driver->ChangePlayerInCarState(true, rental->currentCar.enterExit.Get(), false);
+    world_.StepSeconds(2);
+    ASSERT_TRUE(car->ActiveSelf());
+    ASSERT_TRUE(rental->currentCar.enterExit->isPlayerIn);
     ASSERT_EQ(rental->ui->attachedMission.Get(), rental);
     rental->ui->OnStartMission();
     StepUntilStarted();
