@@ -40,9 +40,8 @@ TRANSPORT_ESCAPE = [184, 1, 178]
 TRANSPORT_END = [95, 1.5, 140]
 TRANSPORT_REWARD = 1500
 
-# the default play's car-sharing ride: the own car waits on the north street, its door at the
-# first mark; the others lead the walker past the street lamps
-RIDE_MARKS = [("SedanSide", [112.4, 1, 199.8]), ("StandNorthWay", [124.5, 1, 195.5]), ("RideBackWay", [180, 1, 196.5])]
+# the default play's car-sharing ride: marks that lead the walker past the north street's lamps
+RIDE_MARKS = [("StandNorthWay", [124.5, 1, 195.5]), ("RideBackWay", [180, 1, 196.5])]
 
 FORSAKEN = "Missions/ForsakenPoliceCar"
 FORSAKEN_ZONES = [("PlaceNorth", [170, 2, 184], 90), ("PlaceWest", [96, 2, 120], 0)]
