@@ -32,6 +32,7 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "missions/enter_mission_ui.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_trigger.h"
 #include "missions/mission_ui.h"
@@ -164,6 +165,10 @@ TEST_F(CarsharingTest, TheMeterFailsTheRideAtThePlayersCoinsAndTheCarWaitsUntilH
   EXPECT_FALSE(rental->DoubleReward());
 
   GetIn(*rental->currentCar.enterExit);
+  // Sitting in it offers the rental at its price of a minute.
+  ASSERT_TRUE(rental->ui->newEnterDialog && rental->ui->newEnterDialog->reward);
+  EXPECT_TRUE(rental->ui->newEnterDialog->IsShown());
+  EXPECT_EQ(rental->ui->newEnterDialog->reward->text, "60");
   rental->ui->OnStartMission();
   StepUntilStarted();
   EXPECT_EQ(rental->TotalPrice(), 1);
