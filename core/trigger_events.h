@@ -1,6 +1,6 @@
 #pragma once
 // A scene relay: colliders whose layer is in `mask` raise enter, stay and exit events (without
-// arguments) as they pass this object's trigger.
+// arguments) as they pass this object's trigger. Stands and other zones derive from it.
 #include "engine/object/behaviour.h"
 #include "engine/object/layer_mask.h"
 #include "engine/widgets/scene_event.h"
@@ -9,7 +9,7 @@ namespace engine {
 class Collider;
 }
 
-class TriggerEvents final : public engine::Behaviour {
+class TriggerEvents : public engine::Behaviour {
  public:
   engine::LayerMask mask;
   engine::SceneEvent<> enter;

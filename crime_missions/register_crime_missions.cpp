@@ -1,9 +1,23 @@
 #include "crime_missions/register_crime_missions.h"
 
+#include "crime_missions/alarm_flare.h"
+#include "crime_missions/alarm_renderer.h"
+#include "crime_missions/alarm_system.h"
+#include "crime_missions/brokable_glass_group.h"
 #include "crime_missions/captured_hostage_place.h"
 #include "crime_missions/car_accident.h"
 #include "crime_missions/car_accident_mission.h"
+#include "crime_missions/car_transportation_mission.h"
+#include "crime_missions/carsharing_mission.h"
+#include "crime_missions/carsharing_mission_ui.h"
+#include "crime_missions/carsharing_zone.h"
+#include "crime_missions/forsaken_police_car_event.h"
+#include "crime_missions/forsaken_police_car_event_zone.h"
+#include "crime_missions/jewelry.h"
+#include "crime_missions/jewelry_mission_ui.h"
+#include "crime_missions/jewelry_store_robbery.h"
 #include "crime_missions/motion_camera.h"
+#include "crime_missions/object_transportation_mission.h"
 #include "crime_missions/police_blinker.h"
 #include "crime_missions/police_post.h"
 #include "crime_missions/police_post_trigger.h"
@@ -16,17 +30,12 @@
 #include "crime_missions/pursuit_mission_randomizer.h"
 #include "crime_missions/pursuit_mission_ui.h"
 #include "crime_missions/release_hostage_mission.h"
-#include "crime_missions/alarm_flare.h"
-#include "crime_missions/alarm_renderer.h"
-#include "crime_missions/alarm_system.h"
-#include "crime_missions/brokable_glass_group.h"
-#include "crime_missions/jewelry.h"
-#include "crime_missions/jewelry_mission_ui.h"
-#include "crime_missions/jewelry_store_robbery.h"
-#include "crime_missions/object_transportation_mission.h"
+#include "crime_missions/static_wheel_collider.h"
+#include "crime_missions/stealing_atm.h"
 #include "crime_missions/stealing_wheels_mission.h"
 #include "crime_missions/transportable_object.h"
 #include "crime_missions/transportable_objects_group.h"
+
 #include "engine/reflect/type_registry.h"
 
 void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
@@ -58,4 +67,12 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<JewelryMissionUI>("JewelryMissionUI");
   registry.Register<StealingWheelsMission>("StealingWheelsMission");
   Jewelry::InstallLookup();
+  registry.Register<CarsharingZone>("CarsharingZone");
+  registry.Register<CarsharingMission>("CarsharingMission");
+  registry.Register<CarsharingMissionUI>("CarsharingMissionUI");
+  registry.Register<StealingATM>("StealingATM");
+  registry.Register<StaticWheelCollider>("StaticWheelCollider");
+  registry.Register<CarTransportationMission>("CarTransportationMission");
+  registry.Register<ForsakenPoliceCarEvent>("ForsakenPoliceCarEvent");
+  registry.Register<ForsakenPoliceCarEventZone>("ForsakenPoliceCarEventZone");
 }

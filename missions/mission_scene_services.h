@@ -18,6 +18,8 @@ class MissionSceneServices {
   struct Hooks {
     /// The driver's current car (empty record: none).
     std::function<CarManagerCar()> currentCar;
+    /// The driver's previous car, the one before the current (empty record: none).
+    std::function<CarManagerCar()> previousCar;
     /// The car before the current one becomes current again.
     std::function<void()> setPreviousCarAsCurrent;
     /// Leaves the service-station zones the player stood in.
@@ -36,6 +38,7 @@ class MissionSceneServices {
   static void Uninstall() { Slot() = {}; }
 
   static CarManagerCar CurrentCar() { return Slot().currentCar ? Slot().currentCar() : CarManagerCar{}; }
+  static CarManagerCar PreviousCar() { return Slot().previousCar ? Slot().previousCar() : CarManagerCar{}; }
   static void SetPreviousCarAsCurrent() {
     if (Slot().setPreviousCarAsCurrent) Slot().setPreviousCarAsCurrent();
   }

@@ -14,6 +14,11 @@ void InstallMissionSceneHooks() {
     if (!driver || !driver->CurrentCar) return {};
     return CarManagerCar(driver->CurrentCar.transform->gameObject());
   };
+  hooks.previousCar = []() -> CarManagerCar {
+    GameController* driver = GameController::Instance();
+    if (!driver || !driver->PreviousCar) return {};
+    return CarManagerCar(driver->PreviousCar.transform->gameObject());
+  };
   hooks.setPreviousCarAsCurrent = [] {
     if (GameController* driver = GameController::Instance()) driver->SetPreviousCarAsCurrent();
   };
