@@ -5,6 +5,7 @@
 
 #include "core/coroutine_utility.h"
 #include "driving/gasoline.h"
+#include "driving/play_scene_services.h"
 #include "core/global_audio_system.h"
 #include "core/global_events.h"
 #include "core/player_coins.h"
@@ -255,23 +256,21 @@ void OnlineFreeRideRace::OnRegisteredStateChanged(bool registered) {
 }
 
 void OnlineFreeRideRace::SpawnAndFreezePlayerCar(int index) {
-  GameController* driver = gameController ? gameController.Get() : GameController::Instance();
-  if (!driver || !driver->CurrentCar) return;
-  const CarManagerV2::Car& car = driver->CurrentCar;
-  if (car.controller) car.controller->canControl = false;
-  if (car.gasoline) car.gasoline->SetEnabled(false);
+  const CarRecord* car = PlaySceneServices::CurrentCar();
+  if (!car || !*car) return;
+  if (car->controller) car->controller->canControl = false;
+  if (car->gasoline) car->gasoline->SetEnabled(false);
   if (spawn && index >= 0 && index < SpawnCount())
-    if (engine::Transform* place = spawn->Get()[index].Get()) car.transform->SetPositionAndRotation(place->Position(), place->Rotation());
-  if (car.rigidbody) car.rigidbody->isKinematic = true;
+    if (engine::Transform* place = spawn->Get()[index].Get()) car->transform->SetPositionAndRotation(place->Position(), place->Rotation());
+  if (auto* body = car->transform->GetComponent<engine::Rigidbody>()) body->isKinematic = true;
 }
 
 void OnlineFreeRideRace::ReleasePlayerCar() {
-  GameController* driver = gameController ? gameController.Get() : GameController::Instance();
-  if (!driver || !driver->CurrentCar) return;
-  const CarManagerV2::Car& car = driver->CurrentCar;
-  if (car.gasoline) car.gasoline->SetEnabled(true);
-  if (car.controller) car.controller->canControl = true;
-  if (car.rigidbody) car.rigidbody->isKinematic = false;
+  const CarRecord* car = PlaySceneServices::CurrentCar();
+  if (!car || !*car) return;
+  if (car->gasoline) car->gasoline->SetEnabled(true);
+  if (car->controller) car->controller->canControl = true;
+  if (auto* body = car->transform->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
 }
 
 // --- Ready flags and the start ---
@@ -335,8 +334,8 @@ void OnlineFreeRideRace::StartMission() {
   runners_.clear();
   for (const auto& [actor, ready] : state.players) runners_.push_back(actor);
   if (IsHostUser()) RefreshGlobalRaceState(false);
-  GameController* driver = gameController ? gameController.Get() : GameController::Instance();
-  if (driver && driver->CurrentCar.rigidbody) driver->CurrentCar.rigidbody->isKinematic = false;
+  if (const CarRecord* car = PlaySceneServices::CurrentCar(); car && *car)
+    if (auto* body = car->transform->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
   if (finish)
     CameraTargetManager::ShowTarget(finish->transform(), finishTargetTextId, true, true, true, finishTargetSprite, nullptr, true);
   onRaceStarted.Raise(this);
@@ -355,9 +354,9 @@ engine::Routine OnlineFreeRideRace::RaceRun() {
   co_await engine::Wait::NextFrame();
   while (IsRegistered && Started() && !Finished()) {
     if (OnlineFreeRideRaceUI* screen = RaceUI()) screen->OnUpdateTimer(this, timeSinceRaceStarted());
-    GameController* driver = gameController ? gameController.Get() : GameController::Instance();
-    if (driver && driver->CurrentCar && finish &&
-        engine::Vector3::Distance(driver->CurrentCar.transform->Position(), finish->transform().Position()) < DISTANCE_TO_FINISH) {
+    const CarRecord* car = PlaySceneServices::CurrentCar();
+    if (car && *car && finish &&
+        engine::Vector3::Distance(car->transform->Position(), finish->transform().Position()) < DISTANCE_TO_FINISH) {
       FinishRace();
     } else if (timeSinceRaceStarted() > maxRaceTime) {
       finished_ = true;
