@@ -8,7 +8,8 @@
 
 void NetworkObject::Describe(engine::Fields& f) {
   engine::Behaviour::Describe(f);
-  f("type", type);
+  // "type" names the component itself in scene files.
+  f("objectType", type);
 }
 
 bool NetworkObject::ActiveAtCreation(ObjectType type, bool connected, bool hasView, bool mine) {
