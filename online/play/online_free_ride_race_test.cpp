@@ -418,6 +418,15 @@ TEST_F(OnlineRaceTest, ALeaverIsRemovedByTheMasterAndTheNextPlayerHostsARaceThat
   EXPECT_TRUE(Logged("ResetRace race_400"));
   EXPECT_LT(a.race->lastLeft, 0.0f);
   EXPECT_GT(c.race->lastLeft, 0.0f);
+
+  // A record that still lists someone who is gone is repaired by the master's next pass.
+  In(a, [&] {
+    a.race->state.AddPlayer(Actor(a), false, 0);
+    a.race->state.AddPlayer(777, false, 1);
+  });
+  Step(10.5f);
+  EXPECT_TRUE(Logged("Fix race race_400"));
+  EXPECT_FALSE(a.race->state.ContainsPlayer(777));
 }
 
 TEST_F(OnlineRaceTest, AStartCallThatComesAfterThePublishedStartStillStartsTheCountdown) {
