@@ -14,8 +14,9 @@ void OnlineMissionManager::Describe(engine::Fields& f) {
 }
 
 void OnlineMissionManager::Awake() {
-  // The scene's one speed camera hides with its group while the player is registered.
-  if (auto* camera = gameObject().world().FindObjectOfType<SpeedCameraTrigger>(true))
+  // The speed cameras hide with their groups while the player is registered (a scene without
+  // one hides nothing).
+  for (SpeedCameraTrigger* camera : gameObject().world().FindObjectsOfType<SpeedCameraTrigger>(true))
     if (engine::Transform* parent = camera->transform().Parent()) hideObjectsWhenRegistered.emplace_back(&parent->gameObject());
 }
 
