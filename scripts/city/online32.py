@@ -86,6 +86,7 @@ def race_screen(mk):
         {"name": "Toggle", "components": [mk.rect("Toggle"), {"type": "Toggle", "isOn": False}]},
         localized(mk, "Waiting", "label_online_race_waiting"), localized(mk, "ReadyLabel", "label_online_race_ready"),
         mk.text("Timer"), mk.button("Exit", [])])
+    # The screen binds the exit button itself; the ready toggle is bound by the list refresh.
     main = mk.panel("Main", children=[mk.text("Bet")])
     timer = mk.panel("Timer", children=[mk.text("Time")])
     finish = mk.panel("Won", children=[localized(mk, "Label", "online_race_won"), mk.text("Time")],
@@ -97,8 +98,17 @@ def race_screen(mk):
                 c["type"] = "TimedPopup"
                 c["durationSeconds"] = 4
     s = SCREEN + "/"
+    t = s + "TriggerUI/Panel/"
+    trigger_ui = {"name": "TriggerUI", "components": [mk.rect("TriggerUI"), {
+        "type": "OnMissionTriggerUI", "root": t[:-1] + ":GUIGroup", "icon": t + "Icon:Image",
+        "missionName": t + "Name:Text", "detailsButton": t + "Details:Button"}],
+        "children": [mk.panel("Panel", fade=0.2, children=[
+            {"name": "Icon", "components": [mk.rect("Icon"), {"type": "Image", "fields": {}}]}, mk.text("Name"),
+            {"name": "Details", "components": [mk.rect("Details"), {"type": "Image", "fields": {}}, {"type": "Button"}],
+             "children": [localized(mk, "Label", "mission_details")]}])]}
     return {"name": "RaceScreen", "components": [mk.rect("RaceScreen"), {
-        "type": "OnlineFreeRideRaceUI", "mainUI": s + "Main:GUIGroup", "timerUI": s + "Timer:GUIGroup",
+        "type": "OnlineFreeRideRaceUI", "onTriggerUI": s + "TriggerUI:OnMissionTriggerUI",
+        "mainUI": s + "Main:GUIGroup", "timerUI": s + "Timer:GUIGroup",
         "enterDialog": s + "Enter:GUIGroup", "readyUI": s + "Ready:GUIGroup", "enterButton": s + "Enter/Register:GUIGroup",
         "lockTimerUI": s + "Enter/Lock:GUIGroup", "preloader": s + "Wait:GUIGroup",
         "lockTimerText": s + "Enter/Lock/Time:Text", "raceNameText": s + "Enter/Name:Text",
@@ -108,7 +118,7 @@ def race_screen(mk):
         "readyLabelText": s + "Ready/ReadyLabel:Text", "readyTimerText": s + "Ready/Timer:Text",
         "timerText": s + "Timer/Time:Text", "raceTimeText": s + "Won/Time:Text",
         "finishUIPopup": s + "Won:TimedPopup", "failUIPopup": s + "Lost:TimedPopup"}],
-        "children": [enter, ready, main, timer, mk.panel("Wait"), finish, fail]}
+        "children": [trigger_ui, enter, ready, main, timer, mk.panel("Wait"), finish, fail]}
 
 
 def objects(mk):

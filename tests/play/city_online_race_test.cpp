@@ -8,7 +8,9 @@
 #include "core/gui_group.h"
 #include "core/scenes/game_controller.h"
 #include "engine/net/room_client.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "online/drivo_network.h"
 #include "online/multiplayer_connection_ui_dialog.h"
@@ -16,6 +18,7 @@
 #include "online/play/online_free_ride_race.h"
 #include "online/play/online_free_ride_race_ui.h"
 #include "online/play/online_mission_manager.h"
+#include "online/play/player_ready_ui_holder.h"
 #include "tests/play/city_test_support.h"
 
 namespace {
@@ -60,6 +63,30 @@ TEST_F(CityTest, AStayDrivesANetworkCopyOfTheCarOffersTheRacesAndLeavingPutsTheO
     EXPECT_TRUE(race->IsShow) << race->missionID;
     EXPECT_EQ(race->SpawnCount(), 4) << race->missionID;
   }
+
+  // Into the start zone of "race_400": the trigger panel's details open the offer, the register
+  // button asks the host (here the player itself, the master) and the car is frozen at place 1.
+  auto* race400 = dynamic_cast<OnlineFreeRideRace*>(manager->missions[0].Get());
+  OnlineFreeRideRaceUI* screen = race400->RaceUI();
+  online->transform().SetPosition({-200, 0.6f, -2.5f});
+  world_.StepSeconds(0.5f);
+  ASSERT_TRUE(race400->InStartTrigger);
+  ASSERT_EQ(screen->race.Get(), race400);
+  engine::GameObject::Find("OnlineCanvas/Main/RaceScreen/TriggerUI/Panel/Details")->GetComponent<engine::Button>()->onClick.Invoke();
+  world_.StepSeconds(0.5f);
+  ASSERT_TRUE(screen->enterDialog->IsShown());
+  EXPECT_EQ(screen->betEnterText->text, "1000");
+  screen->OnRegisterButtonPressed();
+  world_.StepSeconds(0.5f);
+  EXPECT_TRUE(race400->IsRegistered);
+  EXPECT_TRUE(screen->readyUI->gameObject().ActiveSelf());
+  EXPECT_EQ(screen->playerReadyUIHolders[0]->nameText->text, "Max");
+  EXPECT_NEAR((online->transform().Position() - engine::Vector3(-206, 0.5f, -7)).magnitude(), 0, 0.01f);
+  screen->OnExitRaceButtonPressed();
+  world_.StepSeconds(0.5f);
+  EXPECT_FALSE(race400->IsRegistered);
+  EXPECT_EQ(client.CurrentRoom()->customProperties.Text("race_400"),
+            R"({"started":false,"finished":false,"host":-1,"keys":[],"valsSpawn":[],"valsReady":[]})");
 
   online->transform().SetPosition({60, 0.6f, 30});
   world_.StepSeconds(0.1f);
