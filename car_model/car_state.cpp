@@ -10,8 +10,10 @@
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
 #include "engine/net/network_view.h"
+#include "engine/net/room_client.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/runtime/world.h"
 #include "engine/store/json_utility.h"
 #include "engine/widgets/sprite.h"
 
@@ -132,6 +134,22 @@ engine::GameObject* CarState::InstantiateNamed(const std::string& model, const e
 engine::GameObject* CarState::InstantiateGameModel(const engine::Vector3& position, const engine::Quaternion& rotation,
                                                    engine::Transform* parent) const {
   return InstantiateNamed(gameModel, position, rotation, parent);
+}
+
+engine::GameObject* CarState::InstantiateNetworkGameModel(const engine::Vector3& position,
+                                                          const engine::Quaternion& rotation,
+                                                          engine::Transform* parent) const {
+  engine::GameObject* car =
+      engine::World::Current().GetSystem<engine::net::RoomClient>().Instantiate(gameModel, position, rotation);
+  if (!car) {
+    engine::Debug::LogError("Cannot create the online car {0} from {1}", id, gameModel);
+    return nullptr;
+  }
+  if (parent) car->transform().SetParent(parent, true);
+  CarStateHolder* holder = car->GetComponent<CarStateHolder>();
+  if (!holder) holder = &car->AddComponent<CarStateHolder>();
+  holder->state = *this;
+  return car;
 }
 
 engine::GameObject* CarState::InstantiateAIModel(const engine::Vector3& position, const engine::Quaternion& rotation,

@@ -71,6 +71,11 @@ class CarState {
                                        const engine::Quaternion& rotation, engine::Transform* parent) const;
   engine::GameObject* InstantiateGameModel(const engine::Vector3& position, const engine::Quaternion& rotation,
                                            engine::Transform* parent) const;
+  /// The game model made through the room (group 0, no data) so that every player of the room
+  /// has a copy, at the world pose under parent (world pose kept), with a CarStateHolder of this
+  /// entry. Null, logged, outside a room or without a listed template.
+  engine::GameObject* InstantiateNetworkGameModel(const engine::Vector3& position, const engine::Quaternion& rotation,
+                                                  engine::Transform* parent) const;
   engine::GameObject* InstantiateAIModel(const engine::Vector3& position, const engine::Quaternion& rotation,
                                          engine::Transform* parent) const;
   engine::GameObject* InstantiateGarageModel(const engine::Vector3& position, const engine::Quaternion& rotation,

@@ -329,8 +329,10 @@ void DrivoNetwork::OnPlayerLeftRoom(const engine::net::NetPlayer& player) {
   Tell(*this, [&](IDrivoNetwork& l) { l.OnPlayerActivityChanged(player); });
 }
 
-void DrivoNetwork::OnRoomPropertiesUpdate(const engine::net::Properties& changed, int) {
+void DrivoNetwork::OnRoomPropertiesUpdate(const engine::net::Properties& changed, int sender) {
+  propertiesSender_ = sender;
   Tell(*this, [&](IDrivoNetwork& l) { l.OnCustomNexoRoomPropertiesChanged(changed); });
+  propertiesSender_ = 0;
 }
 
 void DrivoNetwork::OnPlayerPropertiesUpdate(const engine::net::NetPlayer& player, const engine::net::Properties& changed, int) {

@@ -125,6 +125,9 @@ class DrivoNetwork final : public engine::Behaviour, public engine::net::RoomCal
   static const engine::net::NetPlayer* FindPlayer(int playerID);
   /// The world's room client.
   static engine::net::RoomClient& Client();
+  /// While a room-property change is being told: the actor who made it, as the server stamped
+  /// it (0 otherwise). Shared records trust only their host's changes.
+  static int PropertiesSender() { return propertiesSender_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -158,4 +161,5 @@ class DrivoNetwork final : public engine::Behaviour, public engine::net::RoomCal
 
  private:
   bool listening_ = false;
+  static inline int propertiesSender_ = 0;
 };

@@ -674,12 +674,16 @@ def extra_scene():
 
 
 def online_scene():
-    """The online scene (build index 3): each module's online_objects(mk)."""
+    """The online scene (build index 3): each module's online_objects(mk), then its
+    online_amend(objects, mk)."""
     mk = sys.modules[__name__]
     objects = []
     for mod in scene_parts():
         if hasattr(mod, "online_objects"):
             objects.extend(mod.online_objects(mk))
+    for mod in scene_parts():
+        if hasattr(mod, "online_amend"):
+            mod.online_amend(objects, mk)
     return {"objects": objects}
 
 

@@ -19,6 +19,7 @@
 #include "engine/render/register_render.h"
 #include "engine/widgets/register_widgets.h"
 #include "missions/register_missions.h"
+#include "online/play/register_online_play.h"
 #include "online/register_online.h"
 #include "ownership/register_ownership.h"
 #include "services/play/register_services_play.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
   RegisterMissionTypes(r);
   RegisterCrimeMissionTypes(r);
   RegisterMenuTypes(r);
+  RegisterOnlinePlayTypes(r);
   RegisterServicesPlay();
   r.Register<SessionLog>("SessionLog");
 }

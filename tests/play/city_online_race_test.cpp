@@ -1,0 +1,103 @@
+// Online play in the demo city: the stay swaps the player's car for a network copy at a free
+// spawn point, writes the races' first records, links them to the race screen and stops city
+// life; leaving puts the offline car where the online one stood and brings city life back.
+#include <gtest/gtest.h>
+
+#include "city/city_life_controller.h"
+#include "core/global_events.h"
+#include "core/gui_group.h"
+#include "core/scenes/game_controller.h"
+#include "engine/net/room_client.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "online/drivo_network.h"
+#include "online/multiplayer_connection_ui_dialog.h"
+#include "online/online_free_ride.h"
+#include "online/play/online_free_ride_race.h"
+#include "online/play/online_free_ride_race_ui.h"
+#include "online/play/online_mission_manager.h"
+#include "online/play/player_ready_ui_holder.h"
+#include "tests/play/city_test_support.h"
+
+namespace {
+
+using city_test::CityTest;
+
+TEST_F(CityTest, AStayDrivesANetworkCopyOfTheCarOffersTheRacesAndLeavingPutsTheOfflineCarWhereItStood) {
+  FirstStart();
+  LoadCity();
+  world_.StepSeconds(1);
+  GameController* driver = GameController::Instance();
+  ASSERT_NE(driver, nullptr);
+  engine::GameObject* offline = driver->CurrentCar.gameObject.Get();
+  ASSERT_NE(offline, nullptr);
+
+  GlobalEvents::OnConnectMultiplayePressed();
+  auto* dialog = engine::GameObject::Find("OnlineCanvas/Dialog")->GetComponent<MultiplayerConnectionUIDialog>();
+  dialog->nicknameField->SetText("Max");
+  dialog->roomModes[2].toggle->SetIsOn(true);
+  dialog->customRoomKeyField->SetText("race");
+  dialog->OnEnterNicknameButtonPressed();
+  world_.StepSeconds(8);
+
+  engine::net::RoomClient& client = DrivoNetwork::Client();
+  ASSERT_TRUE(client.InRoom());
+  EXPECT_EQ(client.CurrentRoom()->customProperties.Text("race_400"),
+            R"({"started":false,"finished":false,"host":-1,"keys":[],"valsSpawn":[],"valsReady":[]})");
+  engine::GameObject* online = driver->CurrentCar.gameObject.Get();
+  ASSERT_NE(online, nullptr);
+  EXPECT_NE(online, offline);
+  EXPECT_FALSE(offline->ActiveSelf());
+  EXPECT_NE(online->Name().find("_Max[" + std::to_string(client.LocalActorNumber()) + "]"), std::string::npos);
+  EXPECT_FALSE(CityLifeController::Instance() && CityLifeController::Instance()->Enabled());
+
+  auto* manager = world_.FindObjectOfType<OnlineMissionManager>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(manager->missions.size(), 2u);
+  for (auto& mission : manager->missions) {
+    auto* race = dynamic_cast<OnlineFreeRideRace*>(mission.Get());
+    ASSERT_NE(race, nullptr);
+    EXPECT_NE(race->RaceUI(), nullptr) << race->missionID;
+    EXPECT_TRUE(race->IsShow) << race->missionID;
+    EXPECT_EQ(race->SpawnCount(), 4) << race->missionID;
+  }
+
+  // Into the start zone of "race_400": the trigger panel's details open the offer, the register
+  // button asks the host (here the player itself, the master) and the car is frozen at place 1.
+  auto* race400 = dynamic_cast<OnlineFreeRideRace*>(manager->missions[0].Get());
+  OnlineFreeRideRaceUI* screen = race400->RaceUI();
+  online->transform().SetPosition({-200, 0.6f, -2.5f});
+  world_.StepSeconds(0.5f);
+  ASSERT_TRUE(race400->InStartTrigger);
+  ASSERT_EQ(screen->race.Get(), race400);
+  engine::GameObject::Find("OnlineCanvas/Main/RaceScreen/TriggerUI/Panel/Details")->GetComponent<engine::Button>()->onClick.Invoke();
+  world_.StepSeconds(0.5f);
+  ASSERT_TRUE(screen->enterDialog->IsShown());
+  EXPECT_EQ(screen->betEnterText->text, "1000");
+  screen->OnRegisterButtonPressed();
+  world_.StepSeconds(0.5f);
+  EXPECT_TRUE(race400->IsRegistered);
+  EXPECT_TRUE(screen->readyUI->gameObject().ActiveSelf());
+  EXPECT_EQ(screen->playerReadyUIHolders[0]->nameText->text, "Max");
+  EXPECT_NEAR((online->transform().Position() - engine::Vector3(-206, 0.5f, -7)).magnitude(), 0, 0.01f);
+  screen->OnExitRaceButtonPressed();
+  world_.StepSeconds(0.5f);
+  EXPECT_FALSE(race400->IsRegistered);
+  EXPECT_EQ(client.CurrentRoom()->customProperties.Text("race_400"),
+            R"({"started":false,"finished":false,"host":-1,"keys":[],"valsSpawn":[],"valsReady":[]})");
+
+  online->transform().SetPosition({60, 0.6f, 30});
+  world_.StepSeconds(0.1f);
+  const engine::Vector3 stood = online->transform().Position();
+  GlobalEvents::OnDisconnectMultiplayerPressed();
+  EXPECT_TRUE(offline->ActiveSelf());
+  EXPECT_EQ(offline->transform().Position(), stood);
+  world_.StepSeconds(2);
+  EXPECT_FALSE(client.IsConnected());
+  EXPECT_EQ(driver->CurrentCar.gameObject.Get(), offline);
+  EXPECT_TRUE(CityLifeController::Instance() && CityLifeController::Instance()->Enabled());
+}
+
+}  // namespace
