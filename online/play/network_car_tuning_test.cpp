@@ -75,7 +75,9 @@ TEST_F(NetworkCarTuningTest, HostileTuningOfAnOwnerShowsClampedOrDefaultAndSaves
     EXPECT_LE(tuning->currentState.imageDecals.Count(), TuningState::IMAGE_DECALS_LIMIT);
     EXPECT_GE(tuning->currentState.wheel, 0);
     EXPECT_EQ(GameData::ToJson(GameData::Local()), saved);
-    if (!c.readable) EXPECT_EQ(tuning->currentState.wheel, tuning->config ? tuning->config->DefaultState().wheel : 0);
+    if (!c.readable) {
+      EXPECT_EQ(tuning->currentState.wheel, tuning->config ? tuning->config->DefaultState().wheel : 0);
+    }
   }
 }
 
