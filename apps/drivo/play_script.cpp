@@ -35,6 +35,7 @@ const Action kActions[] = {
     {Kind::DriveTo, "driveTo", {"speed", "within", "timeout"}},
     {Kind::SunAngle, "sunAngle", {}},
     {Kind::Quit, "quit", {}},
+    {Kind::Type, "type", {"text"}},
 };
 constexpr float kDefaultTimeout = 10;
 constexpr float kDefaultWalkWithin = 1;
@@ -43,6 +44,8 @@ constexpr float kDefaultDriveWithin = 3;
 constexpr float kMaxDriveSpeed = 500;
 // Longer than any run may last (--seconds stays below 1e7).
 constexpr float kMaxSeconds = 1e7f;
+// More than any field of the game takes.
+constexpr std::size_t kMaxTypedText = 1000;
 
 const Action& ActionOf(Kind kind) {
   for (const auto& a : kActions)
@@ -102,8 +105,14 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::WaitLine:
     case Kind::WalkTo:
     case Kind::TapThumb:
+    case Kind::Type:
       if (!arg.is_string() || arg.get_ref<const std::string&>().empty()) return bad("not a name");
       step.target = arg.get<std::string>();
+      if (step.kind == Kind::Type) {
+        if (!json.contains("text") || !json["text"].is_string() || json["text"].get_ref<const std::string&>().size() > kMaxTypedText)
+          return bad("no text of at most 1000 bytes");
+        step.text = json["text"].get<std::string>();
+      }
       break;
     case Kind::Tilt:
       if (!arg.is_array() || arg.size() != 3 || !ReadFloat(arg[0], step.tilt.x) || !ReadFloat(arg[1], step.tilt.y) ||
@@ -202,6 +211,7 @@ std::string PlayScript::Step::Describe() const {
       return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
     case Kind::SunAngle: return engine::Format("set the sun's angle to {0}", value);
     case Kind::Quit: return "quit";
+    case Kind::Type: return "type \"" + text + "\" into " + target;
     default: return name + " " + target;
   }
 }
@@ -280,7 +290,7 @@ engine::Json PlayScript::ToJson() const {
       case Kind::WaitLine: out["timeout"] = engine::JsonFloat(s.seconds); break;
       default: break;
     }
-    if (s.kind == Kind::WaitWidget && !s.text.empty()) out["text"] = s.text;
+    if ((s.kind == Kind::WaitWidget && !s.text.empty()) || s.kind == Kind::Type) out["text"] = s.text;
     if (s.optional) out["optional"] = true;
     if (s.elseSkip > 0) out["elseSkip"] = s.elseSkip;
     list.push_back(std::move(out));

@@ -13,6 +13,7 @@
 //   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}
 //   {"driveTo": PATH, "speed": KMH, "within": M, "timeout": S}
 //   {"sunAngle": DEGREES}
+//   {"type": PATH, "text": TEXT}   (enters TEXT into the input field and ends its edit)
 //   {"quit": true}
 // Widgets are object paths ("Canvas/Shop/Panel/Coins/Buy"), keys engine::ParseKeyCode names,
 // times game seconds. A key without "seconds" is tapped; a wait's timeout defaults to 10 s.
@@ -45,7 +46,7 @@ namespace drivo {
 class PlayScript {
  public:
   struct Step {
-    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WaitLine, WalkTo, TapThumb, DriveTo, SunAngle, Quit };
+    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WaitLine, WalkTo, TapThumb, DriveTo, SunAngle, Quit, Type };
     Kind kind = Kind::Wait;
     /// The widget path, axis, key or scene name, the text of a timeline line waited for; the
     /// object a drive goes to (empty: to `to`).
@@ -64,7 +65,7 @@ class PlayScript {
     bool optional = false;
     /// Steps passed over when this optional step fails (a branch of the script).
     int elseSkip = 0;
-    /// The text a waited-for widget must read (empty: any).
+    /// The text a waited-for widget must read (empty: any), or the text a type step enters.
     std::string text;
 
     /// How the timeline names the step: "click Canvas/Play", "wait 2 s".

@@ -84,19 +84,22 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
     }
     const bool timeUp = now_ - startTime_ >= s.seconds;
     auto act = [&](WidgetAction::Kind kind) {
-      input.actions.push_back({kind, s.target, s.from, s.to, s.steps});
+      input.actions.push_back({kind, s.target, s.from, s.to, s.steps, s.text});
       awaitingAction_ = true;
     };
     switch (s.kind) {
       case Kind::Click:
       case Kind::Tap:
       case Kind::Drag:
+      case Kind::Type:
         if (!Reachable(s.target)) {
           Fail("no reachable object at " + s.target, input);
           break;
         }
-        act(s.kind == Kind::Click ? WidgetAction::Kind::Click
-                                  : s.kind == Kind::Tap ? WidgetAction::Kind::Tap : WidgetAction::Kind::Drag);
+        act(s.kind == Kind::Click  ? WidgetAction::Kind::Click
+            : s.kind == Kind::Tap  ? WidgetAction::Kind::Tap
+            : s.kind == Kind::Type ? WidgetAction::Kind::Type
+                                   : WidgetAction::Kind::Drag);
         break;
       case Kind::Hold:
         if (phase_ == 0) {

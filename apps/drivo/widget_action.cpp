@@ -9,7 +9,7 @@ using Kind = WidgetAction::Kind;
 
 constexpr std::pair<Kind, const char*> kNames[] = {
     {Kind::Click, "Click"}, {Kind::Tap, "Tap"}, {Kind::Drag, "Drag"}, {Kind::Press, "Press"}, {Kind::Move, "Move"},
-    {Kind::Release, "Release"},
+    {Kind::Release, "Release"}, {Kind::Type, "Type"},
 };
 
 engine::Json Vector(engine::Vector2 v) { return {engine::JsonFloat(v.x), engine::JsonFloat(v.y)}; }
@@ -30,6 +30,7 @@ bool WidgetAction::Apply() const {
     case Kind::Press: return Widgets::Press(path, from);
     case Kind::Move: return Widgets::Move(path, from);
     case Kind::Release: return Widgets::Release(path);
+    case Kind::Type: return Widgets::EnterText(path, text);
   }
   return false;
 }
@@ -44,6 +45,7 @@ engine::Json WidgetAction::ToJson() const {
     out["to"] = Vector(to);
     out["steps"] = steps;
   }
+  if (kind == Kind::Type) out["text"] = text;
   return out;
 }
 
@@ -67,6 +69,11 @@ std::optional<WidgetAction> WidgetAction::FromJson(const engine::Json& json, std
     if (steps == json.end() || !steps->is_number_integer() || *steps < 1 || *steps > 1000)
       return error = "malformed drag steps", std::nullopt;
     a.steps = steps->get<int>();
+  }
+  if (a.kind == Kind::Type) {
+    auto text = json.find("text");
+    if (text == json.end() || !text->is_string()) return error = "no text to type", std::nullopt;
+    a.text = text->get<std::string>();
   }
   return a;
 }

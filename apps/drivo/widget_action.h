@@ -1,6 +1,6 @@
 #pragma once
-// A play script's touch on an interface widget, named by object path: a click, a tap, a drag, or
-// the press, move and release of a held touch. A frame's input carries them, so a recorded session
+// A play script's touch on an interface widget, named by object path: a click, a tap, a drag, the
+// press, move and release of a held touch, or text typed into an input field. A frame's input carries them, so a recorded session
 // replays them at the same frame as it replays keys and axes.
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 namespace drivo {
 
 struct WidgetAction {
-  enum class Kind { Click, Tap, Drag, Press, Move, Release };
+  enum class Kind { Click, Tap, Drag, Press, Move, Release, Type };
   Kind kind = Kind::Click;
   std::string path;
   /// Where a tap or press lands, a held press moves to, or a drag starts.
@@ -19,11 +19,14 @@ struct WidgetAction {
   /// Where a drag ends, in `steps` equal moves.
   engine::Vector2 to;
   int steps = 4;
+  /// What a Type action enters (the field's whole text, then the edit ends).
+  std::string text;
 
   /// Performs it through engine::Widgets; false (logged there) when the widget refused it.
   bool Apply() const;
 
-  /// One record: {"widget":"Click","path":..} with "from", "to" and "steps" where they count.
+  /// One record: {"widget":"Click","path":..} with "from", "to", "steps" and "text" where they
+  /// count.
   engine::Json ToJson() const;
   /// The action of a ToJson record (one with a "widget" member); nothing, with the reason in
   /// error, for a malformed one.

@@ -9,6 +9,7 @@
 
 #include "apps/drivo/play_session.h"
 #include "apps/drivo/session_record.h"
+#include "apps/drivo/widget_action.h"
 #include "core/global_events.h"
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
@@ -18,6 +19,8 @@
 #include "missions/parking_missions_controller.h"
 #include "engine/log/debug.h"
 #include "engine/testing/test_support.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/input_field.h"
 #include "services/local_ad_network.h"
 #include "tests/play/play_test_support.h"
 
@@ -66,6 +69,10 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"waitLine": "Game saved", "timeout": 5}, {"waitLine": "joined"}]})", ""},
       {R"({"steps": [{"waitLine": ""}]})", "waitLine: not a name"},
       {R"({"steps": [{"waitLine": "a", "text": "b"}]})", "unknown member \"text\" of waitLine"},
+      {R"({"steps": [{"type": "Dialog/Key", "text": "race"}, {"type": "Chat/Field", "text": ""}]})", ""},
+      {R"({"steps": [{"type": "Dialog/Key"}]})", "type: no text of at most 1000 bytes"},
+      {R"({"steps": [{"type": "Dialog/Key", "text": 7}]})", "type: no text of at most 1000 bytes"},
+      {R"({"steps": [{"type": "", "text": "race"}]})", "type: not a name"},
       {R"({"steps": [{"wait": 1, "elseSkip": -1}]})", "\"elseSkip\" is not a count of steps"},
       {R"({"steps": [{"driveTo": 3, "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
   };
@@ -134,6 +141,29 @@ constexpr const char* kShopping = R"(
     {"hold": "Canvas/Shop/Panel/Blueprints/Buy", "seconds": 0.5},
     {"wait": 0.2},
     {"quit": true})";
+
+// Typed text is a frame's widget action like a click: recorded with its text, replayed into the
+// field, whose edit ends with it.
+TEST(WidgetActionTest, TypedTextIsRecordedAndEndsTheFieldsEdit) {
+  engine::World world;
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* key = engine::GameObject::Create("Key");
+  key->transform().SetParent(&canvas->transform());
+  engine::InputField& field = key->AddComponent<engine::InputField>();
+  std::string ended;
+  field.onEndEdit.AddListener([&](std::string s) { ended = s; });
+
+  std::string error;
+  const auto action = drivo::WidgetAction::FromJson(engine::ParseJson(R"({"widget": "Type", "path": "Canvas/Key", "text": "race"})"), error);
+  ASSERT_TRUE(action) << error;
+  EXPECT_EQ(drivo::WidgetAction::FromJson(action->ToJson(), error), action);
+  EXPECT_TRUE(action->Apply());
+  EXPECT_EQ(field.GetText(), "race");
+  EXPECT_EQ(ended, "race");
+  EXPECT_FALSE(drivo::WidgetAction::FromJson(engine::ParseJson(R"({"widget": "Type", "path": "Canvas/Key"})"), error));
+  EXPECT_EQ(error, "no text to type");
+}
 
 TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
   engine::LogCapture log;
