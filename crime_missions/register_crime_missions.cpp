@@ -16,6 +16,9 @@
 #include "crime_missions/pursuit_mission_randomizer.h"
 #include "crime_missions/pursuit_mission_ui.h"
 #include "crime_missions/release_hostage_mission.h"
+#include "crime_missions/shooting_gallery_mission.h"
+#include "crime_missions/shooting_gallery_mission_ui.h"
+#include "crime_missions/shooting_target.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
@@ -35,4 +38,7 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CarAccidentMission>("CarAccidentMission");
   registry.Register<CapturedHostagePlace>("CapturedHostagePlace");
   registry.Register<ReleaseHostageMission>("ReleaseHostageMission");
+  registry.Register<ShootingTarget>("ShootingTarget");
+  registry.Register<ShootingGalleryMission>("ShootingGalleryMission");
+  registry.Register<ShootingGalleryMissionUI>("ShootingGalleryMissionUI");
 }

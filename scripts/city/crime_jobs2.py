@@ -1,0 +1,117 @@
+"""Crime jobs of the demo city, second set. The shooting range stands on the open ground west of
+the main street, south of the free garage's lane (x -22..-8, z -92..-74): a start zone on the
+pavement for the car or the player on foot, the stand, the range's pistol beside it and three
+pop-up targets 10 m to the south; ten hits in 45 s win the pistol for good. It has its own screen
+(the common one with the range's countdown and its running panel)."""
+import importlib.util
+import json
+import os
+
+START = 0                            # MissionTrigger.Type
+DOWN = 1                             # TimedMission.TimerType
+FAILURE = 1                          # MissionResult
+THUMB_LAYER = 12
+# the missions' target templates (this module runs before the missions module sets them)
+TARGET_MARKER = "prefabs/missions/target_marker"
+CHARACTER_THUMB = "prefabs/missions/character_thumb"
+GALLERY = "Missions/ShootingGallery"
+GALLERY_SCREEN = "GalleryCanvas"
+GALLERY_WEAPON = "pistol"
+# The range's ground: the stand and the targets, off the garage lane (z -63..-71) and the street.
+STAND = (-16, 1.6, -80)
+TARGET_Z = -90
+TARGET_XS = (-19, -16, -13)
+
+
+def _missions_module():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "missions.py")
+    spec = importlib.util.spec_from_file_location("city_missions_for_crime_jobs2", path)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    return mod
+
+
+def localized(name, value, text_id, mk):
+    label = mk.text(name, value)
+    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
+    return label
+
+
+def place(name, at, yaw=0):
+    return {"name": name, "position": list(at), "rotation": [0, yaw, 0]}
+
+
+def gallery_canvas(mk):
+    """The common mission screen as the range's: its countdown panel, the popup closing it and the
+    running panel with the hits and the coins."""
+    mod = _missions_module()
+    canvas = json.loads(json.dumps(mod.mission_canvas(mk)).replace("MissionCanvas", GALLERY_SCREEN))
+    canvas["name"] = GALLERY_SCREEN
+    canvas["components"] = [c for c in canvas["components"] if c["type"] != "TextLocalizationManager"]
+    screen = next(c for c in canvas["components"] if c["type"] == "MissionUI")
+    screen["type"] = "ShootingGalleryMissionUI"
+    c = GALLERY_SCREEN + "/"
+    screen.update({"countdownUI": c + "Countdown:GUIGroup", "countdownText": c + "Countdown/Count:Text",
+                   "countdownFinishPopup": c + "CountdownFinish:TimedPopup",
+                   "shootingGalleryUI": c + "Gallery:GUIGroup", "shootedCountText": c + "Gallery/Count:Text",
+                   "currentRewardText": c + "Gallery/Reward:Text"})
+    finish = mod.timed_popup("CountdownFinish", [localized("Text", "Shoot!", "gallery_countdown_go", mk)], mk)
+    finish["components"][2]["durationSeconds"] = 1
+    canvas["children"] += [
+        mk.panel("Countdown", children=[mk.text("Count")]),
+        finish,
+        mk.panel("Gallery", children=[localized("Label", "Targets", "gallery_targets", mk), mk.text("Count"),
+                                      mk.text("Reward")]),
+    ]
+    return canvas
+
+
+def target(name, x):
+    # The pivot is the board's centre, so the aim point stays put while the board turns.
+    return {"name": name, "position": [x, 1.3, TARGET_Z],
+            "components": [{"type": "BoxCollider", "size": [0.9, 1.2, 0.1]},
+                           {"type": "ShootingTarget", "time": 0.5, "downRotation": [90, 0, 0],
+                            "downClip": "weapon_hit", "resetClip": "checkpoint_passed"}]}
+
+
+def gallery():
+    fields = {
+        "missionID": "shooting_gallery",
+        "uiConfig": {"name": "gallery_name", "description": "gallery_description"},
+        "ui": GALLERY_SCREEN + ":ShootingGalleryMissionUI",
+        "targetPrefab": TARGET_MARKER, "thumbPrefab": CHARACTER_THUMB,
+        "instantiateCarForMission": False, "weaponRequired": True, "logs": True,
+        "lockAfterComplete": 5, "lockAfterFailure": 0,
+        "timerType": DOWN, "missionTime": 45, "timerAtStart": False, "resultAtTimerEnd": FAILURE,
+        "missionPlace": GALLERY + "/Stand", "playerCarSpawn": GALLERY + "/CarSpawn",
+        "destinationTargetTextId": "gallery_stand", "weaponTargetTextId": "gallery_weapon",
+        "rewardPerTarget": 100, "neededTargetsToComplete": 10,
+    }
+    pickup = {"name": "PistolPickup", "position": [STAND[0] + 1.5, 1, STAND[2] + 0.5], "layer": THUMB_LAYER,
+              "components": [
+                  # lent for the run only: a win makes it the player's
+                  {"type": "WeaponPickup", "weaponId": GALLERY_WEAPON, "unlockAtPickup": False},
+                  {"type": "ButtonThumb", "attachedObject": GALLERY + "/PistolPickup:WeaponPickup"}]}
+    mask = (1 << 8) | (1 << 9)
+    return {"name": "ShootingGallery",
+            "components": [{"type": "ShootingGalleryMission", "fields": fields}],
+            "children": [
+                {"name": "StartTrigger", "position": [-10, 1.5, -78],
+                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 6]},
+                                {"type": "MissionTrigger", "fields": {"type": START, "mask": mask}}]},
+                place("CarSpawn", [-10, 0.6, -78], 180),
+                place("Stand", STAND, 180),
+                pickup,
+                {"name": "Targets", "children": [target("Target%d" % (i + 1), x) for i, x in enumerate(TARGET_XS)]},
+            ]}
+
+
+def objects(mk):
+    return [gallery_canvas(mk)]
+
+
+def amend(objects, mk):
+    missions = mk.find(objects, "Missions")
+    manager = missions["components"][0]
+    missions["children"].append(gallery())
+    manager.setdefault("missions", []).append(GALLERY + ":ShootingGalleryMission")
