@@ -51,7 +51,7 @@ engine::Routine ShootingTarget::Turn(bool down) {
   co_await engine::Wait::NextFrame();
   const engine::Quaternion from = Pose(!down);
   const engine::Quaternion to = Pose(down);
-  GlobalAudioSystem::PlayClipAtPoint(down ? downClip.Get() : resetClip.Get(), transform().Position(), 1);
+  GlobalAudioSystem::PlayClipAtPoint(down ? downClip : resetClip, transform().Position(), 1);
   float timer = time;
   while (timer >= 0) {
     timer -= engine::Time::deltaTime();

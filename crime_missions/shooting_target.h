@@ -19,8 +19,8 @@ class ShootingTarget : public engine::Behaviour, public Hittable {
   float time = 0.5f;
   /// Degrees from the standing pose to the lying one.
   engine::Vector3 downRotation{90, 0, 0};
-  engine::Ref<engine::AudioClip> downClip;
-  engine::Ref<engine::AudioClip> resetClip;
+  engine::AudioClip* downClip = nullptr;
+  engine::AudioClip* resetClip = nullptr;
   /// Raised on every change of state.
   TargetDelegate onTargetStateChanged;
 
