@@ -3,6 +3,7 @@
 #include "crime_missions/captured_hostage_place.h"
 #include "crime_missions/car_accident.h"
 #include "crime_missions/car_accident_mission.h"
+#include "crime_missions/carjacking_mission.h"
 #include "crime_missions/motion_camera.h"
 #include "crime_missions/police_blinker.h"
 #include "crime_missions/police_post.h"
@@ -38,6 +39,7 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CarAccidentMission>("CarAccidentMission");
   registry.Register<CapturedHostagePlace>("CapturedHostagePlace");
   registry.Register<ReleaseHostageMission>("ReleaseHostageMission");
+  registry.Register<CarjackingMission>("CarjackingMission");
   registry.Register<ShootingTarget>("ShootingTarget");
   registry.Register<ShootingGalleryMission>("ShootingGalleryMission");
   registry.Register<ShootingGalleryMissionUI>("ShootingGalleryMissionUI");

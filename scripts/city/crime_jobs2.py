@@ -2,7 +2,12 @@
 the main street, south of the free garage's lane (x -22..-8, z -92..-74): a start zone on the
 pavement for the car or the player on foot, the stand, the range's pistol beside it and three
 pop-up targets 10 m to the south; ten hits in 45 s win the pistol for good. It has its own screen
-(the common one with the range's countdown and its running panel)."""
+(the common one with the range's countdown and its running panel).
+
+The car theft stands in the centre of the far north (x -40..-15, z 150..175, off the streets): a
+parked car made for each run from "prefabs/missions/stolen_car" (its driver's window breaks), the
+bat beside it for a player who has none yet with a one-time lesson on taking it in hand, the
+escape place on the north street and the end zone back south of it."""
 import importlib.util
 import json
 import os
@@ -106,8 +111,69 @@ def gallery():
             ]}
 
 
+CAR_THEFT = "Missions/CarTheft"
+THEFT_SCREEN = "CarTheftCanvas"
+THEFT_CAR = (-30, 0.6, 160)
+FINISH = 1                           # MissionTrigger.Type
+
+
+def theft_canvas(mk):
+    """The car theft's lesson: one dialog, moved on by taking the bat in hand."""
+    stage_path = THEFT_SCREEN + "/Tutorial"
+    dialog = {"name": "Dialog0", "active": False,
+              "components": [mk.rect("Dialog0"), {"type": "CanvasGroup"}, {"type": "TutorialMissionDialog"}],
+              "children": [localized("Text", "Hold the fire button and choose the bat", "car_theft_tutorial", mk)]}
+    stage = {"name": "Tutorial", "active": False,
+             "components": [mk.rect("Tutorial"), {"type": "TutorialMissionStage"}], "children": [dialog]}
+    return {"name": THEFT_SCREEN, "layer": 5,
+            "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 12},
+                           {"type": "GraphicRaycaster"}],
+            "children": [stage]}
+
+
+def car_theft():
+    x, y, z = THEFT_CAR
+    fields = {
+        "missionID": "car_theft",
+        "uiConfig": {"name": "car_theft_name", "description": "car_theft_description"},
+        "ui": "MissionCanvas:MissionUI", "targetPrefab": TARGET_MARKER, "thumbPrefab": CHARACTER_THUMB,
+        "instantiateCarForMission": False, "weaponRequired": True, "logs": True,
+        "lockAfterComplete": 5, "lockAfterFailure": 0,
+        "timerType": DOWN, "missionTime": 120, "resultAtTimerEnd": FAILURE, "failReasonAtTimerEnd": "car_theft_too_late",
+        "missionPlace": CAR_THEFT + "/MeetingPlace", "destinationTargetTextId": "car_theft_destination",
+        "tutorial": THEFT_SCREEN + "/Tutorial:TutorialMissionStage", "reward": 1000,
+        "carTransform": CAR_THEFT + "/CarPlace", "carPath": "prefabs/missions/stolen_car",
+        "doorHitPosition": CAR_THEFT + "/WindowTarget", "endTrigger": CAR_THEFT + "/EndTrigger",
+        "weapon": CAR_THEFT + "/BatPickup:WeaponPickup", "targetWeaponId": "bat",
+        "escapePlace": CAR_THEFT + "/EscapePlace",
+        "escapeTargeTextId": "car_theft_escape", "jackCarTargetTextId": "car_theft_jack",
+        "backInCarTargetTextId": "car_theft_back_in_car", "smashTargetTextId": "car_theft_smash",
+        "pickupWeaponTargetTextId": "car_theft_pickup_weapon",
+    }
+    mask = (1 << 8) | (1 << 9)
+    pickup = {"name": "BatPickup", "position": [x - 3, 1, z - 3], "layer": THUMB_LAYER, "components": [
+        {"type": "WeaponPickup", "weaponId": "bat", "unlockAtPickup": True},
+        {"type": "ButtonThumb", "attachedObject": CAR_THEFT + "/BatPickup:WeaponPickup"}]}
+    return {"name": "CarTheft",
+            "components": [{"type": "CarjackingMission", "fields": fields}],
+            "children": [
+                {"name": "StartTrigger", "position": [x + 8, 1.5, z - 8],
+                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 6]},
+                                {"type": "MissionTrigger", "fields": {"type": START, "mask": mask}}]},
+                place("MeetingPlace", [x - 2, 0, z - 2]),
+                place("CarPlace", THEFT_CAR, 0),
+                # the driver's window of the car standing at CarPlace
+                place("WindowTarget", [x - 0.9, 1.6, z + 0.45]),
+                pickup,
+                place("EscapePlace", [-30, 0, 197.5]),
+                {"name": "EndTrigger", "position": [x + 10, 1.5, z], "active": False,
+                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 8]},
+                                {"type": "MissionTrigger", "fields": {"type": FINISH, "mask": 1 << 8}}]},
+            ]}
+
+
 def objects(mk):
-    return [gallery_canvas(mk)]
+    return [gallery_canvas(mk), theft_canvas(mk)]
 
 
 def amend(objects, mk):
@@ -115,3 +181,6 @@ def amend(objects, mk):
     manager = missions["components"][0]
     missions["children"].append(gallery())
     manager.setdefault("missions", []).append(GALLERY + ":ShootingGalleryMission")
+    missions["children"].append(car_theft())
+    manager["missions"].append(CAR_THEFT + ":CarjackingMission")
+    mk.clear_site(objects, -40, -15, 150, 175)
