@@ -20,6 +20,7 @@
 #include "crime_missions/shooting_gallery_mission.h"
 #include "crime_missions/shooting_gallery_mission_ui.h"
 #include "crime_missions/shooting_target.h"
+#include "crime_missions/victim_mission.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
@@ -41,6 +42,7 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<ReleaseHostageMission>("ReleaseHostageMission");
   registry.Register<CarjackingMission>("CarjackingMission");
   registry.Register<ShootingTarget>("ShootingTarget");
+  registry.Register<VictimMission>("VictimMission");
   registry.Register<ShootingGalleryMission>("ShootingGalleryMission");
   registry.Register<ShootingGalleryMissionUI>("ShootingGalleryMissionUI");
 }

@@ -7,7 +7,10 @@ pop-up targets 10 m to the south; ten hits in 45 s win the pistol for good. It h
 The car theft stands in the centre of the far north (x -40..-15, z 150..175, off the streets): a
 parked car made for each run from "prefabs/missions/stolen_car" (its driver's window breaks), the
 bat beside it for a player who has none yet with a one-time lesson on taking it in hand, the
-escape place on the north street and the end zone back south of it."""
+escape place on the north street and the end zone back south of it.
+
+The victim scene stands east of the main street in the far north (x 20..45, z 150..175): three
+bandits hold a victim; the mafia's end zone is west of it, the airport's on the north street."""
 import importlib.util
 import json
 import os
@@ -172,6 +175,59 @@ def car_theft():
             ]}
 
 
+VICTIM = "Missions/VictimRescue"
+VICTIM_ITEM = 2                      # TrunkItem.Type.Victim
+BANDIT = "prefabs/missions/bandit"
+
+
+def person(name, at, yaw, extra=None):
+    # they walk in this job (the victim to the car, the bandits away)
+    return {"prefab": BANDIT, "name": name, "position": list(at), "rotation": [0, yaw, 0], "children": extra or [],
+            "overrides": {".:MissionHuman": {"walkable": True}}}
+
+
+def victim_rescue():
+    fields = {
+        "missionID": "victim_rescue",
+        "uiConfig": {"name": "victim_name", "description": "victim_description"},
+        "ui": "MissionCanvas:MissionUI", "targetPrefab": TARGET_MARKER, "thumbPrefab": CHARACTER_THUMB,
+        "instantiateCarForMission": False, "itemType": VICTIM_ITEM, "logs": True,
+        "lockAfterComplete": 5, "lockAfterFailure": 0,
+        "missionPlace": VICTIM + "/MeetingPlace", "destinationTargetTextId": "victim_destination",
+        "allKilledFailReasonText": "victim_side_betrayed",
+        "victim": VICTIM + "/Victim:MissionHuman",
+        "bandits": [VICTIM + "/Bandit%d:MissionHuman" % i for i in (1, 2, 3)],
+        "deadVictim": VICTIM + "/Body", "hucksterEndTrigger": VICTIM + "/HucksterEnd",
+        "airportEndTrigger": VICTIM + "/AirportEnd", "victimEscapePlace": VICTIM + "/VictimAway",
+        "baditGoAwayPosition": VICTIM + "/BanditsAway",
+        "banditTargetTextId": "victim_bandit", "waitVictimTargetTextId": "victim_wait",
+        "takeVictimTargetTextId": "victim_take", "victimTargetTextId": "victim_take",
+        "mafiaReward": 500, "victimReward": 1000,
+    }
+    thumb = {"name": "Thumb", "position": [0, 1.3, 0], "layer": THUMB_LAYER, "active": False,
+             "components": [{"type": "ButtonThumb", "thumbTemplate": "prefabs/thumbs/thumb_button",
+                             "buttonSprite": "Icons/crosshair"}]}
+    end = lambda name, at: {"name": name, "position": list(at), "active": False,
+                            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 8]},
+                                           {"type": "MissionTrigger", "fields": {"type": FINISH, "mask": 1 << 8}}]}
+    mask = (1 << 8) | (1 << 9)
+    return {"name": "VictimRescue",
+            "components": [{"type": "VictimMission", "fields": fields}],
+            "children": [
+                {"name": "StartTrigger", "position": [15, 1.5, 150],
+                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 6]},
+                                {"type": "MissionTrigger", "fields": {"type": START, "mask": mask}}]},
+                place("MeetingPlace", [25, 0, 160]),
+                person("Victim", [32, 0, 164], -90, [thumb]),
+                person("Bandit1", [34, 0, 162], -90), person("Bandit2", [34, 0, 166], -90),
+                person("Bandit3", [36, 0, 164], -90),
+                {"name": "Body", "position": [32, 0.5, 164], "active": False,
+                 "components": [{"type": "BoxCollider", "size": [0.5, 0.4, 1.6]}]},
+                place("BanditsAway", [42, 0, 172]), place("VictimAway", [40, 0, 150]),
+                end("HucksterEnd", [-20, 1.5, 140]), end("AirportEnd", [60, 1.5, 200 - 10]),
+            ]}
+
+
 def objects(mk):
     return [gallery_canvas(mk), theft_canvas(mk)]
 
@@ -184,3 +240,6 @@ def amend(objects, mk):
     missions["children"].append(car_theft())
     manager["missions"].append(CAR_THEFT + ":CarjackingMission")
     mk.clear_site(objects, -40, -15, 150, 175)
+    missions["children"].append(victim_rescue())
+    manager["missions"].append(VICTIM + ":VictimMission")
+    mk.clear_site(objects, 20, 45, 150, 175)
