@@ -21,6 +21,17 @@
 #include "crime_missions/shooting_gallery_mission_ui.h"
 #include "crime_missions/shooting_target.h"
 #include "crime_missions/victim_mission.h"
+#include "crime_missions/alarm_flare.h"
+#include "crime_missions/alarm_renderer.h"
+#include "crime_missions/alarm_system.h"
+#include "crime_missions/brokable_glass_group.h"
+#include "crime_missions/jewelry.h"
+#include "crime_missions/jewelry_mission_ui.h"
+#include "crime_missions/jewelry_store_robbery.h"
+#include "crime_missions/object_transportation_mission.h"
+#include "crime_missions/stealing_wheels_mission.h"
+#include "crime_missions/transportable_object.h"
+#include "crime_missions/transportable_objects_group.h"
 #include "engine/reflect/type_registry.h"
 
 void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
@@ -45,4 +56,16 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<VictimMission>("VictimMission");
   registry.Register<ShootingGalleryMission>("ShootingGalleryMission");
   registry.Register<ShootingGalleryMissionUI>("ShootingGalleryMissionUI");
+  registry.Register<ObjectTransportationMission>("ObjectTransportationMission");
+  registry.Register<TransportableObject>("TransportableObject");
+  registry.Register<TransportableObjectsGroup>("TransportableObjectsGroup");
+  registry.Register<JewelryStoreRobbery>("JewelryStoreRobbery");
+  registry.Register<Jewelry>("Jewelry");
+  registry.Register<BrokableGlassGroup>("BrokableGlassGroup");
+  registry.Register<AlarmSystem>("AlarmSystem");
+  registry.Register<AlarmRenderer>("AlarmRenderer");
+  registry.Register<AlarmFlare>("AlarmFlare");
+  registry.Register<JewelryMissionUI>("JewelryMissionUI");
+  registry.Register<StealingWheelsMission>("StealingWheelsMission");
+  Jewelry::InstallLookup();
 }
