@@ -4,6 +4,7 @@
 #include "crime_missions/car_accident.h"
 #include "crime_missions/car_accident_mission.h"
 #include "crime_missions/carjacking_mission.h"
+#include "crime_missions/drug_deal_mission.h"
 #include "crime_missions/motion_camera.h"
 #include "crime_missions/police_blinker.h"
 #include "crime_missions/police_post.h"
@@ -52,6 +53,7 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CapturedHostagePlace>("CapturedHostagePlace");
   registry.Register<ReleaseHostageMission>("ReleaseHostageMission");
   registry.Register<CarjackingMission>("CarjackingMission");
+  registry.Register<DrugDealMission>("DrugDealMission");
   registry.Register<ShootingTarget>("ShootingTarget");
   registry.Register<VictimMission>("VictimMission");
   registry.Register<ShootingGalleryMission>("ShootingGalleryMission");

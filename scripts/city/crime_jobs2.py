@@ -10,7 +10,11 @@ bat beside it for a player who has none yet with a one-time lesson on taking it 
 escape place on the north street and the end zone back south of it.
 
 The victim scene stands east of the main street in the far north (x 20..45, z 150..175): three
-bandits hold a victim; the mafia's end zone is west of it, the airport's on the north street."""
+bandits hold a victim; the mafia's end zone is west of it, the airport's on the north street.
+
+The drug deal is north of the north street (x -5..15, z 212..235), taken at a zone on the main
+street's pavement at z 185 in "car_police": two dealers and an officer by the bag; the end zone
+is west of the start."""
 import importlib.util
 import json
 import os
@@ -228,6 +232,54 @@ def victim_rescue():
             ]}
 
 
+DRUG_DEAL = "Missions/DrugDeal"
+MONEY_BAG_ITEM = 1                   # TrunkItem.Type.MoneyBag
+
+
+def drug_deal():
+    fields = {
+        "missionID": "drug_deal",
+        "uiConfig": {"name": "drug_deal_name", "description": "drug_deal_description"},
+        "ui": "MissionCanvas:MissionUI", "targetPrefab": TARGET_MARKER, "thumbPrefab": CHARACTER_THUMB,
+        "instantiateCarForMission": True, "customMissionCar": True, "missionCar": "car_police",
+        "itemType": MONEY_BAG_ITEM, "logs": True, "lockAfterComplete": 5, "lockAfterFailure": 0,
+        "timerType": DOWN, "missionTime": 120, "timerAtStart": False, "resultAtTimerEnd": FAILURE,
+        "failReasonAtTimerEnd": "drug_deal_too_late",
+        "playerCarSpawn": DRUG_DEAL + "/CarSpawn", "missionPlace": DRUG_DEAL + "/MeetingPlace",
+        "startTriggerPosAfterComplete": DRUG_DEAL + "/AfterComplete",
+        "destinationTargetTextId": "drug_deal_destination", "endTrigger": DRUG_DEAL + "/EndTrigger",
+        "rewardPerObject": 1000, "neededObjectsToCapture": 1, "applyTargetsAtStart": False,
+        "objectTargetTextId": "drug_deal_bag",
+        "bandits": [DRUG_DEAL + "/Dealer%d:MissionHuman" % i for i in (1, 2)],
+        "policeMans": [DRUG_DEAL + "/Officer:MissionHuman"],
+        "bagWithDrugs": DRUG_DEAL + "/Bag:TransportableObject", "banditTargetTextId": "drug_deal_arrest",
+    }
+    bag_path = DRUG_DEAL + "/Bag"
+    bag = {"name": "Bag", "position": [9, 0.3, 230], "components": [{"type": "TransportableObject", "time": 0.2}],
+           "children": [{"name": "Model", "components": [
+                            {"type": "MeshFilter", "mesh": "Meshes/box"},
+                            {"type": "MeshRenderer", "materials": ["Materials/car_body_gloss"]}]},
+                        {"name": "Thumb", "position": [0, 0.6, 0], "layer": THUMB_LAYER, "active": False,
+                         "components": [{"type": "ButtonThumb", "attachedObject": bag_path + ":TransportableObject"}]}]}
+    mask = 1 << 8
+    return {"name": "DrugDeal",
+            "components": [{"type": "DrugDealMission", "fields": fields}],
+            "children": [
+                {"name": "StartTrigger", "position": [10, 1.5, 185],
+                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 6]},
+                                {"type": "MissionTrigger", "fields": {"type": START, "mask": mask}}]},
+                place("CarSpawn", [10, 0.6, 185], 0), place("AfterComplete", [-10, 0.6, 185], 0),
+                place("MeetingPlace", [5, 0, 222]),
+                {"prefab": BANDIT, "name": "Dealer1", "position": [8, 0, 228], "rotation": [0, 180, 0]},
+                {"prefab": BANDIT, "name": "Dealer2", "position": [11, 0, 227], "rotation": [0, 180, 0]},
+                {"prefab": BANDIT, "name": "Officer", "position": [3, 0, 226], "rotation": [0, 90, 0]},
+                bag,
+                {"name": "EndTrigger", "position": [-20, 1.5, 185], "active": False,
+                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 8]},
+                                {"type": "MissionTrigger", "fields": {"type": FINISH, "mask": mask}}]},
+            ]}
+
+
 def objects(mk):
     return [gallery_canvas(mk), theft_canvas(mk)]
 
@@ -243,3 +295,6 @@ def amend(objects, mk):
     missions["children"].append(victim_rescue())
     manager["missions"].append(VICTIM + ":VictimMission")
     mk.clear_site(objects, 20, 45, 150, 175)
+    missions["children"].append(drug_deal())
+    manager["missions"].append(DRUG_DEAL + ":DrugDealMission")
+    mk.clear_site(objects, -5, 15, 212, 235)
