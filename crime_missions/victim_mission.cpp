@@ -241,7 +241,12 @@ void VictimMission::OnBanditClicked(MissionHuman& bandit) {
       CarManagerCar car = MissionSceneServices::CurrentCar();
       engine::Ref<CarBehaviour> carRef(car.behaviour.Get());
       SitPlace* seat = carRef ? carRef->FreeSitPlace() : nullptr;
-      engine::Vector3 to = seat ? seat->EnterPosition() : car.transform ? car.transform->Position() : victim->transform().Position();
+      // Without a free seat the victim walks to the car: to the ground behind it, which a walker reaches.
+      engine::Vector3 to = victim ? victim->transform().Position() : engine::Vector3::zero;
+      if (seat)
+        to = seat->EnterPosition();
+      else if (car.transform)
+        to = car.transform->Position() - car.transform->Forward() * (1.5f + BEHIND_THE_CAR);
       WalkVictimTo(to, [this, carRef] {
         SitPlace* free = carRef ? carRef->FreeSitPlace() : nullptr;
         if (free && victim) {

@@ -10,9 +10,13 @@
 #include "core/scenes/game_controller.h"
 #include "crime_missions/victim_mission.h"
 #include "driving/button_thumb.h"
+#include "driving/car_behaviour.h"
+#include "driving/car_part.h"
+#include "driving/sit_place.h"
 #include "driving/trunk_item.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/animation/animator.h"
+#include "engine/log/debug.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/widgets/text.h"
@@ -148,6 +152,35 @@ TEST_F(VictimTest, HostileBanditsFaceThePlayerAndSwitchAtOnceOnGettingOut) {
   job->FinishMission(MissionResult::CANCEL);
   world_.StepSeconds(3);
   EXPECT_EQ(Stage(hostile), 0);
+}
+
+TEST_F(VictimTest, ACarWithoutATrunkLidOrAFreeSeatStillTakesTheVictim) {
+  CarBehaviour& car = *driver->CurrentCar.behaviour;
+  // The mafia's side with the trunk lid gone from the car's parts.
+  std::erase_if(car.parts, [](const engine::Ref<CarPart>& p) { return p && p->type == CarPartType::TRUNK; });
+  StartAtThePlace();
+  job->OnVictimClicked();
+  EXPECT_TRUE(Until([&] { return job->deadVictim->gameObject().ActiveSelf(); }, 30));
+  job->FinishMission(MissionResult::CANCEL);
+  world_.StepSeconds(3);
+  job->ForceReset();
+  world_.Step();
+  // The victim's side with every seat taken: the victim rides along unseen, and is back by the car
+  // after the rescue.
+  for (auto& seat : car.sitPlaces)
+    if (seat) seat->Occupy();
+  StartAtThePlace();
+  world_.StepSeconds(3.2f);
+  engine::LogCapture log;
+  for (int i = 0; i < 3; ++i) ClickBandit(i);
+  MissionHuman& victim = *job->victim;
+  ASSERT_TRUE(Until([&] { return !victim.gameObject().ActiveSelf(); }, 30));
+  EXPECT_TRUE(log.Contains("no free seat for the victim"));
+  EXPECT_EQ(job->mapTargets.back().target.Get(), job->airportEndTrigger.Get());
+  job->FinishMission(MissionResult::SUCCESS);
+  world_.StepSeconds(1);
+  EXPECT_TRUE(victim.gameObject().ActiveSelf());
+  EXPECT_LT((victim.transform().Position() - driver->CurrentCar.transform->Position()).magnitude(), 4.0f);
 }
 
 }  // namespace
