@@ -34,12 +34,6 @@ void AlarmSystem::Awake() {
   audioSource.Reset(source);
 }
 
-void AlarmSystem::OnDestroy() {
-  // The pooled source lives on after the alarm; give it back rather than leave it sounding.
-  if (audioSource) GlobalAudioSystem::DestroyAudioSource(audioSource.Get());
-  audioSource.Reset();
-}
-
 void AlarmSystem::FixedUpdate() {
   if (audioSource && audioSource->Enabled() != IsOn) audioSource->SetEnabled(IsOn);
   if (!IsOn) return;

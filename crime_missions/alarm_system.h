@@ -21,7 +21,7 @@ class AlarmSystem : public engine::Behaviour {
   bool IsOn = false;
 
   // Run-time state.
-  /// The pooled siren at the alarm, enabled exactly while the alarm is on.
+  /// The pooled siren below the alarm (it goes with the alarm), enabled exactly while the alarm is on.
   engine::Ref<engine::AudioSource> audioSource;
   float timer = 0;
   /// The lights' current half of the blink.
@@ -32,6 +32,5 @@ class AlarmSystem : public engine::Behaviour {
 
   void Describe(engine::Fields& f) override;
   void Awake() override;
-  void OnDestroy() override;
   void FixedUpdate() override;
 };

@@ -85,6 +85,12 @@ def common(fields):
 
 
 # ---------------------------------------------------------------- the bag transport
+def route():
+    """Where the scripted play stops, facing west beside the bags, and its trunk and driver's door then."""
+    return {"name": "Route", "children": [place("Park", [-25, 0, 134]), place("BehindCar", [-22.2, 0, 134]),
+                                          place("DriverSide", [-24.4, 0, 132.5])]}
+
+
 def transport():
     bags = [(-30, 0.3, 130), (-33, 0.3, 134), (-36, 0.3, 138)]
     fields = common({
@@ -96,7 +102,7 @@ def transport():
         "objectTargetTextId": "target_take_bag", "destinationTargetTextId": "target_deliver_bags"})
     return {"name": "BagTransport",
             "components": [{"type": "ObjectTransportationMission", "fields": fields}],
-            "children": [zone("StartZone", [KERB_X, 1.5, 134], START),
+            "children": [zone("StartZone", [KERB_X, 1.5, 134], START), route(),
                          zone("EndZone", [-48, 1.5, 112], FINISH, active=False)] +
                         [carried("Bag%d" % (i + 1), "%s/Bag%d" % (TRANSPORT, i + 1), at,
                                  look("Model", [0, 0, 0], [0.6, 0.5, 0.4], PLASTIC))
@@ -166,6 +172,7 @@ def robbery(mk):
         "missionID": "jewelry_robbery",
         "uiConfig": {"name": "mission_jewelry_robbery", "description": "mission_jewelry_robbery_description"},
         "ui": SCREEN + ":JewelryMissionUI", "itemType": MONEY_BAG, "weaponRequired": True,
+        "applyTargetsAtStart": False,
         "missionTime": 180, "timerAtStart": False, "failReasonAtTimerEnd": "crime_time_is_up",
         "missionPlace": ROBBERY + "/MeetingPlace", "neededObjectsToCapture": 3,
         "endTrigger": ROBBERY + "/EndZone", "escapePlace": ROBBERY + "/EscapePlace",
