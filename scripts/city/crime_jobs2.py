@@ -99,7 +99,9 @@ def gallery():
         "destinationTargetTextId": "gallery_stand", "weaponTargetTextId": "gallery_weapon",
         "rewardPerTarget": 100, "neededTargetsToComplete": 10,
     }
+    # out of sight until a run puts it on the stand
     pickup = {"name": "PistolPickup", "position": [STAND[0] + 1.5, 1, STAND[2] + 0.5], "layer": THUMB_LAYER,
+              "active": False,
               "components": [
                   # lent for the run only: a win makes it the player's
                   {"type": "WeaponPickup", "weaponId": GALLERY_WEAPON, "unlockAtPickup": False},
