@@ -8,9 +8,11 @@
 #include "crime_missions/car_accident.h"
 #include "crime_missions/car_accident_mission.h"
 #include "crime_missions/car_transportation_mission.h"
+#include "crime_missions/carjacking_mission.h"
 #include "crime_missions/carsharing_mission.h"
 #include "crime_missions/carsharing_mission_ui.h"
 #include "crime_missions/carsharing_zone.h"
+#include "crime_missions/drug_deal_mission.h"
 #include "crime_missions/forsaken_police_car_event.h"
 #include "crime_missions/forsaken_police_car_event_zone.h"
 #include "crime_missions/jewelry.h"
@@ -30,11 +32,15 @@
 #include "crime_missions/pursuit_mission_randomizer.h"
 #include "crime_missions/pursuit_mission_ui.h"
 #include "crime_missions/release_hostage_mission.h"
+#include "crime_missions/shooting_gallery_mission.h"
+#include "crime_missions/shooting_gallery_mission_ui.h"
+#include "crime_missions/shooting_target.h"
 #include "crime_missions/static_wheel_collider.h"
 #include "crime_missions/stealing_atm.h"
 #include "crime_missions/stealing_wheels_mission.h"
 #include "crime_missions/transportable_object.h"
 #include "crime_missions/transportable_objects_group.h"
+#include "crime_missions/victim_mission.h"
 
 #include "engine/reflect/type_registry.h"
 
@@ -55,6 +61,12 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CarAccidentMission>("CarAccidentMission");
   registry.Register<CapturedHostagePlace>("CapturedHostagePlace");
   registry.Register<ReleaseHostageMission>("ReleaseHostageMission");
+  registry.Register<CarjackingMission>("CarjackingMission");
+  registry.Register<DrugDealMission>("DrugDealMission");
+  registry.Register<ShootingTarget>("ShootingTarget");
+  registry.Register<VictimMission>("VictimMission");
+  registry.Register<ShootingGalleryMission>("ShootingGalleryMission");
+  registry.Register<ShootingGalleryMissionUI>("ShootingGalleryMissionUI");
   registry.Register<ObjectTransportationMission>("ObjectTransportationMission");
   registry.Register<TransportableObject>("TransportableObject");
   registry.Register<TransportableObjectsGroup>("TransportableObjectsGroup");

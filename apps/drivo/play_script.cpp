@@ -33,6 +33,7 @@ const Action kActions[] = {
     {Kind::WalkTo, "walkTo", {"within", "timeout"}},
     {Kind::TapThumb, "tapThumb", {"timeout"}},
     {Kind::DriveTo, "driveTo", {"speed", "within", "timeout"}},
+    {Kind::AimAt, "aimAt", {"within", "timeout"}},
     {Kind::SunAngle, "sunAngle", {}},
     {Kind::Quit, "quit", {}},
     {Kind::Type, "type", {"text"}},
@@ -40,6 +41,7 @@ const Action kActions[] = {
 constexpr float kDefaultTimeout = 10;
 constexpr float kDefaultWalkWithin = 1;
 constexpr float kDefaultDriveWithin = 3;
+constexpr float kDefaultAimWithin = 1;
 // Faster than any car of the catalogue, either way.
 constexpr float kMaxDriveSpeed = 500;
 // Longer than any run may last (--seconds stays below 1e7).
@@ -106,6 +108,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::WalkTo:
     case Kind::TapThumb:
     case Kind::Type:
+    case Kind::AimAt:
       if (!arg.is_string() || arg.get_ref<const std::string&>().empty()) return bad("not a name");
       step.target = arg.get<std::string>();
       if (step.kind == Kind::Type) {
@@ -172,6 +175,13 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
       if (json.contains("within") && (!ReadFloat(json["within"], step.within) || step.within <= 0 || step.within > 1000))
         return bad("within not a distance in metres");
       [[fallthrough]];
+    case Kind::AimAt:
+      if (step.kind == Kind::AimAt) {
+        step.within = kDefaultAimWithin;
+        if (json.contains("within") && (!ReadFloat(json["within"], step.within) || step.within <= 0 || step.within > 180))
+          return bad("within not an angle in degrees");
+      }
+      [[fallthrough]];
     case Kind::TapThumb:
     case Kind::WaitScene:
     case Kind::WaitWidget:
@@ -206,6 +216,7 @@ std::string PlayScript::Step::Describe() const {
       return text.empty() ? "wait for widget " + target : "wait for widget " + target + " to read \"" + text + "\"";
     case Kind::WalkTo: return engine::Format("walk to {0} within {1} m", target, within);
     case Kind::TapThumb: return "tap the car's thumb " + target;
+    case Kind::AimAt: return engine::Format("aim at {0} within {1} degrees", target, within);
     case Kind::DriveTo:
       if (!target.empty()) return engine::Format("drive to {0} at {1} km/h within {2} m and stop", target, value, within);
       return engine::Format("drive to ({0}, {1}) at {2} km/h within {3} m", to.x, to.y, value, within);
@@ -283,7 +294,8 @@ engine::Json PlayScript::ToJson() const {
         break;
       case Kind::Axis: out["value"] = engine::JsonFloat(s.value); break;
       case Kind::DriveTo: out["speed"] = engine::JsonFloat(s.value); [[fallthrough]];
-      case Kind::WalkTo: out["within"] = engine::JsonFloat(s.within); [[fallthrough]];
+      case Kind::WalkTo:
+      case Kind::AimAt: out["within"] = engine::JsonFloat(s.within); [[fallthrough]];
       case Kind::TapThumb:
       case Kind::WaitScene:
       case Kind::WaitWidget:

@@ -12,6 +12,7 @@
 //   {"tapThumb": NAME, "timeout": S}
 //   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}
 //   {"driveTo": PATH, "speed": KMH, "within": M, "timeout": S}
+//   {"aimAt": PATH, "within": DEGREES, "timeout": S}
 //   {"sunAngle": DEGREES}
 //   {"type": PATH, "text": TEXT}   (enters TEXT into the input field and ends its edit)
 //   {"quit": true}
@@ -27,7 +28,8 @@
 // stops against something after reaching half that speed, then lets every control go; to a
 // scene object's PATH it waits for the object to show, steers along the object's forward axis
 // when it comes from behind it (else straight at it), slows down on the way and brakes the car to
-// a stop with its centre within M metres of the object. One
+// a stop with its centre within M metres of the object. aimAt drags the on-foot look area
+// (FPSCanvas/DragArea) until the player's view points at the object within DEGREES (default 1). One
 // widget action per frame, as always. sunAngle sets the time of day: the angle of the sun of the
 // scene's day and night cycle (90 noon, about 5 dusk), as the next frame's input.
 #include <filesystem>
@@ -46,7 +48,7 @@ namespace drivo {
 class PlayScript {
  public:
   struct Step {
-    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WaitLine, WalkTo, TapThumb, DriveTo, SunAngle, Quit, Type };
+    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WaitLine, WalkTo, TapThumb, DriveTo, AimAt, SunAngle, Quit, Type };
     Kind kind = Kind::Wait;
     /// The widget path, axis, key or scene name, the text of a timeline line waited for; the
     /// object a drive goes to (empty: to `to`).
@@ -55,7 +57,7 @@ class PlayScript {
     float seconds = 0;
     /// An axis value; a drive's speed in km/h; the sun's angle in degrees.
     float value = 0;
-    /// How near a walk or a drive must come, in metres.
+    /// How near a walk or a drive must come, in metres; how far off an aim may stay, in degrees.
     float within = 0;
     engine::Vector3 tilt;
     /// A drag's ends; a drive's ground point (x, z) in `to`.

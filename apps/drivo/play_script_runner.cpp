@@ -178,7 +178,8 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
         break;
       case Kind::WalkTo:
       case Kind::TapThumb:
-      case Kind::DriveTo: {
+      case Kind::DriveTo:
+      case Kind::AimAt: {
         PlayerSteps::Result r = player_.Next(s, now_ - startTime_);
         switch (r.answer) {
           case PlayerSteps::Answer::Act:
@@ -213,7 +214,7 @@ void PlayScriptRunner::Applied(const std::vector<bool>& taken, FrameInput& input
     return;
   }
   // A walk or a drive goes on over many actions; a thumb's tap ends its step.
-  if (s.kind == Kind::WalkTo || s.kind == Kind::DriveTo) return;
+  if (s.kind == Kind::WalkTo || s.kind == Kind::DriveTo || s.kind == Kind::AimAt) return;
   Finish("done");
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "driving/button_thumb.h"
+#include "driving/fps_controller.h"
+#include "driving/fps_input_controller.h"
 #include "driving/interactive_thumb_button.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_enter_exit_car.h"
@@ -15,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/world.h"
 #include "engine/widgets/widgets.h"
 
@@ -129,6 +132,7 @@ Result PlayerSteps::Next(const PlayScript::Step& step, double elapsed) {
   switch (step.kind) {
     case PlayScript::Step::Kind::WalkTo: return Walk(step, timeUp);
     case PlayScript::Step::Kind::TapThumb: return TapThumb(step, timeUp);
+    case PlayScript::Step::Kind::AimAt: return Aim(step, timeUp);
     case PlayScript::Step::Kind::DriveTo:
       return step.target.empty() ? Drive(step, timeUp, elapsed) : DriveToObject(step, timeUp, elapsed);
     default: return Say(Answer::Fail, "not a player step");
@@ -175,6 +179,43 @@ Result PlayerSteps::Walk(const PlayScript::Step& step, bool timeUp) {
     return Act(WidgetAction::Kind::Move, kJoystick, at);
   }
   return Say(Answer::Wait);
+}
+
+Result PlayerSteps::Aim(const PlayScript::Step& step, bool timeUp) {
+  engine::GameObject* player = WalkingPlayer();
+  engine::GameObject* target = engine::GameObject::Find(step.target);
+  FPSController* look = player ? player->GetComponent<FPSController>() : nullptr;
+  engine::Camera* camera = look ? (look->FPSCamera ? look->FPSCamera.Get() : player->GetComponentInChildren<engine::Camera>())
+                                : nullptr;
+  if (!look || !camera || !target) {
+    if (!timeUp) return Say(Answer::Wait);
+    return Say(Answer::Fail, !target ? "no object at " + step.target : "no player on foot");
+  }
+  const engine::Vector3 eye = camera->transform().Position();
+  const engine::Vector3 toTarget = target->transform().Position() - eye;
+  if (toTarget.sqrMagnitude() < 1e-6f) return Say(Answer::Done);
+  const float off = engine::Vector3::Angle(camera->transform().Forward(), toTarget);
+  if (off <= step.within) return Say(Answer::Done, engine::Format("{0:0.0} degrees off", off));
+  if (timeUp) return Say(Answer::Fail, engine::Format("still {0:0.0} degrees off", off));
+  // The look's yaw and pitch that face the object, in the frame the controller turns in.
+  const engine::Transform& turned = look->FPSmain ? *look->FPSmain : player->transform();
+  const engine::Quaternion frame =
+      (turned.Parent() ? turned.Parent()->Rotation() : engine::Quaternion::identity) * look->originalRotation;
+  const engine::Vector3 local = engine::Quaternion::Inverse(frame) * toTarget;
+  const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+  const float pitch = std::atan2(local.y, engine::Vector2(local.x, local.z).magnitude()) * engine::Mathf::Rad2Deg;
+  const FPSController::CameraState state = look->GetCameraState();
+  const engine::Vector2 wanted(state.mouseDirection.x + engine::Mathf::DeltaAngle(state.mouseDirection.x, yaw),
+                               engine::Mathf::Clamp(pitch, -80.0f, 80.0f));
+  const engine::Vector2 turn = wanted - state.mouseDirection;
+  // The look is on its way: let it settle before judging again.
+  if (std::fabs(turn.x) < 0.05f && std::fabs(turn.y) < 0.05f) return Say(Answer::Wait);
+  const float scale = FPSInputController::DRAG_SCALE * FPSController::AimSenstivity();
+  if (scale <= 0) return Say(Answer::Fail, "the look does not turn");
+  Result r = Act(WidgetAction::Kind::Drag, kLookArea, kFinger);
+  r.action.to = kFinger + turn / scale;
+  r.action.steps = 1;
+  return r;
 }
 
 Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {

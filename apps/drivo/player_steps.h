@@ -1,5 +1,5 @@
 #pragma once
-// The play script's player steps (walkTo, tapThumb, driveTo): each frame they look at the world
+// The play script's player steps (walkTo, tapThumb, driveTo, aimAt): each frame they look at the world
 // and answer with at most one widget action on the controls a finger would use, so the run they
 // steer records and replays like any other input.
 #include <optional>
@@ -20,6 +20,8 @@ class PlayerSteps {
  public:
   /// The on-foot joystick and the in-car controls the steps hold.
   static constexpr const char* kJoystick = "FPSCanvas/Joystick";
+  /// The on-foot look area that aimAt drags.
+  static constexpr const char* kLookArea = "FPSCanvas/DragArea";
   static constexpr const char* kGas = "CarCanvas/MobileControls/Gas";
   static constexpr const char* kBrake = "CarCanvas/MobileControls/Brake";
   static constexpr const char* kLeft = "CarCanvas/MobileControls/Left";
@@ -41,6 +43,8 @@ class PlayerSteps {
  private:
   Result Walk(const PlayScript::Step& step, bool timeUp);
   Result TapThumb(const PlayScript::Step& step, bool timeUp);
+  /// Turns the on-foot view to an object by dragging the look area.
+  Result Aim(const PlayScript::Step& step, bool timeUp);
   Result Drive(const PlayScript::Step& step, bool timeUp, double elapsed);
   /// To a scene object, stopping on it.
   Result DriveToObject(const PlayScript::Step& step, bool timeUp, double elapsed);

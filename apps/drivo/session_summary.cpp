@@ -9,6 +9,8 @@
 #include "car_model/car_damage.h"
 #include "car_model/car_settings.h"
 #include "car_model/vector_array_store.h"
+#include "city/weapon_state.h"
+#include "city/weapons_config.h"
 #include "core/dynamic_object.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -17,6 +19,7 @@
 #include "core/string_extensions.h"
 #include "driving/odometer.h"
 #include "engine/log/format.h"
+#include "engine/assets/resources.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/game_services.h"
 #include "engine/reflect/json.h"
@@ -110,6 +113,12 @@ std::vector<std::string> StoredSummary() {
     for (const engine::Vector3& p : *dents) dented += p != engine::Vector3::zero;
   out.push_back(engine::Format("Stored dents: {0}", dented));
   out.push_back(engine::Format("Stored crashed props: {0}", DynamicObject::TotalCrashed()));
+  // The weapons the player owns for good (taken from the world or won).
+  std::vector<std::string> owned;
+  if (const auto* weapons = engine::Resources::Load<WeaponsConfig>(WeaponsConfig::FILE_NAME))
+    for (const WeaponState& weapon : weapons->weapons)
+      if (weapon.Available()) owned.push_back(weapon.id);
+  out.push_back("Stored weapons: " + (owned.empty() ? std::string("none") : Joined(owned)));
   out.push_back("Stored analytics events: " + AnalyticsCounts());
   out.push_back("Stored achievements: " + Achievements());
   out.push_back("Stored scores: " + Scores());

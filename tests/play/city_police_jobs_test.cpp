@@ -212,8 +212,11 @@ TEST_F(PoliceJobsTest, TheAccidentsSuspectIsDetainedWalksToTheCarAndTheClockStar
     if (c.cancelMidWalk) {
       world_.StepSeconds(0.5f);
       job->ui->CloseMission();
-      world_.StepSeconds(1.5f);
-      EXPECT_TRUE(!walker || !walker->ActiveSelf());  // back in the pool
+      // Back in the pool within 1.5 s: looked at as it goes, since city life may hand the same
+      // copy out again soon after.
+      for (float waited = 0; waited < 1.5f && walker && walker->ActiveSelf(); waited += engine::Time::deltaTime())
+        world_.Step();
+      EXPECT_TRUE(!walker || !walker->ActiveSelf());
       world_.StepSeconds(20);
       MissionHuman* left = walker ? walker->GetComponent<MissionHuman>() : nullptr;
       EXPECT_TRUE(!left || !left->IsInCar());

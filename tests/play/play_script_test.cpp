@@ -75,6 +75,9 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"type": "", "text": "race"}]})", "type: not a name"},
       {R"({"steps": [{"wait": 1, "elseSkip": -1}]})", "\"elseSkip\" is not a count of steps"},
       {R"({"steps": [{"driveTo": 3, "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
+      {R"({"steps": [{"aimAt": "Range/Target1", "within": 0.5, "timeout": 3}, {"aimAt": "Range/Target2"}]})", ""},
+      {R"({"steps": [{"aimAt": "Range/Target1", "within": 200}]})", "aimAt: within not an angle in degrees"},
+      {R"({"steps": [{"aimAt": "Range/Target1", "speed": 2}]})", "unknown member \"speed\" of aimAt"},
   };
   for (const auto& c : cases) {
     std::string error;
