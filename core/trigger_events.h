@@ -9,7 +9,7 @@ namespace engine {
 class Collider;
 }
 
-class TriggerEvents final : public engine::Behaviour {
+class TriggerEvents : public engine::Behaviour {
  public:
   engine::LayerMask mask;
   engine::SceneEvent<> enter;
