@@ -39,11 +39,12 @@ void SetObjectActive(engine::Component* c, bool active) {
   if (c) c->gameObject().SetActive(active);
 }
 
-/// The first control of a kind under the panel, active ones only unless asked.
+/// The first control of a kind under the panel; unless asked, only one whose own object is active
+/// (the panel itself may still be hidden while its content is built).
 template <class T>
 T* First(GUIGroup& panel, bool includeInactive) {
-  for (T* t : panel.GetComponentsInChildren<T>(includeInactive))
-    if (includeInactive || t->gameObject().ActiveInHierarchy()) return t;
+  for (T* t : panel.GetComponentsInChildren<T>(true))
+    if (includeInactive || t->gameObject().ActiveSelf()) return t;
   return nullptr;
 }
 
@@ -309,8 +310,8 @@ void CarServiceUI::CreateSliderCategory(std::function<void(float)> front, std::f
   GUIGroup* panel = ActivePanel();
   if (!panel) return;
   std::vector<engine::Slider*> sliders;
-  for (engine::Slider* s : panel->GetComponentsInChildren<engine::Slider>(false))
-    if (s->gameObject().ActiveInHierarchy()) sliders.push_back(s);
+  for (engine::Slider* s : panel->GetComponentsInChildren<engine::Slider>(true))
+    if (s->gameObject().ActiveSelf()) sliders.push_back(s);
   frontSlider.Reset(sliders.size() > 0 ? sliders[0] : nullptr);
   rearSlider.Reset(sliders.size() > 1 ? sliders[1] : nullptr);
   const std::pair<engine::Slider*, std::pair<std::function<void(float)>, float>> pairs[] = {

@@ -31,6 +31,11 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/color_picker.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/slider.h"
+#include "core/text_localization.h"
+#include "engine/audio/audio_source.h"
+#include "ownership/performance_button_holder.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
 #include "ownership/car_service_camera.h"
@@ -43,6 +48,7 @@
 #include "ownership/car_service_ui_holder.h"
 #include "ownership/service_apply_button.h"
 #include "ownership/service_button.h"
+#include "services/ads_manager_v2.h"
 #include "services/local_ad_network.h"
 #include "ui/environment_controller.h"
 #include "ui/ui_popup.h"
@@ -103,7 +109,7 @@ class ServiceStationTest : public city_test::CityTest {
   }
   /// Grid item i of the active panel.
   ServiceButton& Item(int i) {
-    GUIGroup* panel = ui->GetUI(*common->activeCategory());
+    GUIGroup* panel = ui->GetUI(*ui->service->activeCategory());
     return *panel->GetComponentsInChildren<ServiceButton>(true)[static_cast<std::size_t>(i)];
   }
   void Click(int i) { Item(i).button->onClick.Invoke(); }
@@ -295,6 +301,283 @@ TEST_F(ServiceStationTest, ApplyPaysByTheItemsLock) {
   config->spoilerConfigs[static_cast<std::size_t>(defaultSpoiler)].primaryLock = LockType::NONE;
   turbo0.primaryLock = lock0;
   turbo1 = saved;
+  Exit();
+}
+
+TEST_F(ServiceStationTest, NoUnpaidPreviewLeavesWithTheNextApplyOrTheExit) {
+  Enter(*common);
+  const TuningState saved = tuning().savedState.Clone();
+  const float torque = car.controller->engineTorque;
+  PlayerCoins::SetCoins(0);
+  // A locked spoiler previewed, then another category: the next free apply stores no spoiler.
+  Open(GetButtonOf(Cats().spoilers.Get()));
+  Click(2);
+  ASSERT_EQ(tuning().currentState.spoiler, 2);
+  Open(GetButtonOf(Cats().wheels.Get()));
+  EXPECT_EQ(tuning().currentState.spoiler, saved.spoiler);
+  EXPECT_EQ(common->selectedConfig(), nullptr);
+  tuning().Unlock(config->wheelsConfig->wheels[1]);
+  Click(1);
+  ui->applyButton->button()->Click();
+  EXPECT_EQ(tuning().savedState.wheel, 1);
+  EXPECT_EQ(tuning().savedState.spoiler, saved.spoiler);
+  // Three previews and back: the car is as saved.
+  const std::string afterWheel = tuning().savedState.Serialize();
+  Open(GetButtonOf(Cats().spoilers.Get()));
+  for (int i : {1, 2, 3}) Click(i);
+  ui->OnExitCategoryPressed();
+  EXPECT_EQ(tuning().currentState.Serialize(), afterWheel);
+  // A performance preview left at the exit: looks and controller values as saved.
+  Open(GetButtonOf(Cats().turbo.Get()));
+  Click(3);
+  EXPECT_GT(car.controller->engineTorque, torque);
+  Exit();
+  EXPECT_EQ(tuning().currentState.Serialize(), afterWheel);
+  EXPECT_FLOAT_EQ(car.controller->engineTorque, torque);
+  EXPECT_EQ(tuning().MountedSpoiler(), nullptr);
+}
+
+TEST_F(ServiceStationTest, EachCategorySelectsItsItemWithItsSound) {
+  Enter(*common);
+  PlayerCoins::SetCoins(0);
+  auto selects = [&](const char* name, CarServiceCategory* category, std::function<void()> change,
+                     const BaseConfig* item, engine::AudioClip* clip) {
+    SCOPED_TRACE(name);
+    Open(GetButtonOf(category));
+    common->serviceAudio->Stop();
+    change();
+    EXPECT_EQ(common->selectedConfig(), item);
+    if (clip) {
+      EXPECT_EQ(common->serviceAudio->clip, clip);
+      EXPECT_TRUE(common->serviceAudio->isPlaying());
+    } else {
+      EXPECT_FALSE(common->serviceAudio->isPlaying());
+    }
+    ui->OnExitCategoryPressed();
+  };
+  selects("wheels", Cats().wheels.Get(), [&] { Click(2); }, &config->wheelsConfig->wheels[2], common->defaultClip);
+  selects("clearance", Cats().clirrens.Get(), [&] { ui->frontSlider->SetValue(0.7f); }, &config->clirrensConfig,
+          common->suspensionClip);
+  selects("camber", Cats().camber.Get(), [&] { ui->rearSlider->SetValue(0.3f); }, &config->camberConfig, nullptr);
+  selects("plate", Cats().number.Get(), [&] {
+    holder->carNumberUI->GetComponentInChildren<engine::InputField>()->SetText("AB123");
+  }, &config->carNumberConfig, nullptr);
+  selects("spoiler", Cats().spoilers.Get(), [&] { Click(1); }, &config->spoilerConfigs[1], common->defaultClip);
+  selects("turbo", Cats().turbo.Get(), [&] { Click(2); }, &config->turboConfigs[2], common->perfornamseClip);
+  selects("door", Cats().door.Get(), [&] { Click(1); }, &config->doorConfigs[1], common->defaultClip);
+
+  // A door item opens both front doors.
+  Open(GetButtonOf(Cats().door.Get()));
+  Click(1);
+  world_.StepSeconds(2);
+  int open = 0;
+  for (const auto& part : tuning().CarParts())
+    if (part && CarServiceBase::doorParts.count(part->type)) open += part->IsOpened();
+  EXPECT_EQ(open, 2);
+  ui->OnExitCategoryPressed();
+
+  // A performance tier drops an earlier preview of any category.
+  Open(GetButtonOf(Cats().spoilers.Get()));
+  Click(1);
+  Open(GetButtonOf(Cats().turbo.Get()));
+  Click(3);
+  EXPECT_EQ(tuning().currentState.spoiler, tuning().savedState.spoiler);
+  EXPECT_EQ(tuning().currentState.turboTear, 3);
+  ui->OnExitCategoryPressed();
+
+  // Rim size: a locked wheel previewed stays the item to pay for; on the fitted unlocked wheel the
+  // rim-size item becomes it.
+  Open(GetButtonOf(Cats().wheels.Get()));
+  engine::Slider* rim = holder->basicCategoryUI->GetComponentInChildren<engine::Slider>(true);
+  Click(1);
+  rim->onValueChanged.Invoke(0.3f);
+  EXPECT_EQ(common->selectedConfig(), &config->wheelsConfig->wheels[1]);
+  EXPECT_TRUE(rim->gameObject().ActiveSelf());
+  ui->OnExitCategoryPressed();
+  Open(GetButtonOf(Cats().wheels.Get()));
+  rim->onValueChanged.Invoke(0.6f);
+  EXPECT_EQ(common->selectedConfig(), &config->wheelDiscSizeConfig);
+  Click(2);
+  EXPECT_FALSE(rim->gameObject().ActiveSelf());
+  ui->OnExitCategoryPressed();
+  Exit();
+
+  // The repair button follows the damage switch.
+  for (bool damage : {false, true}) {
+    CarDamage::DamageEnable = damage;
+    Enter(*common);
+    EXPECT_EQ(GetButtonOf(Cats().repair.Get())->gameObject().ActiveSelf(), damage);
+    Exit();
+    DriveOut();
+  }
+}
+
+TEST_F(ServiceStationTest, TheGridShowsLocksMarksAndColoursAndTheApplyButtonThePrice) {
+  Enter(*common);
+  tuning().UnlockedParts.clear();
+  // More buttons than spoilers: the surplus hide.
+  Open(GetButtonOf(Cats().spoilers.Get()));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Item(i).gameObject().ActiveSelf(), i < 4) << i;
+  ui->OnExitCategoryPressed();
+
+  std::vector<TurboConfig>& tiers = config->turboConfigs;
+  const std::vector<TurboConfig> keep = tiers;
+  tiers[2].secondaryLock = LockType::MISSION;
+  tiers[2].missionId = "no_such_mission";
+  tiers[1].price = 1500;
+  Open(GetButtonOf(Cats().turbo.Get()));
+  // Item 0 is never behind another; item 3 waits for a locked item 2.
+  EXPECT_TRUE(Item(0).button->Interactable());
+  EXPECT_TRUE(Item(1).button->Interactable());
+  EXPECT_FALSE(Item(3).button->Interactable());
+  EXPECT_TRUE(Item(3).locked->gameObject().ActiveSelf());
+  EXPECT_EQ(Item(3).lockedText->text, TextLocalization::Localize("label_unlock_previous_item"));
+  // The fitted item shows the free mark only; a locked coin item its formatted price.
+  EXPECT_TRUE(Item(0).free.ui->ActiveSelf());
+  EXPECT_FALSE(Item(0).money.ui->ActiveSelf());
+  EXPECT_TRUE(Item(1).money.ui->ActiveSelf());
+  EXPECT_EQ(Item(1).money.text->text, "1.500");
+  // Colours: fitted and previewed at once is red; then previewed red, fitted green.
+  EXPECT_EQ(Item(0).button->targetGraphic->color, ui->currentButttonColor);
+  EXPECT_FALSE(ui->applyButton->button()->Interactable());
+  Click(1);
+  EXPECT_EQ(Item(1).button->targetGraphic->color, ui->currentButttonColor);
+  EXPECT_EQ(Item(0).button->targetGraphic->color, ui->selectedButtonColor);
+  EXPECT_EQ(Item(2).button->targetGraphic->color, ui->defaultButtonColor);
+  // The apply button: coin mark with the price; video mark for a video item; none once unlocked.
+  EXPECT_TRUE(ui->applyButton->button()->Interactable());
+  EXPECT_TRUE(ui->applyButton->price->gameObject().ActiveSelf());
+  EXPECT_EQ(ui->applyButton->textCoin->text, "1.500");
+  tiers[1].primaryLock = LockType::AD;
+  ui->UpdateServiceButton(true);
+  EXPECT_TRUE(ui->applyButton->ad->gameObject().ActiveSelf());
+  EXPECT_FALSE(ui->applyButton->price->gameObject().ActiveSelf());
+  tuning().Unlock(tiers[1]);
+  ui->UpdateServiceButton(true);
+  EXPECT_FALSE(ui->applyButton->ad->gameObject().ActiveSelf());
+  // Clicking the fitted item leaves the apply button off.
+  Click(0);
+  EXPECT_FALSE(ui->applyButton->button()->Interactable());
+  ui->OnExitCategoryPressed();
+  // A mission lock (item 1 unlocked now) shows the mission text, or the item's own text.
+  Open(GetButtonOf(Cats().turbo.Get()));
+  EXPECT_FALSE(Item(2).button->Interactable());
+  EXPECT_TRUE(Item(2).locked->gameObject().ActiveSelf());
+  EXPECT_EQ(Item(2).lockedText->text,
+            TextLocalization::LocalizeFormat("format_complete_mission", TextLocalization::Localize("no_such_mission")));
+  tiers[2].customLockId = "service_back";
+  Open(GetButtonOf(Cats().wheels.Get()));
+  Open(GetButtonOf(Cats().turbo.Get()));
+  EXPECT_EQ(Item(2).lockedText->text, TextLocalization::Localize("service_back"));
+  tiers[2].secondaryLock = LockType::NONE;
+  ui->OnExitCategoryPressed();
+
+  // With the fitted tier previewed the view scrolls to it within 0.2 s; an empty grid stays put.
+  tuning().Unlock(tiers[2]);
+  tuning().savedState.turboTear = 2;
+  tuning().Revert();
+  engine::ScrollRect* view = holder->performanceCategoryUI->GetComponentInChildren<engine::ScrollRect>(true);
+  view->SetHorizontalNormalizedPosition(0);
+  Open(GetButtonOf(Cats().turbo.Get()));
+  world_.StepSeconds(0.3f);
+  EXPECT_NEAR(view->HorizontalNormalizedPosition(), 2.0f / 5.0f, 0.01f);
+  view->SetHorizontalNormalizedPosition(0);
+  ui->CreateBaseConfigs({}, nullptr, 0, 0, true, -1, false);
+  world_.StepSeconds(0.3f);
+  EXPECT_EQ(view->HorizontalNormalizedPosition(), 0);
+  ui->OnExitCategoryPressed();
+
+  // The top tier fitted and unlocked: its button carries the mark.
+  PerformanceButtonHolder& turboButton = *holder->turboButton;
+  EXPECT_FALSE(turboButton.unlockedImage->Enabled());
+  tuning().Unlock(tiers.back());
+  tuning().savedState.turboTear = static_cast<int>(tiers.size()) - 1;
+  tuning().Revert();
+  ui->UpdateUnlockedImages();
+  EXPECT_TRUE(turboButton.unlockedImage->Enabled());
+  tiers = keep;
+  Exit();
+}
+
+TEST_F(ServiceStationTest, ALateVideoRewardAndASecondStationOnTheSameButtonsStayWithTheirVisit) {
+  // A second common station registered on the same buttons: a click opens the visited station's own.
+  GameObject* other = GameObject::Create("OtherService");
+  auto& otherCats = other->AddComponent<CarServiceCategoriesHolderCommon>();
+  GameObject* otherWheels = GameObject::Create("OtherWheels");
+  otherCats.wheels.Reset(&otherWheels->AddComponent<CarServiceCategory>());
+  auto& otherStation = other->AddComponent<CarServiceCommon>();
+  ui->AddButton(*otherCats.wheels, *holder->wheelsButton, otherStation);
+  Enter(*common);
+  Open(holder->wheelsButton.Get());
+  EXPECT_EQ(common->activeCategory(), Cats().wheels.Get());
+  ui->OnExitCategoryPressed();
+
+  // A video whose reward comes after the visit ended, or after another item was chosen, applies
+  // nothing.
+  BaseConfig& turbo1 = config->turboConfigs[1];
+  const LockType lock = turbo1.primaryLock;
+  turbo1.primaryLock = LockType::AD;
+  tuning().UnlockedParts.clear();
+  LocalAdNetwork::SetNextResult(RewardedVideoResult::Skipped);
+  applied = 0;
+  Open(GetButtonOf(Cats().turbo.Get()));
+  Click(1);
+  ui->applyButton->button()->Click();
+  std::function<void()> late = AdsManagerV2::onRewardWatched();
+  ASSERT_TRUE(late);
+  Click(2);
+  late();
+  EXPECT_EQ(applied, 0);
+  Exit();
+  late();
+  EXPECT_EQ(applied, 0);
+  EXPECT_EQ(tuning().savedState.turboTear, 0);
+  turbo1.primaryLock = lock;
+}
+
+TEST_F(ServiceStationTest, TheSoundStationTurnsAwayACarWithoutASubwooferAndViewsAFrontTrunkFromBehind) {
+  config->subwoofer = false;
+  DriveInto(*sound);
+  ASSERT_TRUE(sound->isPlayerInServiceTrigger());
+  holder->enterButton->Click();
+  TimedPopup* popup = UIPopup::Instance()->Panel();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsShown());
+  EXPECT_FLOAT_EQ(popup->durationSeconds, 8);
+  EXPECT_FLOAT_EQ(popup->fadeDuration, 0.2f);
+  EXPECT_FALSE(ui->preloader->IsShown());
+  world_.StepSeconds(2);
+  EXPECT_FALSE(sound->IsCarInService());
+  config->subwoofer = true;
+  DriveOut();
+
+  auto& cats = *dynamic_cast<CarServiceCategoriesHolderSound*>(sound->carServiceCategories.Get());
+  float yaw[2] = {};
+  for (bool front : {false, true}) {
+    config->frontTrunk = front;
+    Enter(*sound);
+    for (CarServiceCategory* category : {cats.subwoofer.Get(), cats.subwooferColor.Get()}) {
+      Open(GetButtonOf(category));
+      yaw[front] = sound->serviceCamera->targetX;
+    }
+    Exit();
+    DriveOut();
+  }
+  config->frontTrunk = false;
+  EXPECT_NEAR(std::fmod(std::fabs(yaw[1] - yaw[0]), 360.0f), 180, 0.5f);
+
+  // Subwoofer 1 fitted and coloured.
+  PlayerCoins::SetCoins(2000);
+  Enter(*sound);
+  Open(GetButtonOf(cats.subwoofer.Get()));
+  Click(1);
+  ui->applyButton->button()->Click();
+  EXPECT_EQ(tuning().savedState.subwoofer, 1);
+  Open(GetButtonOf(cats.subwooferColor.Get()));
+  EXPECT_TRUE(GetButtonOf(cats.subwooferColor.Get())->Interactable());
+  ui->colorPicker->SetColor(engine::Color(1, 0, 0, 1));
+  ui->applyButton->button()->Click();
+  EXPECT_EQ(tuning().savedState.subwoowerColor, engine::Color(1, 0, 0, 1));
   Exit();
 }
 
