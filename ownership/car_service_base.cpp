@@ -141,6 +141,12 @@ void CarServiceBase::EnterService() {
   CarManagerV2::SetBlinckersEnabled(currentCar_.policeBlinkers, false);
   CarBehaviour::StopCar(*currentCar_.controller, nullptr);
 
+  if (ui) {
+    // Entered without the screen's enter button (a guided tour): the screen still serves this visit.
+    ui->service.Reset(this);
+    ui->car = car_;
+  }
+  if (uiActions) uiActions->car = car_;
   if (ui) ui->Show();
   ChangeServiceCategory(defaultCategory());
   LudoAnalyticsManager::Send(AnalyticsEvent::ENTER_SERVICE,
