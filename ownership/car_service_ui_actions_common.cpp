@@ -120,11 +120,22 @@ DRIVO_SHOW_KITS(ShowRearStroboscope, rearStroboscopeConfigs, rearStroboscope, de
                 SetRearStroboscope)
 #undef DRIVO_SHOW_KITS
 
+namespace {
+/// The click targets of the performance grids, in the rows of PerformanceParts.
+using TierSetter = void (CarServiceUIActionsCommon::*)(int);
+constexpr TierSetter kTierSetters[] = {
+    &CarServiceUIActionsCommon::SetPistonsTear,   &CarServiceUIActionsCommon::SetCylindersTear,
+    &CarServiceUIActionsCommon::SetClutchTear,    &CarServiceUIActionsCommon::SetGearBoxTear,
+    &CarServiceUIActionsCommon::SetExhaustTear,   &CarServiceUIActionsCommon::SetFuelSystemTear,
+    &CarServiceUIActionsCommon::SetAirSystemTear, &CarServiceUIActionsCommon::SetTurboTear,
+    &CarServiceUIActionsCommon::SetBrakesTear,    &CarServiceUIActionsCommon::SetWeightReduction};
+}  // namespace
+
 void CarServiceUIActionsCommon::ShowPerformance(const PerformancePart& part) {
   if (!car || !car->config || !serviceUI) return;
   engine::Ref<CarServiceUIActionsCommon> self(this);
-  const PerformancePart* p = &part;
-  serviceUI->CreateBaseConfigs(part.items(*car->config), [self, p](int i) { if (self) self->SetPerformance(*p, i); },
+  const TierSetter set = kTierSetters[&part - PerformanceParts().data()];
+  serviceUI->CreateBaseConfigs(part.items(*car->config), [self, set](int i) { if (self) (self.Get()->*set)(i); },
                                car->currentState.*part.tier, car->savedState.*part.tier, true, -1, false);
 }
 
@@ -171,3 +182,17 @@ void CarServiceUIActionsCommon::SetPerformance(const PerformancePart& part, int 
   ShowPerformance(part);
   if (statsUI) statsUI->OnStatsChanged();
 }
+
+#define DRIVO_PERFORMANCE_ACTION(Name, row) \
+  void CarServiceUIActionsCommon::Name(int tier) { SetPerformance(PerformanceParts()[row], tier); }
+DRIVO_PERFORMANCE_ACTION(SetPistonsTear, 0)
+DRIVO_PERFORMANCE_ACTION(SetCylindersTear, 1)
+DRIVO_PERFORMANCE_ACTION(SetClutchTear, 2)
+DRIVO_PERFORMANCE_ACTION(SetGearBoxTear, 3)
+DRIVO_PERFORMANCE_ACTION(SetExhaustTear, 4)
+DRIVO_PERFORMANCE_ACTION(SetFuelSystemTear, 5)
+DRIVO_PERFORMANCE_ACTION(SetAirSystemTear, 6)
+DRIVO_PERFORMANCE_ACTION(SetTurboTear, 7)
+DRIVO_PERFORMANCE_ACTION(SetBrakesTear, 8)
+DRIVO_PERFORMANCE_ACTION(SetWeightReduction, 9)
+#undef DRIVO_PERFORMANCE_ACTION

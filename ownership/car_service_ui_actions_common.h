@@ -47,8 +47,18 @@ class CarServiceUIActionsCommon : public CarServiceUIActionsBase {
   virtual void SetSecondaryStroboscope(int index);
   virtual void SetRearStroboscope(int index);
   virtual void SetRepair();
-  /// The ten performance setters, by their row of the performance table.
-  virtual void SetPerformance(const PerformancePart& part, int tier);
+  virtual void SetPistonsTear(int tier);
+  virtual void SetCylindersTear(int tier);
+  virtual void SetClutchTear(int tier);
+  virtual void SetGearBoxTear(int tier);
+  virtual void SetExhaustTear(int tier);
+  virtual void SetFuelSystemTear(int tier);
+  virtual void SetAirSystemTear(int tier);
+  virtual void SetTurboTear(int tier);
+  virtual void SetBrakesTear(int tier);
+  virtual void SetWeightReduction(int tier);
+  /// The ten performance setters share this, by their row of the performance table.
+  void SetPerformance(const PerformancePart& part, int tier);
 
  protected:
   void ConfigureUpdateCategoryActions() override;

@@ -281,3 +281,6 @@ def objects(mk):
 def amend(objects, mk):
     mk.clear_site(objects, *COMMON_SITE)
     mk.clear_site(objects, *SOUND_SITE)
+    # The driver withdraws every station's offer when it swaps the player's car.
+    driver = mk.find(objects, "GameController")["components"][0]
+    driver["carServices"] = ["CarService:CarServiceCommon", "SoundService:CarServiceSound"]
