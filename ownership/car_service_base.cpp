@@ -242,7 +242,8 @@ void CarServiceBase::RevertCar() {
 }
 
 void CarServiceBase::DropPreview() {
-  if (!car_) return;
+  // Nothing previewed: the car is left exactly as it is.
+  if (!car_ || (!selectedConfig_ && car_->currentState.Serialize() == car_->savedState.Serialize())) return;
   if (activeCategory_ && !activeCategory_->PartsToInteract().empty())
     SetPartsOpen(activeCategory_->PartsToInteract(), false);
   RevertCar();
