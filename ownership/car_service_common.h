@@ -1,40 +1,43 @@
 #pragma once
-// The common service station (wheels, suspension, body kits, lights, performance parts), as far
-// as the rest of the game drives it: its zone offers entering to the player's car, entering parks
-// the car inside, and the exit button puts it at the station's exit.
-#include <vector>
+// The common service station: wheels and rims, suspension height and camber, the number plate,
+// doors, spoilers, police lights, the ten performance parts, and the way to car repair.
+#include <string>
 
-#include "core/trigger_body_counter.h"
-#include "engine/object/ref.h"
-#include "engine/object/transform.h"
-#include "engine/reflect/type_registry.h"
-#include "ownership/car_manager_car.h"
+#include "car_model/i_car_service_common.h"
+#include "car_model/tuning_config.h"
+#include "car_model/tuning_state.h"
 #include "ownership/car_service_base.h"
 
-namespace engine {
-class Collider;
-}
-
-class CarServiceCommon : public CarServiceBase {
+class CarServiceCommon : public CarServiceBase, public ICarServiceCommon {
  public:
-  /// Where the car stands inside, and where it is put when it leaves.
-  engine::Ref<engine::Transform> carPlace;
-  engine::Ref<engine::Transform> exitPlace;
-
-  void Describe(engine::Fields& f) override;
-  /// The station's exit button calls ExitService.
-  static void Handlers(engine::HandlerTable& h);
-  void OnDisable() override;
-  /// The player's current car driving into / out of the station's trigger zone.
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
-
-  /// Parks the player's current car inside, shows the station's panel and raises onEnterService.
-  void EnterService() override;
-  /// Puts the car at the exit, hides the panel and raises onExitService; nothing while no car is in.
-  void ExitService() override;
+  /// The setters preview on the car's current tuning and select the item to pay for.
+  void SetWheel(int index) override;
+  void SetWheelDiscSize(int index, float discSize) override;
+  void SetFrontClirrens(float value) override;
+  void SetRearClirrens(float value) override;
+  void SetFrontCamber(float value) override;
+  void SetRearCamber(float value) override;
+  void SetCarNumber(const std::string& text) override;
+  void SetDoors(int index) override;
+  void SetSpoiler(int index) override;
+  void SetPoliceFlasher(int index) override;
+  void SetMainStroboscope(int index) override;
+  void SetSecondaryStroboscope(int index) override;
+  void SetRearStroboscope(int index) override;
+  void SetRepair() override {}
+  void SetPistonsTear(int tier) override;
+  void SetCylindersTear(int tier) override;
+  void SetClutchTear(int tier) override;
+  void SetGearBoxTear(int tier) override;
+  void SetExhaustTear(int tier) override;
+  void SetFuelSystemTear(int tier) override;
+  void SetAirSystemTear(int tier) override;
+  void SetTurboTear(int tier) override;
+  void SetBrakesTear(int tier) override;
+  void SetWeightReduction(int tier) override;
 
  private:
-  TriggerBodyCounter counter_;
-  CarManagerCar visiting_;
+  /// A performance tier: earlier previews of any category are dropped first.
+  void SetPerformance(void (TuningController::*setter)(int), int tier, std::int32_t TuningState::*stored,
+                      const BaseConfig* (*item)(const TuningConfig&, int));
 };

@@ -56,7 +56,7 @@ class RepairServiceTest : public engine::testing::ResetFixture {
 
     engine::GameObject* station = engine::GameObject::Create("Station");
     service = &station->AddComponent<CarServiceBase>();
-    service->source.Reset(&station->AddComponent<engine::AudioSource>());
+    service->serviceAudio.Reset(&station->AddComponent<engine::AudioSource>());
     clip = engine::AudioClip::Create("repair", 44100, 1, 44100);
     service->defaultClip = clip.get();
 
@@ -106,8 +106,8 @@ TEST_F(RepairServiceTest, ThousandCoinsRepairWithTheStationSoundAndNineHundredNi
   EXPECT_TRUE(damage->IsRepairing());
   EXPECT_EQ(damage->DamageValue(), 0);
   EXPECT_FALSE(button->Interactable());
-  EXPECT_TRUE(service->source->isPlaying());
-  EXPECT_EQ(service->source->clip, clip.get());
+  EXPECT_TRUE(service->serviceAudio->isPlaying());
+  EXPECT_EQ(service->serviceAudio->clip, clip.get());
   for (int i = 0; i < 300 && damage->IsRepairing(); ++i) world.Step();
   EXPECT_FALSE(damage->IsRepairing());
 

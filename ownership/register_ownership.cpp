@@ -8,7 +8,18 @@
 #include "ownership/car_service_camera.h"
 #include "ownership/car_service_common.h"
 #include "ownership/car_service_ui.h"
-#include "ownership/car_service_ui_actions_base.h"
+#include "ownership/button_event.h"
+#include "ownership/car_service_categories_holder_common.h"
+#include "ownership/car_service_categories_holder_sound.h"
+#include "ownership/car_service_category.h"
+#include "ownership/car_service_sound.h"
+#include "ownership/car_service_trigger_events.h"
+#include "ownership/car_service_ui_actions_common.h"
+#include "ownership/car_service_ui_actions_sound.h"
+#include "ownership/car_service_ui_holder.h"
+#include "ownership/performance_button_holder.h"
+#include "ownership/service_apply_button.h"
+#include "ownership/service_button.h"
 #include "ownership/car_show_room.h"
 #include "ownership/car_show_room_map_projectable.h"
 #include "ownership/car_show_room_marker_holder.h"
@@ -92,7 +103,19 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<CarSellerUI>("CarSellerUI");
   registry.Register<CarServiceUI>("CarServiceUI");
   registry.Register<CarServiceCommon>("CarServiceCommon");
-  registry.Register<CarServiceUIActionsBase>("CarServiceUIActionsBase");
+  registry.Register<CarServiceSound>("CarServiceSound");
+  registry.Register<CarServiceUIActionsCommon>("CarServiceUIActionsCommon");
+  registry.Register<CarServiceUIActionsSound>("CarServiceUIActionsSound");
+  registry.Register<CarServiceCategory>("CarServiceCategory");
+  registry.Register<CarServiceCategoriesHolderBase>("CarServiceCategoriesHolderBase");
+  registry.Register<CarServiceCategoriesHolderCommon>("CarServiceCategoriesHolderCommon");
+  registry.Register<CarServiceCategoriesHolderSound>("CarServiceCategoriesHolderSound");
+  registry.Register<CarServiceTriggerEvents>("CarServiceTriggerEvents");
+  registry.Register<CarServiceUIHolder>("CarServiceUIHolder");
+  registry.Register<ServiceButton>("ServiceButton");
+  registry.Register<ServiceApplyButton>("ServiceApplyButton");
+  registry.Register<PerformanceButtonHolder>("PerformanceButtonHolder");
+  registry.Register<ButtonEvent>("ButtonEvent");
   registry.Register<CarStatsUI>("CarStatsUI");
   registry.Register<CarServiceCamera>("CarServiceCamera");
 }

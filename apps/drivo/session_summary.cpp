@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "car_model/car_damage.h"
 #include "car_model/car_settings.h"
+#include "car_model/tuning_controller.h"
 #include "car_model/vector_array_store.h"
 #include "city/weapon_state.h"
 #include "city/weapons_config.h"
@@ -97,6 +99,12 @@ std::vector<std::string> StoredSummary() {
   std::string list;
   for (const auto& [key, value] : places) list += (list.empty() ? "" : ", ") + key + " " + value;
   out.push_back("Stored places: " + (list.empty() ? std::string("none") : list));
+  // The current car's tuning as the service stations stored it.
+  if (std::optional<TuningState> tuning = TuningController::GetTuningState(car))
+    out.push_back(engine::Format("Stored tuning: turbo {0}, spoiler {1}, subwoofer {2}", tuning->turboTear,
+                                 tuning->spoiler, tuning->subwoofer));
+  else
+    out.push_back("Stored tuning: none");
   // The speed cameras keep their best speeds under their own ids; the city names them so.
   std::vector<std::pair<std::string, float>> cameras;
   GameData::FloatValues().ForEach([&](std::string_view key, float value) {

@@ -673,7 +673,7 @@ TEST_F(GameControllerTest, LeavingAServiceOnlinePlayOrTheSceneAsksForAnInterstit
   services.SetPlayerInServiceTrigger(true);
   gc->carServices = {engine::Ref<CarServiceBase>(&services)};
   gc->ExitFromServicesTriggers();
-  EXPECT_FALSE(services.PlayerInServiceTrigger());
+  EXPECT_FALSE(services.isPlayerInServiceTrigger());
   auto ordered = [](std::size_t n) {
     const auto& asked = LocalAdNetwork::Interstitials();
     if (asked.size() != n) return false;

@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -40,6 +41,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
   r.Register<TrailRenderer>("TrailRenderer");
   r.Register<Camera>("Camera");
   r.Register<Light>("Light");
+  r.Register<ReflectionProbe>("ReflectionProbe");
   r.Register<Terrain>("Terrain");
   r.Register<LensFlare>("LensFlare");
   r.Register<Projector>("Projector");

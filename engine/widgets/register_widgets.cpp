@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/color_picker.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/image.h"
@@ -38,6 +39,7 @@ void RegisterWidgetTypes(TypeRegistry& r) {
   r.Register<Dropdown>("Dropdown");
   r.Register<ScrollRect>("ScrollRect");
   r.Register<InputField>("InputField");
+  r.Register<ColorPicker>("ColorPicker");
   r.Register<EventTrigger>("EventTrigger");
   r.Register<LayoutGroup>("LayoutGroup");
   r.Register<Outline>("Outline");

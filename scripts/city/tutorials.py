@@ -175,51 +175,15 @@ def game_tutorial_ui(base, mk):
     return {"name": "GameTutorial", "components": [mk.rect("GameTutorial"), fields], "children": stages}
 
 
-def service_station(mk):
-    """An open shed facing the west street: its zone offers entering; entering parks the car on
-    its place, its exit button puts the car on the street heading north."""
-    x0, x1, z0, z1 = SERVICE_SITE
-    sx, _, sz = SERVICE
-    rel = lambda w: [round(w[0] - sx, 2), w[1], round(w[2] - sz, 2)]
-    walls = [mk.span_box("BackWall", x0, x0 + 0.4, 0, 4, z0, z1),
-             mk.span_box("NorthWall", x0, x1 - 4, 0, 4, z1 - 0.4, z1),
-             mk.span_box("SouthWall", x0, x1 - 4, 0, 4, z0, z0 + 0.4)]
-    for w in walls:
-        w["position"] = rel(w["position"])
-    c = CANVAS + "/CarService/"
-    enter = localized("Enter", "Enter the service", "car_service_enter", mk)
-    enter["components"] += [{"type": "Image", "fields": {}}, {"type": "Button", "onClick": [
-        {"target": "CarService", "component": "CarServiceUIActionsBase", "method": "OnEnterService"}]}]
-    leave = localized("Exit", "Leave the service", "car_service_exit", mk)
-    leave["components"] += [{"type": "Image", "fields": {}}, {"type": "Button", "onClick": [
-        {"target": "CarService", "component": "CarServiceCommon", "method": "ExitService"}]}]
-    screen = {"name": "CarService", "components": [
-        mk.rect("CarService"), {"type": "CarServiceUI", "service": "CarService:CarServiceCommon",
-                                "enterServiceUI": c + "EnterPanel:GUIGroup", "servicePanel": c + "ServicePanel:GUIGroup"}],
-        "children": [mk.panel("EnterPanel", children=[enter]), mk.panel("ServicePanel", children=[leave])]}
-    station = {"name": "CarService", "position": SERVICE,
-               "components": [{"type": "BoxCollider", "isTrigger": True, "size": [16, 3, 14], "center": [2, 1.5, 0]},
-                              {"type": "CarServiceCommon", "carPlace": "CarService/CarPlace",
-                               "exitPlace": "CarService/ExitPlace", "uiActions": "CarService:CarServiceUIActionsBase",
-                               "ui": CANVAS + "/CarService:CarServiceUI"},
-                              {"type": "CarServiceUIActionsBase", "service": "CarService:CarServiceCommon"}],
-               "children": walls + [
-                   {"name": "CarPlace", "position": rel([-216.0, 0.6, -60.0]), "rotation": [0, -90, 0]},
-                   {"name": "ExitPlace", "position": rel([-197.5, 0.6, -52.0]), "rotation": [0, 0, 0]}]}
-    return station, screen
-
-
 def objects(mk):
-    station, _ = service_station(mk)
     walk = {"name": "Walk", "children": [{"name": n, "position": at} for n, at in WALK.items()]}
-    return [{"name": ROOT, "children": [point(n) for n in POINTS] + [walk]}, station]
+    return [{"name": ROOT, "children": [point(n) for n in POINTS] + [walk]}]
 
 
 def amend(objects, mk):
-    mk.clear_site(objects, *SERVICE_SITE)
     base = dict(mk.find(objects, "MissionCanvas")["components"][4])
     assert base["type"] == "MissionUI"
-    _, service_screen = service_station(mk)
+    service_screen = mk.SERVICE_SCREEN  # the stations' shared screen (stations.py)
     objects.append({"name": CANVAS, "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 12},
                                                    {"type": "GraphicRaycaster"}],
                     "children": [first_launch_ui(base, mk), game_tutorial_ui(base, mk), service_screen]})

@@ -329,8 +329,8 @@ TEST_F(CityTutorialsTest, TheTourWaitsAtEachPlaceForItsDistanceAndPaysAtTheEnd) 
   PassDialogs(ui);
   // The service: entered within 5 m, left by its exit button, the next stage 1.5 s later.
   standOff(*car.transform, *mission.carServiceRoutePoint, 4.99f);
-  EXPECT_TRUE(mission.carService->IsCarInService());
   world_.StepSeconds(3.5f);
+  EXPECT_TRUE(mission.carService->IsCarInService());
   EXPECT_EQ(ui.CurrentStage(), 8);
   PassDialogs(ui);
   mission.carService->ExitService();

@@ -1,0 +1,45 @@
+#include "ownership/car_service_ui_holder.h"
+
+void CarServiceUIHolder::Describe(engine::Fields& f) {
+  f("defaultCategoryUI", defaultCategoryUI);
+  f("carNumberUI", carNumberUI);
+  f("slidersUI", slidersUI);
+  f("basicColorUI", basicColorUI);
+  f("alphaColorUI", alphaColorUI);
+  f("basicCategoryUI", basicCategoryUI);
+  f("performanceCategoryUI", performanceCategoryUI);
+  f("carStatsUI", carStatsUI);
+  f("paintUI", paintUI);
+  f("repairUI", repairUI);
+  f("chasisMaterialButton", chasisMaterialButton);
+  f("wheelsButton", wheelsButton);
+  f("wheelsColorButton", wheelsColorButton);
+  f("glassColorButton", glassColorButton);
+  f("clirrensButton", clirrensButton);
+  f("camberButton", camberButton);
+  f("numberButton", numberButton);
+  f("doorButton", doorButton);
+  f("spoilersButton", spoilersButton);
+  f("policeFlasherButton", policeFlasherButton);
+  f("mainStroboscopeButton", mainStroboscopeButton);
+  f("secondaryStroboscopeButton", secondaryStroboscopeButton);
+  f("rearStroboscopeButton", rearStroboscopeButton);
+  f("subwooferButton", subwooferButton);
+  f("subwooferColorButton", subwooferColorButton);
+  f("paintButton", paintButton);
+  f("repairButton", repairButton);
+  f("basicCategoryPaintingButton", basicCategoryPaintingButton);
+  f("perfomance", perfomance);
+  f("policeLights", policeLights);
+  f("enterButton", enterButton);
+  f("pistonsButton", pistonsButton);
+  f("cylindersButton", cylindersButton);
+  f("clutchButton", clutchButton);
+  f("gearBoxButton", gearBoxButton);
+  f("exhaustButton", exhaustButton);
+  f("fuelSystemButton", fuelSystemButton);
+  f("airSystemButton", airSystemButton);
+  f("turboButton", turboButton);
+  f("brakesButton", brakesButton);
+  f("weightRedictionButton", weightRedictionButton);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A panel's apply button with its coin, video and blueprint marks; its click applies the
+// previewed item on the service screen above it.
+#include "core/gui_group.h"
+#include "engine/object/behaviour.h"
+#include "engine/object/ref.h"
+#include "engine/reflect/fields.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+
+class CarServiceUI;
+
+class ServiceApplyButton final : public engine::Behaviour {
+ public:
+  engine::Ref<GUIGroup> price;
+  engine::Ref<engine::Text> textCoin;
+  engine::Ref<GUIGroup> ad;
+  engine::Ref<GUIGroup> blueprints;
+  engine::Ref<engine::Text> textBlueprint;
+
+  void Describe(engine::Fields& f) override;
+  /// Binds the button to the screen above, when there is one.
+  void Awake() override;
+  /// The button on the same object, looked up at the first use.
+  engine::Button* button();
+
+ private:
+  engine::Ref<engine::Button> button_;
+};
