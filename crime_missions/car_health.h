@@ -43,6 +43,9 @@ class CarHealth final : public engine::Behaviour {
   engine::Event<> onCarDestroy;
 
   bool IsDestroyed() const { return isDestroyed_; }
+  /// Whether contacts count (a pursuit holds them back while its opening flight runs).
+  bool DamageEnabled() const { return damageEnabled_; }
+  void SetDamageEnabled(bool enabled) { damageEnabled_ = enabled; }
 
   void Describe(engine::Fields& f) override;
   /// Finds the plate, the body and the smoke place.
@@ -66,4 +69,5 @@ class CarHealth final : public engine::Behaviour {
 
  private:
   bool isDestroyed_ = false;
+  bool damageEnabled_ = true;
 };

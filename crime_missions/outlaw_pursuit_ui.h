@@ -22,6 +22,8 @@ class OutlawPursuitUI : public MissionUI {
   engine::Gradient healthColor;
 
   void Describe(engine::Fields& f) override;
+  /// The base buttons and the fail screen's exit.
+  static void Handlers(engine::HandlerTable& h);
   void OnEnable() override;
   void OnDisable() override;
 

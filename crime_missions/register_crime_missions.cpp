@@ -1,9 +1,14 @@
 #include "crime_missions/register_crime_missions.h"
 
 #include "crime_missions/captured_hostage_place.h"
+#include "crime_missions/car_health.h"
+#include "crime_missions/checkpoint_pursuit_mission.h"
+#include "crime_missions/destination_pursuit_mission.h"
 #include "crime_missions/car_accident.h"
 #include "crime_missions/car_accident_mission.h"
 #include "crime_missions/motion_camera.h"
+#include "crime_missions/outlaw_pursuit_camera.h"
+#include "crime_missions/outlaw_pursuit_ui.h"
 #include "crime_missions/police_blinker.h"
 #include "crime_missions/police_post.h"
 #include "crime_missions/police_post_trigger.h"
@@ -35,4 +40,9 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CarAccidentMission>("CarAccidentMission");
   registry.Register<CapturedHostagePlace>("CapturedHostagePlace");
   registry.Register<ReleaseHostageMission>("ReleaseHostageMission");
+  registry.Register<CarHealth>("CarHealth");
+  registry.Register<OutlawPursuitUI>("OutlawPursuitUI");
+  registry.Register<OutlawPursuitCamera>("OutlawPursuitCamera");
+  registry.Register<DestinationPursuitMission>("DestinationPursuitMission");
+  registry.Register<CheckpointPursuitMission>("CheckpointPursuitMission");
 }
