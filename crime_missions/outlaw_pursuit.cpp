@@ -1,5 +1,7 @@
 #include "crime_missions/outlaw_pursuit.h"
 
+#include <string>
+
 #include "car_model/car_settings.h"
 #include "car_model/car_state.h"
 #include "car_model/tuning_controller.h"
@@ -199,6 +201,7 @@ engine::Routine OutlawPursuit::OnMissionEnd(MissionResult result) {
     if (MissionPlayerCar.controller) CarBehaviour::StopCar(*MissionPlayerCar.controller, 1, {});
     if (MissionPlayerCar.gameObject)
       if (CarHealth* health = MissionPlayerCar.gameObject->GetComponentInChildren<CarHealth>(true)) {
+        Log("Car health at the end " + std::to_string(health->currentHealth));
         health->onCarDestroy.Unsubscribe(this, &OutlawPursuit::OnCarDestroyed);
         health->DisableProfile();
       }
