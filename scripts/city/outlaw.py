@@ -27,10 +27,10 @@ LANE = 2.5
 
 # The destination run: from the west street's pavement south of the cross street, north up the
 # west street, east along the north street, and north onto the rim to the hideout. The police wait
-# on the open rim beside the run, 47.5 m off it, so each comes into play beside the passing car and
-# chases it from behind.
+# on the open rim west and north of the run, 45 m off it or more and none near the hideout, so each
+# comes into play beside or behind the passing car and chases it from behind.
 DESTINATION_START = (-200 + LANE, -24)
-DESTINATION_SPAWNS = [(-245, 70, 180), (-245, 170, 180), (-245, 235, 90), (-150, 245, 90), (-105, 245, 90)]
+DESTINATION_SPAWNS = [(-245, 80, 0), (-245, 150, 0), (-245, 215, 45), (-215, 250, 90), (-170, 250, 90)]
 HIDEOUT = (-70, 230)
 # The checkpoint course: W0 the start at the north-west corner, W4 the finish on the west rim.
 COURSE = [(-200 - LANE, 185), (-200 - LANE, 125), (-200 - LANE, 60), (-228, 75), (-230, 170)]

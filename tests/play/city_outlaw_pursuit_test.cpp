@@ -4,7 +4,9 @@
 // seed-3 destination run, escaped and busted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,14 +25,17 @@
 #include "driving/vexa_camera.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "engine/log/debug.h"
+#include "engine/log/format.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/time.h"
 #include "engine/runtime/world.h"
+#include "engine/assets/scene_manager.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "missions/race_car_controller.h"
@@ -51,7 +56,7 @@ class OutlawPursuitTest : public city_test::CityTest {
   }
 
   /// The city freshly loaded on seed 3, the pursuits never completed.
-  void Begin(bool reload = false) {
+  void Begin() {
     GameData::SetInt("first_launch_completed", 1);
     GameController::SetPlayerInCarSaved(true);
     for (const char* id : {"outlaw_destination", "outlaw_checkpoint"}) {
@@ -59,12 +64,8 @@ class OutlawPursuitTest : public city_test::CityTest {
       GameData::SetLong(Mission::FinishedKey(id), 1);
     }
     engine::Random::InitState(3);
-    if (reload) {
-      ReloadCity();
-    } else {
-      LoadCity();
-    }
-    world_.StepSeconds(2);
+    ASSERT_TRUE(engine::SceneManager::LoadScene(city_test::kPlayScene));
+    W().StepSeconds(2);
     driver = GameController::Instance();
     ASSERT_TRUE(driver && driver->CurrentCar && driver->IsPlayerInCar());
     ownCar = driver->CurrentCar.gameObject.Get();
@@ -86,7 +87,7 @@ class OutlawPursuitTest : public city_test::CityTest {
   /// Starts the pursuit and steps through its opening flight until the chase runs.
   void StartToChase(OutlawPursuit& job) {
     job.StartMission();
-    for (int i = 0; i < 900 && !(job.IsTimerActive() && HasControl(job)); ++i) world_.Step();
+    for (int i = 0; i < 900 && !(job.IsTimerActive() && HasControl(job)); ++i) W().Step();
     ASSERT_TRUE(job.IsTimerActive() && HasControl(job));
   }
 
@@ -110,11 +111,15 @@ class OutlawPursuitTest : public city_test::CityTest {
 
   void EndRun(OutlawPursuit& job) {
     job.FinishMission(MissionResult::CANCEL);
-    world_.StepSeconds(3);
+    W().StepSeconds(3);
     job.ForceReset();
-    world_.StepSeconds(0.5f);
+    W().StepSeconds(0.5f);
   }
 
+  /// The world the test steps: the fixture's, or one of a test's own.
+  engine::World& W() { return world ? *world : world_; }
+
+  engine::World* world = nullptr;
   GameController* driver = nullptr;
   engine::GameObject* ownCar = nullptr;
   DestinationPursuitMission* destination = nullptr;
@@ -128,7 +133,7 @@ TEST_F(OutlawPursuitTest, HitsCostHealthByRelativeSpeedAndMassOnceEachAndBustBel
   ASSERT_NE(police, nullptr);
   engine::GameObject* model = police->InstantiateAIModel({-150, 0.1f, -120}, engine::Quaternion::identity, nullptr);
   ASSERT_NE(model, nullptr);
-  world_.StepFrames(2);
+  W().StepFrames(2);
   auto* policeBody = model->GetComponent<engine::Rigidbody>();
   engine::Collider* policeCollider = model->GetComponent<engine::Collider>();
   ASSERT_TRUE(policeBody && policeCollider);
@@ -196,7 +201,7 @@ TEST_F(OutlawPursuitTest, ARealRamCountsOnceAtItsBeginningNotWhileTheCarsStayInC
   if (auto* ai = dynamic_cast<RaceCarController*>(police.aiController.Get())) ai->SetEnabled(false);
   police.rigidbody->SetVelocity(car.Forward() * 3);
   engine::LogCapture log;
-  world_.StepSeconds(3);
+  W().StepSeconds(3);
   EXPECT_EQ(log.Count("Car health "), 1);
   EXPECT_LT(health->currentHealth, 100);
   EXPECT_GE(health->currentHealth, 0);
@@ -219,7 +224,7 @@ TEST_F(OutlawPursuitTest, BustedInFirstPersonTheSceneCirclesFiveSecondsFailsAndT
   destination->maxOpponents = 1;
   destination->inactiveSpawnPoints = {engine::Ref<engine::Transform>(&Point(car.Position() + engine::Vector3(60, 0, 0))),
                                       engine::Ref<engine::Transform>(&Point(car.Position() + engine::Vector3(-40, 0, 0)))};
-  world_.StepFrames(20);
+  W().StepFrames(20);
   ASSERT_EQ(destination->opponents.size(), 2u);
   auto* dropped = dynamic_cast<RaceCarController*>(destination->opponents[0].aiController.Get());
   auto* chasing = dynamic_cast<RaceCarController*>(destination->opponents[1].aiController.Get());
@@ -236,20 +241,20 @@ TEST_F(OutlawPursuitTest, BustedInFirstPersonTheSceneCirclesFiveSecondsFailsAndT
   EXPECT_FALSE(chasing->Enabled());
   EXPECT_TRUE(dropped->Enabled());
   EXPECT_EQ(screen->failReasonText->text, TextLocalization::Localize("label_busted"));
-  world_.StepSeconds(4.9f);
+  W().StepSeconds(4.9f);
   EXPECT_FALSE(destination->Finished());
   EXPECT_TRUE(destination->Started());
-  world_.StepSeconds(2);  // the finish shows its cover first; with no lock the mission is offered again
+  W().StepSeconds(2);  // the finish shows its cover first; with no lock the mission is offered again
   EXPECT_FALSE(destination->Started());
   EXPECT_EQ(destination->Result(), MissionResult::FAILURE);
-  world_.StepSeconds(1);
+  W().StepSeconds(1);
   EXPECT_NE(camera->cameraMode, CameraMode::TPS);
   EXPECT_FALSE(destination->isWrongCameraMode);
   EXPECT_FALSE(destination->pursuitCamera->IsShown());
   for (const CarManagerCar& police : destination->opponents) EXPECT_FALSE(police.gameObject->ActiveSelf());
   // The fail screen's exit: the scene cleared, the own car at the teleport place.
   screen->ExitMission();
-  world_.StepSeconds(3);
+  W().StepSeconds(3);
   EXPECT_TRUE(destination->opponents.empty());
   EXPECT_EQ(driver->CurrentCar.gameObject.Get(), ownCar);
   EXPECT_LT((ownCar->transform().Position() - destination->teleportPlace->Position()).magnitude(), 1.0f);
@@ -261,15 +266,15 @@ TEST_F(OutlawPursuitTest, ASuccessOrACancelLeavesTheOwnCarWhereTheMissionCarStoo
     StartToChase(*destination);
     const engine::Vector3 at = destination->MissionPlayerCar.transform->Position() + engine::Vector3(0, 0, 30);
     HoldCarAt(*destination, at);
-    world_.StepFrames(2);
+    W().StepFrames(2);
     destination->FinishMission(result);
-    world_.StepSeconds(4);
+    W().StepSeconds(4);
     EXPECT_EQ(destination->Result(), result);
     EXPECT_EQ(driver->CurrentCar.gameObject.Get(), ownCar);
     EXPECT_LT((ownCar->transform().Position() - at).magnitude(), 1.0f);
     EXPECT_TRUE(destination->opponents.empty());
     destination->ForceReset();
-    world_.StepSeconds(0.5f);
+    W().StepSeconds(0.5f);
   }
 }
 
@@ -277,7 +282,7 @@ TEST_F(OutlawPursuitTest, SpawnPointsBringOnePoliceCarEachAndAtMostMaxOpponentsC
   // The police cars are held where they were made, so the distances stay as set.
   auto steps = [this](int frames) {
     for (int i = 0; i < frames; ++i) {
-      world_.Step();
+      W().Step();
       for (CarManagerCar& police : destination->opponents)
         if (police.rigidbody) police.rigidbody->isKinematic = true;
     }
@@ -321,7 +326,7 @@ TEST_F(OutlawPursuitTest, SpawnPointsBringOnePoliceCarEachAndAtMostMaxOpponentsC
   engine::Transform& first = Point(base + engine::Vector3(20, 0, 0));
   engine::Transform& later = Point(base + engine::Vector3(50, 0, 0));
   destination->inactiveSpawnPoints = {engine::Ref<engine::Transform>(&first), engine::Ref<engine::Transform>(&later)};
-  world_.StepFrames(20);
+  W().StepFrames(20);
   ASSERT_EQ(destination->opponents.size(), 2u);
   ASSERT_EQ(destination->activeOpponents.size(), 1u);
   EXPECT_EQ(destination->activeOpponents[0].gameObject.Get(), destination->opponents[1].gameObject.Get());
@@ -340,11 +345,11 @@ TEST_F(OutlawPursuitTest, SpawnPointsBringOnePoliceCarEachAndAtMostMaxOpponentsC
     destination->aiCar = c.aiCar;
     engine::LogCapture log;
     destination->StartMission();
-    for (int i = 0; i < 300 && !destination->MissionPlayerCar; ++i) world_.Step();
+    for (int i = 0; i < 300 && !destination->MissionPlayerCar; ++i) W().Step();
     ASSERT_TRUE(destination->MissionPlayerCar);
     destination->inactiveSpawnPoints.push_back(
         engine::Ref<engine::Transform>(&Point(destination->MissionPlayerCar.transform->Position() + engine::Vector3(0, 0, 50))));
-    world_.StepFrames(20);
+    W().StepFrames(20);
     EXPECT_FALSE(HasControl(*destination));
     EXPECT_EQ(destination->opponents.size(), c.cars);
     EXPECT_EQ(log.Contains("no catalogue car car_unknown"), c.cars == 0);
@@ -356,11 +361,11 @@ TEST_F(OutlawPursuitTest, SpawnPointsBringOnePoliceCarEachAndAtMostMaxOpponentsC
 TEST_F(OutlawPursuitTest, TheCheckpointCourseMovesItsMarkersAndItsLastCheckpointWins) {
   ASSERT_TRUE(checkpoint->waypoints && checkpoint->waypoints->Count() == 5);
   checkpoint->StartMission();
-  for (int i = 0; i < 300 && checkpoint->opponents.empty(); ++i) world_.Step();
+  for (int i = 0; i < 300 && checkpoint->opponents.empty(); ++i) W().Step();
   ASSERT_EQ(checkpoint->opponents.size(), 2u);
   for (const CarManagerCar& police : checkpoint->opponents)
     EXPECT_FLOAT_EQ(dynamic_cast<RaceCarController*>(police.aiController.Get())->maxSpeed, 5);
-  for (int i = 0; i < 900 && !(checkpoint->IsTimerActive() && HasControl(*checkpoint)); ++i) world_.Step();
+  for (int i = 0; i < 900 && !(checkpoint->IsTimerActive() && HasControl(*checkpoint)); ++i) W().Step();
   for (const CarManagerCar& police : checkpoint->opponents)
     EXPECT_FLOAT_EQ(dynamic_cast<RaceCarController*>(police.aiController.Get())->maxSpeed, checkpoint->opponentMaxSpeed);
   auto* progress = dynamic_cast<RaceCarV2*>(checkpoint->MissionPlayerCar.raceCar.Get());
@@ -374,7 +379,7 @@ TEST_F(OutlawPursuitTest, TheCheckpointCourseMovesItsMarkersAndItsLastCheckpoint
   for (int w = 1; w <= 4; ++w) {
     SCOPED_TRACE(w);
     HoldCarAt(*checkpoint, checkpoint->waypoints->Get(w)->Position());
-    world_.StepFrames(6);
+    W().StepFrames(6);
     const int next = (w + 1) % 5;
     if (w < 4) {
       EXPECT_EQ(progress->CurrentWaypoint(), next);
@@ -399,13 +404,13 @@ TEST_F(OutlawPursuitTest, TheCheckpointCourseMovesItsMarkersAndItsLastCheckpoint
   EXPECT_EQ(log.Count("Waypoint changed "), 4);
   EXPECT_TRUE(log.Contains("Mission [OutlawCheckpoint] : Waypoint changed 2"));
   EXPECT_TRUE(log.Contains("Mission [OutlawCheckpoint] : Waypoint changed 0"));
-  world_.StepSeconds(3);
+  W().StepSeconds(3);
   EXPECT_TRUE(checkpoint->Finished());
   EXPECT_EQ(checkpoint->Result(), MissionResult::SUCCESS);
   EXPECT_FALSE(checkpoint->currentRaceWaypoint);
   EXPECT_FALSE(checkpoint->nextRaceWaypoint);
   checkpoint->ForceReset();
-  world_.StepSeconds(0.5f);
+  W().StepSeconds(0.5f);
 
   // A course of one waypoint cannot be driven: logged and cancelled.
   engine::GameObject& shortCourse = *engine::GameObject::Create("ShortCourse");
@@ -414,10 +419,105 @@ TEST_F(OutlawPursuitTest, TheCheckpointCourseMovesItsMarkersAndItsLastCheckpoint
   checkpoint->waypoints.Reset(&container);
   log.Clear();
   checkpoint->StartMission();
-  world_.StepSeconds(3);
+  W().StepSeconds(3);
   EXPECT_TRUE(log.Contains("at least 2 are needed: cancelled"));
   EXPECT_EQ(checkpoint->Result(), MissionResult::CANCEL);
   EXPECT_FALSE(checkpoint->MissionPlayerCar);
+}
+
+// A whole destination run on seed 3: the mission car is carried along the route (held kinematic,
+// so the run is the same every time), the police and the traffic drive for real.
+class DestinationRunTest : public OutlawPursuitTest {
+ protected:
+  struct Record {
+    std::vector<std::string> lines;  // the mission's log
+    std::vector<std::string> police;  // every police car's place, once a second
+    std::size_t mostChasing = 0;
+    bool reached = false;
+  };
+
+  /// Carries the car through the points at speed (m/s); stops early when the run ends.
+  Record Drive(const std::vector<engine::Vector3>& route, float speed, float waitAtEnd) {
+    Record r;
+    engine::LogCapture log;
+    StartToChase(*destination);
+    engine::Transform& car = *destination->MissionPlayerCar.transform;
+    HoldCarAt(*destination, car.Position());
+    double nextSample = 0;
+    auto frame = [&] {
+      W().Step();
+      r.mostChasing = std::max(r.mostChasing, destination->activeOpponents.size());
+      if (engine::Time::time() >= nextSample) {
+        nextSample = engine::Time::time() + 1;
+        std::string places;
+        for (const CarManagerCar& police : destination->opponents)
+          if (police.transform)
+            places += engine::Format("({0:0.00}, {1:0.00}) ", police.transform->Position().x, police.transform->Position().z);
+        r.police.push_back(places);
+      }
+    };
+    for (const engine::Vector3& goal : route) {
+      while (destination->Started() && destination->MissionPlayerCar.transform && !HealthOf(*destination)->IsDestroyed()) {
+        engine::Transform& t = *destination->MissionPlayerCar.transform;
+        engine::Vector3 to = goal - t.Position();
+        to.y = 0;
+        const float step = speed * engine::Time::fixedDeltaTime();
+        if (to.magnitude() <= step) break;
+        t.SetPositionAndRotation(t.Position() + to.normalized() * step, engine::Quaternion::LookRotation(to));
+        frame();
+      }
+    }
+    r.reached = destination->Started();
+    for (float waited = 0; waited < waitAtEnd && destination->Started(); waited += engine::Time::deltaTime()) frame();
+    W().StepSeconds(3);
+    for (const engine::LogEntry& e : log.Entries())
+      if (e.message.rfind("Mission [OutlawDestination]", 0) == 0 || e.message.rfind("Car health", 0) == 0)
+        r.lines.push_back(e.message);
+    return r;
+  }
+
+  static int Count(const Record& r, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : r.lines) n += line.find(text) != std::string::npos;
+    return n;
+  }
+
+  // Up the west street, then over the open rim, clear of the corner's and the road post's queues.
+  const std::vector<engine::Vector3> escape{{-197.5f, 0.1f, 165}, {-207, 0.1f, 212}, {-190, 0.1f, 226},
+                                            {-80, 0.1f, 228}, {-70, 0.1f, 230}};
+};
+
+TEST_F(DestinationRunTest, OnSeedThreeTheCarEscapesToTheHideoutAndTwoRunsAreTheSame) {
+  const Record first = Drive(escape, 22, 10);
+  EXPECT_EQ(destination->Result(), MissionResult::SUCCESS);
+  EXPECT_GE(Count(first, "Police car joined at Point"), 3);
+  EXPECT_GE(Count(first, "Police car dropped out"), 1);
+  EXPECT_EQ(first.mostChasing, 2u);
+  EXPECT_EQ(Count(first, "Busted"), 0);
+  EXPECT_EQ(driver->CurrentCar.gameObject.Get(), ownCar);
+
+  // The same run in a world of its own, from the same seed.
+  auto own = std::make_unique<engine::World>();
+  world = own.get();
+  Begin();
+  const Record second = Drive(escape, 22, 10);
+  EXPECT_EQ(second.lines, first.lines);
+  EXPECT_EQ(second.police, first.police);
+  own.reset();
+  world = nullptr;
+}
+
+TEST_F(DestinationRunTest, OnSeedThreeACarThatStopsIsRammedBustedAndLeftAtTheTeleportPlace) {
+  OutlawPursuitUI* screen = destination->pursuitUI();
+  ASSERT_NE(screen, nullptr);
+  const Record run = Drive({{-197.5f, 0.1f, 60}}, 22, 60);
+  EXPECT_EQ(Count(run, "Busted"), 1);
+  EXPECT_EQ(destination->Result(), MissionResult::FAILURE);
+  EXPECT_EQ(screen->failReasonText->text, TextLocalization::Localize("label_busted"));
+  screen->ExitMission();
+  W().StepSeconds(3);
+  EXPECT_EQ(driver->CurrentCar.gameObject.Get(), ownCar);
+  EXPECT_LT((ownCar->transform().Position() - destination->teleportPlace->Position()).magnitude(), 1.0f);
 }
 
 }  // namespace
