@@ -182,9 +182,14 @@ TEST_F(OutlawPursuitTest, HitsCostHealthByRelativeSpeedAndMassOnceEachAndBustBel
     EXPECT_EQ(destroyed, c.bustedAt >= 0 ? 1 : 0);
   }
   // Layers outside the mask do nothing; no health to fill leaves the bar empty.
-  health.Init(100, 1 << 3, nullptr, nullptr);
+  OutlawPursuitUI* screen = destination->pursuitUI();
+  ASSERT_TRUE(screen && screen->health);
+  health.Init(100, 1 << 3, nullptr, screen);
   health.OnCollisionEnter(engine::Collision(policeCollider, ownCollider, {}, {}, {0, 0, 5}));
   EXPECT_EQ(health.currentHealth, 100);
+  EXPECT_FLOAT_EQ(screen->health->FillAmount(), 1);
+  health.Init(0, 1 << kPoliceLayer, nullptr, screen);
+  EXPECT_FLOAT_EQ(screen->health->FillAmount(), 0);
 }
 
 TEST_F(OutlawPursuitTest, ARealRamCountsOnceAtItsBeginningNotWhileTheCarsStayInContact) {
@@ -351,6 +356,7 @@ TEST_F(OutlawPursuitTest, SpawnPointsBringOnePoliceCarEachAndAtMostMaxOpponentsC
         engine::Ref<engine::Transform>(&Point(destination->MissionPlayerCar.transform->Position() + engine::Vector3(0, 0, 50))));
     W().StepFrames(20);
     EXPECT_FALSE(HasControl(*destination));
+    EXPECT_FALSE(HealthOf(*destination)->DamageEnabled());  // no bust in the flight
     EXPECT_EQ(destination->opponents.size(), c.cars);
     EXPECT_EQ(log.Contains("no catalogue car car_unknown"), c.cars == 0);
     EndRun(*destination);
