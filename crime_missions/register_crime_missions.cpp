@@ -7,11 +7,14 @@
 #include "crime_missions/captured_hostage_place.h"
 #include "crime_missions/car_accident.h"
 #include "crime_missions/car_accident_mission.h"
+#include "crime_missions/car_health.h"
 #include "crime_missions/car_transportation_mission.h"
 #include "crime_missions/carjacking_mission.h"
 #include "crime_missions/carsharing_mission.h"
 #include "crime_missions/carsharing_mission_ui.h"
 #include "crime_missions/carsharing_zone.h"
+#include "crime_missions/checkpoint_pursuit_mission.h"
+#include "crime_missions/destination_pursuit_mission.h"
 #include "crime_missions/drug_deal_mission.h"
 #include "crime_missions/forsaken_police_car_event.h"
 #include "crime_missions/forsaken_police_car_event_zone.h"
@@ -20,6 +23,8 @@
 #include "crime_missions/jewelry_store_robbery.h"
 #include "crime_missions/motion_camera.h"
 #include "crime_missions/object_transportation_mission.h"
+#include "crime_missions/outlaw_pursuit_camera.h"
+#include "crime_missions/outlaw_pursuit_ui.h"
 #include "crime_missions/police_blinker.h"
 #include "crime_missions/police_post.h"
 #include "crime_missions/police_post_trigger.h"
@@ -87,4 +92,9 @@ void RegisterCrimeMissionTypes(engine::TypeRegistry& registry) {
   registry.Register<CarTransportationMission>("CarTransportationMission");
   registry.Register<ForsakenPoliceCarEvent>("ForsakenPoliceCarEvent");
   registry.Register<ForsakenPoliceCarEventZone>("ForsakenPoliceCarEventZone");
+  registry.Register<CarHealth>("CarHealth");
+  registry.Register<OutlawPursuitUI>("OutlawPursuitUI");
+  registry.Register<OutlawPursuitCamera>("OutlawPursuitCamera");
+  registry.Register<DestinationPursuitMission>("DestinationPursuitMission");
+  registry.Register<CheckpointPursuitMission>("CheckpointPursuitMission");
 }
