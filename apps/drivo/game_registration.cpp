@@ -51,6 +51,7 @@ void RegisterGameTypes() {
   RegisterCrimeMissionTypes(r);
   RegisterMenuTypes(r);
   RegisterServicesPlay();
+  RegisterServicesPlayTypes(r);
   r.Register<SessionLog>("SessionLog");
 }
 
