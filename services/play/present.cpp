@@ -45,7 +45,9 @@ void Present::Activate() {
   transform().SetParent(nullptr, true);
   if (body_) {
     body_->isKinematic = false;
-    body_->AddForce(transform().Forward() * 1.0f, engine::ForceMode::VelocityChange);
+    // A body carried by its parent has no motion of its own: the drop starts it from rest with a
+    // velocity change of 1 m/s forward (set directly, as the body turns dynamic only next step).
+    body_->SetVelocity(transform().Forward() * 1.0f);
   }
   if (cameraTargetPosition)
     CameraTargetManager::ShowTarget(*cameraTargetPosition, TAKE_LABEL, false, true, true, nullptr, nullptr, true);
