@@ -26,7 +26,7 @@ void TwentyMinMenu::Handlers(engine::HandlerTable& h) {
 }
 
 void TwentyMinMenu::Start() {
-  group.Reset(GetComponentInChildren<GUIGroup>(true));
+  FindGroup();
   SetState(TwentyBonusStates::Loading);
   controller.Reset(TwentyMinBonusController::sharedInstance());
   MenuInitialize();
@@ -37,11 +37,18 @@ void TwentyMinMenu::OnDisable() {
   initialization_ = false;
 }
 
+void TwentyMinMenu::FindGroup() {
+  if (!group) group.Reset(GetComponentInChildren<GUIGroup>(true));
+}
+
+// The menu may be shown before it starts.
 void TwentyMinMenu::Show() {
+  FindGroup();
   if (group) group->Show();
 }
 
 void TwentyMinMenu::Hide() {
+  FindGroup();
   if (group) group->Hide();
 }
 

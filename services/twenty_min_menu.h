@@ -48,6 +48,7 @@ class TwentyMinMenu final : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  void FindGroup();
   void OnCatchTime(TwentyBonusStates state);
   void StopListening();
   engine::Routine Retry();
