@@ -93,6 +93,7 @@ void TimedBonusController::OnDisable() {
   for (auto& [card, token] : listeners_)
     if (card) card->onEarned.Unsubscribe(token);
   listeners_.clear();
+  StopAllRoutines();
   countdown_ = perSecond_ = {};
 }
 

@@ -99,6 +99,7 @@ TEST_F(TwentyMinBonusTest, TwentyMinutesOfPlayPayFiveBlueprintsOnceADay) {
   EXPECT_EQ(PlayerBlueprints::Blueprints(), blueprints + 5);
   EXPECT_EQ(menu->currentState, State::NextDay);
   EXPECT_EQ(StoredTime(), 1200.0f);
+  EXPECT_EQ(StringExtensions::GetStableHashString("twenty_bonus_time"), "630371717");
   EXPECT_EQ(GameData::GetInt("1692344990"), Today(clock.now));
   Run(600);
   EXPECT_EQ(finished, 1);

@@ -30,6 +30,11 @@ void SantaTrigger::OnTriggerEnter(engine::Collider& other) {
   StartRoutine(Sequence(engine::Ref<Vexa_CarControllerV3>(other.GetComponentInParent<Vexa_CarControllerV3>())));
 }
 
+void SantaTrigger::OnDisable() {
+  StopAllRoutines();
+  running_ = false;
+}
+
 engine::Routine SantaTrigger::Sequence(engine::Ref<Vexa_CarControllerV3> car) {
   if (preloader) {
     preloader->Show();

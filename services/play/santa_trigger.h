@@ -35,6 +35,8 @@ class SantaTrigger final : public TZ::Global::ColliderTrigger {
 
   void Describe(engine::Fields& f) override;
   void OnTriggerEnter(engine::Collider& other) override;
+  /// Stops the sequence where it is.
+  void OnDisable() override;
 
  private:
   engine::Routine Sequence(engine::Ref<Vexa_CarControllerV3> car);
