@@ -25,7 +25,7 @@ def look(size, material):
 def carrier(mk):
     path = ROOT + "/Carrier"
     present = {"name": "NewYearPresent", "position": [0, -0.8, 0],
-               "components": [{"type": "Rigidbody", "isKinematic": True, "mass": 2},
+               "components": [{"type": "Rigidbody", "isKinematic": True, "mass": 40, "drag": 2, "angularDrag": 2},
                               {"type": "BoxCollider", "size": [0.6, 0.6, 0.6]},
                               {"type": "Present", "mask": mk.PLAYER_MASK | mk.CAR_MASK,
                                "moveObject": path + ":SimpleWaypointsMoveObject",

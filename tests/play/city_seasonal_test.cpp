@@ -84,8 +84,7 @@ TEST(CitySeasonalTest, TheMenuPaysADayAndTheSeasonsPresentIsTakenOnce) {
     {"driveTo": [2.5, -8], "speed": 30, "within": 4, "timeout": 40},
     {"driveTo": [2.5, 40], "speed": 30, "within": 4, "timeout": 40},
     {"driveTo": [34, 40], "speed": 20, "within": 3, "timeout": 40},
-    {"wait": 6},
-    {"driveTo": "NewYearPresent", "speed": 10, "within": 1, "timeout": 30, "optional": true},
+    {"driveTo": [41, 40], "speed": 10, "within": 1, "timeout": 20},
     {"wait": 2}])");
   const auto season = Play(seasonSave.Path(), present, "2022-01-07T12:00:00Z");
   EXPECT_NE(Line(season, "present day 738161"), "") << Line(season, "Stored timed bonuses");
