@@ -1,15 +1,15 @@
-"""The New Year season of the demo city, north-east of the crossing (x 6..48, z 36..60): a sleigh
-carrying the day's present round a loop 4 m up (it drops the present at its second point), the
+"""The New Year season of the demo city, on open ground north-east of the crossing (x 12..27,
+z 42..56, between two buildings, so nothing is cleared): a sleigh carrying the day's present round a
+loop 4 m up (it drops the present at its second point), the
 Santa zone with its sleigh movers, bells and fade, four blue and four red flares, a tree and the
 present's popup. The season's controller shows it all only before 2022-01-08 by the internet time.
 """
 
-SITE = (6, 48, 36, 60)   # from the north street's kerb (x = 5), so a car drives in along z = 40
-LOOP = [(18, 40), (42, 40), (42, 56), (18, 56)]   # the carrier drops at its second point (42, 40)
+LOOP = [(14, 48), (26, 48), (26, 53.5), (14, 53.5)]   # the carrier drops at its second point (26, 48)
 HEIGHT = 4
 ROOT = "Seasonal"
-SANTA = (20, 52)          # off the drive to the drop point (north along x = 0, then east on z = 40)
-SANTA_TARGET = (30, 48)   # where the car stands for the night
+SANTA = (20, 53)          # off the drive to the drop point (north along x = 2.5, then east on z = 48)
+SANTA_TARGET = (14, 44)   # where the car stands for the night
 
 
 def route(name, points, y):
@@ -66,11 +66,11 @@ def santa(mk):
 
 
 def flares():
-    """Two strings on poles along the loop's south side, blue above red."""
+    """Two strings along the loop's north side, blue above red."""
     path = ROOT + "/Flares"
     strings = []
     for colour, y, rgb in (("Blue", 3.2, [0.2, 0.4, 1, 1]), ("Red", 2.6, [1, 0.15, 0.1, 1])):
-        strings += [{"name": "%s%d" % (colour, i), "position": [20 + 6 * i, y, 37], "active": False,
+        strings += [{"name": "%s%d" % (colour, i), "position": [14 + 4 * i, y, 55.5], "active": False,
                      "components": [{"type": "Light", "color": rgb, "intensity": 1, "range": 3}]} for i in range(4)]
     return {"name": "Flares", "components": [
         {"type": "NewYearFlaresController", "flareAnimation": 0,
@@ -79,7 +79,7 @@ def flares():
 
 
 def decorations():
-    tree = {"name": "Tree", "position": [30, 0, 48], "children": [
+    tree = {"name": "Tree", "position": [22, 0, 44], "children": [
         dict(look([3, 2, 3], "Materials/kit_plastic"), name="Low", position=[0, 1, 0]),
         dict(look([2, 2, 2], "Materials/kit_plastic"), name="Middle", position=[0, 3, 0]),
         dict(look([1, 2, 1], "Materials/kit_plastic"), name="Top", position=[0, 5, 0])]}
@@ -106,6 +106,3 @@ def objects(mk):
               "children": [route("CarrierLoop", LOOP, HEIGHT), carrier(mk), santa(mk)] + decorations()}
     return [season, popup(mk)]
 
-
-def amend(objects, mk):
-    mk.clear_site(objects, *SITE)

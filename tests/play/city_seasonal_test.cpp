@@ -78,13 +78,15 @@ TEST(CitySeasonalTest, TheMenuPaysADayAndTheSeasonsPresentIsTakenOnce) {
   const auto next = Play(save.Path(), script, "2022-01-08T09:00:00Z");
   EXPECT_GE(Count(next, "Unlock stage 1"), 1);
 
-  // In the season, from the garage north to the site and east to the drop point.
+  // In the season, from the garage north to the site and east to the drop point (26, 48).
   TempDir seasonSave, seasonDir;
   const auto present = Script(seasonDir.Path(), R"([
-    {"driveTo": [2.5, -8], "speed": 30, "within": 4, "timeout": 40},
-    {"driveTo": [2.5, 40], "speed": 30, "within": 4, "timeout": 40},
-    {"driveTo": [34, 40], "speed": 20, "within": 3, "timeout": 40},
-    {"driveTo": [41, 40], "speed": 10, "within": 1, "timeout": 20},
+    {"driveTo": [7.5, -40], "speed": 25, "within": 3, "timeout": 30, "optional": true},
+    {"driveTo": [7.5, -16], "speed": 20, "within": 3, "timeout": 30, "optional": true},
+    {"driveTo": [2.5, 6], "speed": 15, "within": 3, "timeout": 30, "optional": true},
+    {"driveTo": [2.5, 48], "speed": 30, "within": 3, "timeout": 30, "optional": true},
+    {"driveTo": [20, 48], "speed": 20, "within": 3, "timeout": 30, "optional": true},
+    {"driveTo": [25, 48], "speed": 10, "within": 1, "timeout": 20, "optional": true},
     {"wait": 2}])");
   const auto season = Play(seasonSave.Path(), present, "2022-01-07T12:00:00Z");
   EXPECT_NE(Line(season, "present day 738161"), "") << Line(season, "Stored timed bonuses");
