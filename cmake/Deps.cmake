@@ -42,3 +42,9 @@ target_link_libraries(deps::stb INTERFACE PkgConfig::STB)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 add_library(deps::pcre2 INTERFACE IMPORTED)
 target_link_libraries(deps::pcre2 INTERFACE PkgConfig::PCRE2)
+
+# Web requests and the local time server: cpp-httplib, only with its pkg-config flags (they change
+# its class layouts); only engine/platform links it.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(deps::httplib INTERFACE IMPORTED)
+target_link_libraries(deps::httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads)

@@ -13,6 +13,7 @@
 #include "services/app_rater.h"
 #include "services/avatar_manager.h"
 #include "services/gui_analytics_button.h"
+#include "services/internet_time_settings.h"
 #include "services/ludo_analytics_manager.h"
 #include "services/market_object.h"
 #include "services/native_share.h"
@@ -68,6 +69,7 @@ void RegisterServices(engine::TypeRegistry& registry) {
   registry.Register<TimedBonusController>("TimedBonusController");
   registry.Register<TwentyMinMenu>("TwentyMinMenu");
   registry.Register<TwentyMinBonusController>("TwentyMinBonusController");
+  registry.Register<InternetTimeSettings>("InternetTimeSettings");
   ShopBehaviour::SetRewardedAdPlayer(
       [](std::function<void()> onRewarded) { AdsShower::ShowRewardedAd(AdsType::USE_ORDER, std::move(onRewarded)); });
   ShopBehaviour::SetAnalyticsSender([](const char* eventName) { LudoAnalyticsManager::Send(eventName); });

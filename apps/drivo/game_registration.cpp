@@ -53,6 +53,7 @@ void RegisterGameTypes() {
   RegisterMenuTypes(r);
   RegisterOnlinePlayTypes(r);
   RegisterServicesPlay();
+  RegisterServicesPlayTypes(r);
   r.Register<SessionLog>("SessionLog");
 }
 

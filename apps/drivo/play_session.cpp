@@ -26,8 +26,10 @@
 #include "engine/input/input.h"
 #include "engine/net/room_client.h"
 #include "engine/platform/game_services.h"
+#include "engine/platform/local_time_server.h"
 #include "engine/platform/saved_games.h"
 #include "engine/store/key_value_store.h"
+#include "services/internet_time_settings.h"
 #include "services/local_ad_network.h"
 
 namespace drivo {
@@ -36,7 +38,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: drivo [--data DIR] [--save DIR] [--seed N] [--fps N] [--seconds S]\n"
     "             [--script FILE] [--record FILE | --replay FILE] [--hash-out FILE] [--sign-in yes|no|late|absent]\n"
-    "             [--rooms H:P] [--lockstep SLOT]\n"
+    "             [--rooms H:P] [--lockstep SLOT] [--time-server ADDRESS|none] [--clock TIME]\n"
     "  --data DIR     the game's data folder (default: data)\n"
     "  --save DIR     where saves and settings live (default: the user's data folder)\n"
     "  --seed N       seed of the game's random numbers (default: 0)\n"
@@ -54,7 +56,27 @@ constexpr const char* kUsage =
     "  --rooms H:P    play online through the drivo-rooms server at H:P, frames in real time\n"
     "                 (default: a room server inside the process)\n"
     "  --lockstep SLOT  take part in a lockstep run as slot SLOT (0..): each frame starts once\n"
-    "                 every slot of the room ended the one before\n";
+    "                 every slot of the room ended the one before\n"
+    "  --time-server ADDRESS|none  where the timed bonuses take the internet time from\n"
+    "                 (https://host[:port], or http to this device; default: a server on this\n"
+    "                 device dated by the game's clock; none: no server)\n"
+    "  --clock TIME   the calendar time the run starts at, as 2022-01-07T12:00:00Z; it runs on\n"
+    "                 with the run's real time (default: the system clock)\n";
+
+// "yyyy-mm-ddThh:mm:ssZ" as ticks; none for anything else.
+std::optional<std::int64_t> ParseClock(const std::string& text) {
+  int y = 0;
+  unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  char z = 0;
+  int used = 0;
+  if (text.size() != 20 || std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%c%n", &y, &mo, &d, &h, &mi, &s, &z, &used) != 7 ||
+      used != 20 || z != 'Z' || h > 23 || mi > 59 || s > 59)
+    return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{mo}, std::chrono::day{d}};
+  if (!date.ok() || y < 1) return std::nullopt;
+  const std::int64_t seconds = std::chrono::sys_days(date).time_since_epoch().count() * 86400LL + h * 3600 + mi * 60 + s;
+  return GameTimer::UNIX_EPOCH_TICKS + seconds * 10000000LL;
+}
 
 template <class T>
 bool ParseNumber(const char* text, T& out) {
@@ -119,6 +141,16 @@ bool ParseOptions(int argc, char** argv, SessionOptions& out, std::string& error
     } else if (arg == "--lockstep") {
       const char* v = value();
       if (!v || !ParseNumber(v, out.lockstep) || out.lockstep < 0 || out.lockstep > 255) return error = "bad lockstep slot (0..255)", false;
+    } else if (arg == "--time-server") {
+      const char* v = value();
+      if (!v) return false;
+      out.timeServer = v;
+      if (out.timeServer.empty()) return error = "bad time server (an address or none)", false;
+      runSettings = true;
+    } else if (arg == "--clock") {
+      const char* v = value();
+      if (!v || !(out.clock = ParseClock(v))) return error = "bad clock (as 2022-01-07T12:00:00Z)", false;
+      runSettings = true;
     } else if (arg == "--record" || arg == "--replay" || arg == "--hash-out" || arg == "--script") {
       const char* v = value();
       if (!v) return false;
@@ -268,7 +300,7 @@ int PlaySession(const SessionOptions& options) {
     settings.seed = options.seed;
     settings.frameRate = options.frameRate;
     settings.seconds = options.seconds.value_or(60.0f);
-    settings.clock = GameTimer::Now();
+    settings.clock = options.clock.value_or(GameTimer::Now());
   }
   int code = 0;
   double endTime = 0;
@@ -293,13 +325,26 @@ int PlaySession(const SessionOptions& options) {
   // Against a real server the frames keep to real time (a lockstep run waits for its slots).
   const bool realTime = !options.rooms.empty() && options.lockstep < 0;
 
+  // The timed bonuses ask a time server; by default one on this device, dated by the game's clock
+  // (sampled on the main thread as each request is sent, so a run repeats).
+  engine::LocalTimeServer timeServer;
+  if (options.timeServer.empty()) {
+    if (timeServer.Start()) {
+      timeServer.SetClock([] { return GameTimer::Now(); });
+      InternetTimeSettings::UseServer(timeServer.Address());
+    } else {
+      InternetTimeSettings::UseServer("");
+    }
+  } else {
+    InternetTimeSettings::UseServer(options.timeServer == "none" ? std::string() : options.timeServer);
+  }
   engine::World::Settings worldSettings;
   worldSettings.frameTime = 1.0f / settings.frameRate;
   worldSettings.seed = settings.seed;
   if (code == 0) {
     engine::World world(worldSettings);
     std::optional<FrameClock> clock;
-    if (hashing) clock.emplace(world, settings.clock);
+    if (hashing || options.clock) clock.emplace(world, settings.clock);
     Timeline timeline(world, engine::KeyValueStore::Instance());
     if (engine::SceneManager::BuildScenes().empty() || !engine::SceneManager::LoadScene(0)) {
       engine::Debug::LogError("No scene to start: the data folder {0} has no playable first scene",
@@ -385,6 +430,7 @@ int PlaySession(const SessionOptions& options) {
   engine::KeyValueStore::Instance().Save();
   engine::KeyValueStore::CloseInstance();
   GameData::Unload();
+  InternetTimeSettings::UseServer(std::nullopt);
   // A scripted run ends with what it leaves for the next start, as the next start reads it. A
   // replay played on a copy of the store that is gone by now.
   if (script && !replay && code != 1)

@@ -3,6 +3,7 @@
 // playing a script, recording its inputs and state hashes, or replaying a record and checking
 // them.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,12 @@ struct SessionOptions {
   /// This run's lockstep slot (-1: none): each frame waits until every slot of the room ended the
   /// one before, so several runs against one server repeat.
   int lockstep = -1;
+  /// The internet time server ("scheme://host[:port]"); empty: a server on this device dated by
+  /// the game's clock; "none": no server (the timed bonuses stay closed).
+  std::string timeServer;
+  /// The calendar time the run starts at (ticks), running on with the run's real time; unset: the
+  /// system clock (a recorded run starts at the time of recording).
+  std::optional<std::int64_t> clock;
   /// Feeds the device before each frame (frames count from 1); a test or a play script sets it.
   std::function<void(int frame, engine::InputFeed& feed)> input;
 };

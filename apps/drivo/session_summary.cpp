@@ -28,6 +28,9 @@
 #include "engine/runtime/world.h"
 #include "engine/store/key_value_store.h"
 #include "ownership/garage_place.h"
+#include "services/play/new_year_present_controller.h"
+#include "services/timed_bonus_controller.h"
+#include "services/twenty_min_bonus_controller.h"
 
 namespace drivo {
 namespace {
@@ -130,6 +133,10 @@ std::vector<std::string> StoredSummary() {
   out.push_back("Stored analytics events: " + AnalyticsCounts());
   out.push_back("Stored achievements: " + Achievements());
   out.push_back("Stored scores: " + Scores());
+  out.push_back(engine::Format("Stored timed bonuses: daily {0} stage {1}, twenty-minute day {2} left {3}, present day {4}",
+                               TimedBonusController::LastBonusTime(), TimedBonusController::BonusStage(),
+                               TwentyMinBonusController::LastBonusDay(), TwentyMinBonusController::TimeBonus(),
+                               NewYearPresentController::LastBonusDay()));
   GameData::Unload();
   engine::KeyValueStore::CloseInstance();
   return out;

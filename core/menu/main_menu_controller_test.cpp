@@ -47,6 +47,7 @@
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/widgets.h"
 #include "missions/register_missions.h"
+#include "services/play/register_services_play.h"
 #include "services/register_services.h"
 #include "ui/patch_note_ui.h"
 #include "ui/register_ui.h"
@@ -72,6 +73,7 @@ class MainMenuTest : public engine::testing::ResetFixture {
     RegisterCoreTypes(r);
     RegisterUiTypes(r);
     RegisterServices(r);
+    RegisterServicesPlayTypes(r);
     RegisterCarModelTypes(r);
     RegisterDrivingTypes(r);
     RegisterCityTypes(r);
