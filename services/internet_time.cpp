@@ -13,7 +13,8 @@ void InternetTime::GetUtcTimeAsync(std::function<void()> success, std::function<
   const std::string address = InternetTimeSettings::Address();
   if (address.empty()) {
     static std::atomic<bool> told{false};
-    if (!told.exchange(true)) engine::Debug::LogWarning("No internet time server is set: timed bonuses stay closed");
+    // A build without a time server is a setting, not a fault: said once, as information.
+    if (!told.exchange(true)) engine::Debug::Log("No internet time server is set: timed bonuses stay closed");
     engine::PostPlatformAnswer(0, [alive, fail] {
       if (!alive.expired() && fail) fail();
     });

@@ -103,7 +103,9 @@ std::vector<std::string> StoredSummary() {
   for (const auto& [key, value] : places) list += (list.empty() ? "" : ", ") + key + " " + value;
   out.push_back("Stored places: " + (list.empty() ? std::string("none") : list));
   // The current car's tuning as the service stations stored it.
-  if (std::optional<TuningState> tuning = TuningController::GetTuningState(car))
+  std::optional<TuningState> tuning;
+  if (GameData::HasKey(StringExtensions::GetStableHashString(car))) tuning = TuningController::GetTuningState(car);
+  if (tuning)
     out.push_back(engine::Format("Stored tuning: turbo {0}, spoiler {1}, subwoofer {2}", tuning->turboTear,
                                  tuning->spoiler, tuning->subwoofer));
   else
