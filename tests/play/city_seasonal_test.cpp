@@ -1,5 +1,5 @@
-// The timed bonuses in whole runs: the default play claims day 1 in the menu and counts the twenty
-// minutes through the play; a second run that day finds the card taken; a day on, the next card.
+// The timed bonuses in whole runs: the menu of a first start claims day 1 and counts the twenty
+// minutes; a second run that day finds the card taken; a day on, the next card.
 // In the season, a drive to the carrier's drop point takes the present.
 #include <gtest/gtest.h>
 
@@ -44,43 +44,53 @@ int Count(const std::vector<std::string>& lines, const std::string& text) {
   return n;
 }
 
-// The shipped default play with the menu's claim of the day's card before its final quit, and
-// `drive` after the step that parks the player in the garage.
-std::filesystem::path Script(const std::filesystem::path& dir, const std::string& drive = "[]") {
-  std::ifstream in(engine::testing::DataPath() / "scripts" / "default.json");
-  engine::Json script = engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
-  auto& steps = script["steps"];
-  const engine::Json claim = engine::ParseJson(R"([
+const char* const kClaim = R"([
     {"waitWidget": "Canvas/TimedBonus/Window/Card1/Earn", "timeout": 5, "optional": true},
     {"click": "Canvas/TimedBonus/Window/Card1/Earn", "optional": true},
     {"waitWidget": "Canvas/TimedBonus/Panel/Locked", "timeout": 3, "optional": true},
-    {"waitWidget": "Canvas/TwentyMin/Group/Timer", "timeout": 3, "optional": true}])");
-  steps.insert(steps.end() - 1, claim.begin(), claim.end());
-  const engine::Json extra = engine::ParseJson(drive);
-  steps.insert(steps.begin() + 260, extra.begin(), extra.end());
+    {"waitWidget": "Canvas/TwentyMin/Group/Timer", "timeout": 3, "optional": true}])";
+
+// The shipped default play's first `count` steps, then `extra`, then the quit.
+std::filesystem::path Script(const std::filesystem::path& dir, std::size_t count, const std::string& extra) {
+  std::ifstream in(engine::testing::DataPath() / "scripts" / "default.json");
+  engine::Json script = engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+  auto& steps = script["steps"];
+  steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(count), steps.end());
+  const engine::Json more = engine::ParseJson(extra);
+  steps.insert(steps.end(), more.begin(), more.end());
+  steps.push_back(engine::ParseJson(R"({"quit": true})"));
   const auto path = dir / "script.json";
   std::ofstream(path) << script.dump();
   return path;
 }
 
+// The menu as a first start shows it (privacy, the first car chosen), the day's card claimed,
+// then `wait` seconds in the menu, where the twenty minutes count too.
+std::filesystem::path MenuScript(const std::filesystem::path& dir, int wait = 0) {
+  std::string extra(kClaim);
+  if (wait > 0) extra.insert(extra.size() - 1, ", {\"wait\": " + std::to_string(wait) + "}");
+  return Script(dir, 9, extra);
+}
+
 TEST(CitySeasonalTest, TheMenuPaysADayAndTheSeasonsPresentIsTakenOnce) {
-  TempDir save, dir;
-  const auto script = Script(dir.Path());
+  TempDir save, dir, laterDir;
+  const auto script = MenuScript(dir.Path());
   // 2022-01-07 is day 738161; its midnight is 637771104000000000 ticks.
   const auto first = Play(save.Path(), script, "2022-01-07T12:00:00Z");
   EXPECT_GE(Count(first, "Unlock stage 0"), 1);
   EXPECT_NE(Line(first, "Stored timed bonuses: daily 637771104000000000 stage 1, twenty-minute day 0 left "), "")
       << Line(first, "Stored timed bonuses");
   // Later that day: the card is taken, the twenty minutes run on to their end.
-  const auto again = Play(save.Path(), script, "2022-01-07T18:00:00Z");
+  const auto again = Play(save.Path(), MenuScript(laterDir.Path(), 1210), "2022-01-07T18:00:00Z");
   EXPECT_EQ(Count(again, "Unlock stage"), 0);
   EXPECT_NE(Line(again, "stage 1, twenty-minute day 738161 left 1200"), "") << Line(again, "Stored timed bonuses");
   const auto next = Play(save.Path(), script, "2022-01-08T09:00:00Z");
   EXPECT_GE(Count(next, "Unlock stage 1"), 1);
 
-  // In the season, from the garage north to the site and east to the drop point (26, 48).
+  // In the season, from the garage north to the site and east to the drop point (26, 48): the
+  // default play up to its first drive off from the garage, after the guided start.
   TempDir seasonSave, seasonDir;
-  const auto present = Script(seasonDir.Path(), R"([
+  const auto present = Script(seasonDir.Path(), 108, R"([
     {"driveTo": [7.5, -40], "speed": 25, "within": 3, "timeout": 30, "optional": true},
     {"driveTo": [7.5, -16], "speed": 20, "within": 3, "timeout": 30, "optional": true},
     {"driveTo": [2.5, 6], "speed": 15, "within": 3, "timeout": 30, "optional": true},
@@ -94,7 +104,7 @@ TEST(CitySeasonalTest, TheMenuPaysADayAndTheSeasonsPresentIsTakenOnce) {
 
 TEST(CitySeasonalTest, TwoFreshRunsAtOneClockGiveOneTimeline) {
   TempDir a, b, dir;
-  const auto script = Script(dir.Path());
+  const auto script = MenuScript(dir.Path(), 30);
   auto stamped = [](std::vector<std::string> lines) {
     std::vector<std::string> out;
     for (auto& l : lines)
