@@ -39,8 +39,9 @@ int Count(const std::vector<std::string>& lines, const std::string& text) {
 TEST(CitySceneryRunTest, TheDriveKnocksTheBinOverAndTheCountIsKeptAcrossRuns) {
   TempDir save, fresh;
   const auto first = Timeline(save.Path());
-  // (a first run's tour of the city may knock other props over before it)
-  EXPECT_EQ(Count(first, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed "), 1);
+  // (a first run's tour of the city may knock other props over before it, and the bin again once
+  // it stands back up)
+  EXPECT_GE(Count(first, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed "), 1);
   // The count is stored (the long drive knocks more props on its way).
   auto storedCount = [](const std::vector<std::string>& lines) {
     int stored = 0;
