@@ -13,12 +13,14 @@
 #include "core/dynamic_object.h"
 #include "core/global_events.h"
 #include "crime_missions/pursuit_mission.h"
+#include "crime_missions/victim_mission.h"
 #include "missions/drag_race_mission.h"
 #include "missions/mission.h"
 #include "missions/race_mission.h"
 #include "missions/time_trial_race_mission.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/car_show_room.h"
+#include "online/play/online_free_ride_race.h"
 #include "ownership/garage.h"
 #include "services/social_achievements.h"
 #include "services/social_constants.h"
@@ -26,6 +28,8 @@
 namespace {
 
 using C = SocialConstants;
+
+void OnMissionKindSucceeded(SocialAchievements& a, BaseMission& mission);
 
 // The wins of a mission that ended with SUCCESS, by its id or kind.
 void OnMissionSucceeded(SocialAchievements& a, BaseMission& mission) {
@@ -36,7 +40,45 @@ void OnMissionSucceeded(SocialAchievements& a, BaseMission& mission) {
   } else if (mission.missionID == "mission_daily_random_event") {
     a.Unlock(C::achievement_win_race_random);
     a.Increment(C::achievement_win_10_races_random, 10);
-  } else if (auto* drag = dynamic_cast<DragRaceMission*>(&mission)) {
+  } else {
+    OnMissionKindSucceeded(a, mission);
+  }
+  if (auto* race = dynamic_cast<RaceMission*>(&mission)) {
+    const auto& boards = SocialAchievements::RaceLeaderboard();
+    auto board = boards.find(race->missionID);
+    if (board != boards.end() && race->BestRaceTime() > 0) a.ReportTime(board->second, race->BestRaceTime());
+  }
+}
+
+// The online races' own wins and boards, by the race's id.
+void OnOnlineRaceFinished(SocialAchievements& a, const OnlineFreeRideRace& race, bool won) {
+  if (won) {
+    a.Unlock(C::achievement_win_online_race);
+    a.Increment(C::achievement_champion_online, 10);
+  }
+  struct Distance {
+    const char* id;
+    const char* achievement;
+    const char* board;
+  };
+  static const Distance kDistances[] = {
+      {"race_200", C::achievement_win_200_m, C::leaderboard_best_200},
+      {"race_400", C::achievement_win_400_m, C::leaderboard_best_400},
+      {"race_800", C::achievement_win_800_m, C::leaderboard_best_800},
+      {"race_1200", C::achievement_win_1200_m, C::leaderboard_best_1200},
+  };
+  for (const Distance& d : kDistances) {
+    if (race.missionID != d.id) continue;
+    if (won) a.Unlock(d.achievement);
+    a.ReportTime(d.board, race.raceTime());
+  }
+}
+
+void OnMissionKindSucceeded(SocialAchievements& a, BaseMission& mission) {
+  // Siding with the victim is a good deed before anything the kind of mission adds.
+  if (auto* victim = dynamic_cast<VictimMission*>(&mission); victim && victim->Stage() == VictimMission::MissionState::HELP_VICTIM)
+    a.Unlock(C::achievement_good_man);
+  if (auto* drag = dynamic_cast<DragRaceMission*>(&mission)) {
     a.Unlock(C::achievement_win_race_drag);
     a.Increment(C::achievement_win_10_races_drag, 10);
     // A race without a stored time has no record to speak of.
@@ -56,11 +98,6 @@ void OnMissionSucceeded(SocialAchievements& a, BaseMission& mission) {
   } else if (dynamic_cast<PursuitMission*>(&mission)) {
     a.Unlock(C::achievement_win_race_police);
     a.Increment(C::achievement_win_10_races_police, 10);
-  }
-  if (auto* race = dynamic_cast<RaceMission*>(&mission)) {
-    const auto& boards = SocialAchievements::RaceLeaderboard();
-    auto board = boards.find(race->missionID);
-    if (board != boards.end() && race->BestRaceTime() > 0) a.ReportTime(board->second, race->BestRaceTime());
   }
 }
 
@@ -132,5 +169,8 @@ void AchievementEvents::Bind(SocialAchievements& listener, EventBindings& bindin
   });
   bindings.Bind(GlobalEvents::onMissionEnd, [a](BaseMission* mission, MissionResult result) {
     if (mission && result == MissionResult::SUCCESS) OnMissionSucceeded(*a, *mission);
+  });
+  bindings.Bind(OnlineFreeRideRace::onRaceFinished, [a](OnlineFreeRideRace* race, bool won) {
+    if (race) OnOnlineRaceFinished(*a, *race, won);
   });
 }

@@ -11,6 +11,7 @@
 #include "missions/drag_race_mission.h"
 #include "missions/race_mission.h"
 #include "missions/taxi_mission.h"
+#include "online/play/online_free_ride_race.h"
 #include "ownership/car_manager_v2.h"
 #include "ownership/garage.h"
 #include "services/play/play_events_test_support.h"
@@ -78,6 +79,30 @@ TEST_F(AchievementEventsTest, EventsReportTheirAchievementsAndScores) {
        {C::achievement_win_race_police},
        {{C::achievement_win_10_races_police, 1}},
        {}},
+      {"online race_400 won in 12.5 s",
+       [&] {
+         auto& race = Make<OnlineFreeRideRace>("race_400");
+         race.lastStarted = 100;
+         race.lastFinished = 112.5f;
+         OnlineFreeRideRace::onRaceFinished.Raise(&race, true);
+       },
+       {C::achievement_win_online_race, C::achievement_win_400_m},
+       {{C::achievement_champion_online, 1}},
+       {{C::leaderboard_best_400, 12500}}},
+      {"online race_800 lost: the time only",
+       [&] {
+         auto& race = Make<OnlineFreeRideRace>("race_800");
+         race.lastFinished = 40;
+         OnlineFreeRideRace::onRaceFinished.Raise(&race, false);
+       },
+       {},
+       {},
+       {{C::leaderboard_best_800, 40000}}},
+      {"an online race of another length won",
+       [&] { OnlineFreeRideRace::onRaceFinished.Raise(&Make<OnlineFreeRideRace>("race_300"), true); },
+       {C::achievement_win_online_race},
+       {{C::achievement_champion_online, 1}},
+       {}},
       {"taxi win",
        [&] { GlobalEvents::OnMissionEnd(&Make<TaxiMission>("mission_taxi"), MissionResult::SUCCESS); },
        {C::achievement_taxi_driver},
@@ -140,10 +165,12 @@ TEST_F(AchievementEventsTest, EventsReportTheirAchievementsAndScores) {
     for (const char* id : {C::achievement_win_race_sprint, C::achievement_drag_race_10_sec, C::achievement_win_race_drag,
                            C::achievement_taxi_driver, C::achievement_win_race_circuit, C::achievement_use_canister,
                            C::achievement_gas_station, C::achievement_newbie, C::achievement_wner_new_car,
-                           C::achievement_owner_of_house, C::achievement_owner_of_garage, C::achievement_win_race_police})
+                           C::achievement_owner_of_house, C::achievement_owner_of_garage, C::achievement_win_race_police,
+                           C::achievement_win_online_race, C::achievement_win_400_m, C::achievement_win_800_m})
       unlocked += services.IsUnlocked(id);
     for (const char* board : {C::leaderboard_downtown_park, C::leaderboard_coastal_cruise, C::leaderboard_victory_lap,
-                              C::leaderboard_downtown_drag_race, C::leaderboard_best_destroyer})
+                              C::leaderboard_downtown_drag_race, C::leaderboard_best_destroyer, C::leaderboard_best_400,
+                              C::leaderboard_best_800})
       scores += services.ScoresReported(board);
     EXPECT_EQ(unlocked, static_cast<int>(c.unlocked.size()));
     EXPECT_EQ(scores, static_cast<int>(c.scores.size()));

@@ -13,12 +13,15 @@
 #include "core/game_pause.h"
 #include "core/game_state.h"
 #include "core/global_events.h"
+#include "crime_missions/carsharing_mission.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/type_registry.h"
 #include "missions/event_mission.h"
 #include "missions/mission.h"
+#include "online/play/online_free_ride_race.h"
 #include "ownership/car_manager_v2.h"
+#include "ownership/car_service_base.h"
 #include "ownership/garage.h"
 #include "services/analytics_event.h"
 #include "services/analytics_parameter_builder.h"
@@ -54,6 +57,8 @@ void OnMissionStart(BaseMission* mission) {
   if (!mission) return;
   if (dynamic_cast<EventMission*>(mission)) {
     Send(E::MISSION_EVENT_STARTED, AnalyticsParameterBuilder().Add("event", mission->missionID));
+  } else if (dynamic_cast<CarsharingMission*>(mission)) {
+    Send(E::CARSHARING_STARTED);
   } else if (auto* offline = dynamic_cast<Mission*>(mission)) {
     Send(offline->IsCompleted() ? E::MISSION_START : E::MISSION_START_FIRSTLY,
          AnalyticsParameterBuilder().Add("mission", mission->missionID));
@@ -67,6 +72,8 @@ void OnMissionEnd(BaseMission* mission, MissionResult result) {
                        : result == MissionResult::FAILURE ? E::MISSION_EVENT_FAILED
                                                           : E::MISSION_EVENT_CANCEL;
     Send(name, AnalyticsParameterBuilder().Add("event", mission->missionID));
+  } else if (dynamic_cast<CarsharingMission*>(mission)) {
+    Send(E::CARSHARING_FINISHED, AnalyticsParameterBuilder().Add("result", MissionResultName(result)));
   } else if (auto* offline = dynamic_cast<Mission*>(mission)) {
     const bool completed = offline->IsCompleted();
     const char* name = result == MissionResult::SUCCESS   ? E::MISSION_FINISHED
@@ -93,6 +100,18 @@ void AnalyticsHubEvents::Bind(LudoAnalyticsManager&, EventBindings& bindings) {
     Send(E::CAR_REFUEL, AnalyticsParameterBuilder().Add("type", RefuelName(type)).Add("online", Online()));
   });
   bindings.Bind(GasStation::onHoseBroken, [](GasStation*) { Send(E::HOSE_HAS_BEEN_BROKEN); });
+  bindings.Bind(CarServiceBase::onTuningStateChanged, [](CarServiceBase*, TuningController* tuning, const BaseConfig* item) {
+    if (!tuning || !item) return;
+    Send(E::TUNING_CHANGED, AnalyticsParameterBuilder()
+                                .Add("car", tuning->carId)
+                                .Add("part", item->category + "_" + std::to_string(item->index)));
+  });
+  bindings.Bind(OnlineFreeRideRace::onRegisteredStateChanged, [](OnlineFreeRideRace* race, bool registered) {
+    if (race) Send(registered ? E::ONLINE_RACE_JOINED : E::ONLINE_RACE_EXIT, AnalyticsParameterBuilder().Add("id", race->missionID));
+  });
+  bindings.Bind(OnlineFreeRideRace::onRaceFinished, [](OnlineFreeRideRace* race, bool won) {
+    if (race) Send(E::ONLINE_RACE_FINISHED, AnalyticsParameterBuilder().Add("id", race->missionID).Add("win", won));
+  });
   bindings.Bind(CarManagerV2::onCarUnlocked, [](const CarState* car) {
     if (car) Send(E::CAR_BOUGHT, AnalyticsParameterBuilder().Add("car", car->id));
   });

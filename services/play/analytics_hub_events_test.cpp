@@ -9,6 +9,9 @@
 #include "core/dynamic_object.h"
 #include "core/game_pause.h"
 #include "core/global_events.h"
+#include "crime_missions/carsharing_mission.h"
+#include "car_model/base_config.h"
+#include "car_model/tuning_controller.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "engine/physics/collision.h"
 #include "engine/reflect/type_registry.h"
@@ -16,6 +19,8 @@
 #include "engine/widgets/scene_event.h"
 #include "city/register_city.h"
 #include "missions/race_mission.h"
+#include "online/play/online_free_ride_race.h"
+#include "ownership/car_service_base.h"
 #include "services/gui_analytics_button.h"
 #include "services/ludo_analytics_manager.h"
 #include "services/play/play_events_test_support.h"
@@ -111,6 +116,36 @@ TEST_F(AnalyticsHubEventsTest, GameEventsBecomeTheirAnalyticsEvents) {
          SpeedCameraTrigger::onTriggered.Raise(&camera, &car);
        },
        {R"({"event":"speed_camera_triggered","parameters":{"completed":true,"id":"cam_1"}})"}},
+      {"a car-sharing ride, its own events",
+       [&] {
+         auto& ride = Make<CarsharingMission>("carsharing_1");
+         GlobalEvents::OnMissionStart(&ride);
+         GlobalEvents::OnMissionEnd(&ride, MissionResult::FAILURE);
+       },
+       {R"({"event":"carsharing_started","parameters":{}})",
+        R"({"event":"carsharing_finished","parameters":{"result":"FAILURE"}})"}},
+      {"a tuning applied",
+       [&] {
+         engine::GameObject* car = engine::GameObject::Create("Car");
+         car->SetActive(false);
+         auto& tuning = car->AddComponent<TuningController>();
+         tuning.carId = "car_sedan";
+         BaseConfig turbo;
+         turbo.category = "turbo";
+         turbo.index = 1;
+         CarServiceBase::onTuningStateChanged.Raise(nullptr, &tuning, &turbo);
+       },
+       {R"({"event":"tuning_changed","parameters":{"car":"car_sedan","part":"turbo_1"}})"}},
+      {"an online race joined, left and finished",
+       [&] {
+         auto& race = Make<OnlineFreeRideRace>("race_400");
+         OnlineFreeRideRace::onRegisteredStateChanged.Raise(&race, true);
+         OnlineFreeRideRace::onRegisteredStateChanged.Raise(&race, false);
+         OnlineFreeRideRace::onRaceFinished.Raise(&race, true);
+       },
+       {R"({"event":"online_race_joined","parameters":{"id":"race_400"}})",
+        R"({"event":"online_race_exit","parameters":{"id":"race_400"}})",
+        R"({"event":"online_race_finished","parameters":{"id":"race_400","win":true}})"}},
       {"car damage answered",
        [&] { GlobalEvents::OnCarDamageFirst(false); },
        {R"({"event":"car_damage_first_enable","parameters":{"car damage first enable":false}})"}},
