@@ -8,7 +8,9 @@
 #include "core/global_events.h"
 #include "engine/physics/collision.h"
 #include "crime_missions/pursuit_mission.h"
+#include "crime_missions/victim_mission.h"
 #include "missions/drag_race_mission.h"
+#include "missions/mission_human.h"
 #include "missions/race_mission.h"
 #include "missions/taxi_mission.h"
 #include "online/play/online_free_ride_race.h"
@@ -78,6 +80,27 @@ TEST_F(AchievementEventsTest, EventsReportTheirAchievementsAndScores) {
        [&] { GlobalEvents::OnMissionEnd(&Make<PursuitMission>("police_pursuit_1"), MissionResult::SUCCESS); },
        {C::achievement_win_race_police},
        {{C::achievement_win_10_races_police, 1}},
+       {}},
+      {"the victim rescued",
+       [&] {
+         auto& victim = Make<VictimMission>("victim_1");
+         engine::GameObject* bandit_object = engine::GameObject::Create("Bandit");
+         bandit_object->SetActive(false);
+         auto& bandit = bandit_object->AddComponent<MissionHuman>();
+         victim.OnBanditClicked(bandit);
+         GlobalEvents::OnMissionEnd(&victim, MissionResult::SUCCESS);
+       },
+       {C::achievement_good_man},
+       {},
+       {}},
+      {"the victim handed to the mafia",
+       [&] {
+         auto& victim = Make<VictimMission>("victim_1");
+         victim.OnVictimClicked();
+         GlobalEvents::OnMissionEnd(&victim, MissionResult::SUCCESS);
+       },
+       {},
+       {},
        {}},
       {"online race_400 won in 12.5 s",
        [&] {
@@ -166,7 +189,8 @@ TEST_F(AchievementEventsTest, EventsReportTheirAchievementsAndScores) {
                            C::achievement_taxi_driver, C::achievement_win_race_circuit, C::achievement_use_canister,
                            C::achievement_gas_station, C::achievement_newbie, C::achievement_wner_new_car,
                            C::achievement_owner_of_house, C::achievement_owner_of_garage, C::achievement_win_race_police,
-                           C::achievement_win_online_race, C::achievement_win_400_m, C::achievement_win_800_m})
+                           C::achievement_win_online_race, C::achievement_win_400_m, C::achievement_win_800_m,
+                           C::achievement_good_man})
       unlocked += services.IsUnlocked(id);
     for (const char* board : {C::leaderboard_downtown_park, C::leaderboard_coastal_cruise, C::leaderboard_victory_lap,
                               C::leaderboard_downtown_drag_race, C::leaderboard_best_destroyer, C::leaderboard_best_400,

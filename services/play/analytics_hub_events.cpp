@@ -73,7 +73,7 @@ void OnMissionEnd(BaseMission* mission, MissionResult result) {
                                                           : E::MISSION_EVENT_CANCEL;
     Send(name, AnalyticsParameterBuilder().Add("event", mission->missionID));
   } else if (dynamic_cast<CarsharingMission*>(mission)) {
-    Send(E::CARSHARING_FINISHED, AnalyticsParameterBuilder().Add("result", MissionResultName(result)));
+    Send(E::CARSHARING_FINISHED, AnalyticsParameterBuilder().Add("result", static_cast<int>(result)));
   } else if (auto* offline = dynamic_cast<Mission*>(mission)) {
     const bool completed = offline->IsCompleted();
     const char* name = result == MissionResult::SUCCESS   ? E::MISSION_FINISHED

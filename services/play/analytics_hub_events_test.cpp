@@ -123,7 +123,7 @@ TEST_F(AnalyticsHubEventsTest, GameEventsBecomeTheirAnalyticsEvents) {
          GlobalEvents::OnMissionEnd(&ride, MissionResult::FAILURE);
        },
        {R"({"event":"carsharing_started","parameters":{}})",
-        R"({"event":"carsharing_finished","parameters":{"result":"FAILURE"}})"}},
+        R"({"event":"carsharing_finished","parameters":{"result":1}})"}},
       {"a tuning applied",
        [&] {
          engine::GameObject* car = engine::GameObject::Create("Car");
