@@ -90,6 +90,41 @@ def span_box(name, x0, x1, y0, y1, z0, z1, **kw):
     return box(name, [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2], [x1 - x0, y1 - y0, z1 - z0], **kw)
 
 
+def localized(name, value, text_id):
+    """A label whose text the play scene's text manager fills in the player's language."""
+    label = text(name, value)
+    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
+    return label
+
+
+def place(name, at, yaw=0):
+    """An empty object marking a position and heading."""
+    return {"name": name, "position": list(at), "rotation": [0, yaw, 0]}
+
+
+def mission_zone(name, at, kind, size=(8, 3, 8), active=True):
+    """A mission's trigger zone (START 0, FINISH 1) that cars set off."""
+    z = {"name": name, "position": list(at),
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": list(size)},
+                        {"type": "MissionTrigger", "fields": {"type": kind, "mask": CAR_MASK}}]}
+    if not active:
+        z["active"] = False
+    return z
+
+
+_CITY_MODULES = {}
+
+
+def city_module(name):
+    """Another scene module of scripts/city, loaded once, for the helpers it shares."""
+    if name not in _CITY_MODULES:
+        spec = importlib.util.spec_from_file_location("city_shared_" + name, os.path.join(PARTS_DIR, name + ".py"))
+        mod = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(mod)
+        _CITY_MODULES[name] = mod
+    return _CITY_MODULES[name]
+
+
 def rect(name, anchored=(0, 0), size=(200, 80)):
     return {"type": "RectTransform", "anchoredPosition": list(anchored), "sizeDelta": list(size)}
 

@@ -13,7 +13,6 @@ Every car prefab's trunk already holds a money bag, a victim and two wheel slots
 popup gains the notice asking to open the trunk before loading it."""
 import importlib.util
 import json
-import os
 
 OPEN_TRUNK = 0                          # PopupConfig.Type
 START, FINISH = 0, 1                    # MissionTrigger.Type
@@ -34,14 +33,6 @@ STORE = ROBBERY + "/Store"
 GLASS = "Materials/car_glass"
 PLASTIC = "Materials/kit_plastic"
 GLOW = "Materials/lamp_glow"
-
-
-def _missions_module():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "missions.py")
-    spec = importlib.util.spec_from_file_location("city_missions_for_crime_jobs", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
 
 
 def zone(name, at, kind, active=True):
@@ -191,7 +182,7 @@ def robbery(mk):
 
 def robbery_canvas(mk):
     """The common mission screen as the robbery's, with the loot panel."""
-    mod = _missions_module()
+    mod = mk.city_module("missions")
     canvas = json.loads(json.dumps(mod.mission_canvas(mk)).replace("MissionCanvas", SCREEN))
     canvas["name"] = SCREEN
     canvas["components"] = [c for c in canvas["components"] if c["type"] != "TextLocalizationManager"]

@@ -17,7 +17,6 @@ street's pavement at z 185 in "car_police": two dealers and an officer by the ba
 is west of the start."""
 import importlib.util
 import json
-import os
 
 START = 0                            # MissionTrigger.Type
 DOWN = 1                             # TimedMission.TimerType
@@ -35,20 +34,6 @@ TARGET_Z = -90
 TARGET_XS = (-19, -16, -13)
 
 
-def _missions_module():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "missions.py")
-    spec = importlib.util.spec_from_file_location("city_missions_for_crime_jobs2", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
-
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def place(name, at, yaw=0):
     return {"name": name, "position": list(at), "rotation": [0, yaw, 0]}
 
@@ -56,7 +41,7 @@ def place(name, at, yaw=0):
 def gallery_canvas(mk):
     """The common mission screen as the range's: its countdown panel, the popup closing it and the
     running panel with the hits and the coins."""
-    mod = _missions_module()
+    mod = mk.city_module("missions")
     canvas = json.loads(json.dumps(mod.mission_canvas(mk)).replace("MissionCanvas", GALLERY_SCREEN))
     canvas["name"] = GALLERY_SCREEN
     canvas["components"] = [c for c in canvas["components"] if c["type"] != "TextLocalizationManager"]
@@ -67,12 +52,12 @@ def gallery_canvas(mk):
                    "countdownFinishPopup": c + "CountdownFinish:TimedPopup",
                    "shootingGalleryUI": c + "Gallery:GUIGroup", "shootedCountText": c + "Gallery/Count:Text",
                    "currentRewardText": c + "Gallery/Reward:Text"})
-    finish = mod.timed_popup("CountdownFinish", [localized("Text", "Shoot!", "gallery_countdown_go", mk)], mk)
+    finish = mod.timed_popup("CountdownFinish", [mk.localized("Text", "Shoot!", "gallery_countdown_go")], mk)
     finish["components"][2]["durationSeconds"] = 1
     canvas["children"] += [
         mk.panel("Countdown", children=[mk.text("Count")]),
         finish,
-        mk.panel("Gallery", children=[localized("Label", "Targets", "gallery_targets", mk), mk.text("Count"),
+        mk.panel("Gallery", children=[mk.localized("Label", "Targets", "gallery_targets"), mk.text("Count"),
                                       mk.text("Reward")]),
     ]
     return canvas
@@ -131,7 +116,7 @@ def theft_canvas(mk):
     stage_path = THEFT_SCREEN + "/Tutorial"
     dialog = {"name": "Dialog0", "active": False,
               "components": [mk.rect("Dialog0"), {"type": "CanvasGroup"}, {"type": "TutorialMissionDialog"}],
-              "children": [localized("Text", "Hold the fire button and choose the bat", "car_theft_tutorial", mk)]}
+              "children": [mk.localized("Text", "Hold the fire button and choose the bat", "car_theft_tutorial")]}
     stage = {"name": "Tutorial", "active": False,
              "components": [mk.rect("Tutorial"), {"type": "TutorialMissionStage"}], "children": [dialog]}
     return {"name": THEFT_SCREEN, "layer": 5,

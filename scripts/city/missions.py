@@ -7,13 +7,6 @@ GIRL = "Missions/GirlDefault"
 MISSION_ICON = "Icons/crosshair"
 
 
-def localized(name, value, text_id, mk):
-    """A label whose text the play scene's text manager fills in the player's language."""
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def timed_popup(name, children, mk):
     """A panel that hides itself after its time; shown is active, so it starts hidden."""
     return {"name": name, "active": False,
@@ -48,7 +41,7 @@ def trigger_panel(mk):
     outline = {"type": "Outline"}
     name = mk.text("Name")
     name["components"] += [dict(outline), {"type": "TextBlinker", "text": "MissionCanvas/TriggerUI/Panel/Name:Text"}]
-    details = localized("Details", "Details", "mission_details", mk)
+    details = mk.localized("Details", "Details", "mission_details")
     details["components"] += [{"type": "Image", "fields": {}}, {"type": "Button"}, dict(outline)]
     return {
         "name": "TriggerUI",
@@ -69,9 +62,9 @@ def entry_dialog(mk):
     double-reward mark, and the start and cancel buttons or the lock time."""
     d = "MissionCanvas/EntryDialog/Panel/"
     image = lambda n: {"name": n, "components": [mk.rect(n), {"type": "Image", "fields": {}}]}
-    accept = localized("Accept", "Start", "mission_start", mk)
+    accept = mk.localized("Accept", "Start", "mission_start")
     accept["components"] += [{"type": "Image", "fields": {}}, {"type": "Button"}]
-    cancel = localized("Cancel", "Cancel", "mission_cancel", mk)
+    cancel = mk.localized("Cancel", "Cancel", "mission_cancel")
     cancel["components"] += [{"type": "Image", "fields": {}}, {"type": "Button"}]
     return {
         "name": "EntryDialog",
@@ -87,10 +80,10 @@ def entry_dialog(mk):
         "children": [mk.panel("Panel", fade=0.2, children=[
             image("BackgroundUp"), image("BackgroundLow"), image("Girl"), image("Icon"),
             mk.text("Name"), mk.text("Description"),
-            mk.panel("DoubleReward", active=True, children=[localized("Label", "x2 the first time", "mission_double_reward", mk)]),
+            mk.panel("DoubleReward", active=True, children=[mk.localized("Label", "x2 the first time", "mission_double_reward")]),
             {"name": "Money", "components": [mk.rect("Money")], "children": [mk.text("Reward")]},
             mk.panel("Extra", children=[mk.text("Text")]),
-            mk.panel("Lock", children=[localized("Label", "Available again in", "mission_locked", mk), mk.text("Time")]),
+            mk.panel("Lock", children=[mk.localized("Label", "Available again in", "mission_locked"), mk.text("Time")]),
             mk.panel("Enter", active=True, children=[accept]),
             cancel,
         ])],
@@ -99,11 +92,11 @@ def entry_dialog(mk):
 
 def mission_canvas(mk):
     c = "MissionCanvas/"
-    restart = localized("Restart", "Restart", "mission_restart", mk)
+    restart = mk.localized("Restart", "Restart", "mission_restart")
     restart["components"] += [{"type": "Image", "fields": {}}, {"type": "Button", "onClick": call("RestartMission")}]
-    finish = localized("Finish", "Finish", "mission_finish", mk)
+    finish = mk.localized("Finish", "Finish", "mission_finish")
     finish["components"] += [{"type": "Image", "fields": {}}, {"type": "Button", "onClick": call("OnFinishMission")}]
-    leave = localized("Leave", "Leave", "mission_leave", mk)
+    leave = mk.localized("Leave", "Leave", "mission_leave")
     leave["components"] += [{"type": "Image", "fields": {}}, {"type": "Button", "onClick": call("CloseMission")}]
     return {
         "name": "MissionCanvas",
@@ -133,13 +126,13 @@ def mission_canvas(mk):
             entry_dialog(mk),
             mk.panel("Main", children=[mk.text("Reward"), mk.panel("Timer", children=[mk.text("Time")])]),
             mk.panel("Finish", fade=0.2, children=[
-                localized("Title", "Mission complete!", "mission_complete", mk), mk.text("Reward"),
-                mk.panel("DoubleReward", children=[localized("Label", "x2", "mission_double_reward", mk)]),
+                mk.localized("Title", "Mission complete!", "mission_complete"), mk.text("Reward"),
+                mk.panel("DoubleReward", children=[mk.localized("Label", "x2", "mission_double_reward")]),
                 {"name": "Blueprint", "active": False, "components": [mk.rect("Blueprint")],
-                 "children": [localized("Label", "Blueprint", "blueprints", mk)]}]),
+                 "children": [mk.localized("Label", "Blueprint", "blueprints")]}]),
             mk.panel("Fail", fade=0.2, children=[
-                localized("Title", "Mission failed", "mission_failed", mk), mk.text("Reason"), restart]),
-            mk.panel("ExitDialog", children=[localized("Question", "Finish the mission here?", "mission_exit", mk),
+                mk.localized("Title", "Mission failed", "mission_failed"), mk.text("Reason"), restart]),
+            mk.panel("ExitDialog", children=[mk.localized("Question", "Finish the mission here?", "mission_exit"),
                                              finish, leave]),
         ],
     }
@@ -159,9 +152,9 @@ def mission_popups(mk):
                                     "missions": ["Missions/FirstLaunch:FirstLaunchMission"]}],
                         "bonusPopup": {"popup": p + "Bonus:TimedPopup"}}],
         "children": [
-            timed_popup("NewMissions", [localized("Text", "New missions are on the map", "popup_new_missions", mk)], mk),
-            timed_popup("Garages", [localized("Text", "Buy garages for more cars", "popup_garages", mk)], mk),
-            timed_popup("Bonus", [localized("Text", "Your bonus is ready", "popup_bonus_ready", mk)], mk),
+            timed_popup("NewMissions", [mk.localized("Text", "New missions are on the map", "popup_new_missions")], mk),
+            timed_popup("Garages", [mk.localized("Text", "Buy garages for more cars", "popup_garages")], mk),
+            timed_popup("Bonus", [mk.localized("Text", "Your bonus is ready", "popup_bonus_ready")], mk),
         ],
     }
 

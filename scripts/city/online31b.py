@@ -16,24 +16,18 @@ CAR_MASK = 1 << 8
 SPAWN_POINTS = [(40.0 + 8.0 * i, 0.5, -2.5) for i in range(8)]
 
 
-def localized(mk, name, text_id):
-    label = mk.text(name)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def field(mk, parent, name, limit, placeholder_id):
     path = parent + "/" + name
     return {"name": name, "components": [mk.rect(name), {"type": "InputField", "characterLimit": limit,
                                                           "textComponent": path + "/Text:Text",
                                                           "placeholder": path + "/Placeholder:Text"}],
-            "children": [mk.text("Text"), localized(mk, "Placeholder", placeholder_id)]}
+            "children": [mk.text("Text"), mk.localized("Placeholder", "", placeholder_id)]}
 
 
 def mode_toggle(mk, name, text_id, children=None):
     o = {"name": name, "components": [mk.rect(name), {"type": "Toggle", "isOn": False},
                                       {"type": "ToggleTemplate", "text": PANEL + "/Modes/" + name + "/Label:Text"}],
-         "children": [localized(mk, "Label", text_id)] + (children or [])}
+         "children": [mk.localized("Label", "", text_id)] + (children or [])}
     return o
 
 
@@ -45,10 +39,10 @@ def dialog(mk):
         mode_toggle(mk, "SystemLanguage", "label_system_language", [language]),
         mode_toggle(mk, "PrivateRoom", "label_private_room")]}
     private = {"name": "Private", "components": [mk.rect("Private")], "children": [
-        localized(mk, "KeyLabel", "label_room_key"), field(mk, PANEL + "/Private", "Key", 24, "label_room_key")]}
+        mk.localized("KeyLabel", "", "label_room_key"), field(mk, PANEL + "/Private", "Key", 24, "label_room_key")]}
     call = lambda method: [{"target": DIALOG, "component": "MultiplayerConnectionUIDialog", "method": method}]
     panel = mk.panel("Panel", children=[
-        localized(mk, "NicknameLabel", "label_nickname"), field(mk, PANEL, "Nickname", 24, "label_nickname"), modes, private,
+        mk.localized("NicknameLabel", "", "label_nickname"), field(mk, PANEL, "Nickname", 24, "label_nickname"), modes, private,
         mk.button("Connect", call("OnEnterNicknameButtonPressed")), mk.button("Cancel", call("Cancel"))])
     modes_path = PANEL + "/Modes/"
     return {"name": "Dialog", "components": [mk.rect("Dialog"), {
@@ -75,7 +69,7 @@ def chat(mk):
                      {"name": "Name", "components": [mk.rect("Name"), {"type": "Text", "supportRichText": False}]},
                      {"name": "Message", "components": [mk.rect("Message"), {"type": "Text", "supportRichText": False}]}]}
         for i in range(8)]
-    expanded = mk.panel("Expanded", children=[mk.panel("Empty", children=[localized(mk, "Label", "chat_empty")])] + rows)
+    expanded = mk.panel("Expanded", children=[mk.panel("Empty", children=[mk.localized("Label", "", "chat_empty")])] + rows)
     preview = mk.panel("Preview", children=[{"name": "Stack", "components": [
         mk.rect("Stack"), {"type": "LayoutGroup"}]}])
     badge = mk.panel("Badge", children=[mk.text("Count")])

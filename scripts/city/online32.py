@@ -64,12 +64,6 @@ def online_amend(objects, mk):
         "children": races})
 
 
-def localized(mk, name, text_id):
-    label = mk.text(name)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def race_screen(mk):
     call = lambda method: [{"target": SCREEN, "component": "OnlineFreeRideRaceUI", "method": method}]
     rows = [{"name": "Row%d" % (i + 1), "components": [mk.rect("Row%d" % (i + 1)), {
@@ -84,14 +78,14 @@ def race_screen(mk):
         mk.panel("Lock", children=[mk.text("Time")])])
     ready = mk.panel("Ready", children=rows + [
         {"name": "Toggle", "components": [mk.rect("Toggle"), {"type": "Toggle", "isOn": False}]},
-        localized(mk, "Waiting", "label_online_race_waiting"), localized(mk, "ReadyLabel", "label_online_race_ready"),
+        mk.localized("Waiting", "", "label_online_race_waiting"), mk.localized("ReadyLabel", "", "label_online_race_ready"),
         mk.text("Timer"), mk.button("Exit", [])])
     # The screen binds the exit button itself; the ready toggle is bound by the list refresh.
     main = mk.panel("Main", children=[mk.text("Bet")])
     timer = mk.panel("Timer", children=[mk.text("Time")])
-    finish = mk.panel("Won", children=[localized(mk, "Label", "online_race_won"), mk.text("Time")],
+    finish = mk.panel("Won", children=[mk.localized("Label", "", "online_race_won"), mk.text("Time")],
                       extra=[])
-    fail = mk.panel("Lost", children=[localized(mk, "Label", "online_race_lost")])
+    fail = mk.panel("Lost", children=[mk.localized("Label", "", "online_race_lost")])
     for popup in (finish, fail):
         for c in popup["components"]:
             if c["type"] == "GUIGroup":
@@ -105,7 +99,7 @@ def race_screen(mk):
         "children": [mk.panel("Panel", fade=0.2, children=[
             {"name": "Icon", "components": [mk.rect("Icon"), {"type": "Image", "fields": {}}]}, mk.text("Name"),
             {"name": "Details", "components": [mk.rect("Details"), {"type": "Image", "fields": {}}, {"type": "Button"}],
-             "children": [localized(mk, "Label", "mission_details")]}])]}
+             "children": [mk.localized("Label", "", "mission_details")]}])]}
     return {"name": "RaceScreen", "components": [mk.rect("RaceScreen"), {
         "type": "OnlineFreeRideRaceUI", "onTriggerUI": s + "TriggerUI:OnMissionTriggerUI",
         "mainUI": s + "Main:GUIGroup", "timerUI": s + "Timer:GUIGroup",

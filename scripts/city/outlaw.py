@@ -10,7 +10,6 @@ that leaves the own car at the pursuit's teleport place."""
 import importlib.util
 import json
 import math
-import os
 
 AI_LAYER = 10                        # the AI-car (traffic) layer: police cars hurt the player's car
 START, FINISH = 0, 1                 # MissionTrigger.Type
@@ -37,29 +36,6 @@ COURSE = [(-200 - LANE, 185), (-200 - LANE, 125), (-200 - LANE, 60), (-228, 75),
 CHECKPOINT_SPAWNS = [(-200 + LANE, 205, 180), (-200 - LANE, 215, 180)]
 
 
-def _missions_module():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "missions.py")
-    spec = importlib.util.spec_from_file_location("city_missions_for_outlaw", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
-
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
-def zone(name, at, kind, size=(8, 3, 8), active=True):
-    z = {"name": name, "position": list(at),
-         "components": [{"type": "BoxCollider", "isTrigger": True, "size": list(size)},
-                        {"type": "MissionTrigger", "fields": {"type": kind, "mask": 1 << 8}}]}
-    if not active:
-        z["active"] = False
-    return z
-
-
 def place(name, at, yaw=0):
     return {"name": name, "position": list(at), "rotation": [0, yaw, 0]}
 
@@ -78,7 +54,7 @@ def cameras():
 
 def outlaw_canvas(mk):
     """The common mission screen with the health bar and the fail screen's exit."""
-    mod = _missions_module()
+    mod = mk.city_module("missions")
     canvas = json.loads(json.dumps(mod.mission_canvas(mk)).replace("MissionCanvas", SCREEN))
     canvas["name"] = SCREEN
     canvas["components"] = [c for c in canvas["components"] if c["type"] != "TextLocalizationManager"]
@@ -92,11 +68,11 @@ def outlaw_canvas(mk):
                              "alphaKeys": [{"alpha": 1, "time": 0}]}
     main = next(c for c in canvas["children"] if c["name"] == "Main")
     main["children"].append({"name": "HealthBar", "active": False, "components": [mk.rect("HealthBar")],
-                             "children": [localized("Label", "Health", "outlaw_health", mk),
+                             "children": [mk.localized("Label", "Health", "outlaw_health"),
                                           {"name": "Fill", "components": [mk.rect("Fill"),
                                                                           {"type": "Image", "fillAmount": 1}]}]})
     fail = next(c for c in canvas["children"] if c["name"] == "Fail")
-    leave = localized("Exit", "Exit", "outlaw_exit", mk)
+    leave = mk.localized("Exit", "Exit", "outlaw_exit")
     leave["components"] += [{"type": "Image", "fields": {}},
                             {"type": "Button", "onClick": [{"target": SCREEN, "component": "OutlawPursuitUI",
                                                             "method": "ExitMission"}]}]
@@ -133,11 +109,11 @@ def destination(test_drive, mk):
     return {"name": "OutlawDestination",
             "components": [common(fields, test_drive, DESTINATION, "DestinationPursuitMission")],
             "children": [
-                zone("StartTrigger", [-190, 1.5, sz - 6], START),
+                mk.mission_zone("StartTrigger", [-190, 1.5, sz - 6], START),
                 place("CarSpawn", [sx, Y, sz], 0),
                 place("TeleportPlace", [-190, Y, sz - 14], 180),
                 place("CameraStart", [sx + 15, 12, sz - 15]),
-                zone("EndTrigger", [HIDEOUT[0], 1.5, HIDEOUT[1]], FINISH, size=(12, 3, 12)),
+                mk.mission_zone("EndTrigger", [HIDEOUT[0], 1.5, HIDEOUT[1]], FINISH, size=(12, 3, 12)),
                 spawn("Spawn", DESTINATION_SPAWNS),
             ] + cameras()}
 
@@ -164,7 +140,7 @@ def checkpoint(test_drive, mk):
     return {"name": "OutlawCheckpoint",
             "components": [common(fields, test_drive, CHECKPOINT, "CheckpointPursuitMission")],
             "children": [
-                zone("StartTrigger", [-190, 1.5, 170], START),
+                mk.mission_zone("StartTrigger", [-190, 1.5, 170], START),
                 place("CarSpawn", [sx, Y, sz], 180),
                 place("TeleportPlace", [-190, Y, 165], 180),
                 place("CameraStart", [sx - 15, 12, sz + 20]),

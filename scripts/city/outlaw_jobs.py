@@ -5,7 +5,6 @@ fixed wheels, the car transport of a random catalogue car, and the rare forsaken
 its two places, delivered to the mafia or to the police."""
 import importlib.util
 import json
-import os
 
 PLAYER_MASK = 1 << 9
 CAR_MASK = 1 << 8
@@ -49,22 +48,8 @@ MAFIA_PLACE = [185, 1.5, 92]
 POLICE_PLACE = [70, 1.5, 186]
 
 
-def _missions_module():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "missions.py")
-    spec = importlib.util.spec_from_file_location("city_missions_for_outlaw_jobs", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
-
 def local(world, origin):
     return [round(world[i] - origin[i], 2) for i in range(3)]
-
-
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
 
 
 def mission_zone(name, position, kind, mk, active=True):
@@ -78,7 +63,7 @@ def mission_zone(name, position, kind, mk, active=True):
 def carsharing_canvas(mk):
     """The common mission screen as the rental's: the running price beside the timer, the paid
     price on the finish and fail panels."""
-    canvas = json.loads(json.dumps(_missions_module().mission_canvas(mk)).replace("MissionCanvas", "CarsharingCanvas"))
+    canvas = json.loads(json.dumps(mk.city_module("missions").mission_canvas(mk)).replace("MissionCanvas", "CarsharingCanvas"))
     canvas["name"] = "CarsharingCanvas"
     canvas["components"] = [c for c in canvas["components"] if c["type"] != "TextLocalizationManager"]
     screen = next(c for c in canvas["components"] if c["type"] == "MissionUI")

@@ -22,12 +22,6 @@ MISSIONS = [
 TEXTS = {"parking_1": "parking", "parking_2": "parking_trailer", "parking_3": "parking_fixed"}
 
 
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def renamed(node, old, new):
     """A deep copy with every path that starts at old starting at new."""
     if isinstance(node, dict):
@@ -46,7 +40,7 @@ def child(obj, name):
 def row(name, label_id, label, mk):
     """A dialog row: its label and its value text."""
     return {"name": name, "components": [mk.rect(name)],
-            "children": [localized("Label", label, label_id, mk), mk.text("Value")]}
+            "children": [mk.localized("Label", label, label_id), mk.text("Value")]}
 
 
 def screen(objects, mk):
@@ -77,14 +71,14 @@ def screen(objects, mk):
         if c["type"] == "Canvas":
             c["sortingOrder"] = 6
     main = child(canvas, "Main")
-    popup = mk.panel("HitPopup", children=[localized("Text", "Hit!", "parking_hit", mk)])
+    popup = mk.panel("HitPopup", children=[mk.localized("Text", "Hit!", "parking_hit")])
     popup["components"] = [c if c["type"] != "GUIGroup" else {"type": "TimedPopup", "durationSeconds": 1.5}
                            for c in popup["components"]]
     main["children"] += [row("Points", "parking_places", "Places", mk), row("Hits", "parking_hits", "Hits left", mk),
                          popup]
     # the fail panel's button that closes it
     fail = child(canvas, "Fail")
-    close = localized("Close", "Close", "mission_cancel", mk)
+    close = mk.localized("Close", "Close", "mission_cancel")
     close["components"] += [{"type": "Image", "fields": {}},
                             {"type": "Button", "onClick": [{"target": SCREEN, "component": "ParkingMissionUI",
                                                             "method": "ExitMission"}]}]

@@ -11,12 +11,6 @@ def color(r, g, b):
     return {"r": r, "g": g, "b": b, "a": 1}
 
 
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def post(mk):
     # the inner zone in the middle of a long outer zone: a car caught there either way comes to
     # a halt before it leaves the post, where it can pay
@@ -35,14 +29,14 @@ def post(mk):
 def canvas(mk):
     c = CANVAS + "/"
     speed = mk.panel("Speed", children=[
-        localized("Title", "Police post", "police_post_title", mk),
+        mk.localized("Title", "Police post", "police_post_title"),
         {"name": "Indicator", "components": [mk.rect("Indicator", size=(48, 48)), {"type": "Image"}]},
         mk.text("Limit", "90"),
-        localized("OverLimit", "Slow down!", "police_post_over_limit", mk),
+        mk.localized("OverLimit", "Slow down!", "police_post_over_limit"),
     ])
     stop = mk.panel("Stop", children=[
         mk.text("Reason"),
-        localized("FineLabel", "Fine", "police_post_fine", mk),
+        mk.localized("FineLabel", "Fine", "police_post_fine"),
         mk.text("Price", "100"),
         mk.button("Pay", [{"target": CANVAS, "component": "PoliceUI", "method": "OnPayButtonPressed"}]),
         mk.button("Surrender", [{"target": CANVAS, "component": "PoliceUI", "method": "OnSurrenderButtonPressed"}]),

@@ -12,7 +12,6 @@ tutorial); the other two use the common screen."""
 import importlib.util
 import json
 import math
-import os
 
 CAR_MASK = 1 << 8
 START, FINISH = 0, 1                 # MissionTrigger.Type
@@ -34,29 +33,6 @@ KERB = 10
 CIRCUIT_A = [(100, 200 - LANE), (200 - LANE, 196), (200 - LANE, 4), (4, LANE), (LANE, 100), (4, 196)]
 # the same square anticlockwise on the other lanes, from the east street northwards
 CIRCUIT_B = [(200 + LANE, 100), (196, 200 + LANE), (100, 200 + LANE), (-LANE, 196), (-LANE, 4), (196, -LANE)]
-
-
-def _missions_module():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "missions.py")
-    spec = importlib.util.spec_from_file_location("city_missions_for_police", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
-
-
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
-def zone(name, at, kind, size=(8, 3, 8), active=True):
-    z = {"name": name, "position": list(at),
-         "components": [{"type": "BoxCollider", "isTrigger": True, "size": list(size)},
-                        {"type": "MissionTrigger", "fields": {"type": kind, "mask": CAR_MASK}}]}
-    if not active:
-        z["active"] = False
-    return z
 
 
 def place(name, at, yaw=0):
@@ -91,7 +67,7 @@ def common(fields, test_drive):
 
 def pursuit_canvas(mk):
     """The common mission screen as the pursuit's: the wreck popup, the closing panel, the tutorial."""
-    mod = _missions_module()
+    mod = mk.city_module("missions")
     canvas = json.loads(json.dumps(mod.mission_canvas(mk)).replace("MissionCanvas", SCREEN))
     canvas["name"] = SCREEN
     canvas["components"] = [c for c in canvas["components"] if c["type"] != "TextLocalizationManager"]
@@ -99,13 +75,13 @@ def pursuit_canvas(mk):
     screen["type"] = "PursuitMissionUI"
     screen["destroyedPopup"] = SCREEN + "/Wrecked:TimedPopup"
     screen["finalPursuitUI"] = SCREEN + "/FinalPursuit:GUIGroup"
-    wrecked = mod.timed_popup("Wrecked", [localized("Text", "Suspect stopped!", "pursuit_suspect_stopped", mk)], mk)
+    wrecked = mod.timed_popup("Wrecked", [mk.localized("Text", "Suspect stopped!", "pursuit_suspect_stopped")], mk)
     wrecked["components"][2]["durationSeconds"] = 2
-    final = mk.panel("FinalPursuit", children=[localized("Title", "All suspects stopped", "pursuit_final", mk)])
+    final = mk.panel("FinalPursuit", children=[mk.localized("Title", "All suspects stopped", "pursuit_final")])
     close = mk.button("Close", [{"target": SCREEN + "/Tutorial", "component": "SimpleTutorialUI", "method": "Hide"}])
     tutorial = mk.panel("Tutorial", extra=[{"type": "SimpleTutorialUI", "id": "pursuit_tutorial"}],
-                        children=[localized("Message", "Ram the suspects' cars until they stop", "pursuit_tutorial_text",
-                                            mk), close])
+                        children=[mk.localized("Message", "Ram the suspects' cars until they stop",
+                                                         "pursuit_tutorial_text"), close])
     canvas["children"] += [wrecked, final, tutorial]
     return canvas
 
@@ -137,7 +113,7 @@ def pursuit(test_drive, mk):
     return {"name": "PolicePursuit",
             "components": [{"type": "PursuitMission", "fields": fields}, randomizer],
             "children": [
-                zone("StartTrigger", [start[0], 1.5, start[2]], START),
+                mk.mission_zone("StartTrigger", [start[0], 1.5, start[2]], START),
                 place("CarSpawn", start, 0), place("MeetingPlace", [LANE, 0, 170]),
                 place("AfterComplete", [100, 0, 200 + KERB], -90), place("MeetingPlaceB", [200 + LANE, 0, 60]),
                 spawn("Spawn", [(LANE, 190, 0), (-LANE, 186, 0), (LANE, 182, 0)]),
@@ -174,10 +150,10 @@ def accident(test_drive, mk):
     return {"name": "CarAccident",
             "components": [{"type": "CarAccidentMission", "fields": fields}],
             "children": [
-                zone("StartTrigger", [start[0], 1.5, start[2]], START),
+                mk.mission_zone("StartTrigger", [start[0], 1.5, start[2]], START),
                 place("CarSpawn", start, 0),
                 # the station, south of the start
-                zone("Station", [-KERB, 1.5, 40], FINISH),
+                mk.mission_zone("Station", [-KERB, 1.5, 40], FINISH),
                 place("SuspectAway", [-8, 0, 36]),
                 accident_scene("NorthStreet", 120, [(60, Y, 200 - LANE, 75)], [(58, 0, 192.5, 0), (62, 0, 192.5, 0)],
                                [60, 0, 200 - LANE], [80, 0, 200 + KERB]),
@@ -207,9 +183,9 @@ def hostage(test_drive, mk):
     return {"name": "HostageRelease",
             "components": [{"type": "ReleaseHostageMission", "fields": fields}],
             "children": [
-                zone("StartTrigger", [start[0], 1.5, start[2]], START),
+                mk.mission_zone("StartTrigger", [start[0], 1.5, start[2]], START),
                 place("CarSpawn", start, 90), place("AfterComplete", [150, 0, 200 + KERB], 90),
-                zone("EndTrigger", [100, 1.5, 200 - KERB], FINISH, active=False),
+                mk.mission_zone("EndTrigger", [100, 1.5, 200 - KERB], FINISH, active=False),
                 place("HostageAway", [208, 0, 185]),
                 held,
             ]}

@@ -64,14 +64,8 @@ def _races_module():
     return mod
 
 
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def popup(name, text_id, value, mk, seconds=1.5):
-    p = mk.panel(name, children=[localized("Text", value, text_id, mk)])
+    p = mk.panel(name, children=[mk.localized("Text", value, text_id)])
     p["components"] = [c if c["type"] != "GUIGroup" else {"type": "TimedPopup", "durationSeconds": seconds}
                        for c in p["components"]]
     return p
@@ -128,7 +122,7 @@ def drag_screen(objects, mk):
     main = child(canvas, "Main")
     m = DRAG_SCREEN + "/Main/"
     hint = m + "ShiftTutorial"
-    up = localized("Up", "Shift up", "drag_tutorial_shift_up", mk)
+    up = mk.localized("Up", "Shift up", "drag_tutorial_shift_up")
     up["components"] += [{"type": "Image", "fields": {}},
                          {"type": "Button", "onClick": [{"target": hint + "/UpShift", "component": "GearBoxUI",
                                                          "method": "GearUp"}]}]
@@ -136,8 +130,8 @@ def drag_screen(objects, mk):
     own_gear_box["children"].append(up)
     tutorial = mk.panel("ShiftTutorial", fade=0.2,
                         extra=[{"type": "SimpleTutorialUI", "id": "drag_shift_tutorial"}],
-                        children=[localized("Message", "The engine is near its top: shift up now!",
-                                            "drag_tutorial_message", mk), own_gear_box])
+                        children=[mk.localized("Message", "The engine is near its top: shift up now!",
+                                            "drag_tutorial_message"), own_gear_box])
     main["children"] += [gear_box("GearBox", m + "GearBox", mk),
                          popup("PerfectShift", "drag_shift_perfect", "Perfect shift!", mk),
                          popup("GoodShift", "drag_shift_good", "Good shift", mk),
@@ -153,7 +147,7 @@ def drag_screen(objects, mk):
 def trial_screen(objects, mk):
     canvas = screen(objects, mk, TRIAL_SCREEN, "TimeTrialRaceUI")
     m = TRIAL_SCREEN + "/Main/"
-    added = mk.panel("AddedTime", children=[localized("Label", "Extra time", "time_trial_time_added", mk),
+    added = mk.panel("AddedTime", children=[mk.localized("Label", "Extra time", "time_trial_time_added"),
                                             mk.text("Value", "+ 0.0")])
     added["components"] = [c if c["type"] != "GUIGroup" else {"type": "TimedPopup", "durationSeconds": 1.5}
                            for c in added["components"]]

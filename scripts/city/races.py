@@ -29,12 +29,6 @@ GRID = [(47, -3), (42, -0.5), (37, 2), (32, 4.5)]
 TRIGGER_AT = [26, 0, -3]
 
 
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def renamed(node, old, new):
     """A deep copy with every path that starts at old starting at new."""
     if isinstance(node, dict):
@@ -51,7 +45,7 @@ def child(obj, name):
 
 
 def popup(name, text_id, value, mk):
-    p = mk.panel(name, children=[localized("Text", value, text_id, mk)])
+    p = mk.panel(name, children=[mk.localized("Text", value, text_id)])
     p["components"] = [c if c["type"] != "GUIGroup" else {"type": "TimedPopup", "durationSeconds": 2}
                        for c in p["components"]]
     return p
@@ -102,18 +96,18 @@ def race_canvas(objects, mk, name=RACE_SCREEN, ui_type="RaceUI", sorting=7):
     })
     def counter(cname, label_id, label):
         return {"name": cname, "components": [mk.rect(cname)],
-                "children": [localized("Label", label, label_id, mk), mk.text("Value", "1"), mk.text("Total")]}
+                "children": [mk.localized("Label", label, label_id), mk.text("Value", "1"), mk.text("Total")]}
     lap_time = millis("LapTime", mk)
     best = millis("BestLap", mk)
     for clock, cname in ((lap_time, "LapTime"), (best, "BestLap")):
         clock["components"].append({"type": "MillisText", "text": n + "Main/Game/%s/Text:Text" % cname,
                                     "millis": n + "Main/Game/%s/Millis:Text" % cname})
-    best["children"].insert(0, localized("Label", "Best lap", "race_best_lap", mk))
+    best["children"].insert(0, mk.localized("Label", "Best lap", "race_best_lap"))
     progress = {"name": "Progress", "components": [mk.rect("Progress")],
-                "children": [localized("Label", "Progress", "race_progress", mk), mk.text("Value", "0%")]}
+                "children": [mk.localized("Label", "Progress", "race_progress"), mk.text("Value", "0%")]}
     game = mk.panel("Game", children=[lap_time, best, counter("Lap", "race_lap", "Lap"),
                                       counter("Place", "race_place", "Place"), progress])
-    restart = localized("Restart", "Restart", "mission_restart", mk)
+    restart = mk.localized("Restart", "Restart", "mission_restart")
     restart["components"] += [{"type": "Image", "fields": {}},
                               {"type": "Button", "onClick": [{"target": name, "component": ui_type,
                                                               "method": "RestartMission"}]}]
@@ -123,17 +117,17 @@ def race_canvas(objects, mk, name=RACE_SCREEN, ui_type="RaceUI", sorting=7):
     # after a win: the player's entry in the race's leaderboard, and the way out of the result
     entry = mk.panel("Entry", children=[{"name": "Avatar", "components": [mk.rect("Avatar"), {"type": "Image", "fields": {}}]},
                                         mk.text("Name"), mk.text("Time"), mk.text("Place")])
-    board = localized("Leaderboard", "Leaderboard", "race_leaderboard", mk)
+    board = mk.localized("Leaderboard", "Leaderboard", "race_leaderboard")
     board["components"] += [{"type": "Image", "fields": {}},
                             {"type": "Button", "onClick": [{"target": name, "component": ui_type,
                                                             "method": "OpenSocialLeaderboard"}]}]
     social = {"name": "Social", "components": [mk.rect("Social")], "children": [
-        mk.panel("Preloader", children=[localized("Text", "Loading the leaderboard", "race_leaderboard_loading", mk)]),
+        mk.panel("Preloader", children=[mk.localized("Text", "Loading the leaderboard", "race_leaderboard_loading")]),
         entry,
-        mk.panel("Error", children=[localized("Text", "The leaderboard is not available", "race_leaderboard_error", mk)]),
+        mk.panel("Error", children=[mk.localized("Text", "The leaderboard is not available", "race_leaderboard_error")]),
         board]}
     for result in ("Finish", "Fail"):
-        exit_button = localized("Exit", "Exit", "race_exit", mk)
+        exit_button = mk.localized("Exit", "Exit", "race_exit")
         exit_button["components"] += [{"type": "Image", "fields": {}},
                                       {"type": "Button", "onClick": [{"target": name, "component": ui_type,
                                                                       "method": "ExitRace"}]}]

@@ -5,7 +5,6 @@ pavement beside it, and the taxi's own mission screen (the common screen with th
 texts)."""
 import importlib.util
 import json
-import os
 
 TAXI = "Missions/Taxi"
 CAR_MASK = 1 << 8
@@ -19,14 +18,6 @@ POSITIONS = [
     ("North", (-100, 200), (0, -1), (1, 0), 2),
     ("South", (100, -200), (0, 1), (1, 0), 1),
 ]
-
-
-def _missions_module():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "missions.py")
-    spec = importlib.util.spec_from_file_location("city_missions_for_taxi", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
 
 
 def position(mk, name, centre, kerb, along, spots):
@@ -46,7 +37,7 @@ def position(mk, name, centre, kerb, along, spots):
 
 def taxi_canvas(mk):
     """The common mission screen under its own name, its screen the taxi's, with the failure texts."""
-    canvas = _missions_module().mission_canvas(mk)
+    canvas = mk.city_module("missions").mission_canvas(mk)
     canvas = json.loads(json.dumps(canvas).replace("MissionCanvas", "TaxiCanvas"))
     canvas["name"] = "TaxiCanvas"
     # one text manager per scene: the common screen's

@@ -107,12 +107,6 @@ TEXTS = [
 ]
 
 
-def localized(name, value, text_id, mk):
-    label = mk.text(name, value)
-    label["components"].append({"type": "TextLocalizableEntity", "ID": text_id})
-    return label
-
-
 def value_of(text_id):
     return next(t[1] for t in TEXTS if t[0] == text_id)
 
@@ -124,11 +118,11 @@ def point(name):
 
 def dialog(stage_path, name, text_id, mk, label=None):
     """A dialog: its text and the button that moves its stage on."""
-    nxt = localized("Next", "Next", "tutorial_next", mk)
+    nxt = mk.localized("Next", "Next", "tutorial_next")
     nxt["components"] += [{"type": "Image", "fields": {}},
                           {"type": "Button", "onClick": [{"target": stage_path, "component": "TutorialMissionStage",
                                                           "method": "Next"}]}]
-    body = label or localized("Text", value_of(text_id), text_id, mk)
+    body = label or mk.localized("Text", value_of(text_id), text_id)
     return {"name": name, "active": False,
             "components": [mk.rect(name, (0, -160), (600, 160)), {"type": "CanvasGroup"}, {"type": "TutorialMissionDialog"}],
             "children": [body, nxt]}
