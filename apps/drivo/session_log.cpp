@@ -12,9 +12,13 @@ void SessionLog::Start() {
                      gameObject().world().Objects().size());
   nextReport_ = engine::Time::time() + interval;
   showRoom_.Start();
+  stations_.Start();
 }
 
-void SessionLog::OnDestroy() { showRoom_.Stop(); }
+void SessionLog::OnDestroy() {
+  showRoom_.Stop();
+  stations_.Stop();
+}
 
 void SessionLog::Update() {
   float now = engine::Time::time();
@@ -40,6 +44,7 @@ void SessionLog::Update() {
     radio_ = std::move(radio);
   }
   showRoom_.Update();
+  stations_.Update();
   if (quitAfter > 0 && now >= quitAfter) engine::Application::Quit();
 }
 

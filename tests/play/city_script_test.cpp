@@ -104,9 +104,22 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
                            "Show room showroom: badge 4", "Car card: car_sedan, for coins",
                            "Bought car_sedan (for 15000 coins)", "Driven off in car_sedan: \"player_car\" \"car_sedan\"",
                            "Stored car: car_sedan", "Stored in car: 1",
-                           "Stored places: garage_free_0 car_priora, garage_free_1 car_sedan"})
+                           "Stored places: garage_free_0 car_priora, garage_free_1 car_sedan",
+                           "Stored tuning: turbo 1, spoiler 0, subwoofer 1"})
     EXPECT_TRUE(Has(a, step)) << step;
   EXPECT_FALSE(Has(a, "skipped: no reachable object at PauseCanvas/DeathScreen/Continue"));
+  // Each station's purchase takes its price off the balance.
+  for (const auto& [station, price] : {std::pair{"CarService: turbo_1", 2000}, std::pair{"SoundService: subwoofer_1", 2000}}) {
+    const std::regex applied(std::string("Service station ") + station + R"re( applied to car_sedan, coins (\d+) -> (\d+))re");
+    std::smatch m;
+    bool seen = false;
+    for (const auto& line : a.timeline)
+      if (std::regex_search(line, m, applied)) {
+        seen = true;
+        EXPECT_EQ(std::stoi(m[1]) - std::stoi(m[2]), price) << line;
+      }
+    EXPECT_TRUE(seen) << station;
+  }
   // The rim's run takes its coin and passes the speed camera fast enough to be paid.
   const std::regex pass(R"re(Speed camera "speed_camera_rim" passed at (\d+) km/h: best (\d+) km/h, coins (\d+))re");
   auto passSpeed = [&](const Played& run) {
