@@ -4,6 +4,7 @@
 // silent, and a second run from the same seed gives the same timeline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ namespace {
 
 using engine::testing::TempDir;
 
-// After the default play's guided first start (its first 95 steps), in the car by the kerb.
-constexpr std::size_t kFirstStart = 95;
+// The default play's guided first start ends with this click, the player in the car by the kerb.
+constexpr const char* kFirstStartDone = "TutorialCanvas/GameTutorial/Stage10/Dialog0/Next";
 constexpr const char* kRobbery = "["
     // the tutorial done, back off the kerb and down the main street to the world's pistol
     R"({"wait": 3},
@@ -84,8 +85,9 @@ constexpr const char* kRobbery = "["
 {"tapThumb": "EnterThumb", "timeout": 5},
 {"wait": 1.5},)"
     // by the store's south side to the escape place in the west, round and back east to the end
-    R"({"driveTo": [-16, 95], "speed": 12, "within": 3, "timeout": 20},
-{"driveTo": [-40, 94], "speed": 20, "within": 3, "timeout": 20},
+    R"({"driveTo": [-16, 94], "speed": 12, "within": 3, "timeout": 20},
+{"driveTo": [-24, 91], "speed": 12, "within": 3, "timeout": 20},
+{"driveTo": [-40, 92], "speed": 20, "within": 3, "timeout": 20},
 {"driveTo": [-46, 89], "speed": 12, "within": 3, "timeout": 20},
 {"driveTo": [-38, 86.5], "speed": 12, "within": 3, "timeout": 20},
 {"driveTo": [-16, 92], "speed": 20, "within": 2, "timeout": 20},
@@ -106,7 +108,11 @@ std::filesystem::path Script(const std::filesystem::path& dir) {
   std::ifstream in(engine::testing::DataPath() / "scripts" / "default.json");
   engine::Json script = engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
   auto& steps = script["steps"];
-  steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(kFirstStart), steps.end());
+  auto done = std::find_if(steps.begin(), steps.end(), [](const engine::Json& step) {
+    return step.contains("click") && step["click"] == kFirstStartDone;
+  });
+  EXPECT_NE(done, steps.end());
+  if (done != steps.end()) steps.erase(done + 1, steps.end());
   for (const auto& step : engine::ParseJson(kRobbery)) steps.push_back(step);
   steps.push_back(engine::ParseJson(R"({"quit": true})"));
   const auto path = dir / "robbery.json";
