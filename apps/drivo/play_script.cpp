@@ -21,7 +21,7 @@ struct Action {
 const Action kActions[] = {
     {Kind::Click, "click", {}},
     {Kind::Tap, "tap", {}},
-    {Kind::Hold, "hold", {"seconds"}},
+    {Kind::Hold, "hold", {"seconds", "onto"}},
     {Kind::Drag, "drag", {"from", "to", "steps"}},
     {Kind::Axis, "axis", {"value"}},
     {Kind::Tilt, "tilt", {}},
@@ -144,6 +144,11 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
   switch (step.kind) {
     case Kind::Hold:
       if (!json.contains("seconds") || !ReadSeconds(json["seconds"], step.seconds)) return bad("no time in seconds");
+      if (json.contains("onto")) {
+        const auto& onto = json["onto"];
+        if (!onto.is_string() || onto.get_ref<const std::string&>().empty()) return bad("onto not a widget's path");
+        step.text = onto.get<std::string>();
+      }
       break;
     case Kind::Drag:
       if (!json.contains("from") || !ReadVector2(json["from"], step.from) || !json.contains("to") ||
@@ -205,7 +210,7 @@ std::string Seconds(float s) { return engine::Format("{0} s", s); }
 std::string PlayScript::Step::Describe() const {
   const std::string name = ActionOf(kind).name;
   switch (kind) {
-    case Kind::Hold: return "hold " + target + " " + Seconds(seconds);
+    case Kind::Hold: return "hold " + target + " " + Seconds(seconds) + (text.empty() ? "" : " onto " + text);
     case Kind::Axis: return engine::Format("axis {0} {1}", target, value);
     case Kind::Tilt: return engine::Format("tilt ({0}, {1}, {2})", tilt.x, tilt.y, tilt.z);
     case Kind::Key: return seconds > 0 ? "key " + target + " " + Seconds(seconds) : "key " + target;
@@ -303,6 +308,7 @@ engine::Json PlayScript::ToJson() const {
       default: break;
     }
     if ((s.kind == Kind::WaitWidget && !s.text.empty()) || s.kind == Kind::Type) out["text"] = s.text;
+    if (s.kind == Kind::Hold && !s.text.empty()) out["onto"] = s.text;
     if (s.optional) out["optional"] = true;
     if (s.elseSkip > 0) out["elseSkip"] = s.elseSkip;
     list.push_back(std::move(out));

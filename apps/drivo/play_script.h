@@ -3,6 +3,7 @@
 // record with one action and, on any step, "optional": true (a step that may fail without
 // failing the script) and "elseSkip": N (an optional step that fails passes over the next N):
 //   {"click": PATH}  {"tap": PATH}  {"hold": PATH, "seconds": S}
+//   {"hold": PATH, "seconds": S, "onto": PATH}   (then slides onto the second widget and lets go)
 //   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}
 //   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
 //   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
@@ -67,7 +68,8 @@ class PlayScript {
     bool optional = false;
     /// Steps passed over when this optional step fails (a branch of the script).
     int elseSkip = 0;
-    /// The text a waited-for widget must read (empty: any), or the text a type step enters.
+    /// The text a waited-for widget must read (empty: any), the text a type step enters, or the
+    /// widget a hold slides onto before it lets go (empty: it lets go where it pressed).
     std::string text;
 
     /// How the timeline names the step: "click Canvas/Play", "wait 2 s".

@@ -108,6 +108,9 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
             break;
           }
           act(WidgetAction::Kind::Press);
+        } else if (timeUp && phase_ == 1 && !s.text.empty()) {
+          // a finger sliding from the held widget onto another one (a weapon of the fire button's menu)
+          act(WidgetAction::Kind::Enter);
         } else if (timeUp) {
           act(WidgetAction::Kind::Release);
         } else {
@@ -209,8 +212,8 @@ void PlayScriptRunner::Applied(const std::vector<bool>& taken, FrameInput& input
   awaitingAction_ = false;
   const Step& s = script_.steps[next_];
   if (taken.empty() || !taken.back()) return Fail("the widget did not take it", input);
-  if (s.kind == Kind::Hold && phase_ == 0) {
-    phase_ = 1;
+  if (s.kind == Kind::Hold && (phase_ == 0 || (phase_ == 1 && !s.text.empty()))) {
+    ++phase_;
     return;
   }
   // A walk or a drive goes on over many actions; a thumb's tap ends its step.

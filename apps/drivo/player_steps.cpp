@@ -164,8 +164,12 @@ Result PlayerSteps::Walk(const PlayScript::Step& step, bool timeUp) {
     endDetail_ = failing_ ? engine::Format("still {0:0.0} m away", distance) : std::string();
     return ReleaseAll(endDetail_);
   }
-  // The joystick pushes along the body's own axes: x to its right, up to its front.
-  engine::Vector3 local = player->transform().InverseTransformDirection(engine::Vector3(delta.x, 0, delta.z));
+  // The joystick pushes along the look's level axes (x to its right, up to its front): the body
+  // walks by the yaw of the head the look turns, which an aim leaves apart from the body's own.
+  const FPSController* look = player->GetComponent<FPSController>();
+  const engine::Transform& head = look && look->FPSmain ? *look->FPSmain : player->transform();
+  const engine::Vector3 local =
+      engine::Quaternion::Inverse(engine::Quaternion::Euler(0, head.EulerAngles().y, 0)) * engine::Vector3(delta.x, 0, delta.z);
   engine::Vector2 dir(local.x, local.z);
   dir = dir.normalized();
   const engine::Vector2 at(std::round(kFinger.x + dir.x * kPull), std::round(kFinger.y + dir.y * kPull));

@@ -9,7 +9,7 @@ using Kind = WidgetAction::Kind;
 
 constexpr std::pair<Kind, const char*> kNames[] = {
     {Kind::Click, "Click"}, {Kind::Tap, "Tap"}, {Kind::Drag, "Drag"}, {Kind::Press, "Press"}, {Kind::Move, "Move"},
-    {Kind::Release, "Release"}, {Kind::Type, "Type"},
+    {Kind::Release, "Release"}, {Kind::Type, "Type"}, {Kind::Enter, "Enter"},
 };
 
 engine::Json Vector(engine::Vector2 v) { return {engine::JsonFloat(v.x), engine::JsonFloat(v.y)}; }
@@ -31,6 +31,7 @@ bool WidgetAction::Apply() const {
     case Kind::Move: return Widgets::Move(path, from);
     case Kind::Release: return Widgets::Release(path);
     case Kind::Type: return Widgets::EnterText(path, text);
+    case Kind::Enter: return Widgets::Enter(path, text);
   }
   return false;
 }
@@ -46,6 +47,7 @@ engine::Json WidgetAction::ToJson() const {
     out["steps"] = steps;
   }
   if (kind == Kind::Type) out["text"] = text;
+  if (kind == Kind::Enter) out["onto"] = text;
   return out;
 }
 
@@ -74,6 +76,12 @@ std::optional<WidgetAction> WidgetAction::FromJson(const engine::Json& json, std
     auto text = json.find("text");
     if (text == json.end() || !text->is_string()) return error = "no text to type", std::nullopt;
     a.text = text->get<std::string>();
+  }
+  if (a.kind == Kind::Enter) {
+    auto onto = json.find("onto");
+    if (onto == json.end() || !onto->is_string() || onto->get_ref<const std::string&>().empty())
+      return error = "no widget crossed onto", std::nullopt;
+    a.text = onto->get<std::string>();
   }
   return a;
 }

@@ -11,7 +11,7 @@
 namespace drivo {
 
 struct WidgetAction {
-  enum class Kind { Click, Tap, Drag, Press, Move, Release, Type };
+  enum class Kind { Click, Tap, Drag, Press, Move, Release, Type, Enter };
   Kind kind = Kind::Click;
   std::string path;
   /// Where a tap or press lands, a held press moves to, or a drag starts.
@@ -19,14 +19,15 @@ struct WidgetAction {
   /// Where a drag ends, in `steps` equal moves.
   engine::Vector2 to;
   int steps = 4;
-  /// What a Type action enters (the field's whole text, then the edit ends).
+  /// What a Type action enters (the field's whole text, then the edit ends); the widget an
+  /// Enter action's held press crosses onto.
   std::string text;
 
   /// Performs it through engine::Widgets; false (logged there) when the widget refused it.
   bool Apply() const;
 
   /// One record: {"widget":"Click","path":..} with "from", "to", "steps" and "text" where they
-  /// count.
+  /// count, and "onto" for an Enter.
   engine::Json ToJson() const;
   /// The action of a ToJson record (one with a "widget" member); nothing, with the reason in
   /// error, for a malformed one.

@@ -156,8 +156,12 @@ def store(mk):
                                              look("Model", [0, 0, 0], [0.12, 0.12, 0.12], GLOW), thumb_active=False))
         kids.append(group)
     kids.append(mk.span_box("CaseStands", -26.4, -25.6, 0, 1.3, 100.8, 105.2))
-    return {"name": "Store", "components": [{"type": "Jewelry", "mainGlass": STORE + "/MainGlass:Brokable"}],
-            "children": kids}
+    # The store stands at its centre: its jewels' buttons are offered only within reach of it.
+    centre = [-26, 0, 103]
+    for kid in kids:
+        kid["position"] = [a - b for a, b in zip(kid.get("position", [0, 0, 0]), centre)]
+    return {"name": "Store", "position": centre,
+            "components": [{"type": "Jewelry", "mainGlass": STORE + "/MainGlass:Brokable"}], "children": kids}
 
 
 def robbery(mk):
@@ -176,6 +180,11 @@ def robbery(mk):
     return {"name": "JewelryRobbery",
             "components": [{"type": "JewelryStoreRobbery", "fields": fields}],
             "children": [zone("StartZone", [KERB_X, 1.5, 120], START), place("MeetingPlace", [-18, 0, 100]),
+                         # where the scripted play shoots from, stands at each case to take its jewels, and
+                         # passes the front of its car parked north of the store on the way to the door
+                         {"name": "Route", "children": [place("Aim", [-18.5, 0, 103]), place("CaseA", [-24.9, 0, 101.5]),
+                                                        place("CaseB", [-24.9, 0, 104.5]),
+                                                        place("PastCar", [-12.5, 0, 105.5])]},
                          place("EscapePlace", [-52, 0, 96]), zone("EndZone", [KERB_X, 1.5, 92], FINISH, active=False),
                          store(mk)]}
 

@@ -98,7 +98,8 @@ def gallery():
                 {"name": "StartTrigger", "position": [-10, 1.5, -78],
                  "components": [{"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 6]},
                                 {"type": "MissionTrigger", "fields": {"type": START, "mask": mask}}]},
-                place("CarSpawn", [-10, 0.6, -78], 180),
+                # facing the lane it came from; where a walker stands to open its door
+                dict(place("CarSpawn", [-10, 0.6, -78]), children=[place("DriverSide", [-2.2, 0.4, 0.4])]),
                 place("Stand", STAND, 180),
                 pickup,
                 {"name": "Targets", "children": [target("Target%d" % (i + 1), x) for i, x in enumerate(TARGET_XS)]},

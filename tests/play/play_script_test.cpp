@@ -78,6 +78,8 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"aimAt": "Range/Target1", "within": 0.5, "timeout": 3}, {"aimAt": "Range/Target2"}]})", ""},
       {R"({"steps": [{"aimAt": "Range/Target1", "within": 200}]})", "aimAt: within not an angle in degrees"},
       {R"({"steps": [{"aimAt": "Range/Target1", "speed": 2}]})", "unknown member \"speed\" of aimAt"},
+      {R"({"steps": [{"hold": "Controls/Fire", "seconds": 0.6, "onto": "Controls/Menu/Button1"}]})", ""},
+      {R"({"steps": [{"hold": "Controls/Fire", "seconds": 0.6, "onto": ""}]})", "hold: onto not a widget's path"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -166,6 +168,14 @@ TEST(WidgetActionTest, TypedTextIsRecordedAndEndsTheFieldsEdit) {
   EXPECT_EQ(ended, "race");
   EXPECT_FALSE(drivo::WidgetAction::FromJson(engine::ParseJson(R"({"widget": "Type", "path": "Canvas/Key"})"), error));
   EXPECT_EQ(error, "no text to type");
+  // A held press sliding onto another widget is recorded with the widget it crossed onto.
+  const auto enter = drivo::WidgetAction::FromJson(
+      engine::ParseJson(R"({"widget": "Enter", "path": "Canvas/Fire", "onto": "Canvas/Menu/Button1"})"), error);
+  ASSERT_TRUE(enter) << error;
+  EXPECT_EQ(enter->text, "Canvas/Menu/Button1");
+  EXPECT_EQ(drivo::WidgetAction::FromJson(enter->ToJson(), error), enter);
+  EXPECT_FALSE(drivo::WidgetAction::FromJson(engine::ParseJson(R"({"widget": "Enter", "path": "Canvas/Fire"})"), error));
+  EXPECT_EQ(error, "no widget crossed onto");
 }
 
 TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
