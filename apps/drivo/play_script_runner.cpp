@@ -30,44 +30,13 @@ PlayScriptRunner::PlayScriptRunner(PlayScript script, std::string name)
 
 PlayScriptRunner::~PlayScriptRunner() { engine::Debug::RemoveSink(sink_); }
 
-namespace {
-
-// The object at the path, else the first active one along it where names repeat (the pooled
-// copies of an on-screen marker, the hidden ones first).
-engine::GameObject* FindShown(const std::string& path) {
-  if (engine::GameObject* go = engine::GameObject::Find(path)) return go;
-  std::vector<std::string_view> names;
-  for (std::string_view rest = path; !rest.empty();) {
-    const std::size_t slash = rest.find('/');
-    names.push_back(rest.substr(0, slash));
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-  }
-  if (names.size() < 2) return nullptr;
-  for (auto& scene : engine::World::Current().Scenes())
-    for (engine::GameObject* root : scene->roots) {
-      if (root->Name() != names[0] || !root->ActiveInHierarchy()) continue;
-      engine::Transform* at = &root->transform();
-      for (std::size_t i = 1; at && i < names.size(); ++i) {
-        engine::Transform* next = nullptr;
-        for (int c = 0; c < at->ChildCount() && !next; ++c)
-          if (engine::Transform* child = at->GetChild(c); child->gameObject().Name() == names[i] && child->gameObject().ActiveInHierarchy())
-            next = child;
-        at = next;
-      }
-      if (at) return &at->gameObject();
-    }
-  return nullptr;
-}
-
-}  // namespace
-
 bool PlayScriptRunner::Reachable(const std::string& path) {
-  engine::GameObject* go = FindShown(path);
+  engine::GameObject* go = engine::GameObject::Find(path);
   return go && go->ActiveInHierarchy() && engine::CanvasGroup::PointerCanReach(*go);
 }
 
 std::string PlayScriptRunner::TextOf(const std::string& path) {
-  engine::GameObject* go = FindShown(path);
+  engine::GameObject* go = engine::GameObject::Find(path);
   auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
   return text ? text->text : std::string();
 }
