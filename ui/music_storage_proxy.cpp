@@ -140,8 +140,9 @@ engine::Routine MusicStorageProxy::LoadNextRandomClip(engine::Ref<MusicStoragePr
       if (std::find(exclude.begin(), exclude.end(), entries[i].GetClipName()) == exclude.end()) candidates.push_back(i);
   if (candidates.empty())
     for (std::size_t i = 0; i < entries.size(); ++i) candidates.push_back(i);
-  const MusicStorageEntity chosen =
-      entries[candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]];
+  // The cosmetic stream: which song plays never shifts a roll of the traffic or the missions.
+  const int pick = engine::Random::Cosmetic().Range(0, static_cast<int>(candidates.size()));
+  const MusicStorageEntity chosen = entries[candidates[static_cast<std::size_t>(pick)]];
 
   if (chosen.cachedAudioClip) {
     co_await engine::Wait::NextFrame();

@@ -107,6 +107,18 @@ TEST_F(MusicStorageProxyTest, ExclusionsCountOnlyWhileSomeEntryEscapesThem) {
   }
 }
 
+// The song is presentation: choosing one leaves the gameplay stream (traffic, missions) where it was.
+TEST_F(MusicStorageProxyTest, ChoosingASongDrawsNothingFromTheGameplayStream) {
+  for (auto* f : {"a.wav", "b.wav", "c.wav"}) Tone(f);
+  std::set<std::string> heard;
+  for (int i = 0; i < 12; ++i) {
+    const engine::Random::State before = engine::Random::state();
+    heard.insert(NameOf(Ask()));
+    EXPECT_EQ(engine::Random::state(), before);
+  }
+  EXPECT_GT(heard.size(), 1u);
+}
+
 TEST_F(MusicStorageProxyTest, ATrackLoadsOnceAndFilesThatGiveNoSoundAreDropped) {
   Tone("song.wav");
   Tone("silent.wav", 0);

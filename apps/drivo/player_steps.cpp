@@ -8,6 +8,8 @@
 #include "driving/fps_controller.h"
 #include "driving/fps_input_controller.h"
 #include "driving/interactive_thumb_button.h"
+#include "driving/interactive_thumb_toggle.h"
+#include "driving/interactive_toggle_thumb.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "driving/vexa_enter_exit_car.h"
 #include "engine/log/format.h"
@@ -236,11 +238,19 @@ Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {
   }
   // A path names one thumb: under the car first ("Chassis/Separated/DoorFL/Thumb"), else in the
   // scene (a pump's pistol); a plain name is the first shown thumb of that name on the car.
-  auto tap = [&](ButtonThumb* thumb) -> std::optional<Result> {
-    if (!thumb || !thumb->button) return std::nullopt;
-    engine::GameObject& element = thumb->button->gameObject();
-    const std::string path = PathOf(element);
-    if (engine::Widgets::Find(path) == &element) return Act(WidgetAction::Kind::Click, path);
+  // A button thumb's button, or an on/off thumb's toggle (the radio), while it is shown.
+  auto tap = [&](InteractiveThumb* thumb) -> std::optional<Result> {
+    engine::GameObject* element = nullptr;
+    WidgetAction::Kind how = WidgetAction::Kind::Click;
+    if (auto* button = dynamic_cast<ButtonThumb*>(thumb); button && button->button) {
+      element = &button->button->gameObject();
+    } else if (auto* toggle = dynamic_cast<InteractiveToggleThumb*>(thumb); toggle && toggle->toggle && toggle->toggle->toggle) {
+      element = &toggle->toggle->toggle->gameObject();
+      how = WidgetAction::Kind::Tap;
+    }
+    if (!element) return std::nullopt;
+    const std::string path = PathOf(*element);
+    if (engine::Widgets::Find(path) == element) return Act(how, path);
     return std::nullopt;
   };
   if (step.target.find('/') != std::string::npos) {
@@ -248,9 +258,9 @@ Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {
     if (!at)
       if (engine::GameObject* found = engine::GameObject::Find(step.target)) at = &found->transform();
     if (at)
-      if (auto done = tap(at->GetComponent<ButtonThumb>())) return *done;
+      if (auto done = tap(at->GetComponent<InteractiveThumb>())) return *done;
   } else if (car) {
-    for (auto* thumb : car->gameObject().GetComponentsInChildren<ButtonThumb>()) {
+    for (auto* thumb : car->gameObject().GetComponentsInChildren<InteractiveThumb>()) {
       if (thumb->gameObject().Name() != step.target) continue;
       if (auto done = tap(thumb)) return *done;
     }

@@ -4,6 +4,8 @@
 #include "apps/drivo/radio_report.h"
 #include "apps/drivo/scenery_report.h"
 #include "apps/drivo/street_lights_report.h"
+#include "apps/drivo/timeline.h"
+#include "ui/environment_controller.h"
 
 namespace drivo {
 
@@ -38,10 +40,16 @@ void SessionLog::Update() {
     reportLights = true;
   }
   if (reportLights && lights.lamps > 0) engine::Debug::Log("{0}", StreetLightsReport(lights));
-  // The radio whenever its track, playing or audio state changes.
+  // The radio whenever its track, playing or audio state changes, and the day's lights whenever
+  // they switch: timeline lines, so a script can wait for them.
   if (std::string radio = RadioReport(); radio != radio_) {
-    if (!radio.empty()) engine::Debug::Log("{0}", radio);
+    if (!radio.empty()) engine::Debug::Log("{0}", TimelineLine(now, radio));
     radio_ = std::move(radio);
+  }
+  if (const EnvironmentController* environment = EnvironmentController::Instance()) {
+    const int on = environment->IsLightsEnabled() ? 1 : 0;
+    if (dayLightsOn_ >= 0 && on != dayLightsOn_) engine::Debug::Log("{0}", TimelineLine(now, on ? "Lights on" : "Lights off"));
+    dayLightsOn_ = on;
   }
   showRoom_.Update();
   stations_.Update();

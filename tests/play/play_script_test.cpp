@@ -391,6 +391,44 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
   EXPECT_EQ(offered, "parking_2");
 }
 
+// In the city: the first start's walk into the car, then the on-screen marker's distance, the
+// radio switched on by its cabin thumb, and the day's lights switched on and off, each waited for
+// in the timeline.
+TEST(PlayScriptCityTest, AScriptReadsAMarkersDistanceTheRadioAndTheDaysLights) {
+  TempDir save;
+  const fs::path script = save.Path() / "city.json";
+  std::ofstream(script) << R"({"steps": [
+      {"waitWidget": "Canvas/PrivacyPolicy/Panel/Accept", "timeout": 5},
+      {"click": "Canvas/PrivacyPolicy/Panel/Accept"},
+      {"waitScene": "main_menu", "timeout": 15},
+      {"waitWidget": "Canvas/MenuUI/CarSelection/List/Content/car_priora", "timeout": 5},
+      {"tap": "Canvas/MenuUI/CarSelection/List/Content/car_priora"},
+      {"click": "Canvas/MenuUI/CarSelection/Apply"},
+      {"waitWidget": "Canvas/Main/Play", "timeout": 5},
+      {"click": "Canvas/Main/Play"},
+      {"waitScene": "play", "timeout": 15},
+      {"waitWidget": "TutorialCanvas/FirstLaunch/Stage0/Dialog0/Next", "timeout": 5},
+      {"click": "TutorialCanvas/FirstLaunch/Stage0/Dialog0/Next"},
+      {"walkTo": "GarageFree/Place1/DriverSide", "within": 0.3, "timeout": 10},
+      {"tapThumb": "Chassis/Separated/DoorFL/Thumb", "timeout": 5},
+      {"wait": 1.5},
+      {"tapThumb": "EnterThumb", "timeout": 5},
+      {"waitWidget": "TargetsCanvas/ObjectiveMarker(Clone)/Distance", "text": "4m", "timeout": 1},
+      {"tapThumb": "RadioThumb", "timeout": 3},
+      {"waitLine": "playing, audio state", "timeout": 3},
+      {"sunAngle": 5},
+      {"waitLine": "Lights on", "timeout": 1},
+      {"sunAngle": 90},
+      {"waitLine": "Lights off", "timeout": 1},
+      {"quit": true}]})";
+  const std::string data = engine::testing::DataPath().string(), folder = save.Path().string(), path = script.string();
+  std::vector<const char*> args = {"drivo", "--data", data.c_str(), "--save", folder.c_str(), "--seconds", "120", "--script", path.c_str()};
+  engine::LogCapture log;
+  EXPECT_EQ(drivo::RunFromCommandLine(static_cast<int>(args.size()), const_cast<char**>(args.data())), 0);
+  EXPECT_TRUE(log.Contains("Script city.json done"));
+  EXPECT_EQ(log.Count(" skipped"), 0);
+}
+
 TEST(PlayScriptOptionsTest, ScriptIsAnOptionThatAReplayRefuses) {
   std::vector<const char*> ok = {"drivo", "--script", "s.json"};
   std::vector<const char*> bad = {"drivo", "--script", "s.json", "--replay", "r.jsonl"};
