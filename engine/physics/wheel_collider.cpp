@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 // Below this speed slips are measured against it, so that a car at rest has finite slips.
 constexpr float kSlipSpeedFloor = 0.1f;
+// The most a bottomed-out wheel pushes, in multiples of its share of the car's weight.
+constexpr float kMostStopWeights = 8.0f;
 
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
@@ -126,11 +128,25 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   Rigidbody* groundBody = hit_.collider ? hit_.collider->attachedRigidbody() : nullptr;
   auto groundVelocity = [&](const Vector3& p) { return groundBody ? groundBody->GetPointVelocity(p) : Vector3::zero; };
 
+  float share = static_cast<float>(std::max(1, sharing));
   // Suspension: the spring pulls the wheel to its rest point; the damper resists compression speed.
   float restExtension = suspensionSpring.targetPosition * suspensionDistance;
   float compressionSpeed = -Vector3::Dot(rb->GetPointVelocity(mount) - groundVelocity(mount), up);
   float load = suspensionSpring.spring * (restExtension - extension_) + suspensionSpring.damper * compressionSpeed;
   load = std::max(0.0f, load);
+  // Fully compressed, the suspension is solid: the tyre carries what the spring cannot, so a
+  // heavy car on short travel rests on its wheels instead of sinking onto its body. Like a body
+  // contact it only stops the fall (pushing the car back out makes it bounce and weave).
+  float stop = 0;
+  if (extension_ <= 0) {
+    // The grounded wheels lift the car together, each its share of the mass, but never more
+    // than the body can take at this point, or a tilted car would be flung.
+    float massUp = std::min(rb->mass / share, rb->EffectiveMass(mount, up));
+    float fall = compressionSpeed - Vector3::Dot(gravity_, up) * dt;
+    // A hard landing is caught over a few steps rather than by one kick.
+    float most = kMostStopWeights * rb->mass * std::max(1.0f, gravity_.magnitude()) / share;
+    stop = std::clamp(massUp * fall / dt - load, 0.0f, most);
+  }
 
   Quaternion steer = Quaternion::AngleAxis(steerAngle, up);
   Vector3 n = hit_.normal;
@@ -142,7 +158,6 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   Vector3 v = rb->GetPointVelocity(hit_.point) - groundVelocity(hit_.point);
   float vf = Vector3::Dot(v, forward);
   float vs = Vector3::Dot(v, side);
-  float share = static_cast<float>(std::max(1, sharing));
   float inertia = 0.5f * mass * radius * radius;
 
   // Spin from the motor and the bearing losses, then the brake; a brake that stops the wheel
@@ -173,9 +188,10 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   float sy = sidewaysSlip / std::max(sidewaysFriction.extremumSlip, 1e-3f);
   float combined = std::sqrt(sx * sx + sy * sy);
   float grip = 0, sideGrip = 0;
+  const float normal = load + stop;  // what the tyre carries, spring and stop together
   if (combined > 0) {
-    grip = load * forwardFriction.Evaluate(combined * forwardFriction.extremumSlip) * std::fabs(sx) / combined;
-    sideGrip = load * sidewaysFriction.Evaluate(combined * sidewaysFriction.extremumSlip) * std::fabs(sy) / combined;
+    grip = normal * forwardFriction.Evaluate(combined * forwardFriction.extremumSlip) * std::fabs(sx) / combined;
+    sideGrip = normal * sidewaysFriction.Evaluate(combined * sidewaysFriction.extremumSlip) * std::fabs(sy) / combined;
   }
   bool held = angularVelocity_ == 0 && holding > 0;
   float wheelTerm = held ? 0.0f : radius * radius / inertia;
@@ -195,13 +211,13 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   }
   spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
 
-  Vector3 force = up * load + forward * fForward + side * fSide;
+  Vector3 force = up * normal + forward * fForward + side * fSide;
   rb->ApplyQuietForce(force, point);
   if (groundBody && !groundBody->isKinematic) groundBody->ApplyQuietForce(-force, hit_.point);
 
   hit_.forwardDir = forward;
   hit_.sidewaysDir = side;
-  hit_.force = load;
+  hit_.force = normal;
   hit_.forwardSlip = forwardSlip;
   hit_.sidewaysSlip = sidewaysSlip;
 }

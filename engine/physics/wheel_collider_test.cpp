@@ -44,6 +44,24 @@ TEST_F(WheelColliderTest, CarRestsAtTheSagItsSpringsPredict) {
   EXPECT_LT(Speed(car), 0.01f);
 }
 
+TEST_F(WheelColliderTest, SpringsTooSoftForTheCarBottomOutOnTheTyresNotTheBody) {
+  World world;
+  GroundMesh();
+  // 1400 kg on 0.18 m of travel: the springs give at most 4 x 35000 x 0.09 N, less than its weight.
+  Car car = MakeCar({0, 0.6f, 0});
+  car.body->mass = 1400;
+  for (WheelCollider* w : car.wheels) w->suspensionDistance = 0.18f;
+  world.StepSeconds(8);
+  for (WheelCollider* w : car.wheels) {
+    ASSERT_TRUE(w->isGrounded());
+    // Fully compressed, the wheel centre stays a radius above the road (mounts at y 0.3).
+    EXPECT_GT(w->transform().Position().y, 0.35f - 0.02f);
+  }
+  // So the body (its box from y 0.25 up) stays clear of the road.
+  EXPECT_GT(car.body->transform().Position().y, 0.03f);
+  EXPECT_LT(Speed(car), 0.01f);
+}
+
 TEST_F(WheelColliderTest, ParkedCarSleepsAndWakesToTheMotor) {
   World world;
   GroundMesh();

@@ -1,6 +1,7 @@
 // The shipped default script on the city, as scripts/run plays it: two fresh runs with one seed
-// give the same timeline and stored game, and a second run on a save starts where the first left
-// the player: in the car at its place, with its distance and the top speed kept, undamaged.
+// give the same timeline and stored game, a second run on a save starts where the first left
+// the player (in the car at its place, with its distance and the top speed kept, undamaged) and
+// races the circuit against the stored best lap, and another seed plays through too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,8 +171,7 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
     return -1.0f;
   };
   // The next run drives the car bought in the first from its own place (its card reading owned
-  // is the show-room test's). The coins it had are kept; how far its drive gets is not pinned
-  // here while the reloaded bought car still sits low on its wheels.
+  // is the show-room test's). The coins it had are kept.
   EXPECT_GE(number(c, "Stored coins: "), number(a, "Stored coins: "));
   EXPECT_GE(number(c, "Stored speed cameras: speed_camera_rim "), number(a, "Stored speed cameras: speed_camera_rim "));
   EXPECT_GE(number(a, "Stored speed cameras: speed_camera_rim "), 100.0f);
@@ -189,14 +189,29 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   const std::regex lap(R"re(Lap time (\d+\.\d+) s, best (\d+\.\d+) s, place (\d))re");
   const std::regex result(R"re(Result (SUCCESS|FAILURE): place (\d) of 4, coins (\d+))re");
   float best = 0;
+  std::string bestText;
   int results = 0;
   for (const auto& line : a.race) {
     std::smatch m;
-    if (std::regex_search(line, m, lap)) best = std::stof(m[2]);
+    if (std::regex_search(line, m, lap)) best = std::stof(m[2]), bestText = m[2];
     results += std::regex_search(line, m, result);
   }
   EXPECT_GT(best, 0.0f);
   EXPECT_EQ(results, 1);
+  // The next run drives its car from the garage to the circuit, whose panel starts from the best
+  // lap the first run stored, and races it to a result.
+  EXPECT_TRUE(raceHas(c, "Best lap " + bestText + " s")) << bestText;
+  EXPECT_TRUE(raceHas(c, "Own car back"));
+  EXPECT_TRUE(std::any_of(c.race.begin(), c.race.end(),
+                          [&](const std::string& line) { return std::regex_search(line, result); }));
+
+  // Another seed's traffic: the script still plays through to its end, the race included.
+  TempDir other;
+  const Played d = Play(other.Path(), 1);
+  ASSERT_EQ(d.code, 0);
+  EXPECT_TRUE(Has(d, "Script default.json done"));
+  EXPECT_TRUE(raceHas(d, "Lap changed 2"));
+  EXPECT_TRUE(raceHas(d, "Own car back"));
 }
 
 }  // namespace
