@@ -26,6 +26,8 @@ class InputSystem final : public WorldSystem {
   bool AnyKey() const { return !held_.empty() || !down_.empty(); }
 
   const std::vector<Touch>& Touches() const { return touches_; }
+  bool MultiTouch() const { return multiTouch_; }
+  void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
 
   Vector2 MousePosition() const { return mousePosition_; }
   bool MouseButton(int b) const { return mouseHeld_.count(b) > 0; }
@@ -45,6 +47,7 @@ class InputSystem final : public WorldSystem {
   // Fingers still on the screen (their last position), and this frame's view of them.
   std::map<int, Vector2> fingers_;
   std::vector<Touch> touches_;
+  bool multiTouch_ = true;
   Vector3 acceleration_{0, 0, -1};
   std::map<std::string, float> axes_;
 };

@@ -22,4 +22,6 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   SetNormalizedPosition(p);
 }
 
+void ScrollRect::Update() {}
+
 }  // namespace engine
