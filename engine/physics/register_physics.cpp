@@ -34,7 +34,8 @@ void RegisterPhysicsTypes(TypeRegistry& r) {
   // The painting package's fingers land on colliders, which only this module sees.
   PaintScreenHit::SetRaycaster([](const Ray& ray, float maxDistance, int layerMask, PaintScreenHit::SurfaceHit& hit) {
     RaycastHit h;
-    if (!Physics::Raycast(ray, h, maxDistance, layerMask)) return false;
+    // Paintable bodies are triggers: they take touches, not contacts.
+    if (!Physics::Raycast(ray, h, maxDistance, layerMask, QueryTriggerInteraction::Collide)) return false;
     hit.point = h.point;
     hit.normal = h.normal;
     return true;
