@@ -103,6 +103,14 @@ TEST_F(PaintAdapterTest, TheFingerPreviewsFacingTheBodyAndAnApplyMarksItForGoodA
   adapter_->PositionChange(DragManager::TOUCH_ID, OnFlank(0, 0.1f), true);
   world_.Step();
   EXPECT_EQ(hits, 1);
+  // Off the target layers, or off the body, a finger hits nothing.
+  hit_->layers = 1 << (PAINT_LAYER + 1);
+  adapter_->PositionChange(DragManager::TOUCH_ID, OnFlank(0, 0.3f), true);
+  world_.Step();
+  hit_->layers = 1 << PAINT_LAYER;
+  adapter_->PositionChange(DragManager::TOUCH_ID, {1, 1}, true);
+  world_.Step();
+  EXPECT_EQ(hits, 1);
   // A real finger on the screen never paints.
   engine::Input::Feed().TouchBegin(0, OnFlank(0, 1));
   world_.Step();

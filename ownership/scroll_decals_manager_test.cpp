@@ -4,6 +4,7 @@
 
 #include "car_model/image_decal_data.h"
 #include "car_model/tuning_config.h"
+#include "engine/log/debug.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
@@ -122,6 +123,18 @@ TEST_F(ScrollDecalsManagerTest, ItemsShowTheDecalsByPriorityAndEmptyOnesStayEmpt
   }
   EXPECT_FALSE(DeleteShown());
   EXPECT_FALSE(frame_->ActiveSelf());
+
+  // A saved picture the catalogue no longer has shows the empty picture, with one line, and
+  // stays in the list.
+  engine::Sprite empty;
+  Item(0).defaultSprite = &empty;
+  ImageDecalData lost = *dynamic_cast<const ImageDecalData*>(save_->GetDecal(0));
+  lost.decalID = 99;
+  engine::LogCapture log;
+  Item(0).SetDecal(lost, tuning_->config->paintConfig.paint);
+  EXPECT_EQ(Item(0).Picture()->sprite, &empty);
+  EXPECT_TRUE(Item(0).CanDrag());
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }
 
 TEST_F(ScrollDecalsManagerTest, AHoldBelowTheLiftTimeScrollsAndOneAtItReorders) {
