@@ -179,7 +179,8 @@ void PaintableTexture::ExecuteCommands() {
       previewStale_ = true;
     }
     std::vector<Color>& out = preview_->EditPixels();
-    const std::vector<Color>& in = canvas_->GetPixels();
+    // By reference: a copy of the float canvas is what this step avoids.
+    const std::vector<Color>& in = canvas_->EditPixels();
     if (previewStale_) {
       out = in;
     } else if (!previewDirty_.Empty()) {
