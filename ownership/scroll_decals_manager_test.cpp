@@ -218,6 +218,33 @@ TEST_F(ScrollDecalsManagerTest, TappingAnotherAfterAReorderRestoresTheAppliedOrd
   EXPECT_EQ(editor_->opened.back(), 1);
 }
 
+// A lifted item held beyond 90 units above or below the view scrolls it that way, until its end.
+TEST_F(ScrollDecalsManagerTest, ALiftedItemNearAnEdgeScrollsTheView) {
+  const float viewY = manager_->GetComponent<engine::RectTransform>()->position().y;
+  struct Case {
+    const char* name;
+    float at;        // from the view's middle
+    float position;  // the view's normalized position before
+    float velocity;
+  };
+  const Case cases[] = {
+      {"above", 120, 0.5f, -110}, {"below", -120, 0.5f, 110}, {"above at the top", 120, 1, 0}, {"inside", 50, 0.5f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scroll_->SetVerticalNormalizedPosition(c.position);
+    scroll_->SetVelocity({});
+    ASSERT_TRUE(engine::Widgets::Press(Path(1), At(1)));
+    Hold(0.2f);
+    ASSERT_TRUE(engine::Widgets::Move(Path(1), {At(1).x, viewY + c.at}));
+    scroll_->SetVelocity({});
+    world_.Step();
+    EXPECT_NEAR(scroll_->velocity().y, c.velocity, 20);  // set this frame, slowed a little since
+    EXPECT_EQ(scroll_->velocity().y == 0, c.velocity == 0);
+    ASSERT_TRUE(engine::Widgets::Release(Path(1)));
+    world_.Step();
+  }
+}
+
 TEST_F(ScrollDecalsManagerTest, ClosingTheEditorDuringAReorderPutsTheItemBack) {
   DraggableDecal& item = Item(1);
   ASSERT_TRUE(engine::Widgets::Press(Path(1), At(1)));
