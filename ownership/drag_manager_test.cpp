@@ -93,13 +93,20 @@ class DragManagerTest : public PaintEditorTest {
 
 TEST_F(DragManagerTest, TheSizeLineFollowsTheHandleWithinHalfToFiveHandleWidths) {
   Place(0, 0);
+  // The handle rests at (60, 60) from the centre: a move to v is a pointer step of v - (60, 60),
+  // which scales the decal by (-dx, dy) hundredths from (1, 1).
   struct Case {
     Vector2 v;
     float width;
+    float sx, sy;
   };
-  const Case cases[] = {{{5, 0}, 10}, {{0, 50}, 50}, {{-200, 0}, 100}, {{30, -40}, 50}};
+  const Case cases[] = {{{5, 0}, 10, 1.55f, 0.4f},
+                        {{0, 50}, 50, 1.6f, 0.9f},
+                        {{-200, 0}, 100, 3.6f, 0.4f},
+                        {{30, -40}, 50, 1.3f, 0.002f}};  // a height of 0 becomes the smallest
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
+    adapter_->SetScale({1, 1, 1});
     const Vector2 from = At(*size_);
     ASSERT_TRUE(engine::Widgets::Press("Canvas/Gizmo/Size", from));
     ASSERT_TRUE(engine::Widgets::Move("Canvas/Gizmo/Size", At(*center_) + c.v));
@@ -108,6 +115,8 @@ TEST_F(DragManagerTest, TheSizeLineFollowsTheHandleWithinHalfToFiveHandleWidths)
     const Vector3 back = lineSize_->transform().Rotation() * -Vector3::right;
     EXPECT_NEAR(Vector3::Dot(back, Vector3(c.v.x, c.v.y, 0).normalized()), 1, 1e-3f);
     EXPECT_EQ(lineSize_->sizeDelta.y, 4);
+    EXPECT_NEAR(adapter_->Brush()->Scale.x, c.sx, 1e-3f);
+    EXPECT_NEAR(adapter_->Brush()->Scale.y, c.sy, 1e-3f);
     ASSERT_TRUE(engine::Widgets::Release("Canvas/Gizmo/Size"));
     world_.StepFrames(2);
     EXPECT_EQ(touch_->drags, Drags::Free);
