@@ -39,6 +39,12 @@
 #include "ownership/show_room_place.h"
 #include "car_model/car_settings.h"
 #include "engine/runtime/world.h"
+#include "ownership/drag_manager.h"
+#include "ownership/drag_obj.h"
+#include "ownership/draggable_decal.h"
+#include "ownership/paint_adapter.h"
+#include "ownership/paint_touch_screen.h"
+#include "ownership/scroll_decals_manager.h"
 #include "ui/hide_manager.h"
 #include "ui/info_button_ui.h"
 
@@ -118,4 +124,10 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<ButtonEvent>("ButtonEvent");
   registry.Register<CarStatsUI>("CarStatsUI");
   registry.Register<CarServiceCamera>("CarServiceCamera");
+  registry.Register<PaintAdapter>("PaintAdapter");
+  registry.Register<PaintTouchScreen>("PaintTouchScreen");
+  registry.Register<DragObj>("DragObj");
+  registry.Register<DragManager>("DragManager");
+  registry.Register<ScrollDecalsManager>("ScrollDecalsManager");
+  registry.Register<DraggableDecal>("DraggableDecal");
 }

@@ -37,6 +37,7 @@ const Action kActions[] = {
     {Kind::SunAngle, "sunAngle", {}},
     {Kind::Quit, "quit", {}},
     {Kind::Type, "type", {"text"}},
+    {Kind::Touch, "touch", {"at"}},
 };
 constexpr float kDefaultTimeout = 10;
 constexpr float kDefaultWalkWithin = 1;
@@ -108,6 +109,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::WalkTo:
     case Kind::TapThumb:
     case Kind::Type:
+    case Kind::Touch:
     case Kind::AimAt:
       if (!arg.is_string() || arg.get_ref<const std::string&>().empty()) return bad("not a name");
       step.target = arg.get<std::string>();
@@ -162,6 +164,9 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
       break;
     case Kind::Axis:
       if (!json.contains("value") || !ReadFloat(json["value"], step.value)) return bad("no value");
+      break;
+    case Kind::Touch:
+      if (!json.contains("at") || !ReadVector2(json["at"], step.from)) return bad("no screen point \"at\"");
       break;
     case Kind::Key: {
       auto key = engine::ParseKeyCode(step.target);
@@ -228,6 +233,7 @@ std::string PlayScript::Step::Describe() const {
     case Kind::SunAngle: return engine::Format("set the sun's angle to {0}", value);
     case Kind::Quit: return "quit";
     case Kind::Type: return "type \"" + text + "\" into " + target;
+    case Kind::Touch: return engine::Format("touch {0} at ({1}, {2})", target, from.x, from.y);
     default: return name + " " + target;
   }
 }
@@ -298,6 +304,7 @@ engine::Json PlayScript::ToJson() const {
         out["steps"] = s.steps;
         break;
       case Kind::Axis: out["value"] = engine::JsonFloat(s.value); break;
+      case Kind::Touch: out["at"] = vec2(s.from); break;
       case Kind::DriveTo: out["speed"] = engine::JsonFloat(s.value); [[fallthrough]];
       case Kind::WalkTo:
       case Kind::AimAt: out["within"] = engine::JsonFloat(s.within); [[fallthrough]];

@@ -49,7 +49,7 @@ namespace drivo {
 class PlayScript {
  public:
   struct Step {
-    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WaitLine, WalkTo, TapThumb, DriveTo, AimAt, SunAngle, Quit, Type };
+    enum class Kind { Click, Tap, Hold, Drag, Axis, Tilt, Key, Wait, WaitScene, WaitWidget, WaitLine, WalkTo, TapThumb, DriveTo, AimAt, SunAngle, Quit, Type, Touch };
     Kind kind = Kind::Wait;
     /// The widget path, axis, key or scene name, the text of a timeline line waited for; the
     /// object a drive goes to (empty: to `to`).
@@ -61,7 +61,7 @@ class PlayScript {
     /// How near a walk or a drive must come, in metres; how far off an aim may stay, in degrees.
     float within = 0;
     engine::Vector3 tilt;
-    /// A drag's ends; a drive's ground point (x, z) in `to`.
+    /// A drag's ends, a touch's screen point in `from`; a drive's ground point (x, z) in `to`.
     engine::Vector2 from, to;
     int steps = 4;
     engine::KeyCode key = engine::KeyCode::None;

@@ -15,6 +15,11 @@ namespace drivo {
 
 using Kind = PlayScript::Step::Kind;
 
+namespace {
+// The finger a touch step puts on the screen (the first one, as a single tap's).
+constexpr int kTouchFinger = 0;
+}  // namespace
+
 PlayScriptRunner::PlayScriptRunner(PlayScript script, std::string name)
     : script_(std::move(script)), name_(std::move(name)) {
   lines_.emplace_back(engine::LogType::Log,
@@ -100,6 +105,21 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
             : s.kind == Kind::Tap  ? WidgetAction::Kind::Tap
             : s.kind == Kind::Type ? WidgetAction::Kind::Type
                                    : WidgetAction::Kind::Drag);
+        break;
+      case Kind::Touch:
+        // A finger goes down on the screen point a frame before the widget there takes the tap,
+        // so whoever reads the device's touches in the tap sees it; it lifts in the tap's frame.
+        if (phase_ == 0) {
+          if (!Reachable(s.target)) {
+            Fail("no reachable object at " + s.target, input);
+            break;
+          }
+          feed.TouchBegin(kTouchFinger, s.from);
+          phase_ = 1;
+          return;
+        }
+        feed.TouchEnd(kTouchFinger);
+        act(WidgetAction::Kind::Tap);
         break;
       case Kind::Hold:
         if (phase_ == 0) {

@@ -37,6 +37,14 @@ bool Input::anyKey() {
   return s && s->AnyKey();
 }
 
+bool Input::multiTouchEnabled() {
+  auto* s = System();
+  return s ? s->MultiTouch() : true;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+  if (auto* s = System()) s->SetMultiTouch(enabled);
+}
+
 int Input::touchCount() {
   auto* s = System();
   return s ? static_cast<int>(s->Touches().size()) : 0;

@@ -20,6 +20,10 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   static bool anyKey();
 
+  /// Off: only the first finger down is seen (touchCount at most 1) until it lifts. On at start.
+  static bool multiTouchEnabled();
+  static void SetMultiTouchEnabled(bool enabled);
+
   static int touchCount();
   /// The finger at an index of this frame's touches; an out-of-range index logs and gives a
   /// default touch.

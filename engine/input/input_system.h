@@ -2,6 +2,7 @@
 // The device state of one world, latched once per frame from the feed at BeginFrame: what is
 // held, what went down or up this frame, the fingers with their phases, the tilt and the axes.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class InputSystem final : public WorldSystem {
   bool AnyKey() const { return !held_.empty() || !down_.empty(); }
 
   const std::vector<Touch>& Touches() const { return touches_; }
+  bool MultiTouch() const { return multiTouch_; }
+  void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
 
   Vector2 MousePosition() const { return mousePosition_; }
   bool MouseButton(int b) const { return mouseHeld_.count(b) > 0; }
@@ -45,6 +48,8 @@ class InputSystem final : public WorldSystem {
   // Fingers still on the screen (their last position), and this frame's view of them.
   std::map<int, Vector2> fingers_;
   std::vector<Touch> touches_;
+  bool multiTouch_ = true;
+  std::optional<int> primary_;
   Vector3 acceleration_{0, 0, -1};
   std::map<std::string, float> axes_;
 };

@@ -58,6 +58,39 @@ TEST(InputTest, TouchesGoThroughTheirPhases) {
   EXPECT_EQ(Input::GetTouch(0).fingerId, 4);
 }
 
+// With multi-touch off only the first finger down is seen, until it lifts; a finger that came
+// down beside it is never promoted while it stays.
+TEST(InputTest, MultiTouchOffShowsOnlyTheFirstFingerDown) {
+  World world;
+  EXPECT_TRUE(Input::multiTouchEnabled());
+  Input::SetMultiTouchEnabled(false);
+  InputFeed& feed = Input::Feed();
+  struct Frame {
+    const char* name;
+    void (*feed)(InputFeed& f);
+    int count, first;  // touches seen, the id of the first (-1: none)
+  };
+  const Frame frames[] = {
+      {"first down", [](InputFeed& f) { f.TouchBegin(3, {10, 10}); }, 1, 3},
+      {"second down", [](InputFeed& f) { f.TouchBegin(1, {20, 20}); }, 1, 3},
+      {"first lifts", [](InputFeed& f) { f.TouchEnd(3); }, 1, 3},
+      {"the second stays unseen", [](InputFeed&) {}, 0, -1},
+      {"a new one", [](InputFeed& f) { f.TouchBegin(5, {30, 30}); }, 1, 5},
+  };
+  for (const Frame& fr : frames) {
+    SCOPED_TRACE(fr.name);
+    fr.feed(feed);
+    world.Step();
+    ASSERT_EQ(Input::touchCount(), fr.count);
+    if (fr.first >= 0) {
+      EXPECT_EQ(Input::GetTouch(0).fingerId, fr.first);
+    }
+  }
+  Input::SetMultiTouchEnabled(true);
+  world.Step();
+  EXPECT_EQ(Input::touchCount(), 2);  // on again: every finger down
+}
+
 TEST(InputTest, MouseTiltAndAxesHoldUntilChanged) {
   World world;
   Input::Feed().MoveMouse({20, 30});

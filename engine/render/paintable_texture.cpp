@@ -114,12 +114,23 @@ void PaintableTexture::Deactivate() {
   queue_.clear();
   preview_.reset();
   previewShown_ = false;
+  previewStale_ = true;
+  previewDirty_ = {};
   canvas_.reset();
+}
+
+void PaintableTexture::Box::Add(const Box& b) {
+  if (b.Empty()) return;
+  x0 = std::min(x0, b.x0);
+  y0 = std::min(y0, b.y0);
+  x1 = std::max(x1, b.x1);
+  y1 = std::max(y1, b.y1);
 }
 
 void PaintableTexture::Clear(const Texture* image, const Color& tint) {
   if (!canvas_) return;
   HidePreview();
+  previewStale_ = true;
   std::vector<Color>& px = canvas_->EditPixels();
   const int w = canvas_->width(), h = canvas_->height();
   const Image src = Readable(image);
@@ -137,6 +148,10 @@ void PaintableTexture::Clear(const Texture* image, const Color& tint) {
           Sample(src, (x + 0.5f) / w, (y + 0.5f) / h, false) * tint;
 }
 
+void PaintableTexture::LateUpdate() {
+  if (!queue_.empty()) ExecuteCommands();
+}
+
 void PaintableTexture::AddCommand(const DecalCommand& command) { queue_.push_back(command); }
 
 void PaintableTexture::ExecuteCommands() {
@@ -147,20 +162,39 @@ void PaintableTexture::ExecuteCommands() {
   std::vector<DecalCommand> batch;
   batch.swap(queue_);
   bool anyPreview = false;
+  Box changed;
   for (const DecalCommand& c : batch) {
     if (c.preview) {
       anyPreview = true;
       continue;
     }
-    Paint(canvas_->EditPixels(), c);
+    changed.Add(Paint(canvas_->EditPixels(), c));
   }
   previewShown_ = anyPreview;
+  previewDirty_.Add(changed);
   if (anyPreview) {
-    if (!preview_ || preview_->width() != canvas_->width() || preview_->height() != canvas_->height())
-      preview_ = std::make_unique<Texture2D>(canvas_->width(), canvas_->height(), TextureFormat::RGBAFloat);
-    preview_->EditPixels() = canvas_->GetPixels();
+    const int w = canvas_->width(), h = canvas_->height();
+    if (!preview_ || preview_->width() != w || preview_->height() != h) {
+      preview_ = std::make_unique<Texture2D>(w, h, TextureFormat::RGBAFloat);
+      previewStale_ = true;
+    }
+    std::vector<Color>& out = preview_->EditPixels();
+    // By reference: a copy of the float canvas is what this step avoids.
+    const std::vector<Color>& in = canvas_->EditPixels();
+    if (previewStale_) {
+      out = in;
+    } else if (!previewDirty_.Empty()) {
+      for (int y = std::max(0, previewDirty_.y0); y <= std::min(h - 1, previewDirty_.y1); ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * w;
+        std::copy(in.begin() + static_cast<std::ptrdiff_t>(row + std::max(0, previewDirty_.x0)),
+                  in.begin() + static_cast<std::ptrdiff_t>(row + std::min(w - 1, previewDirty_.x1) + 1),
+                  out.begin() + static_cast<std::ptrdiff_t>(row + std::max(0, previewDirty_.x0)));
+      }
+    }
+    previewStale_ = false;
+    previewDirty_ = {};
     for (const DecalCommand& c : batch)
-      if (c.preview) Paint(preview_->EditPixels(), c);
+      if (c.preview) previewDirty_.Add(Paint(out, c));
   }
   if (Material* m = material_.Get()) m->SetTexture(slotName, Shown());
 }
@@ -177,6 +211,7 @@ void PaintableTexture::TakeCurrentFromSlot() {
   if (!inSlot || inSlot == canvas_.get()) return;
   if (inSlot == preview_.get()) {
     canvas_->EditPixels() = preview_->GetPixels();
+    previewDirty_ = {};
   } else if (auto* image = dynamic_cast<Texture2D*>(inSlot)) {
     Clear(image, Color::white);
   }
@@ -184,14 +219,15 @@ void PaintableTexture::TakeCurrentFromSlot() {
   m->SetTexture(slotName, canvas_.get());
 }
 
-void PaintableTexture::Paint(std::vector<Color>& px, const DecalCommand& c) {
+PaintableTexture::Box PaintableTexture::Paint(std::vector<Color>& px, const DecalCommand& c) {
+  Box touched;
   PaintableModel* model = c.model;
   const Mesh* mesh = model ? model->PaintMesh() : nullptr;
-  if (!mesh || mesh->Uv().size() != mesh->Vertices().size()) return;
+  if (!mesh || mesh->Uv().size() != mesh->Vertices().size()) return touched;
   const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
   const PaintableModel::WorldGeometry world = model->ToWorld();
   const Matrix4x4 toBox = c.Matrix().inverse();
-  if (toBox == Matrix4x4::zero) return;  // a flat box paints nothing
+  if (toBox == Matrix4x4::zero) return touched;  // a flat box paints nothing
   // The box's world bounds, to skip triangles far from it.
   Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
   for (int i = 0; i < 8; ++i) {
@@ -234,6 +270,8 @@ void PaintableTexture::Paint(std::vector<Color>& px, const DecalCommand& c) {
         (b0.z > 1 && b1.z > 1 && b2.z > 1) || (b0.z < -1 && b1.z < -1 && b2.z < -1))
       continue;
     const float inv = 1 / area;
+    // The triangle's texels may all be painted (a conservative box).
+    touched.Add({x0, y0, x1, y1});
     // w1 and w2 step linearly along a row.
     const float w1dx = (cy - ay) * inv, w2dx = -(by - ay) * inv;
     for (int y = y0; y <= y1; ++y) {
@@ -263,6 +301,7 @@ void PaintableTexture::Paint(std::vector<Color>& px, const DecalCommand& c) {
       }
     }
   }
+  return touched;
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class PaintableTexture final : public Behaviour {
 
   void Describe(Fields& f) override;
   void OnDestroy() override;
+  /// Commands queued during the frame (a finger's preview) are painted at its end.
+  void LateUpdate() override;
 
   /// Makes the canvas (clear) and puts it into the slot; nothing when already active.
   void Activate();
@@ -56,12 +58,22 @@ class PaintableTexture final : public Behaviour {
   Texture2D* Shown() const { return previewShown_ ? preview_.get() : canvas_.get(); }
 
  private:
+  /// Texels a stroke may have written: an inclusive box, empty when x1 < x0.
+  struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < x0 || y1 < y0; }
+    void Add(const Box& b);
+  };
   Material* SlotMaterial();
-  void Paint(std::vector<Color>& pixels, const DecalCommand& command);
+  Box Paint(std::vector<Color>& pixels, const DecalCommand& command);
 
   std::unique_ptr<Texture2D> canvas_;
   std::unique_ptr<Texture2D> preview_;
   bool previewShown_ = false;
+  // The preview copy equals the canvas outside previewDirty_, unless previewStale_: then it is
+  // copied whole before the next preview. A preview step so copies only what strokes touched.
+  Box previewDirty_;
+  bool previewStale_ = true;
   Ref<Texture> previous_;
   Ref<Material> material_;
   std::vector<DecalCommand> queue_;

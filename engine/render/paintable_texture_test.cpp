@@ -133,5 +133,41 @@ TEST_F(PaintableTextureTest, PreviewsShowWithoutBeingPainted) {
   EXPECT_EQ(DecalCommand::ScaleAspect(Vector3(1, 1, 1), &wide), Vector3(1, 0.25f, 1));
 }
 
+// The preview copy is refreshed only where strokes went: a moved preview leaves nothing behind,
+// and strokes painted for good or a clear in between show under the next preview.
+TEST_F(PaintableTextureTest, AMovedPreviewLeavesNothingBehindAndShowsWhatWasPaintedSince) {
+  texture_->Activate();
+  const Color blue(0, 0, 1, 1);
+  clean_.SetPixels(std::vector<Color>(16, blue));
+  texture_->Clear(&clean_, Color::white);
+  enum Between { Nothing, PaintGreen, ClearAll };
+  struct Case {
+    const char* name;
+    Between between;
+    float previewAt;
+    Color right, left;  // shown at x = 0.5 and x = -0.5
+  };
+  const Case cases[] = {
+      {"first preview", Nothing, 0.5f, Color::red, blue},
+      {"moved", Nothing, -0.5f, blue, Color::red},
+      {"painted for good in between", PaintGreen, -0.5f, Color::green, Color::red},
+      {"cleared in between", ClearAll, -0.5f, blue, Color::red},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.between == PaintGreen) {
+      texture_->AddCommand(Stroke(0.5f, Color::green));
+      texture_->ExecuteCommands();
+    }
+    if (c.between == ClearAll) texture_->Clear(&clean_, Color::white);
+    texture_->AddCommand(Stroke(c.previewAt, Color::red, true));
+    world_.Step();  // queued strokes are painted at the frame's end
+    ASSERT_TRUE(texture_->ShowsPreview());
+    EXPECT_EQ(texture_->Shown()->GetPixel(Front(0.5f), 32), c.right);
+    EXPECT_EQ(texture_->Shown()->GetPixel(Front(-0.5f), 32), c.left);
+    EXPECT_EQ(texture_->QueuedCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine

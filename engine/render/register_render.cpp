@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/paint_screen_hit.h"
 #include "engine/render/paintable_model.h"
 #include "engine/render/paintable_texture.h"
 #include "engine/render/particle_system.h"
@@ -49,6 +50,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
   r.Register<TextMesh>("TextMesh");
   r.Register<PaintableTexture>("PaintableTexture");
   r.Register<PaintableModel>("PaintableModel");
+  r.Register<PaintScreenHit>("PaintScreenHit");
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ class Canvas final : public Behaviour {
     f("worldCamera", worldCamera);
   }
 
+  /// Brings every canvas up to date now instead of at the end of the frame: the layout groups
+  /// under each enabled canvas of the current world are laid out. Returns how many groups were.
+  static int ForceUpdateCanvases();
+
   /// The camera pointer events on this canvas carry: null for an overlay canvas.
   Camera* EventCamera() const {
     if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;

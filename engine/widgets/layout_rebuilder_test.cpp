@@ -5,7 +5,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/world.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_group.h"
+#include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace engine {
@@ -58,6 +60,51 @@ TEST(LayoutRebuilderTest, LaysAHiddenPanelOutNowAndCountsEachGroup) {
   panel.gameObject().SetActive(true);
   world.Step();  // the frame's own layout passes are not immediate rebuilds
   EXPECT_EQ(column.ImmediateRebuildCount(), 1);
+}
+
+// Canvases brought up to date at once lay out each enabled root canvas's groups, nested
+// canvases through their root, and leave a disabled canvas alone.
+TEST(CanvasTest, UpdatingCanvasesAtOnceLaysOutEveryEnabledRoot) {
+  World world;
+  RectTransform& root = Element("Root", nullptr, {300, 300});
+  root.gameObject().AddComponent<Canvas>();
+  root.gameObject().AddComponent<LayoutGroup>();
+  RectTransform& inner = Element("Inner", &root.transform(), {200, 100});
+  inner.gameObject().AddComponent<Canvas>();
+  inner.gameObject().AddComponent<LayoutGroup>();
+  RectTransform& row = Element("Row", &inner.transform(), {200, 40});
+  RectTransform& off = Element("Off", nullptr, {300, 300});
+  off.gameObject().AddComponent<Canvas>().SetEnabled(false);
+  off.gameObject().AddComponent<LayoutGroup>();
+  EXPECT_EQ(Canvas::ForceUpdateCanvases(), 2);
+  EXPECT_EQ(row.anchoredPosition, Vector2(0, -20));
+}
+
+// A view given a velocity glides by it, slowing down, and stops at its end; a drag stops it.
+TEST(ScrollRectTest, AVelocityGlidesTheViewUntilItsEnd) {
+  World world;
+  RectTransform& view = Element("View", nullptr, {200, 100});
+  RectTransform& content = Element("Content", &view.transform(), {200, 1100});
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.content = &content;
+  scroll.viewport = &view;
+  scroll.horizontal = false;
+  scroll.SetVerticalNormalizedPosition(0.5f);
+  scroll.SetVelocity({0, 100});  // content moving up: towards the bottom of the list
+  world.Step();
+  const float step = 0.5f - scroll.VerticalNormalizedPosition();
+  EXPECT_NEAR(step, 100 * world.time().unscaledDeltaTime / 1000, 1e-5f);
+  EXPECT_LT(scroll.velocity().y, 100);
+  world.StepSeconds(1);
+  EXPECT_LT(scroll.VerticalNormalizedPosition(), 0.5f - step);
+  PointerEventData drag;
+  scroll.OnBeginDrag(drag);
+  EXPECT_EQ(scroll.velocity(), Vector2());
+  scroll.OnEndDrag(drag);
+  scroll.SetVelocity({0, 100000});
+  world.Step();
+  EXPECT_EQ(scroll.VerticalNormalizedPosition(), 0);
+  EXPECT_EQ(scroll.velocity(), Vector2());
 }
 
 }  // namespace

@@ -34,14 +34,25 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   float VerticalNormalizedPosition() const { return position_.y; }
   void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({position_.x, y}); }
 
+  /// Movement of the content in canvas units per second; the view glides by it each frame,
+  /// slowing by decelerationRate per second, and stops at its ends. A drag stops it.
+  Vector2 velocity() const { return velocity_; }
+  void SetVelocity(Vector2 v) { velocity_ = v; }
+  float decelerationRate = 0.135f;
+  void Update() override;
+
   bool IsDragging() const { return dragging_; }
-  void OnBeginDrag(PointerEventData&) override { dragging_ = true; }
+  void OnBeginDrag(PointerEventData&) override {
+    dragging_ = true;
+    velocity_ = {};
+  }
   /// Drags move the view by the drag over the content's size (against the drag, as a finger does).
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData&) override { dragging_ = false; }
 
  private:
   Vector2 position_{0, 1};
+  Vector2 velocity_;
   bool dragging_ = false;
 };
 

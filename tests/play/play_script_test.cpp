@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "apps/drivo/play_script_runner.h"
 #include "apps/drivo/play_session.h"
 #include "apps/drivo/session_record.h"
 #include "apps/drivo/widget_action.h"
@@ -19,7 +20,9 @@
 #include "missions/parking_missions_controller.h"
 #include "engine/log/debug.h"
 #include "engine/testing/test_support.h"
+#include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/event_trigger.h"
 #include "engine/widgets/input_field.h"
 #include "services/local_ad_network.h"
 #include "tests/play/play_test_support.h"
@@ -73,6 +76,9 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"type": "Dialog/Key"}]})", "type: no text of at most 1000 bytes"},
       {R"({"steps": [{"type": "Dialog/Key", "text": 7}]})", "type: no text of at most 1000 bytes"},
       {R"({"steps": [{"type": "", "text": "race"}]})", "type: not a name"},
+      {R"({"steps": [{"touch": "Paint/Touch", "at": [640, 360]}]})", ""},
+      {R"({"steps": [{"touch": "Paint/Touch"}]})", "touch: no screen point \"at\""},
+      {R"({"steps": [{"touch": "Paint/Touch", "at": [1, 2], "steps": 2}]})", "unknown member \"steps\" of touch"},
       {R"({"steps": [{"wait": 1, "elseSkip": -1}]})", "\"elseSkip\" is not a count of steps"},
       {R"({"steps": [{"driveTo": 3, "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
       {R"({"steps": [{"aimAt": "Range/Target1", "within": 0.5, "timeout": 3}, {"aimAt": "Range/Target2"}]})", ""},
@@ -176,6 +182,37 @@ TEST(WidgetActionTest, TypedTextIsRecordedAndEndsTheFieldsEdit) {
   EXPECT_EQ(drivo::WidgetAction::FromJson(enter->ToJson(), error), enter);
   EXPECT_FALSE(drivo::WidgetAction::FromJson(engine::ParseJson(R"({"widget": "Enter", "path": "Canvas/Fire"})"), error));
   EXPECT_EQ(error, "no widget crossed onto");
+}
+
+// A touch step's tap finds one finger down at its point, and the finger is gone after it.
+TEST(PlayScriptTest, ATouchTapsTheWidgetWithAFingerDownOnThePoint) {
+  engine::World world;
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* surface = engine::GameObject::Create("Touch");
+  surface->transform().SetParent(&canvas->transform());
+  std::vector<std::pair<int, engine::Vector2>> seen;
+  surface->AddComponent<engine::EventTrigger>().AddListener(engine::EventTrigger::Type::PointerClick, [&](engine::PointerEventData& d) {
+    seen.emplace_back(engine::Input::touchCount(), engine::Input::touchCount() ? engine::Input::GetTouch(0).position : d.position);
+  });
+  std::string error;
+  auto script = drivo::PlayScript::Parse(R"({"steps": [{"touch": "Canvas/Touch", "at": [300, 200]}, {"wait": 0.1},
+                                                       {"touch": "Canvas/Touch", "at": [310, 190]}]})", error);
+  ASSERT_TRUE(script) << error;
+  drivo::PlayScriptRunner runner(*script, "touch.json");
+  for (int frame = 0; frame < 30 && !runner.Done(); ++frame) {
+    drivo::FrameInput input;
+    runner.Prepare(world, engine::Input::Feed(), input);
+    runner.Applied(input.ApplyActions(), input);
+    world.Step();
+  }
+  EXPECT_TRUE(runner.Done());
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], std::make_pair(1, engine::Vector2(300, 200)));
+  EXPECT_EQ(seen[1], std::make_pair(1, engine::Vector2(310, 190)));
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);  // lifted in the tap's frame
+  world.Step();
+  EXPECT_EQ(engine::Input::touchCount(), 0);
 }
 
 TEST_F(ScriptSessionTest, AScriptClicksHoldsWaitsAndSkipsAFailingOptionalStep) {
