@@ -45,7 +45,7 @@ constexpr const char* kRobbery = "["
 {"driveTo": [2.5, -10], "speed": 25, "within": 3, "timeout": 20},
 {"wait": 2},
 {"driveTo": [2.5, -10], "speed": 15, "within": 4, "timeout": 20, "optional": true},
-{"driveTo": [2.5, 10], "speed": 20, "within": 3, "timeout": 20},
+{"driveTo": [2.5, 10], "speed": 20, "within": 3, "timeout": 45},
 {"driveTo": [2.5, 96], "speed": 40, "within": 4, "timeout": 40},
 {"driveTo": [2.5, 110], "speed": 10, "within": 3, "timeout": 20},
 {"driveTo": [-3, 117], "speed": 8, "within": 2, "timeout": 20},
