@@ -31,3 +31,7 @@ engine::Routine DragObj::EndDrag() {
   if (manager) manager->EndDoing();
   if (paintTouchScreen) paintTouchScreen->drags = Drags::Free;
 }
+
+void DragObj::OnDisable() {
+  if (paintTouchScreen && paintTouchScreen->drags == drags) paintTouchScreen->drags = Drags::Free;
+}

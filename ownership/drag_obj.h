@@ -25,6 +25,9 @@ class DragObj final : public engine::Behaviour,
   /// Finds the gizmo among the parents.
   void Awake() override;
 
+  /// Hidden mid-drag (the gizmo or the panel closed): the drag it held ends, so another can start.
+  void OnDisable() override;
+
   void OnBeginDrag(engine::PointerEventData& data) override;
   void OnDrag(engine::PointerEventData& data) override;
   void OnEndDrag(engine::PointerEventData& data) override;

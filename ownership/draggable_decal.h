@@ -1,6 +1,7 @@
 #pragma once
 // One item of the applied-decal list: a tap selects it, a press held 0.2 s lifts it to be dragged
 // to another place, and a quick drag scrolls the list. Empty items only scroll.
+#include <memory>
 #include <vector>
 
 #include "car_model/paint_settings.h"
@@ -79,6 +80,7 @@ class DraggableDecal final : public engine::Behaviour,
   bool init = false;
   bool canDrag_ = false;
   engine::Ref<ScrollDecalsManager> manager;
-  engine::Sprite* ownSprite_ = nullptr;
+  /// The picture made for the decal shown (released with it).
+  std::unique_ptr<engine::Sprite> ownSprite_;
   float lastY_ = 0;
 };

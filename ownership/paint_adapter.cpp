@@ -1,5 +1,26 @@
 #include "ownership/paint_adapter.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "car_model/decal_data.h"
+#include "engine/math/quaternion.h"
+#include "engine/object/game_object.h"
+#include "engine/render/paint_finger_input.h"
+#include "engine/render/paintable_model.h"
+
+namespace {
+// A factor this close to zero would flatten the decal for good.
+constexpr float kSmallestScale = 0.001f;
+constexpr float kSmallScaleReplacement = 0.002f;
+
+float NextScale(float current, float step) {
+  float s = current + step * std::clamp(std::fabs(current), 0.1f, 2.0f);
+  if (s > -kSmallestScale && s < kSmallestScale) s = kSmallScaleReplacement;
+  return std::clamp(s, -PaintAdapter::MAX_SCALE, PaintAdapter::MAX_SCALE);
+}
+}  // namespace
+
 void PaintAdapter::Describe(engine::Fields& f) {
   Behaviour::Describe(f);
   f("hitScreen", hitScreen);
@@ -7,27 +28,131 @@ void PaintAdapter::Describe(engine::Fields& f) {
   f("paintView", paintView);
 }
 
-void PaintAdapter::OnDisable() {}
+void PaintAdapter::OnDisable() {
+  if (!paintDecal) return;
+  paintDecal->Texture = nullptr;
+  paintDecal->Shape = nullptr;
+  paintDecal->IsMirror = false;
+  paintDecal->ClearCache();
+}
+
 void PaintAdapter::Init(engine::PaintableTexture* texture, PaintTuning* tuning, HitPointSave* pointSave) {
   paintableTexture = texture;
   paintTuning = tuning;
-  save = pointSave;
   paintDecal = tuning ? &tuning->Decal() : nullptr;
+  if (paintDecal) {
+    paintDecal->TargetTexture = texture;
+    paintDecal->TargetModel = texture ? texture->GetComponent<engine::PaintableModel>() : nullptr;
+    paintDecal->IsMirror = false;
+  }
+  if (hitScreen) hitScreen->SetReceivers(paintDecal ? std::vector<engine::PaintHitReceiver*>{paintDecal}
+                                                    : std::vector<engine::PaintHitReceiver*>{});
+  save = pointSave;
 }
-void PaintAdapter::TextureChange(engine::Texture*) {}
-void PaintAdapter::ColorChange(const engine::Color&) {}
-void PaintAdapter::SetMirror(bool) {}
-void PaintAdapter::RotateChange(float) {}
-void PaintAdapter::ScaleChange(float, float) {}
-void PaintAdapter::SetScale(const engine::Vector3&) {}
-void PaintAdapter::ChangeRaduis(float) {}
-void PaintAdapter::EnableTextDecal(engine::Texture*) {}
-void PaintAdapter::DefaultValues() {}
-void PaintAdapter::PositionChange(int, const engine::Vector2&, bool) {}
-void PaintAdapter::Redraw() {}
-bool PaintAdapter::PaintDecal() { return false; }
-void PaintAdapter::HidePreview() {}
-void PaintAdapter::UpdateTexture() {}
-void PaintAdapter::UpdateTexture(int) {}
-void PaintAdapter::DrawPreview(const DecalData&) {}
-void PaintAdapter::UpdateTextureOf(const std::vector<const DecalData*>&) {}
+
+void PaintAdapter::TextureChange(engine::Texture* texture) {
+  if (!paintDecal) return;
+  paintDecal->Texture = texture;
+  Redraw();
+}
+
+void PaintAdapter::ColorChange(const engine::Color& color) {
+  if (!paintDecal) return;
+  paintDecal->Color = color;
+  Redraw();
+}
+
+void PaintAdapter::SetMirror(bool mirror) {
+  if (!paintDecal) return;
+  paintDecal->IsMirror = mirror;
+  Redraw();
+}
+
+void PaintAdapter::RotateChange(float delta) {
+  if (!paintDecal || !std::isfinite(delta)) return;
+  float a = paintDecal->Angle + delta;
+  if (a > 180)
+    a -= 360;
+  else if (a < -180)
+    a += 360;
+  paintDecal->Angle = a;
+  Redraw();
+}
+
+void PaintAdapter::ScaleChange(float deltaX, float deltaY) {
+  if (!paintDecal || !std::isfinite(deltaX) || !std::isfinite(deltaY)) return;
+  const engine::Quaternion r = engine::Quaternion::AngleAxis(paintDecal->Angle, engine::Vector3::forward);
+  const engine::Vector3 d = r * engine::Vector3(0.01f * deltaX, 0.01f * deltaY, 0);
+  const engine::Vector3 axis = r * engine::Vector3::right;
+  // Both sign tests use the turned x axis: past a quarter turn the handle's motion reverses.
+  const float xStep = axis.x < 0 ? -d.x : d.x;
+  const float yStep = axis.y < 0 ? -d.y : d.y;
+  const engine::Vector3 s = paintDecal->Scale;
+  paintDecal->Scale = engine::Vector3(NextScale(s.x, xStep), NextScale(s.y, yStep), 1);
+  Redraw();
+}
+
+void PaintAdapter::SetScale(const engine::Vector3& scale) {
+  if (paintDecal) paintDecal->Scale = scale;
+}
+
+void PaintAdapter::ChangeRaduis(float radius) {
+  if (paintDecal) paintDecal->Radius = radius;
+}
+
+void PaintAdapter::EnableTextDecal(engine::Texture* shape) {
+  if (!paintDecal) return;
+  if (shape) paintDecal->Texture = nullptr;
+  paintDecal->Shape = shape;
+}
+
+void PaintAdapter::DefaultValues() {
+  if (!paintDecal) return;
+  paintDecal->Angle = 0;
+  paintDecal->Scale = engine::Vector3(1, 1, 1);
+  paintDecal->Color = engine::Color::black;
+  paintDecal->IsMirror = false;
+}
+
+void PaintAdapter::PositionChange(int id, const engine::Vector2& screenPosition, bool up) {
+  engine::PaintFingerInput::AddOrMoveFinger(id, screenPosition, 0, up);
+}
+
+void PaintAdapter::Redraw() {
+  if (paintDecal) paintDecal->Redraw();
+}
+
+bool PaintAdapter::PaintDecal() {
+  if (!paintDecal || !paintDecal->Cache()) return false;
+  paintDecal->Draw(save.Get());
+  engine::PaintScreenHit::ClearFingers();
+  return true;
+}
+
+void PaintAdapter::HidePreview() {
+  if (paintableTexture) paintableTexture->HidePreview();
+}
+
+void PaintAdapter::UpdateTexture() {
+  if (save) UpdateTextureOf(save->GetDecalPointers());
+  DefaultValues();
+}
+
+void PaintAdapter::UpdateTexture(int priority) {
+  if (save) {
+    std::vector<const DecalData*> others = save->GetDecalPointers();
+    std::erase_if(others, [priority](const DecalData* d) { return d && d->priority == priority; });
+    UpdateTextureOf(others);
+  }
+  DefaultValues();
+}
+
+void PaintAdapter::DrawPreview(const DecalData& decal) {
+  if (!paintDecal) return;
+  paintDecal->DrawDecal(decal, true);
+  if (paintableTexture) paintableTexture->ExecuteCommands();
+}
+
+void PaintAdapter::UpdateTextureOf(const std::vector<const DecalData*>& decals) {
+  if (paintTuning) paintTuning->UpdateTexture(decals);
+}

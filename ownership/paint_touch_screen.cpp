@@ -22,3 +22,7 @@ engine::Routine PaintTouchScreen::EndDrag() {
   co_await engine::Wait::EndOfFrame();
   drags = Drags::Free;
 }
+
+void PaintTouchScreen::OnDisable() {
+  if (drags == Drags::TouchScreen) drags = Drags::Free;
+}

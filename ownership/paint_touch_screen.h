@@ -23,6 +23,9 @@ class PaintTouchScreen final : public engine::Behaviour,
   /// A tap while nothing is dragged.
   engine::Event<> clickAction;
 
+  /// Hidden mid-drag (the gizmo or the panel closed): the drag it held ends, so another can start.
+  void OnDisable() override;
+
   void OnBeginDrag(engine::PointerEventData& data) override;
   void OnDrag(engine::PointerEventData& data) override;
   void OnEndDrag(engine::PointerEventData& data) override;

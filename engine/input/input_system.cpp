@@ -46,9 +46,19 @@ void InputSystem::BeginFrame() {
 
   touches_.clear();
   float dt = Time::unscaledDeltaTime();
+  // The first finger down stays the one seen with multi-touch off, until it lifts.
+  if (primary_ && !frame.count(*primary_)) primary_.reset();
+  if (!primary_)
+    for (auto& [id, t] : frame)
+      if (t.phase == TouchPhase::Began) {
+        primary_ = id;
+        break;
+      }
   for (auto& [id, t] : frame) {
     t.deltaTime = dt;
-    touches_.push_back(t);
+    if (multiTouch_ || (primary_ && *primary_ == id)) touches_.push_back(t);
+    if (primary_ && *primary_ == id && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled))
+      primary_.reset();
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
       fingers_.erase(id);
     else

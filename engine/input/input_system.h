@@ -2,6 +2,7 @@
 // The device state of one world, latched once per frame from the feed at BeginFrame: what is
 // held, what went down or up this frame, the fingers with their phases, the tilt and the axes.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ class InputSystem final : public WorldSystem {
   std::map<int, Vector2> fingers_;
   std::vector<Touch> touches_;
   bool multiTouch_ = true;
+  std::optional<int> primary_;
   Vector3 acceleration_{0, 0, -1};
   std::map<std::string, float> axes_;
 };

@@ -137,6 +137,10 @@ void PaintableTexture::Clear(const Texture* image, const Color& tint) {
           Sample(src, (x + 0.5f) / w, (y + 0.5f) / h, false) * tint;
 }
 
+void PaintableTexture::LateUpdate() {
+  if (!queue_.empty()) ExecuteCommands();
+}
+
 void PaintableTexture::AddCommand(const DecalCommand& command) { queue_.push_back(command); }
 
 void PaintableTexture::ExecuteCommands() {

@@ -28,6 +28,8 @@ class PaintableTexture final : public Behaviour {
 
   void Describe(Fields& f) override;
   void OnDestroy() override;
+  /// Commands queued during the frame (a finger's preview) are painted at its end.
+  void LateUpdate() override;
 
   /// Makes the canvas (clear) and puts it into the slot; nothing when already active.
   void Activate();
