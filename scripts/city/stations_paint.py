@@ -34,7 +34,7 @@ PAINT_CATEGORIES = [
     ("chasisMaterial", "chasisMaterialButton", st.BASIC, ([4.0, 1.6, 3.0], [15, -125, 0]), False, []),
     ("chasisColor", None, st.BASIC_COLOR, ([4.0, 1.6, 3.0], [15, -125, 0]), False, []),
     ("wheelsColor", "wheelsColorButton", st.BASIC_COLOR, ([3.0, 0.8, 2.5], [8, -130, 0]), False, []),
-    ("paint", "paintButton", st.PAINT, ([4.0, 1.5, 0.0], [12, -90, 0]), True, []),
+    ("paint", "paintButton", st.PAINT, ([0.0, 2.4, 4.5], [25, 180, 0]), True, []),
     ("glassColor", "glassColorButton", st.ALPHA_COLOR, ([3.5, 1.6, -2.0], [15, -60, 0]), False, []),
 ]
 
@@ -212,7 +212,7 @@ def objects(mk):
                                "maxThrashhold": 2.25, "step": 0.1, "distanceChangeSpeed": 2}
     service = station["components"][0]
     service["serviceCamera"] = NAME + "/Camera:PaintCarServiceCamera"
-    station["children"].append({"name": "CameraTarget", "position": [round(-216.0 - sx, 2), 1.0, round(PAINT[2] - sz, 2)]})
+    station["children"].append({"name": "CameraTarget", "position": [round(-216.0 - sx, 2), 0.9, round(PAINT[2] - sz, 2)]})
     return [station]
 
 

@@ -32,7 +32,10 @@
 #include "ownership/car_service_ui_holder.h"
 #include "ownership/paint_car_service_camera.h"
 #include "ownership/paint_ui.h"
+#include "ownership/paint_adapter.h"
+#include "ownership/service_apply_button.h"
 #include "ownership/service_button.h"
+#include "car_model/hit_point_save.h"
 
 namespace {
 
@@ -218,6 +221,50 @@ TEST_F(PaintStationTest, ZoomStaysInItsRangeAndIdlesAtTheInitialTarget) {
   EXPECT_FLOAT_EQ(camera->distance, camera->initDistance);
   Exit();
   EXPECT_EQ(camera->CurrentCollider.Get(), nullptr);
+}
+
+class PaintEditorTest : public PaintStationTest {
+ protected:
+  void SetUp() override {
+    PaintStationTest::SetUp();
+    if (HasFatalFailure()) return;
+    Enter();
+    Open(Cats().paint.Get());
+    world_.StepSeconds(1.5f);
+    panel = ui->GetUI(*Cats().paint);
+    ASSERT_NE(panel, nullptr);
+    editor = panel->GetComponent<PaintUI>();
+    save = panel->GetComponent<HitPointSave>();
+    adapter = panel->GetComponent<PaintAdapter>();
+    ASSERT_TRUE(editor && save && adapter);
+  }
+  /// Opens category i for a new decal and waits for the finger's preview.
+  void Place(int category) {
+    editor->ActivateCategory(category, -1);
+    world_.StepFrames(4);
+  }
+  ServiceApplyButton* Apply() { return panel->GetComponentInChildren<ServiceApplyButton>(true); }
+  void PressApply() {
+    Apply()->button()->onClick.Invoke();
+    world_.StepFrames(2);
+  }
+
+  GUIGroup* panel = nullptr;
+  PaintUI* editor = nullptr;
+  HitPointSave* save = nullptr;
+  PaintAdapter* adapter = nullptr;
+};
+
+TEST_F(PaintEditorTest, Probe) {
+  Place(0);
+  EXPECT_EQ(PaintUI::state(), MenuState::Painting);
+  ASSERT_TRUE(adapter->Brush()->Cache().has_value());
+  const int coins = PlayerCoins::Coins();
+  PressApply();
+  EXPECT_EQ(save->GetDecals().size(), 1u);
+  EXPECT_EQ(coins - PlayerCoins::Coins(), 400);
+  EXPECT_EQ(tuning().savedState.imageDecals.list.size(), 1u);
+  EXPECT_EQ(editor->amountImageText->text, "1/25");
 }
 
 }  // namespace
