@@ -381,10 +381,9 @@ void CarServiceUI::CreatePaintCategory(std::function<void(const std::vector<cons
       if (self) self->OnApplyPressed();
     });
   ServiceApplyButton* apply = panel->GetComponentInChildren<ServiceApplyButton>(true);
-  if (!apply || !apply->button()) return;
-  apply->button()->onClick.RemoveAllListeners();
+  if (!apply) return;
   engine::Ref<PaintUI> editorRef(editor);
-  apply->button()->onClick.AddListener([self, editorRef] {
+  apply->SetAction([self, editorRef] {
     // Nothing recorded (no decal placed, its preview not landed, an empty text): nothing is charged.
     if (!editorRef || !editorRef->DoPaint()) return;
     if (self) self->OnApplyPressed();
