@@ -150,7 +150,8 @@ void DragManager::EndDoing() {
 
 bool DragManager::Raycast(const engine::Ray& ray) {
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(ray, hit, RAY_DISTANCE, carLayer)) return false;
+  // The paintable body is a trigger.
+  if (!engine::Physics::Raycast(ray, hit, RAY_DISTANCE, carLayer, engine::QueryTriggerInteraction::Collide)) return false;
   results = hit;
   return true;
 }
