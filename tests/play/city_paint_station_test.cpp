@@ -13,6 +13,8 @@
 #include "car_model/text_decal_data.h"
 #include "car_model/tuning_controller.h"
 #include "city_test_support.h"
+#include "core/game_data.h"
+#include "core/game_save_manager.h"
 #include "core/player_blueprints.h"
 #include "core/player_coins.h"
 #include "driving/car_behaviour.h"
@@ -541,6 +543,54 @@ TEST_F(PaintEditorTest, ADecalOutsideTheCatalogueIsKeptAndDeletable) {
   editor->DeleteDecal(0);
   EXPECT_TRUE(save->GetDecals().empty());
   EXPECT_TRUE(tuning().savedState.imageDecals.list.empty());
+}
+
+// A picture turned by 45 degrees and a text applied, then out of the station and
+// the game saved: the next run's car shows each decal's texel at its centre as the first run did.
+TEST_F(PaintEditorTest, TheNextRunsCarShowsTheAppliedDecals) {
+  Place(0);
+  editor->SetTexture(1);
+  adapter->RotateChange(45);
+  world_.StepFrames(3);
+  PressApply();
+  editor->OnBackPressed();
+  Place(2);
+  editor->SetText("DRIVO");
+  world_.StepFrames(3);
+  PressApply();
+  world_.StepFrames(2);
+  ASSERT_EQ(save->GetDecals().size(), 2u);
+  std::vector<engine::Vector3> centres;
+  std::vector<engine::Color> first;
+  for (const auto& d : save->GetDecals()) {
+    centres.push_back(d->pos);
+    first.push_back(TexelAt(*editor->Paintable()->Current(), d->pos));
+    EXPECT_GT(first.back().a, 0.5f);
+  }
+  EXPECT_FLOAT_EQ(tuning().savedState.imageDecals.list.at(0).angle, 45);
+  ui->OnExitCategoryPressed();
+  world_.StepFrames(2);
+  Exit();
+  GameSaveManager::Save(true);
+
+  GameData::Unload();
+  GameData::Load();
+  ReloadCity();
+  world_.StepSeconds(1);
+  const CarManagerCar next = CarServiceBase::PlayerCar();
+  ASSERT_TRUE(next.tuningController && next.tuningController->PaintTuning());
+  EXPECT_EQ(next.tuningController->savedState.imageDecals.list.size(), 1u);
+  EXPECT_EQ(next.tuningController->savedState.textDecals.list.size(), 1u);
+  auto* baked = dynamic_cast<engine::Texture2D*>(next.tuningController->PaintTuning()->BakedSlotTexture());
+  ASSERT_NE(baked, nullptr);
+  for (std::size_t i = 0; i < centres.size(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Color texel = TexelAt(*baked, centres[i]);
+    EXPECT_NEAR(texel.r, first[i].r, 0.05f);
+    EXPECT_NEAR(texel.g, first[i].g, 0.05f);
+    EXPECT_NEAR(texel.b, first[i].b, 0.05f);
+    EXPECT_NEAR(texel.a, first[i].a, 0.05f);
+  }
 }
 
 }  // namespace
