@@ -13,6 +13,7 @@
 #include "core/coroutine_utility.h"
 #include "engine/input/input.h"
 #include "engine/log/debug.h"
+#include "engine/log/format.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physics.h"
@@ -46,9 +47,6 @@ bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-std::string Amount(int count, int limit) {
-  return std::to_string(count) + "/" + std::to_string(limit);
-}
 }  // namespace
 
 MenuState PaintUI::state() { return engine::WorldLocal<EditorState>().state; }
@@ -168,8 +166,8 @@ void PaintUI::Init(CarServiceCamera* camera, engine::PaintableTexture* texture, 
 
 void PaintUI::SetAmount() {
   if (!pointSave) return;
-  if (amountImageText) amountImageText->text = Amount(pointSave->ImageDecals(), PaintTuning::MaxImageDecals);
-  if (amountTextText) amountTextText->text = Amount(pointSave->TextDecals(), PaintTuning::MaxTextDecals);
+  if (amountImageText) amountImageText->text = engine::Format(AMOUNT_FORMAT, pointSave->ImageDecals(), PaintTuning::MaxImageDecals);
+  if (amountTextText) amountTextText->text = engine::Format(AMOUNT_FORMAT, pointSave->TextDecals(), PaintTuning::MaxTextDecals);
 }
 
 void PaintUI::InitializeMenuButtons() {

@@ -299,7 +299,11 @@ TEST_F(PaintEditorTest, ApplyRecordsTheHitChargesTheItemAndSaves) {
     }
     editor->SetTexture(c.brush);
     world_.StepFrames(3);
-    if (c.text) editor->SetText(c.text);
+    if (c.text) {
+      EXPECT_EQ(editor->LabelText(), "Hello!");
+      EXPECT_TRUE(editor->panelTextDecal->ActiveSelf());
+      editor->SetText(c.text);
+    }
     ASSERT_TRUE(adapter->Brush()->Cache().has_value());
     const engine::Vector3 hit = editor->Paintable()->transform().InverseTransformPoint(adapter->Brush()->Cache()->position);
     const int coins = PlayerCoins::Coins(), blueprints = PlayerBlueprints::Blueprints();
@@ -367,7 +371,9 @@ TEST_F(PaintEditorTest, ApplyWithoutALandedDecalRecordsAndChargesNothing) {
     EXPECT_EQ(save->GetDecals().size(), records);
     EXPECT_EQ(PlayerCoins::Coins(), coins);
     EXPECT_EQ(PlayerBlueprints::Blueprints(), blueprints);
-    if (kind == BLANK) EXPECT_FALSE(editor->isCategoryActive);
+    if (kind == BLANK) {
+      EXPECT_FALSE(editor->isCategoryActive);
+    }
     world_.StepFrames(3);
   }
 }
