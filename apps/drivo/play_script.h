@@ -3,7 +3,7 @@
 // record with one action and, on any step, "optional": true (a step that may fail without
 // failing the script) and "elseSkip": N (an optional step that fails passes over the next N):
 //   {"click": PATH}  {"tap": PATH}  {"hold": PATH, "seconds": S}
-//   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}
+//   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}   (with "seconds": S, held S s at "from" first)
 //   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
 //   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
 //   {"waitWidget": PATH, "text": TEXT, "timeout": S}   (until its text reads TEXT)
