@@ -15,10 +15,10 @@ The text renderer "DynamicDecal" is paint.py's.
 import importlib.util
 import os
 
-_spec = importlib.util.spec_from_file_location("city_stations", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+_stations = importlib.util.spec_from_file_location("city_stations", os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                                                "stations.py"))
-st = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(st)
+st = importlib.util.module_from_spec(_stations)
+_stations.loader.exec_module(st)
 
 PAINT_SITE = (-224.0, -206.0, -120.0, -104.0)
 PAINT = [-215.0, 0.0, -112.0]
