@@ -22,6 +22,8 @@
 #include "engine/widgets/text.h"
 #include "ownership/car_service_base.h"
 #include "ownership/car_service_categories_holder_common.h"
+#include "ownership/car_service_categories_holder_paint.h"
+#include "ownership/paint_ui.h"
 #include "ownership/car_service_categories_holder_sound.h"
 #include "ownership/car_service_category.h"
 #include "ownership/car_service_ui_holder.h"
@@ -208,6 +210,11 @@ void CarServiceUI::InitializeUI() {
   } else if (auto* s = dynamic_cast<CarServiceCategoriesHolderSound*>(service->carServiceCategories.Get())) {
     ShowButtonOf(s->subwoofer.Get(), c.subwoofer);
     ShowButtonOf(s->subwooferColor.Get(), c.subwooferColor);
+  } else if (auto* p = dynamic_cast<CarServiceCategoriesHolderPaint*>(service->carServiceCategories.Get())) {
+    ShowButtonOf(p->chasisMaterial.Get(), c.chasisMaterial);
+    ShowButtonOf(p->wheelsColor.Get(), c.wheelColor);
+    ShowButtonOf(p->paint.Get(), c.paint);
+    ShowButtonOf(p->glassColor.Get(), c.glassColor);
   }
   UpdateCategories();
 }
@@ -362,17 +369,23 @@ void CarServiceUI::CrateColorCategory(std::function<void(engine::Color)> action,
   if (action) colorPicker->onValueChanged.Subscribe([action](engine::Color c) { action(c); });
 }
 
-void CarServiceUI::CreatePaintCategory(std::function<void()> paint, std::function<void()> refresh,
-                                       engine::Camera* /*camera*/, engine::PaintableTexture* /*texture*/) {
+void CarServiceUI::CreatePaintCategory(std::function<void(const std::vector<const DecalData*>&)> paint,
+                                       std::function<void(int, int)> refresh, CarServiceCamera* camera,
+                                       engine::PaintableTexture* texture) {
   GUIGroup* panel = ActivePanel();
   if (!panel) return;
-  if (refresh) refresh();
-  ServiceApplyButton* apply = panel->GetComponentInChildren<ServiceApplyButton>(true);
-  if (!apply || !apply->button()) return;
-  apply->button()->onClick.RemoveAllListeners();
+  PaintUI* editor = panel->GetComponentInChildren<PaintUI>(true);
   engine::Ref<CarServiceUI> self(this);
-  apply->button()->onClick.AddListener([self, paint] {
-    if (paint) paint();
+  if (editor)
+    editor->Init(camera, texture, car.Get(), std::move(paint), std::move(refresh), [self] {
+      if (self) self->OnApplyPressed();
+    });
+  ServiceApplyButton* apply = panel->GetComponentInChildren<ServiceApplyButton>(true);
+  if (!apply) return;
+  engine::Ref<PaintUI> editorRef(editor);
+  apply->SetAction([self, editorRef] {
+    // Nothing recorded (no decal placed, its preview not landed, an empty text): nothing is charged.
+    if (!editorRef || !editorRef->DoPaint()) return;
     if (self) self->OnApplyPressed();
   });
 }

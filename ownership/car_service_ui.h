@@ -22,6 +22,8 @@
 
 class BaseConfig;
 class CarServiceBase;
+class CarServiceCamera;
+class DecalData;
 class CarServiceCategory;
 class CarServiceUIHolder;
 class CarStatsUI;
@@ -87,8 +89,10 @@ class CarServiceUI final : public engine::Behaviour, public ICarServiceUI {
   void ShowTextCategory(std::function<void(std::string)> action);
   void ShowWheels(IntDelegate wheel, std::function<void(float)> rimSize, TuningController& car);
   void CrateColorCategory(std::function<void(engine::Color)> action, const engine::Color& color);
-  /// The paint panel: its apply button paints first, then applies.
-  void CreatePaintCategory(std::function<void()> paint, std::function<void()> refresh, engine::Camera* camera,
+  /// The paint panel: the decal editor starts on the car's paintable texture, and the apply button
+  /// runs the editor's apply first, then the screen's apply only when a decal was recorded.
+  void CreatePaintCategory(std::function<void(const std::vector<const DecalData*>&)> paint,
+                           std::function<void(int, int)> refresh, CarServiceCamera* camera,
                            engine::PaintableTexture* texture);
   void UpdateServiceButton() { UpdateServiceButton(true); }
   void UpdateServiceButton(bool appliable);

@@ -10,11 +10,14 @@
 #include "ownership/car_service_ui.h"
 #include "ownership/button_event.h"
 #include "ownership/car_service_categories_holder_common.h"
+#include "ownership/car_service_categories_holder_paint.h"
 #include "ownership/car_service_categories_holder_sound.h"
 #include "ownership/car_service_category.h"
+#include "ownership/car_service_paint.h"
 #include "ownership/car_service_sound.h"
 #include "ownership/car_service_trigger_events.h"
 #include "ownership/car_service_ui_actions_common.h"
+#include "ownership/car_service_ui_actions_paint.h"
 #include "ownership/car_service_ui_actions_sound.h"
 #include "ownership/car_service_ui_holder.h"
 #include "ownership/performance_button_holder.h"
@@ -35,6 +38,10 @@
 #include "ownership/garage_simple_map_projectable.h"
 #include "ownership/garage_ui.h"
 #include "ownership/numerate_text.h"
+#include "ownership/brush_button.h"
+#include "ownership/decal_category_button.h"
+#include "ownership/paint_car_service_camera.h"
+#include "ownership/paint_ui.h"
 #include "ownership/show_room_map.h"
 #include "ownership/show_room_place.h"
 #include "car_model/car_settings.h"
@@ -130,4 +137,11 @@ void RegisterOwnershipTypes(engine::TypeRegistry& registry) {
   registry.Register<DragManager>("DragManager");
   registry.Register<ScrollDecalsManager>("ScrollDecalsManager");
   registry.Register<DraggableDecal>("DraggableDecal");
+  registry.Register<CarServicePaint>("CarServicePaint");
+  registry.Register<CarServiceUIActionsPaint>("CarServiceUIActionsPaint");
+  registry.Register<CarServiceCategoriesHolderPaint>("CarServiceCategoriesHolderPaint");
+  registry.Register<PaintCarServiceCamera>("PaintCarServiceCamera");
+  registry.Register<PaintUI>("PaintUI");
+  registry.Register<BrushButton>("BrushButton");
+  registry.Register<DecalCategoryButton>("DecalCategoryButton");
 }

@@ -15,8 +15,12 @@ void ServiceApplyButton::Awake() {
   CarServiceUI* ui = GetComponentInParent<CarServiceUI>(true);
   if (!ui || !button()) return;
   engine::Ref<CarServiceUI> screen(ui);
-  button()->onClick.AddListener([screen] {
-    if (screen) screen->OnApplyPressed();
+  engine::Ref<ServiceApplyButton> self(this);
+  button()->onClick.AddListener([screen, self] {
+    if (self && self->action_)
+      self->action_();
+    else if (screen)
+      screen->OnApplyPressed();
   });
 }
 

@@ -15,8 +15,10 @@ CARS = ["car_2107", "car_concept", "car_coupe", "car_hatch", "car_patrol", "car_
 BODY_MATERIALS = ["car_body_gloss", "car_body_matte", "car_body_chrome"]
 CLEAN = "Textures/car_decal_clean"
 PAINT = "Tuning/Paint/CarPaint"
-# Decal categories: pictures by name, or None for a text category; prices are coins.
-CATEGORIES = [("shapes", ["circle", "star", "bolt"], 400), ("stripes", ["stripe", "chequer"], 600), ("text", None, 300)]
+MONEY, BLUEPRINTS = 1, 7  # LockType
+# Decal categories: pictures by name, or None for a text category; each with its price and lock.
+CATEGORIES = [("shapes", ["circle", "star", "bolt"], 400, MONEY), ("stripes", ["stripe", "chequer"], 2, BLUEPRINTS),
+              ("text", None, 300, MONEY)]
 
 
 def dump(path, data):
@@ -107,22 +109,22 @@ def catalogue():
     os.makedirs(os.path.join(RES, "Textures/Decals"), exist_ok=True)
     os.makedirs(os.path.join(RES, "Tuning/Paint"), exist_ok=True)
     categories = []
-    for _, pictures, price in CATEGORIES:
+    for _, pictures, price, lock in CATEGORIES:
         brushes = []
         for p in pictures or []:
             draw, n = picture(p)
             png("Textures/Decals/%s.png" % p, n, draw)
             dump("Textures/Decals/%s.json" % p, {"image": "Textures/Decals/%s.png" % p, "wrapMode": 1})
-            brushes.append({"lockType": 1, "price": price, "isLockedAlways": False, "texture": "Textures/Decals/" + p})
+            brushes.append({"lockType": lock, "price": price, "isLockedAlways": False, "texture": "Textures/Decals/" + p})
         categories.append({"icon": None, "brushes": brushes,
-                           "data": {"lockType": 1 if pictures is None else 0, "price": price if pictures is None else 0,
+                           "data": {"lockType": lock if pictures is None else 0, "price": price if pictures is None else 0,
                                     "isLockedAlways": False}})
     dump(PAINT + ".json", {"categories": categories})
 
 
 def paint_config():
     config = {"paint": PAINT, "categories": [], "textConfig": {"category": "paint", "index": 0}}
-    for c, (_, pictures, _) in enumerate(CATEGORIES):
+    for c, (_, pictures, _, _) in enumerate(CATEGORIES):
         config["categories"].append({"decals": [{"category": "paint", "index": c * 100 + i}
                                                 for i in range(len(pictures or []))]})
     for car in CARS:

@@ -22,7 +22,7 @@ const Action kActions[] = {
     {Kind::Click, "click", {}},
     {Kind::Tap, "tap", {}},
     {Kind::Hold, "hold", {"seconds", "onto"}},
-    {Kind::Drag, "drag", {"from", "to", "steps"}},
+    {Kind::Drag, "drag", {"from", "to", "steps", "seconds"}},
     {Kind::Axis, "axis", {"value"}},
     {Kind::Tilt, "tilt", {}},
     {Kind::Key, "key", {"seconds"}},
@@ -161,6 +161,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
         if (!n.is_number_integer() || n < 1 || n > 1000) return bad("steps not 1 to 1000");
         step.steps = n.get<int>();
       }
+      if (json.contains("seconds") && !ReadSeconds(json["seconds"], step.seconds)) return bad("not a time in seconds");
       break;
     case Kind::Axis:
       if (!json.contains("value") || !ReadFloat(json["value"], step.value)) return bad("no value");
@@ -302,6 +303,7 @@ engine::Json PlayScript::ToJson() const {
         out["from"] = vec2(s.from);
         out["to"] = vec2(s.to);
         out["steps"] = s.steps;
+        if (s.seconds > 0) out["seconds"] = engine::JsonFloat(s.seconds);
         break;
       case Kind::Axis: out["value"] = engine::JsonFloat(s.value); break;
       case Kind::Touch: out["at"] = vec2(s.from); break;

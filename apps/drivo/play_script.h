@@ -4,7 +4,7 @@
 // failing the script) and "elseSkip": N (an optional step that fails passes over the next N):
 //   {"click": PATH}  {"tap": PATH}  {"hold": PATH, "seconds": S}
 //   {"hold": PATH, "seconds": S, "onto": PATH}   (then slides onto the second widget and lets go)
-//   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}
+//   {"drag": PATH, "from": [x, y], "to": [x, y], "steps": N}   (with "seconds": S, held S s at "from" first)
 //   {"axis": NAME, "value": V}  {"tilt": [x, y, z]}  {"key": NAME, "seconds": S}
 //   {"wait": S}  {"waitScene": NAME, "timeout": S}  {"waitWidget": PATH, "timeout": S}
 //   {"waitWidget": PATH, "text": TEXT, "timeout": S}   (until its text reads TEXT)

@@ -93,9 +93,29 @@ void PlayScriptRunner::Prepare(const engine::World& world, engine::InputFeed& fe
       awaitingAction_ = true;
     };
     switch (s.kind) {
+      case Kind::Drag:
+        if (s.seconds > 0) {
+          // A held drag: pressed at "from", held, then moved in its steps and let go.
+          if (phase_ == 0) {
+            if (!Reachable(s.target)) {
+              Fail("no reachable object at " + s.target, input);
+              break;
+            }
+            act(WidgetAction::Kind::Press);
+          } else if (!timeUp) {
+            return;
+          } else if (phase_ <= s.steps) {
+            const float t = static_cast<float>(phase_) / static_cast<float>(s.steps);
+            input.actions.push_back({WidgetAction::Kind::Move, s.target, s.from + (s.to - s.from) * t, s.to, s.steps, s.text});
+            awaitingAction_ = true;
+          } else {
+            act(WidgetAction::Kind::Release);
+          }
+          break;
+        }
+        [[fallthrough]];
       case Kind::Click:
       case Kind::Tap:
-      case Kind::Drag:
       case Kind::Type:
         if (!Reachable(s.target)) {
           Fail("no reachable object at " + s.target, input);
@@ -233,6 +253,10 @@ void PlayScriptRunner::Applied(const std::vector<bool>& taken, FrameInput& input
   const Step& s = script_.steps[next_];
   if (taken.empty() || !taken.back()) return Fail("the widget did not take it", input);
   if (s.kind == Kind::Hold && (phase_ == 0 || (phase_ == 1 && !s.text.empty()))) {
+    ++phase_;
+    return;
+  }
+  if (s.kind == Kind::Drag && s.seconds > 0 && phase_ <= s.steps) {
     ++phase_;
     return;
   }

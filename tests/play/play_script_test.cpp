@@ -41,6 +41,7 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": []})", ""},
       {R"({"steps": [{"click": "Canvas/Play"}, {"tap": "Canvas/Car", "optional": true},
                      {"hold": "Canvas/Gas", "seconds": 1.5}, {"drag": "Canvas/Car", "from": [0, 0], "to": [100, 0], "steps": 8},
+                     {"drag": "Canvas/List/Item", "from": [5, 90], "to": [5, 40], "steps": 4, "seconds": 0.4},
                      {"axis": "Horizontal", "value": -0.25}, {"tilt": [0.1, 0, -1]}, {"key": "Escape"},
                      {"key": "UpArrow", "seconds": 2}, {"wait": 0.5}, {"waitScene": "main_menu", "timeout": 30},
                      {"waitWidget": "Canvas/Menu"}, {"quit": true}]})",
@@ -102,11 +103,13 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
   }
   std::string error;
   auto script = PlayScript::Parse(cases[1].text, error);
-  ASSERT_EQ(script->steps.size(), 12u);
+  ASSERT_EQ(script->steps.size(), 13u);
   EXPECT_TRUE(script->steps[1].optional);
-  EXPECT_EQ(script->steps[7].key, engine::KeyCode::UpArrow);
-  EXPECT_FLOAT_EQ(script->steps[10].seconds, 10);  // the default timeout
+  EXPECT_EQ(script->steps[8].key, engine::KeyCode::UpArrow);
+  EXPECT_FLOAT_EQ(script->steps[11].seconds, 10);  // the default timeout
   EXPECT_EQ(script->steps[3].Describe(), "drag Canvas/Car");
+  EXPECT_FLOAT_EQ(script->steps[3].seconds, 0);
+  EXPECT_FLOAT_EQ(script->steps[4].seconds, 0.4f);  // held before it moves
 }
 
 // A session on the shop test scene: a data folder that shows the shipped data with a build
