@@ -655,10 +655,12 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
         peer.props.Merge(m.Props(1));
         return;
       }
-      Peer* target = PeerOf(*room, m.Int(0));
-      if (!target) return Drop(peer, fmt::format("properties of actor {}, who is not in the room", m.Int(0)));
+      // Actor 0 is the sender itself: a change sent before its join's answer named it.
+      const int actor = m.Int(0) == 0 ? peer.actor : m.Int(0);
+      Peer* target = PeerOf(*room, actor);
+      if (!target) return Drop(peer, fmt::format("properties of actor {}, who is not in the room", actor));
       target->props.Merge(m.Props(1));
-      return Broadcast(*room, NetMessage(Op::PlayerPropsChanged, {peer.actor, m.Int(0), m.Props(1)}), 0, true, peer.actor);
+      return Broadcast(*room, NetMessage(Op::PlayerPropsChanged, {peer.actor, actor, m.Props(1)}), 0, true, peer.actor);
     }
     case Op::SetNickname: {
       peer.nickname = m.Text(0).substr(0, kMaxNameLength);
