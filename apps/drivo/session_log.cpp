@@ -1,6 +1,7 @@
 #include "apps/drivo/session_log.h"
 
 #include "apps/drivo/city_report.h"
+#include "apps/drivo/online_report.h"
 #include "apps/drivo/radio_report.h"
 #include "apps/drivo/scenery_report.h"
 #include "apps/drivo/street_lights_report.h"
@@ -38,6 +39,11 @@ void SessionLog::Update() {
   if (std::string radio = RadioReport(); radio != radio_) {
     if (!radio.empty()) engine::Debug::Log("{0}", radio);
     radio_ = std::move(radio);
+  }
+  // The other players' cars whenever what reached them changes.
+  if (std::string online = OnlineReport(); online != online_) {
+    if (!online.empty()) engine::Debug::Log("{0}", online);
+    online_ = std::move(online);
   }
   showRoom_.Update();
   if (quitAfter > 0 && now >= quitAfter) engine::Application::Quit();

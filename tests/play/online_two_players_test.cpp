@@ -1,5 +1,5 @@
 // Two real drivo processes against a real drivo-rooms in lockstep: both start fresh, join the
-// private room "race", see each other's car, race "race_400" for the 1000-coin stake (Ann
+// private room "race", see each other's car and plate, Ann's signal and horn reach Bob, race "race_400" for the 1000-coin stake (Ann
 // drives, Bob waits) and leave. Played twice, each player's timeline and save come out the same.
 #include <gtest/gtest.h>
 
@@ -138,11 +138,15 @@ TEST(OnlineTwoPlayers, TwoProcessesJoinARoomRaceForTheStakeAndRepeatInLockstep) 
   };
   const Case cases[] = {
       {"Ann", first.ann,
-       {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Bob[2]", "to read \"no, you i****\") done",
-        "Mission ended: SUCCESS (race_400)", "(wait for widget OnlineCanvas/Main/RaceScreen/Won) done", "Stored coins: 6000"}},
+       {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Bob[2]", "Online: car_priora(Clone)_Bob[2] plate \"Bob\"",
+        "to read \"no, you i****\") done", "Mission ended: SUCCESS (race_400)",
+        "(wait for widget OnlineCanvas/Main/RaceScreen/Won) done", "Stored coins: 6000"}},
       {"Bob", first.bob,
-       {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Ann[1]", "to read \"you i****\") done",
-        "reward -1000, coins 4000", "(wait for widget OnlineCanvas/Main/RaceScreen/Lost) done", "Stored coins: 4000"}},
+       {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Ann[1]",
+        // Ann's left signal and horn reach her car on Bob's screen.
+        "Online: car_priora(Clone)_Ann[1] plate \"Ann\", signals Left, horn off", "plate \"Ann\", signals Left, horn on",
+        "to read \"you i****\") done", "reward -1000, coins 4000", "(wait for widget OnlineCanvas/Main/RaceScreen/Lost) done",
+        "Stored coins: 4000"}},
   };
   for (const Case& c : cases) {
     for (const std::string& line : c.lines) EXPECT_NE(c.log.find(line), std::string::npos) << c.player << ": " << line;
