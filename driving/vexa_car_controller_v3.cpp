@@ -197,6 +197,10 @@ void Vexa_CarControllerV3::OnDisable() {
   if (canControl && carCamera && carCamera->transform().IsChildOf(transform())) carCamera->transform().SetParent(nullptr);
 }
 
+void Vexa_CarControllerV3::ApplyEngineSound(float rpmDot) {
+  if (engineSound) engineSound->ApplySound(engineRunning(), rpmDot, _gasInput(), turboBoost);
+}
+
 void Vexa_CarControllerV3::OnCollisionEnter(const engine::Collision& collision) {
   if (onCollision.HasListeners()) onCollision.Raise(this, collision);
   if (!AIController && !carCamera) carCamera = gameObject().world().FindObjectOfType<Vexa_Camera>();
@@ -204,7 +208,7 @@ void Vexa_CarControllerV3::OnCollisionEnter(const engine::Collision& collision) 
 
 void Vexa_CarControllerV3::Update() {
   Inputs();
-  if (engineSound) engineSound->ApplySound(engineRunning(), RpmDot(), _gasInput(), turboBoost);
+  ApplyEngineSound(RpmDot());
   WindAndBrakeSounds();
   UpsideDownCheck();
   SteeringWheelModel();

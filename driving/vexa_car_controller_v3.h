@@ -232,6 +232,10 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
   void SoundsInitialize();
   float GetCurrentTorque(float speedKmh) const;
   void RefreshWheelColliders();
+  /// Plays the engine sound for an engine speed (network copies call it, their controller off).
+  void ApplyEngineSound(float rpmDot);
+  /// One physics step of the turbo: its boost follows revs and gas, with its spool and blow-off sounds.
+  void Turbo();
 
   void Describe(engine::Fields& f) override;
   void Awake() override;
@@ -249,7 +253,6 @@ class Vexa_CarControllerV3 : public engine::Behaviour {
   void Gearbox();
   void DriftValues();
   void RevLimiter();
-  void Turbo();
   void NOS();
   void SteerHelper();
   void ESPCheck();

@@ -1,11 +1,13 @@
 #include "online/online_free_ride_spawner.h"
 
 #include "core/i_transform_points.h"
+#include "engine/net/room_client.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/fields.h"
+#include "online/drivo_network.h"
 
 namespace TZ::Online {
 
@@ -37,8 +39,14 @@ OnlineFreeRideSpawner::OnlineFreeRideSpawner(ITransformPoints* spawn_, engine::L
 }
 
 engine::Transform* OnlineFreeRideSpawner::GetPlayerCarSpawn() {
-  for (const engine::Ref<NetworkTrigger>& trigger : triggers)
-    if (trigger && trigger->ForceCheck()) return &trigger->transform();
+  // Players who join in the same moment cannot see each other's cars yet: each starts its search
+  // at its own actor's point, so they never pick the same free point.
+  const int actor = DrivoNetwork::Client().LocalActorNumber();
+  const std::size_t count = triggers.size();
+  const std::size_t first = actor > 0 && count > 0 ? static_cast<std::size_t>(actor - 1) % count : 0;
+  for (std::size_t i = 0; i < count; ++i)
+    if (const engine::Ref<NetworkTrigger>& trigger = triggers[(first + i) % count]; trigger && trigger->ForceCheck())
+      return &trigger->transform();
   return triggers.empty() || !triggers.front() ? nullptr : &triggers.front()->transform();
 }
 

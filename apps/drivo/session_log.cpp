@@ -1,6 +1,7 @@
 #include "apps/drivo/session_log.h"
 
 #include "apps/drivo/city_report.h"
+#include "apps/drivo/online_report.h"
 #include "apps/drivo/radio_report.h"
 #include "apps/drivo/scenery_report.h"
 #include "apps/drivo/street_lights_report.h"
@@ -50,6 +51,11 @@ void SessionLog::Update() {
     const int on = environment->IsLightsEnabled() ? 1 : 0;
     if (dayLightsOn_ >= 0 && on != dayLightsOn_) engine::Debug::Log("{0}", TimelineLine(now, on ? "Lights on" : "Lights off"));
     dayLightsOn_ = on;
+  }
+  // The other players' cars whenever what reached them changes.
+  if (std::string online = OnlineReport(); online != online_) {
+    if (!online.empty()) engine::Debug::Log("{0}", online);
+    online_ = std::move(online);
   }
   showRoom_.Update();
   stations_.Update();

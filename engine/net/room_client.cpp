@@ -372,11 +372,20 @@ void RoomClient::BeginFrame() { Pump(); }
 void RoomClient::Pump() {
   notifying_ = true;
   for (DisconnectCause cause : std::exchange(disconnects_, {})) Notify([cause](RoomCallbacks& l) { l.OnDisconnected(cause); });
-  // Polling may answer at once (in-process); go on until nothing new arrives.
-  for (int round = 0; link_ && round < 64; ++round) {
+  // Polling may answer at once (in-process); go on until nothing new arrives. A lockstep run
+  // also waits out a connection, join or leave under way, so it ends in the same frame each run.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int round = 0; link_ && round < 64;) {
     std::vector<LinkEvent> events = std::exchange(held_, {});
     link_->Poll(events);
-    if (events.empty()) break;
+    if (events.empty()) {
+      const bool underWay = state_ == ClientState::Connecting || state_ == ClientState::Joining || state_ == ClientState::Leaving;
+      if (!lockstep_ || !underWay || std::chrono::steady_clock::now() > deadline) break;
+      link_->Flush();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      continue;
+    }
+    ++round;
     for (LinkEvent& e : events) {
       if (!link_) break;
       if (e.kind == LinkEvent::Kind::Opened) {
@@ -689,7 +698,8 @@ void RoomClient::LateFrame(float deltaTime) {
   const float now = Time::time();
   const float period = serializationRate > 0 ? 1.0f / static_cast<float>(serializationRate) : 0.0f;
   for (NetworkView* view : views_) {
-    if (view->observedComponents.empty() || !view->IsMine()) continue;
+    // A view without an id (a parked game model of the offline city) is nobody's to share.
+    if (view->viewID <= 0 || view->observedComponents.empty() || !view->IsMine()) continue;
     if (view->lastTick_ >= 0 && now - view->lastTick_ < period - 1e-4f) continue;
     view->lastTick_ = now;
     const NetworkStream stream = view->WriteObserved();

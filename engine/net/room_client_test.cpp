@@ -432,6 +432,9 @@ TEST(RoomClientLockstepTest, AFrameStartsOnceEverySlotEndedTheLastAndItsTrafficC
   ASSERT_TRUE(first.client().InRoom() && late.client().InRoom());
   EXPECT_EQ(first.Actor(), 1);  // slots keep their actor numbers
   EXPECT_EQ(late.Actor(), 2);
+  // The lowest slot is the master, though it came in second.
+  EXPECT_EQ(first.client().MasterActor(), 1);
+  EXPECT_EQ(late.client().MasterActor(), 1);
 
   std::vector<std::string> got;
   for (Player* p : {&first, &late}) {
@@ -452,6 +455,23 @@ TEST(RoomClientLockstepTest, AFrameStartsOnceEverySlotEndedTheLastAndItsTrafficC
   step(first);
   step(late);
   EXPECT_EQ(got, (std::vector<std::string>{"1<-1", "1<-2", "2<-1", "2<-2"}));
+
+  // The budgets count the run's frames, not the wall clock it outruns: two seconds of frames
+  // with five calls each pass whole, however fast they are played.
+  got.clear();
+  for (int frame = 0; frame < 120; ++frame) {
+    for (Player* p : {&first, &late}) {
+      p->world->MakeCurrent();
+      for (int i = 0; i < 5; ++i) p->client().FindView(5)->RPC("Mark", RpcTarget::Others, {std::int32_t{p->Actor()}});
+    }
+    late.world->MakeCurrent();
+    (void)late.client().EndLockstepFrameAndWait(0);  // ends it; the go comes with the next step
+    first.world->MakeCurrent();
+    ASSERT_TRUE(first.client().EndLockstepFrameAndWait(1)) << frame;
+    step(first);
+    step(late);
+  }
+  EXPECT_EQ(got.size(), 2u * 120 * 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, RoomClientTest, ::testing::Values(Transport::InProcess, Transport::Enet),

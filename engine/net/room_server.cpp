@@ -17,6 +17,8 @@ namespace {
 // Views a player instantiates take ids in its own block; ids below the first block are the
 // scene's (owned by the room, spoken for by the master client).
 constexpr int kViewsPerActor = 1000;
+// The frames of a second of a lockstep run (drivo's default rate) for the budgets.
+constexpr double kLockstepFramesPerSecond = 60;
 
 NetMessage InfoMessage(const RoomInfo& info) {
   return NetMessage(Op::RoomInfo, {info.name, info.playerCount, static_cast<std::int32_t>(info.maxPlayers), info.isOpen,
@@ -44,6 +46,7 @@ struct RoomServer::Peer {
   int slot = -1;
   // Budget window.
   double windowStart = 0;
+  bool windowFramed = false;  // the window counts lockstep frames
   int messages = 0;
   std::size_t bytes = 0;
   bool floodLogged = false;
@@ -263,15 +266,18 @@ void RoomServer::Reply(Peer& peer, const NetMessage& m, bool reliable) {
   SendBytes(peer.id, bytes, reliable);
 }
 
-void RoomServer::Broadcast(Room& room, const NetMessage& m, int exceptActor, bool reliable) {
+void RoomServer::Broadcast(Room& room, const NetMessage& m, int exceptActor, bool reliable, int from) {
   std::string error;
   const std::vector<std::uint8_t> bytes = EncodeNetMessage(m, &error);
   if (bytes.empty()) {
     Debug::LogWarning("Room server could not send {} in room {}: {}", OpName(m.op), room.name, error);
     return;
   }
-  for (const Room::Member& member : room.members)
-    if (member.actor != exceptActor) SendBytes(member.peer, bytes, reliable);
+  for (const Room::Member& member : room.members) {
+    if (member.actor == exceptActor) continue;
+    if (from != 0) Relay(room, from, member.peer, bytes, reliable);
+    else SendBytes(member.peer, bytes, reliable);
+  }
 }
 
 void RoomServer::Drop(Peer& peer, const std::string& why) {
@@ -284,8 +290,13 @@ void RoomServer::Fail(Peer& peer, Op op, int code, const std::string& message) {
 }
 
 bool RoomServer::OverBudget(Peer& peer, std::size_t bytes) {
-  if (now_ - peer.windowStart >= 1.0 || now_ < peer.windowStart) {
-    peer.windowStart = now_;
+  // A lockstep run plays faster than real time: its window is a second of its frames, so what
+  // is dropped never depends on how fast the machines are.
+  const bool framed = options_.lockstep > 0 && peer.room;
+  const double now = framed ? static_cast<double>(peer.room->frame) / kLockstepFramesPerSecond : now_;
+  if (framed != peer.windowFramed || now - peer.windowStart >= 1.0 || now < peer.windowStart) {
+    peer.windowFramed = framed;
+    peer.windowStart = now;
     peer.messages = 0;
     peer.bytes = 0;
     peer.floodLogged = false;
@@ -380,7 +391,13 @@ void RoomServer::Enter(Peer& peer, Room& room, bool created) {
   }
   peer.inLobby = false;
   room.members.push_back({peer.actor, peer.id});
-  if (room.master == 0) room.master = peer.actor;
+  if (room.master == 0) {
+    room.master = peer.actor;
+  } else if (options_.lockstep > 0 && peer.actor < room.master) {
+    // A lockstep run's master is its lowest slot, whichever process came in first.
+    room.master = peer.actor;
+    Broadcast(room, NetMessage(Op::MasterChanged, {room.master}), peer.actor);
+  }
   const std::string shownId = room.publishUserId ? peer.userId : std::string();
   // The others hear of the newcomer; the newcomer hears of everyone, itself last.
   Broadcast(room, NetMessage(Op::PlayerEntered, {peer.actor, peer.nickname, shownId, peer.props}), peer.actor);
@@ -628,7 +645,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
     case Op::SetRoomProps: {
       if (!needRoom()) return;
       room->props.Merge(m.Props(0));
-      Broadcast(*room, NetMessage(Op::RoomPropsChanged, {peer.actor, m.Props(0)}), 0);
+      Broadcast(*room, NetMessage(Op::RoomPropsChanged, {peer.actor, m.Props(0)}), 0, true, peer.actor);
       return PublishRoom(*room, false);
     }
     case Op::SetPlayerProps: {
@@ -638,14 +655,16 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
         peer.props.Merge(m.Props(1));
         return;
       }
-      Peer* target = PeerOf(*room, m.Int(0));
-      if (!target) return Drop(peer, fmt::format("properties of actor {}, who is not in the room", m.Int(0)));
+      // Actor 0 is the sender itself: a change sent before its join's answer named it.
+      const int actor = m.Int(0) == 0 ? peer.actor : m.Int(0);
+      Peer* target = PeerOf(*room, actor);
+      if (!target) return Drop(peer, fmt::format("properties of actor {}, who is not in the room", actor));
       target->props.Merge(m.Props(1));
-      return Broadcast(*room, NetMessage(Op::PlayerPropsChanged, {peer.actor, m.Int(0), m.Props(1)}), 0);
+      return Broadcast(*room, NetMessage(Op::PlayerPropsChanged, {peer.actor, actor, m.Props(1)}), 0, true, peer.actor);
     }
     case Op::SetNickname: {
       peer.nickname = m.Text(0).substr(0, kMaxNameLength);
-      if (room) Broadcast(*room, NetMessage(Op::NicknameChanged, {peer.actor, peer.nickname}), 0);
+      if (room) Broadcast(*room, NetMessage(Op::NicknameChanged, {peer.actor, peer.nickname}), 0, true, peer.actor);
       return;
     }
     case Op::SetMaster: {
@@ -653,7 +672,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       if (room->master != peer.actor) return Drop(peer, "SetMaster from an actor that is not the master client");
       if (!PeerOf(*room, m.Int(0))) return Drop(peer, fmt::format("SetMaster to actor {}, who is not in the room", m.Int(0)));
       room->master = m.Int(0);
-      return Broadcast(*room, NetMessage(Op::MasterChanged, {room->master}), 0);
+      return Broadcast(*room, NetMessage(Op::MasterChanged, {room->master}), 0, true, peer.actor);
     }
     case Op::SetRoomFlags: {
       if (!needRoom()) return;
@@ -661,7 +680,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       const bool wasVisible = room->visible;
       if (wasVisible && !m.Bool(1)) PublishRoom(*room, true);
       room->visible = m.Bool(1);
-      Broadcast(*room, NetMessage(Op::RoomFlags, {room->open, room->visible}), 0);
+      Broadcast(*room, NetMessage(Op::RoomFlags, {room->open, room->visible}), 0, true, peer.actor);
       return PublishRoom(*room, false);
     }
     case Op::Rpc: {
@@ -738,7 +757,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
         return Drop(peer, fmt::format("a destruction of view {} by actor {}, who does not own it", view, peer.actor));
       room->made.erase(it);
       std::erase_if(room->kept, [view](const Room::Kept& k) { return k.view == view; });
-      return Broadcast(*room, NetMessage(Op::Destroyed, {peer.actor, view}), peer.actor);
+      return Broadcast(*room, NetMessage(Op::Destroyed, {peer.actor, view}), peer.actor, true, peer.actor);
     }
     case Op::GetTime: return Reply(peer, NetMessage(Op::ServerTime, {ServerMilliseconds()}));
     case Op::RequestOwnership: {
@@ -771,7 +790,7 @@ void RoomServer::Handle(Peer& peer, NetMessage& m) {
       } else {
         room->sceneOwners[view] = to;
       }
-      return Broadcast(*room, NetMessage(Op::OwnershipTransferred, {view, to, *owner, true}), 0);
+      return Broadcast(*room, NetMessage(Op::OwnershipTransferred, {view, to, *owner, true}), 0, true, peer.actor);
     }
     case Op::FrameEnd: {
       if (!needRoom()) return;

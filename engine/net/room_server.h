@@ -121,7 +121,9 @@ class RoomServer {
   void Fail(Peer& peer, Op op, int code, const std::string& message);
   void Enter(Peer& peer, Room& room, bool created);
   void Leave(Peer& peer, bool notifySelf);
-  void Broadcast(Room& room, const NetMessage& m, int exceptActor, bool reliable = true);
+  /// To every member but exceptActor; in lockstep what a member's message caused (from) waits
+  /// for the frame's end with its other traffic.
+  void Broadcast(Room& room, const NetMessage& m, int exceptActor, bool reliable = true, int from = 0);
   void SendRoomList(Peer& peer, const std::string& lobby);
   void PublishRoom(Room& room, bool removed);
   void ElectMaster(Room& room);

@@ -225,6 +225,15 @@ TEST_P(HostileInProcessTest, OpeningsWithAWrongVersionOrTicketGetNoRoom) {
   }
 }
 
+// A change sent before the join's answer gave the sender its actor number names actor 0.
+TEST_P(HostileInProcessTest, PropertiesNamingActorZeroAreTheSendersOwn) {
+  honestPeer->Send(NetMessage(Op::SetPlayerProps, {0, Properties{{"player_car", std::string("car_3")}}}));
+  Pump();
+  const NetPlayer* honest = Network::Client().FindPlayer(honestPeer->ActorNumber());
+  ASSERT_NE(honest, nullptr);
+  EXPECT_EQ(honest->customProperties.Text("player_car"), "car_3");
+}
+
 TEST_P(HostileInProcessTest, AFloodIsCutAtTheBudgetWithOneLineASecond) {
   const Snapshot before = Now();
   LogCapture log;

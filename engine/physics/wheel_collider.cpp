@@ -137,8 +137,10 @@ void WheelCollider::ApplyForces(float dt, int sharing) {
   // Fully compressed, the suspension is solid: the tyre carries what the spring cannot, so a
   // heavy car on short travel rests on its wheels instead of sinking onto its body. Like a body
   // contact it only stops the fall (pushing the car back out makes it bounce and weave).
+  // On another body (a car, a puppet moved by the network) the bodies' own contact does that: a
+  // stop against a ground that moves on its own would turn its motion into a kick.
   float stop = 0;
-  if (extension_ <= 0) {
+  if (extension_ <= 0 && !groundBody) {
     // The grounded wheels lift the car together, each its share of the mass, but never more
     // than the body can take at this point, or a tilted car would be flung.
     float massUp = std::min(rb->mass / share, rb->EffectiveMass(mount, up));

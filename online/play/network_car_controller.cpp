@@ -95,8 +95,11 @@ void NetworkCarController::FixedUpdate() {
   const engine::Vector3 current = t.Position();
   t.SetPosition(current + (networkPos + rigVelocity * elapsed - current) * engine::Mathf::Clamp01(step * chassisInterpolationSpeed));
   if (carController) {
-    // The controller is off on a puppet; its engine sound follows the value set here.
+    // The controller is off on a puppet: its engine and turbo sound follow the value set here.
     carController->SetRpmDot(engine::Mathf::Lerp(carController->RpmDot(), rpmDot, step * INTERPOLATION_SPEED));
+    carController->ApplyEngineSound(carController->RpmDot());
+    // Only a car fitted with a turbo makes its sounds, as on the owner's copy.
+    if (carController->useTurbo) carController->Turbo();
     if (hasSpeedAutoParts) carController->speed = rigVelocity.magnitude() * 3.6f;
   }
 }

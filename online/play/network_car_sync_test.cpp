@@ -11,6 +11,7 @@
 #include "car_model/horn.h"
 #include "core/distance_lens_flare.h"
 #include "crime_missions/police_blinker.h"
+#include "driving/petrol_engine_sound.h"
 #include "driving/vexa_car_controller_v3.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -76,8 +77,8 @@ class NetworkCarSyncTest : public engine::testing::ResetFixture {
     return *car;
   }
   // One tick from the owner: body, wheels, engine sound.
-  void Tick(Vector3 position, Vector3 velocity, bool playing = true, float steer = 0) {
-    V values{position, kId, velocity, 0.5f, kId, kId, kId, kId, 0.1f, 0.1f, static_cast<std::int32_t>(steer), playing, 0.7f, 1.2f};
+  void Tick(Vector3 position, Vector3 velocity, bool playing = true, float steer = 0, float rpm = 0.5f) {
+    V values{position, kId, velocity, rpm, kId, kId, kId, kId, 0.1f, 0.1f, static_cast<std::int32_t>(steer), playing, 0.7f, 1.2f};
     owner_->Send(kCar, engine::net::NetworkView::kSerializeMethod, RpcTarget::Others, values);
     world_->Step();
   }
@@ -162,6 +163,29 @@ TEST_F(NetworkCarSyncTest, AStoppedOwnerSoundPausesThePuppetWithoutRewinding) {
   Tick({}, {}, false);
   EXPECT_FALSE(source_->isPlaying());
   EXPECT_FLOAT_EQ(source_->time(), at);
+}
+
+TEST_F(NetworkCarSyncTest, APuppetsEngineAndTurboSoundFollowTheReceivedRevs) {
+  engine::GameObject& car = Car(owner_->ActorNumber());
+  auto loop = engine::AudioClip::Create("engine", 44100, 1, 44100);
+  auto& sound = car.AddComponent<PetrolEngineSound>();
+  sound.engineClipOn = sound.engineClipOff = sound.engineClipIdle = loop.get();
+  controller_->engineSound = &sound;
+  controller_->useTurbo = true;
+  controller_->SoundsInitialize();
+  // The controller is off on a puppet: only the received revs can move its engine sound.
+  const auto pitchAt = [&](float rpm) {
+    for (int i = 0; i < 30; ++i) {
+      Tick({}, {}, true, 0, rpm);
+      world_->StepSeconds(0.05f);
+    }
+    EXPECT_NEAR(controller_->RpmDot(), rpm, 0.01f);
+    return sound.EngineSoundOn() ? sound.EngineSoundOn()->pitch : 0.0f;
+  };
+  const float low = pitchAt(0.25f);
+  const float high = pitchAt(1);
+  EXPECT_GT(high, low + 0.3f);
+  EXPECT_NE(sound.turboSound(), nullptr);
 }
 
 TEST(NetworkWheels, SteeringTravelsInWholeDegreesHalvesToEven) {

@@ -6,6 +6,7 @@
 #include "core/coroutine_utility.h"
 #include "driving/gasoline.h"
 #include "driving/play_scene_services.h"
+#include "core/game_save_manager.h"
 #include "core/global_audio_system.h"
 #include "core/global_events.h"
 #include "core/player_coins.h"
@@ -421,6 +422,8 @@ void OnlineFreeRideRace::OnRaceFinishedRPC(int winnerId, int sender) {
     PlayerCoins::GetCoins(bet);
   }
   FinishMission(MissionResult::SUCCESS);
+  // A stake changes hands: like every mission's end, the balance is kept at once.
+  GameSaveManager::Save(true);
   onRaceFinished.Raise(this, won);
 }
 
@@ -433,6 +436,7 @@ void OnlineFreeRideRace::RecieveBetFromOpponentRPC(int winnerId, int betValue, i
   }
   owedBy_.erase(sender);
   PlayerCoins::AddCoins(bet, true);
+  GameSaveManager::Save(true);
 }
 
 // --- Leaving and host loss ---

@@ -15,6 +15,8 @@
 #include "online/drivo_network.h"
 #include "online/multiplayer_connection_ui_dialog.h"
 #include "online/online_free_ride.h"
+#include "online/play/network_audio_source.h"
+#include "online/play/network_light.h"
 #include "online/play/online_free_ride_race.h"
 #include "online/play/online_free_ride_race_ui.h"
 #include "online/play/online_mission_manager.h"
@@ -52,6 +54,12 @@ TEST_F(CityTest, AStayDrivesANetworkCopyOfTheCarOffersTheRacesAndLeavingPutsTheO
   EXPECT_FALSE(offline->ActiveSelf());
   EXPECT_NE(online->Name().find("_Max[" + std::to_string(client.LocalActorNumber()) + "]"), std::string::npos);
   EXPECT_FALSE(CityLifeController::Instance() && CityLifeController::Instance()->Enabled());
+  // The copy sends its lamps and horn sound; its mission trunk slots stay with the offline car.
+  EXPECT_EQ(online->GetComponentsInChildren<NetworkLight>(true).size(), 4u);
+  ASSERT_NE(online->transform().Find("Horn"), nullptr);
+  EXPECT_NE(online->transform().Find("Horn")->gameObject().GetComponent<NetworkAudioSource>(), nullptr);
+  EXPECT_FALSE(online->transform().Find("Trunk Slots")->gameObject().ActiveSelf());
+  EXPECT_TRUE(offline->transform().Find("Trunk Slots")->gameObject().ActiveSelf());
 
   auto* manager = world_.FindObjectOfType<OnlineMissionManager>();
   ASSERT_NE(manager, nullptr);

@@ -92,6 +92,7 @@ TEST_F(CityStreetLightsTest, TheCarCameraCullsTheLampsAtTheQualitysDetailBias) {
 TEST_F(CityStreetLightsTest, TheCarsHeadLampsDriveTheirDirectionalFlares) {
   engine::GameObject& car = driver_->CurrentCar.controller->gameObject();
   std::vector<Vexa_Light*> lamps = car.GetComponentsInChildren<Vexa_Light>();
+  std::erase_if(lamps, [](const Vexa_Light* lamp) { return lamp->lightType != Vexa_LightType::HeadLight; });
   ASSERT_EQ(lamps.size(), 2u);
   driver_->CurrentCar.controller->lowBeamHeadLightsOn = true;
   world_.StepFrames(60);

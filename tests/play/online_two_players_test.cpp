@@ -1,0 +1,169 @@
+// Two real drivo processes against a real drivo-rooms in lockstep: both start fresh, join the
+// private room "race", see each other's car and plate, Ann's signal and horn reach Bob, race "race_400" for the 1000-coin stake (Ann
+// drives, Bob waits) and leave. Played twice, each player's timeline and save come out the same.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/game_data.h"
+#include "engine/reflect/json.h"
+#include "engine/store/key_value_store.h"
+#include "tests/play/play_test_support.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A child process writing its output to a file.
+pid_t Spawn(std::vector<std::string> args, const fs::path& out) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The game-time stamped lines of a run's log.
+std::vector<std::string> Timeline(const fs::path& log) {
+  std::vector<std::string> out;
+  static const std::regex stamped(R"(^\[[0-9.]+ s\] .*)");
+  for (const std::string& line : play_test::Lines(log))
+    if (std::regex_match(line, stamped)) out.push_back(line);
+  return out;
+}
+
+// A player's script with the room key of this test.
+fs::path Script(const fs::path& dir, const std::string& name) {
+  engine::Json script = engine::Json::parse(Text(fs::path(DRIVO_DATA_DIR) / "scripts" / name));
+  for (engine::Json& step : script["steps"])
+    if (step.value("type", "") == "OnlineCanvas/Dialog/Panel/Private/Key") step["text"] = "race";
+  const fs::path out = dir / name;
+  std::ofstream(out) << script.dump(1);
+  return out;
+}
+
+struct Play {
+  std::string ann, bob;
+  int annCode = -1, bobCode = -1;
+};
+
+// One play of the pair in `dir`: the server on a free port, both players at once, fresh saves.
+Play PlayPair(const fs::path& dir) {
+  fs::remove_all(dir);
+  fs::create_directories(dir / "save_a");
+  fs::create_directories(dir / "save_b");
+  const pid_t server = Spawn({DRIVO_ROOMS_BIN, "--port", "0", "--seed", "0", "--lockstep", "2"}, dir / "rooms.log");
+  std::smatch m;
+  std::string port;
+  static const std::regex listening(R"(drivo-rooms listening on .*:([0-9]+))");
+  for (int i = 0; i < 100 && port.empty(); ++i) {
+    const std::string text = Text(dir / "rooms.log");
+    if (std::regex_search(text, m, listening)) port = m[1];
+    else std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  Play play;
+  if (port.empty()) {
+    kill(server, SIGTERM);
+    Wait(server);
+    return play;
+  }
+  const auto player = [&](const char* save, const char* slot, const char* script, const char* log) {
+    return Spawn({DRIVO_BIN, "--data", DRIVO_DATA_DIR, "--seed", "0", "--seconds", "300", "--rooms", "127.0.0.1:" + port,
+                  "--save", (dir / save).string(), "--lockstep", slot, "--script", Script(dir, script).string()},
+                 dir / log);
+  };
+  const pid_t ann = player("save_a", "0", "online_a.json", "ann.log");
+  const pid_t bob = player("save_b", "1", "online_b.json", "bob.log");
+  play.annCode = Wait(ann);
+  play.bobCode = Wait(bob);
+  kill(server, SIGTERM);
+  Wait(server);
+  play.ann = Text(dir / "ann.log");
+  play.bob = Text(dir / "bob.log");
+  return play;
+}
+
+// The stored record without its times.
+std::string SaveWithoutTimes(const fs::path& saveDir) {
+  auto store = engine::KeyValueStore::Open(saveDir);
+  if (!store) return {};
+  // Besides the save times, a mission's finish is stamped with the calendar time.
+  const std::string record = std::regex_replace(store->GetString(GameData::FILE_NAME), std::regex(R"re("(lastSave|firstLaunch)":-?\d+)re"), "");
+  return std::regex_replace(record, std::regex(R"re(("key":"[a-z_]+_finished","value":)-?\d+)re"), "$1?");
+}
+
+TEST(OnlineTwoPlayers, TwoProcessesJoinARoomRaceForTheStakeAndRepeatInLockstep) {
+  const fs::path root = fs::temp_directory_path() / ("drivo_online_" + std::to_string(getpid()));
+  const Play first = PlayPair(root / "first");
+  ASSERT_EQ(first.annCode, 0) << first.ann;
+  ASSERT_EQ(first.bobCode, 0) << first.bob;
+  struct Case {
+    const char* player;
+    const std::string& log;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Ann", first.ann,
+       {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Bob[2]", "Online: car_priora(Clone)_Bob[2] plate \"Bob\"",
+        "to read \"no, you i****\") done", "Mission ended: SUCCESS (race_400)",
+        "(wait for widget OnlineCanvas/Main/RaceScreen/Won) done", "Stored coins: 6000"}},
+      {"Bob", first.bob,
+       {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Ann[1]",
+        // Ann's left signal and horn reach her car on Bob's screen.
+        "Online: car_priora(Clone)_Ann[1] plate \"Ann\", signals Left, horn off", "plate \"Ann\", signals Left, horn on",
+        "to read \"you i****\") done", "reward -1000, coins 4000", "(wait for widget OnlineCanvas/Main/RaceScreen/Lost) done",
+        "Stored coins: 4000"}},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& line : c.lines) EXPECT_NE(c.log.find(line), std::string::npos) << c.player << ": " << line;
+    // Leaving the room puts the player back into the offline car.
+    EXPECT_NE(c.log.rfind("Player got in the car \"car_priora(Clone)\""), std::string::npos) << c.player;
+  }
+
+  const Play second = PlayPair(root / "second");
+  ASSERT_EQ(second.annCode, 0) << second.ann;
+  ASSERT_EQ(second.bobCode, 0) << second.bob;
+  for (const char* p : {"ann.log", "bob.log"}) EXPECT_EQ(Timeline(root / "first" / p), Timeline(root / "second" / p)) << p;
+  for (const char* s : {"save_a", "save_b"}) {
+    const std::string record = SaveWithoutTimes(root / "first" / s);
+    EXPECT_FALSE(record.empty()) << s;
+    EXPECT_EQ(record, SaveWithoutTimes(root / "second" / s)) << s;
+  }
+  fs::remove_all(root);
+}
+
+}  // namespace
