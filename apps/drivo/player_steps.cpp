@@ -231,7 +231,8 @@ Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {
     }
   }
   // A path names one thumb: under the car first ("Chassis/Separated/DoorFL/Thumb"), else in the
-  // scene (a pump's pistol); a plain name is the first shown thumb of that name on the car.
+  // scene (a pump's pistol); a plain name is the first shown thumb of that name on the car, else
+  // in the scene.
   auto tap = [&](ButtonThumb* thumb) -> std::optional<Result> {
     if (!thumb || !thumb->button) return std::nullopt;
     engine::GameObject& element = thumb->button->gameObject();
@@ -245,8 +246,15 @@ Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {
       if (engine::GameObject* found = engine::GameObject::Find(step.target)) at = &found->transform();
     if (at)
       if (auto done = tap(at->GetComponent<ButtonThumb>())) return *done;
-  } else if (car) {
-    for (auto* thumb : car->gameObject().GetComponentsInChildren<ButtonThumb>()) {
+  } else {
+    if (car)
+      for (auto* thumb : car->gameObject().GetComponentsInChildren<ButtonThumb>()) {
+        if (thumb->gameObject().Name() != step.target) continue;
+        if (auto done = tap(thumb)) return *done;
+      }
+    // Not on the car: a thumb that follows a person (a suspect to detain), whose path is a pooled
+    // copy's.
+    for (auto* thumb : engine::FindObjectsOfType<ButtonThumb>()) {
       if (thumb->gameObject().Name() != step.target) continue;
       if (auto done = tap(thumb)) return *done;
     }
