@@ -237,7 +237,8 @@ Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {
     }
   }
   // A path names one thumb: under the car first ("Chassis/Separated/DoorFL/Thumb"), else in the
-  // scene (a pump's pistol); a plain name is the first shown thumb of that name on the car.
+  // scene (a pump's pistol); a plain name is the first shown thumb of that name on the car, else
+  // in the scene.
   // A button thumb's button, or an on/off thumb's toggle (the radio), while it is shown.
   auto tap = [&](InteractiveThumb* thumb) -> std::optional<Result> {
     engine::GameObject* element = nullptr;
@@ -259,8 +260,15 @@ Result PlayerSteps::TapThumb(const PlayScript::Step& step, bool timeUp) {
       if (engine::GameObject* found = engine::GameObject::Find(step.target)) at = &found->transform();
     if (at)
       if (auto done = tap(at->GetComponent<InteractiveThumb>())) return *done;
-  } else if (car) {
-    for (auto* thumb : car->gameObject().GetComponentsInChildren<InteractiveThumb>()) {
+  } else {
+    if (car)
+      for (auto* thumb : car->gameObject().GetComponentsInChildren<InteractiveThumb>()) {
+        if (thumb->gameObject().Name() != step.target) continue;
+        if (auto done = tap(thumb)) return *done;
+      }
+    // Not on the car: a thumb that follows a person (a suspect to detain), whose path is a pooled
+    // copy's.
+    for (auto* thumb : engine::FindObjectsOfType<InteractiveThumb>()) {
       if (thumb->gameObject().Name() != step.target) continue;
       if (auto done = tap(thumb)) return *done;
     }

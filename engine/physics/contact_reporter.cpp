@@ -1,5 +1,6 @@
 #include "engine/physics/contact_reporter.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/physics/body_records.h"
@@ -19,29 +20,51 @@ Vector3 PreStepPointVelocity(const ObjectInfo* info, const Vector3& p) {
   return r.preVelocity + Vector3::Cross(r.preAngular, p - r.preCom);
 }
 
-std::vector<Ref<Behaviour>> Receivers(Collider& c) {
-  std::vector<Ref<Behaviour>> out;
-  GameObject* objects[2] = {&c.gameObject(), nullptr};
-  if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
-    objects[1] = &rb->gameObject();
-  for (GameObject* go : objects) {
-    if (!go || !go->ActiveInHierarchy()) continue;
-    for (auto& comp : go->Components())
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->IsDestroyRequested()) out.emplace_back(b);
+// The behaviours of a collider's object and of its body's object. Most colliders have a handful,
+// so they stay on the stack.
+class Receivers {
+ public:
+  explicit Receivers(Collider& c) {
+    GameObject* objects[2] = {&c.gameObject(), nullptr};
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
+      objects[1] = &rb->gameObject();
+    for (GameObject* go : objects) {
+      if (!go || !go->ActiveInHierarchy()) continue;
+      for (auto& comp : go->Components())
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->IsDestroyRequested()) Add(*b);
+    }
   }
-  return out;
-}
+  bool empty() const { return size_ == 0; }
+  Ref<Behaviour>* begin() { return more_.empty() ? inline_.data() : more_.data(); }
+  Ref<Behaviour>* end() { return begin() + size_; }
 
-void Deliver(Collider& self, Collider& other, const ContactEvent& e, bool selfIsA) {
-  auto receivers = Receivers(self);
+ private:
+  void Add(Behaviour& b) {
+    if (more_.empty() && size_ < inline_.size()) {
+      inline_[size_++] = Ref<Behaviour>(&b);
+      return;
+    }
+    if (more_.empty()) more_.assign(inline_.begin(), inline_.end());
+    more_.emplace_back(&b);
+    ++size_;
+  }
+  std::array<Ref<Behaviour>, 8> inline_;
+  std::vector<Ref<Behaviour>> more_;
+  size_t size_ = 0;
+};
+
+// Every value a delivery needs is read before the first handler runs: a handler may end the pair.
+void Deliver(Collider& self, Collider& other, Phase phase, const PairState& pair, bool selfIsA) {
+  Receivers receivers(self);
+  if (receivers.empty()) return;
   // A handler may destroy either collider at once; stop as soon as one is gone.
   Ref<Collider> selfRef(self), otherRef(other);
   auto alive = [&] { return selfRef && otherRef; };
-  if (e.pair.trigger) {
+  if (pair.trigger) {
     for (auto& r : receivers) {
       if (!alive()) return;
       if (!r || !r->gameObject().ActiveInHierarchy()) continue;
-      switch (e.phase) {
+      switch (phase) {
         case Phase::Enter: r->OnTriggerEnter(other); break;
         case Phase::Stay: r->OnTriggerStay(other); break;
         case Phase::Exit: r->OnTriggerExit(other); break;
@@ -50,17 +73,17 @@ void Deliver(Collider& self, Collider& other, const ContactEvent& e, bool selfIs
     return;
   }
   float sign = selfIsA ? 1.0f : -1.0f;
-  std::vector<ContactPoint> points = e.pair.points;
+  std::vector<ContactPoint> points = pair.points;
   for (auto& p : points) {
     p.normal = p.normal * sign;
     p.thisCollider = &self;
     p.otherCollider = &other;
   }
-  Collision collision(&other, &self, std::move(points), e.pair.impulse * sign, e.pair.relativeVelocity * sign);
+  Collision collision(&other, &self, std::move(points), pair.impulse * sign, pair.relativeVelocity * sign);
   for (auto& r : receivers) {
     if (!alive()) return;
     if (!r || !r->gameObject().ActiveInHierarchy()) continue;
-    switch (e.phase) {
+    switch (phase) {
       case Phase::Enter: r->OnCollisionEnter(collision); break;
       case Phase::Stay: r->OnCollisionStay(collision); break;
       case Phase::Exit: r->OnCollisionExit(collision); break;
@@ -130,9 +153,10 @@ void ContactReporter::Report(std::map<PairKey, PairState> now) {
   // Exits of colliders that left between frames come first.
   std::vector<ContactEvent> events = std::move(pendingExits_);
   pendingExits_.clear();
-  for (auto& [key, ps] : now) events.push_back({pairs_.contains(key) ? Phase::Stay : Phase::Enter, key, ps});
+  // Enter and stay read their pair from pairs_ as they go; only the ending pairs are kept here.
+  for (auto& [key, ps] : now) events.push_back({pairs_.contains(key) ? Phase::Stay : Phase::Enter, key, {}});
   for (auto& [key, ps] : pairs_)
-    if (!now.contains(key)) events.push_back({Phase::Exit, key, ps});
+    if (!now.contains(key)) events.push_back({Phase::Exit, key, std::move(ps)});
   pairs_ = std::move(now);
   touchingStale_ = true;
   Dispatch(events);
@@ -169,16 +193,23 @@ void ContactReporter::EndPairsOf(Collider& c, bool inFrame) {
 }
 
 void ContactReporter::Dispatch(const std::vector<ContactEvent>& events) {
+  // The pair of an event: its own for an exit, else the current one (none once a handler has
+  // ended it by disabling or destroying a collider).
+  auto pairOf = [this](const ContactEvent& e) -> const PairState* {
+    if (e.phase == Phase::Exit) return &e.pair;
+    auto it = pairs_.find(e.key);
+    return it == pairs_.end() ? nullptr : &it->second;
+  };
   for (const ContactEvent& e : events) {
-    // A handler may have ended the pair (disabled or destroyed a collider) already.
-    if (e.phase != Phase::Exit && !pairs_.contains(e.key)) continue;
-    Collider* a = e.pair.a.Get();
-    Collider* b = e.pair.b.Get();
+    const PairState* pair = pairOf(e);
+    if (!pair) continue;
+    Collider* a = pair->a.Get();
+    Collider* b = pair->b.Get();
     if (!a || !b) continue;
-    Deliver(*a, *b, e, true);
-    if (e.phase != Phase::Exit && !pairs_.contains(e.key)) continue;
-    if (!e.pair.a || !e.pair.b) continue;
-    Deliver(*b, *a, e, false);
+    Deliver(*a, *b, e.phase, *pair, true);
+    pair = pairOf(e);
+    if (!pair || !pair->a || !pair->b) continue;
+    Deliver(*b, *a, e.phase, *pair, false);
   }
 }
 

@@ -839,10 +839,16 @@ struct PhysicsWorld::Impl {
       Quaternion rot;
       ObjectPose(r, pos, rot);
       r.rb->transform().SetPositionAndRotation(pos, rot);
+      // Its colliders moved with it and keep their pose on it: the next sync need not work it out
+      // again unless something else moves them before then.
+      for (auto* cr : r.colliders) cr->version = cr->collider->transform().Version();
     }
-    // Versions after every write: a body under a moved parent is not a teleport.
+    // Versions after every write: a body under a moved parent is not a teleport. A body whose
+    // transform did not change (asleep, nothing above it moved) leaves its triggers where they are.
     for (auto& rp : bodies) {
-      rp->version = rp->rb->transform().Version();
+      const std::uint64_t version = rp->rb->transform().Version();
+      if (version == rp->version) continue;
+      rp->version = version;
       for (auto* cr : rp->triggers) MoveOwnObject(*cr);
     }
   }
