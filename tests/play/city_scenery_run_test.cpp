@@ -19,7 +19,7 @@ std::vector<std::string> Timeline(const std::filesystem::path& save) {
   drivo::SessionOptions o;
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
-  o.seconds = 1200;
+  o.seconds = 1500;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   EXPECT_EQ(drivo::RunSession(o), 0);
   std::vector<std::string> lines;

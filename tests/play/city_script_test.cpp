@@ -54,7 +54,7 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
   o.seed = seed;
-  o.seconds = 1200;
+  o.seconds = 1500;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   o.input = [&run](int, engine::InputFeed&) {
     if (engine::SceneManager::GetActiveScene().name != "play") return;
@@ -106,7 +106,11 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
                            "Bought car_sedan (for 15000 coins)", "Driven off in car_sedan: \"player_car\" \"car_sedan\"",
                            "Stored car: car_sedan", "Stored in car: 1",
                            "Stored places: garage_free_0 car_priora, garage_free_1 car_sedan",
-                           "Stored tuning: turbo 1, spoiler 0, subwoofer 1"})
+                           "Stored tuning: turbo 1, spoiler 0, subwoofer 1",
+                           "Service station PaintService: chasis_mat_1 applied to car_sedan",
+                           "Service station PaintService: paint_1 applied to car_sedan",
+                           "Mission ended: SUCCESS (shooting_gallery)", "Stored weapons: pistol",
+                           "Lights on", "Lights off", "playing, audio state WITH_SUB"})
     EXPECT_TRUE(Has(a, step)) << step;
   EXPECT_FALSE(Has(a, "skipped: no reachable object at PauseCanvas/DeathScreen/Continue"));
   // Each station's purchase takes its price off the balance.
