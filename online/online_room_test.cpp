@@ -10,6 +10,9 @@
 
 #include "core/game_data.h"
 #include "core/game_state.h"
+#include "core/spawn_points.h"
+#include "engine/physics/box_collider.h"
+#include "online/online_free_ride_spawner.h"
 #include "engine/log/debug.h"
 #include "engine/net/enet_transport.h"
 #include "engine/net/in_process_server.h"
@@ -512,3 +515,40 @@ INSTANTIATE_TEST_SUITE_P(BothTransports, OnlineRoomTest, ::testing::Values(Trans
 INSTANTIATE_TEST_SUITE_P(BothTransports, OnlineChatTest, ::testing::Values(Transport::InProcess, Transport::Enet), kTransportName);
 
 }  // namespace
+
+namespace {
+
+// Three free spawn points ten metres apart in the current world.
+SpawnPoints& ThreePoints() {
+  auto& points = engine::GameObject::Create("SpawnPoints")->AddComponent<SpawnPoints>();
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* p = engine::GameObject::Create("P" + std::to_string(i));
+    p->transform().SetParent(&points.transform(), false);
+    p->transform().SetLocalPosition({10.0f * i, 0, 0});
+    p->AddComponent<engine::BoxCollider>().size = {4, 2, 5};
+  }
+  return points;
+}
+
+}  // namespace
+
+TEST_P(OnlineRoomTest, PlayersJoiningAtOnceStartTheirSpawnSearchAtTheirOwnPoints) {
+  Peer& a = AddPeer("A");
+  a.mode->StartOnline();
+  Run();
+  Peer& b = AddPeer("B");
+  b.mode->StartOnline();
+  Run();
+  // Neither car is there yet (as when both join in one moment), so both would take the first free
+  // point: each starts at its own.
+  std::vector<std::string> picked;
+  for (Peer* peer : {&a, &b}) {
+    const int actor = peer->Client().LocalActorNumber();
+    ASSERT_GT(actor, 0);
+    TZ::Online::OnlineFreeRideSpawner spawner(&ThreePoints(), engine::LayerMask{1});
+    ASSERT_NE(spawner.GetPlayerCarSpawn(), nullptr);
+    picked.push_back(spawner.GetPlayerCarSpawn()->gameObject().Name());
+    EXPECT_EQ(picked.back(), "P" + std::to_string((actor - 1) % 3));
+  }
+  EXPECT_NE(picked[0], picked[1]);
+}
