@@ -29,89 +29,89 @@ void PaintAdapter::Describe(engine::Fields& f) {
 }
 
 void PaintAdapter::OnDisable() {
-  if (!paintDecal) return;
-  paintDecal->Texture = nullptr;
-  paintDecal->Shape = nullptr;
-  paintDecal->IsMirror = false;
-  paintDecal->ClearCache();
+  if (!Brush()) return;
+  Brush()->Texture = nullptr;
+  Brush()->Shape = nullptr;
+  Brush()->IsMirror = false;
+  Brush()->ClearCache();
 }
 
 void PaintAdapter::Init(engine::PaintableTexture* texture, PaintTuning* tuning, HitPointSave* pointSave) {
   paintableTexture = texture;
   paintTuning = tuning;
   paintDecal = tuning ? &tuning->Decal() : nullptr;
-  if (paintDecal) {
-    paintDecal->TargetTexture = texture;
-    paintDecal->TargetModel = texture ? texture->GetComponent<engine::PaintableModel>() : nullptr;
-    paintDecal->IsMirror = false;
+  if (Brush()) {
+    Brush()->TargetTexture = texture;
+    Brush()->TargetModel = texture ? texture->GetComponent<engine::PaintableModel>() : nullptr;
+    Brush()->IsMirror = false;
   }
-  if (hitScreen) hitScreen->SetReceivers(paintDecal ? std::vector<engine::PaintHitReceiver*>{paintDecal}
+  if (hitScreen) hitScreen->SetReceivers(Brush() ? std::vector<engine::PaintHitReceiver*>{Brush()}
                                                     : std::vector<engine::PaintHitReceiver*>{});
   save = pointSave;
 }
 
 void PaintAdapter::TextureChange(engine::Texture* texture) {
-  if (!paintDecal) return;
-  paintDecal->Texture = texture;
+  if (!Brush()) return;
+  Brush()->Texture = texture;
   Redraw();
 }
 
 void PaintAdapter::ColorChange(const engine::Color& color) {
-  if (!paintDecal) return;
-  paintDecal->Color = color;
+  if (!Brush()) return;
+  Brush()->Color = color;
   Redraw();
 }
 
 void PaintAdapter::SetMirror(bool mirror) {
-  if (!paintDecal) return;
-  paintDecal->IsMirror = mirror;
+  if (!Brush()) return;
+  Brush()->IsMirror = mirror;
   Redraw();
 }
 
 void PaintAdapter::RotateChange(float delta) {
-  if (!paintDecal || !std::isfinite(delta)) return;
-  float a = paintDecal->Angle + delta;
+  if (!Brush() || !std::isfinite(delta)) return;
+  float a = Brush()->Angle + delta;
   if (a > 180)
     a -= 360;
   else if (a < -180)
     a += 360;
-  paintDecal->Angle = a;
+  Brush()->Angle = a;
   Redraw();
 }
 
 void PaintAdapter::ScaleChange(float deltaX, float deltaY) {
-  if (!paintDecal || !std::isfinite(deltaX) || !std::isfinite(deltaY)) return;
-  const engine::Quaternion r = engine::Quaternion::AngleAxis(paintDecal->Angle, engine::Vector3::forward);
+  if (!Brush() || !std::isfinite(deltaX) || !std::isfinite(deltaY)) return;
+  const engine::Quaternion r = engine::Quaternion::AngleAxis(Brush()->Angle, engine::Vector3::forward);
   const engine::Vector3 d = r * engine::Vector3(0.01f * deltaX, 0.01f * deltaY, 0);
   const engine::Vector3 axis = r * engine::Vector3::right;
   // Both sign tests use the turned x axis: past a quarter turn the handle's motion reverses.
   const float xStep = axis.x < 0 ? -d.x : d.x;
   const float yStep = axis.y < 0 ? -d.y : d.y;
-  const engine::Vector3 s = paintDecal->Scale;
-  paintDecal->Scale = engine::Vector3(NextScale(s.x, xStep), NextScale(s.y, yStep), 1);
+  const engine::Vector3 s = Brush()->Scale;
+  Brush()->Scale = engine::Vector3(NextScale(s.x, xStep), NextScale(s.y, yStep), 1);
   Redraw();
 }
 
 void PaintAdapter::SetScale(const engine::Vector3& scale) {
-  if (paintDecal) paintDecal->Scale = scale;
+  if (Brush()) Brush()->Scale = scale;
 }
 
 void PaintAdapter::ChangeRaduis(float radius) {
-  if (paintDecal) paintDecal->Radius = radius;
+  if (Brush()) Brush()->Radius = radius;
 }
 
 void PaintAdapter::EnableTextDecal(engine::Texture* shape) {
-  if (!paintDecal) return;
-  if (shape) paintDecal->Texture = nullptr;
-  paintDecal->Shape = shape;
+  if (!Brush()) return;
+  if (shape) Brush()->Texture = nullptr;
+  Brush()->Shape = shape;
 }
 
 void PaintAdapter::DefaultValues() {
-  if (!paintDecal) return;
-  paintDecal->Angle = 0;
-  paintDecal->Scale = engine::Vector3(1, 1, 1);
-  paintDecal->Color = engine::Color::black;
-  paintDecal->IsMirror = false;
+  if (!Brush()) return;
+  Brush()->Angle = 0;
+  Brush()->Scale = engine::Vector3(1, 1, 1);
+  Brush()->Color = engine::Color::black;
+  Brush()->IsMirror = false;
 }
 
 void PaintAdapter::PositionChange(int id, const engine::Vector2& screenPosition, bool up) {
@@ -119,12 +119,12 @@ void PaintAdapter::PositionChange(int id, const engine::Vector2& screenPosition,
 }
 
 void PaintAdapter::Redraw() {
-  if (paintDecal) paintDecal->Redraw();
+  if (Brush()) Brush()->Redraw();
 }
 
 bool PaintAdapter::PaintDecal() {
-  if (!paintDecal || !paintDecal->Cache()) return false;
-  paintDecal->Draw(save.Get());
+  if (!Brush() || !Brush()->Cache()) return false;
+  Brush()->Draw(save.Get());
   engine::PaintScreenHit::ClearFingers();
   return true;
 }
@@ -148,11 +148,11 @@ void PaintAdapter::UpdateTexture(int priority) {
 }
 
 void PaintAdapter::DrawPreview(const DecalData& decal) {
-  if (!paintDecal) return;
-  paintDecal->DrawDecal(decal, true);
+  if (!Brush()) return;
+  Brush()->DrawDecal(decal, true);
   if (paintableTexture) paintableTexture->ExecuteCommands();
 }
 
 void PaintAdapter::UpdateTextureOf(const std::vector<const DecalData*>& decals) {
-  if (paintTuning) paintTuning->UpdateTexture(decals);
+  if (Tuning()) Tuning()->UpdateTexture(decals);
 }

@@ -64,8 +64,9 @@ class PaintAdapter final : public engine::Behaviour {
   /// Previews the decal from its record.
   void DrawPreview(const DecalData& decal);
 
-  ::PaintDecal* Brush() const { return paintDecal; }
-  PaintTuning* Tuning() const { return paintTuning; }
+  /// The car's brush and tuning; none once the car (its paintable texture) is gone, as they die with it.
+  ::PaintDecal* Brush() const { return paintableTexture ? paintDecal : nullptr; }
+  PaintTuning* Tuning() const { return paintableTexture ? paintTuning : nullptr; }
   engine::PaintableTexture* Texture() const { return paintableTexture.Get(); }
   HitPointSave* Save() const { return save.Get(); }
 
