@@ -33,13 +33,13 @@ struct Played {
   bool paidWash = false;  // the coins fell by the wash's price in one frame
 };
 
-Played Play(const std::filesystem::path& save) {
+Played Play(const std::filesystem::path& save, float seconds) {
   Played run;
   engine::LogCapture log;
   drivo::SessionOptions o;
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
-  o.seconds = 650;
+  o.seconds = seconds;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   int coins = -1;
   o.input = [&](int, engine::InputFeed&) {
@@ -75,7 +75,7 @@ std::string Key(const char* format, const char* car) {
 
 TEST(CarServicesRunTest, TheCarGetsDirtyIsWashedCleanAndTheNextRunKeepsDirtAndFuel) {
   TempDir save;
-  const Played a = Play(save.Path());
+  const Played a = Play(save.Path(), 650);
   ASSERT_EQ(a.code, 0);
   EXPECT_EQ(a.firstDirt, 0);
   EXPECT_EQ(a.maxDirt, 1) << "the dirt track";
@@ -102,7 +102,8 @@ TEST(CarServicesRunTest, TheCarGetsDirtyIsWashedCleanAndTheNextRunKeepsDirtAndFu
   store->SetString(GameData::FILE_NAME, GameData::ToJson(record));
   store.reset();
 
-  const Played b = Play(save.Path());
+  // (its first frames in the car are all it needs)
+  const Played b = Play(save.Path(), 60);
   ASSERT_EQ(b.code, 0);
   EXPECT_FLOAT_EQ(b.firstDirt, 0.4f);
   EXPECT_NEAR(b.firstFuel, 0.3f, 1e-4f);  // the engine has just started

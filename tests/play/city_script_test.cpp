@@ -1,7 +1,8 @@
-// The shipped default script on the city, as scripts/run plays it: two fresh runs with one seed
-// give the same timeline and stored game, a second run on a save starts where the first left
-// the player (in the car at its place, with its distance and the top speed kept, undamaged) and
-// races the circuit against the stored best lap, and another seed plays through too.
+// The shipped default script on the city, as scripts/run plays it: a second run on a save starts
+// where the first left the player (in the car at its place, with its distance and the top speed
+// kept, undamaged) and races the circuit against the stored best lap; two fresh runs with one
+// seed give the same timeline and stored game; another seed plays through too. Each test plays
+// at most two runs, so the three run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ struct Start {
 
 struct Played {
   int code = -1;
-  std::vector<std::string> timeline;  // the "[12.50 s] ..." lines
+  std::vector<std::string> timeline;  // the "[12.50 s] ..." lines and the lake's and props' reports
   std::vector<std::string> race;      // the circuit race's own log lines
   std::string record;                 // the stored game, save times taken out
   Start start;
@@ -77,7 +78,9 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
   run.code = drivo::RunSession(o);
   GameTimer::SetClock({});
   for (const auto& e : log.Entries())
-    if (!e.message.empty() && e.message.front() == '[') run.timeline.push_back(e.message);
+    if (!e.message.empty() && (e.message.front() == '[' || e.message.rfind("Lake: ", 0) == 0 ||
+                               e.message.rfind("Props: ", 0) == 0))
+      run.timeline.push_back(e.message);
     else if (e.message.find("Mission [RaceCircuit1] : ") != std::string::npos) run.race.push_back(e.message);
   auto store = engine::KeyValueStore::Open(save);
   if (store) {
@@ -92,8 +95,26 @@ bool Has(const Played& run, const std::string& text) {
   return false;
 }
 
-TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsTheNextRunInTheCar) {
-  TempDir first, again, next;
+int Count(const Played& run, const std::string& text) {
+  return static_cast<int>(std::count_if(run.timeline.begin(), run.timeline.end(),
+                                        [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+// The crashed props the run's summary stored.
+int StoredCrashedProps(const Played& run) {
+  int stored = 0;
+  for (const auto& line : run.timeline)
+    if (auto at = line.find("Stored crashed props: "); at != std::string::npos) stored = std::stoi(line.substr(at + 22));
+  return stored;
+}
+
+bool RaceHas(const Played& run, const std::string& text) {
+  return std::any_of(run.race.begin(), run.race.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST(CityScriptTest, TheDefaultScriptPlaysTheCityAndItsSaveStartsTheNextRunInTheCar) {
+  TempDir first;
   const Played a = Play(first.Path(), 0);
   ASSERT_EQ(a.code, 0);
   for (const char* step : {"(walk to GarageFree/Place1/DriverSide within 0.3 m) done",
@@ -144,12 +165,13 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   EXPECT_GT(a.maxDamage, 1.0f);
   EXPECT_TRUE(Has(a, "Stored dents: 0"));
 
-  // One seed, a fresh save each: the same run, down to the stored game but its save times.
-  const Played b = Play(again.Path(), 0);
-  ASSERT_EQ(b.code, 0);
-  EXPECT_EQ(a.timeline, b.timeline);
-  EXPECT_EQ(a.record, b.record);
-  EXPECT_FALSE(a.record.empty());
+  // Driving out of the garage the car knocks the route's bin over with its effect (a first run's
+  // tour may knock other props over before it, and the bin again once it stands back up), the
+  // count is stored, and the lake reports its boats every 10 s in the city.
+  EXPECT_GE(Count(a, "Prop \"Bin01\" knocked over (2 effects out), TotalCrashed "), 1);
+  const int firstStored = StoredCrashedProps(a);
+  EXPECT_GE(firstStored, 1);
+  EXPECT_GE(Count(a, "Lake: boat ("), 3);
 
   // The next run on the first save: in the car at its place from the start, the distance and
   // the top speed as stored, the car without dents.
@@ -182,14 +204,10 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
 
   // The circuit race: grid place, countdown, waypoints, two timed laps with places, the result
   // with place and coins, the own car back.
-  auto raceHas = [](const Played& run, const std::string& text) {
-    return std::any_of(run.race.begin(), run.race.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
-  };
   for (const char* line : {"Best lap 0.000 s", "Grid place ", "Countdown 3", "Countdown 1", "Go", "Waypoint changed 12",
                            "Lap changed 1", "Lap changed 2", "Own car back"})
-    EXPECT_TRUE(raceHas(a, line)) << line;
-  EXPECT_TRUE(raceHas(a, "Finish SUCCESS") || raceHas(a, "Finish FAILURE"));
+    EXPECT_TRUE(RaceHas(a, line)) << line;
+  EXPECT_TRUE(RaceHas(a, "Finish SUCCESS") || RaceHas(a, "Finish FAILURE"));
   const std::regex lap(R"re(Lap time (\d+\.\d+) s, best (\d+\.\d+) s, place (\d))re");
   const std::regex result(R"re(Result (SUCCESS|FAILURE): place (\d) of 4, coins (\d+))re");
   float best = 0;
@@ -204,18 +222,37 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityTheSameTwiceAndItsSaveStartsThe
   EXPECT_EQ(results, 1);
   // The next run drives its car from the garage to the circuit, whose panel starts from the best
   // lap the first run stored, and races it to a result.
-  EXPECT_TRUE(raceHas(c, "Best lap " + bestText + " s")) << bestText;
-  EXPECT_TRUE(raceHas(c, "Own car back"));
+  EXPECT_TRUE(RaceHas(c, "Best lap " + bestText + " s")) << bestText;
+  EXPECT_TRUE(RaceHas(c, "Own car back"));
   EXPECT_TRUE(std::any_of(c.race.begin(), c.race.end(),
                           [&](const std::string& line) { return std::regex_search(line, result); }));
 
-  // Another seed's traffic: the script still plays through to its end, the race included.
+  // A prop knocked over in the next run (its car starts elsewhere and may miss the bin) is counted
+  // on from the stored total, which is kept.
+  const std::string knocked = "knocked over (2 effects out), TotalCrashed ";
+  for (const auto& line : c.timeline)
+    if (auto at = line.find(knocked); at != std::string::npos) EXPECT_GT(std::stoi(line.substr(at + knocked.size())), firstStored) << line;
+  EXPECT_GE(StoredCrashedProps(c), firstStored);
+}
+
+TEST(CityScriptTest, OneSeedOnFreshSavesGivesOneRunDownToTheStoredGame) {
+  TempDir first, again;
+  const Played a = Play(first.Path(), 0);
+  const Played b = Play(again.Path(), 0);
+  ASSERT_EQ(a.code, 0);
+  ASSERT_EQ(b.code, 0);
+  EXPECT_EQ(a.timeline, b.timeline);
+  EXPECT_EQ(a.record, b.record) << "but its save times";
+  EXPECT_FALSE(a.record.empty());
+}
+
+TEST(CityScriptTest, AnotherSeedsTrafficStillPlaysThroughTheRace) {
   TempDir other;
   const Played d = Play(other.Path(), 1);
   ASSERT_EQ(d.code, 0);
   EXPECT_TRUE(Has(d, "Script default.json done"));
-  EXPECT_TRUE(raceHas(d, "Lap changed 2"));
-  EXPECT_TRUE(raceHas(d, "Own car back"));
+  EXPECT_TRUE(RaceHas(d, "Lap changed 2"));
+  EXPECT_TRUE(RaceHas(d, "Own car back"));
 }
 
 }  // namespace
