@@ -53,4 +53,10 @@ std::string CityReport() {
   return line;
 }
 
+std::string CityLimitsReport() {
+  const CityLifeController* city = CityLifeController::Instance();
+  if (!city) return {};
+  return engine::Format("City limits: {0} cars, {1} pedestrians", city->TrafficMaxCount(), city->CitizensMaxCount());
+}
+
 }  // namespace drivo

@@ -52,6 +52,12 @@ void SessionLog::Update() {
     if (dayLightsOn_ >= 0 && on != dayLightsOn_) engine::Debug::Log("{0}", TimelineLine(now, on ? "Lights on" : "Lights off"));
     dayLightsOn_ = on;
   }
+  // City life's limits whenever they change (the traffic setting, a mission's own): a timeline
+  // line.
+  if (std::string limits = CityLimitsReport(); limits != cityLimits_) {
+    if (!limits.empty()) engine::Debug::Log("{0}", TimelineLine(now, limits));
+    cityLimits_ = std::move(limits);
+  }
   // The other players' cars whenever what reached them changes.
   if (std::string online = OnlineReport(); online != online_) {
     if (!online.empty()) engine::Debug::Log("{0}", online);

@@ -8,10 +8,6 @@ _spec = importlib.util.spec_from_file_location(
 settings = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(settings)
 
-# The default play is tuned for the city's own traffic limits (30 cars, 50 pedestrians); with the
-# slider in the city's window the stored density (2 and 2 by default) sets them at scene start.
-CITY_TRAFFIC_SLIDER = False
-
 DESIGNATIONS = ["Home", "Garage", "GasStation", "Showroom", "Service", "Carsharing", "CarSell", "DailyEvent",
                 "FreeRideOnline", "Circle", "Sprint", "Drag", "TimeTrial", "Mafia", "Police", "Taxi", "Parking",
                 "Outlaw", "PaintService", "SoundService", "CarWash"]
@@ -147,9 +143,6 @@ def amend(objects, mk):
     for i, o in enumerate(objects):
         if o.get("name") == settings.ROOT:
             objects[i] = settings.settings_window(mk)
-            if not CITY_TRAFFIC_SLIDER:
-                general = mk.find(objects, settings.ROOT + "/General")
-                general["children"] = [c for c in general["children"] if c["name"] != "Traffic"]
     pause = mk.find(objects, "PauseCanvas")
     pause["children"].append(pause_screen(mk))
     pause["children"].append(mk.button("PauseButton", [{"target": "PauseCanvas/PauseScreen", "component": "PauseUI",

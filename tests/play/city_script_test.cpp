@@ -131,7 +131,8 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityAndItsSaveStartsTheNextRunInThe
                            "Service station PaintService: chasis_mat_1 applied to car_sedan",
                            "Service station PaintService: paint_1 applied to car_sedan",
                            "Mission ended: SUCCESS (shooting_gallery)", "Stored weapons: pistol",
-                           "Lights on", "Lights off", "playing, audio state WITH_SUB"})
+                           "Lights on", "Lights off", "playing, audio state WITH_SUB",
+                           "City limits: 0 cars, 0 pedestrians"})
     EXPECT_TRUE(Has(a, step)) << step;
   EXPECT_FALSE(Has(a, "skipped: no reachable object at PauseCanvas/DeathScreen/Continue"));
   // Each station's purchase takes its price off the balance.
@@ -190,6 +191,8 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityAndItsSaveStartsTheNextRunInThe
   EXPECT_TRUE(Has(c, "(walk to GarageFree/Place1/DriverSide within 0.3 m) skipped: the player is in a car"));
   EXPECT_EQ(engine::Format("{0:0.0} km/h", c.start.topSpeed), stored("Stored top speed: "));
   EXPECT_GT(c.start.topSpeed, 30.0f);
+  // The first run's menu turned the traffic off and, at its end, up to two cars and walkers.
+  EXPECT_TRUE(Has(c, "City limits: 2 cars, 2 pedestrians"));
   // The coins and the camera's best speed of the first run are still there, and grow.
   auto number = [](const Played& run, const std::string& prefix) {
     for (const auto& line : run.timeline)
@@ -246,7 +249,7 @@ TEST(CityScriptTest, OneSeedOnFreshSavesGivesOneRunDownToTheStoredGame) {
   EXPECT_FALSE(a.record.empty());
 }
 
-TEST(CityScriptTest, AnotherSeedsTrafficStillPlaysThroughTheRace) {
+TEST(CityScriptTest, AnotherSeedStillPlaysThroughTheRace) {
   TempDir other;
   const Played d = Play(other.Path(), 1);
   ASSERT_EQ(d.code, 0);

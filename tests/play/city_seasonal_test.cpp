@@ -64,12 +64,12 @@ std::filesystem::path Script(const std::filesystem::path& dir, std::size_t count
   return path;
 }
 
-// The menu as a first start shows it (privacy, the first car chosen), the day's card claimed,
-// then `wait` seconds in the menu, where the twenty minutes count too.
+// The menu as a first start shows it (privacy, the first car chosen, the traffic set), the day's
+// card claimed, then `wait` seconds in the menu, where the twenty minutes count too.
 std::filesystem::path MenuScript(const std::filesystem::path& dir, int wait = 0) {
   std::string extra(kClaim);
   if (wait > 0) extra.insert(extra.size() - 1, ", {\"wait\": " + std::to_string(wait) + "}");
-  return Script(dir, 9, extra);
+  return Script(dir, 15, extra);
 }
 
 TEST(CitySeasonalTest, TheMenuPaysADayAndTheSeasonsPresentIsTakenOnce) {
@@ -90,7 +90,7 @@ TEST(CitySeasonalTest, TheMenuPaysADayAndTheSeasonsPresentIsTakenOnce) {
   // In the season, from the garage north to the site and east to the drop point (26, 48): the
   // default play up to its first drive off from the garage, after the guided start.
   TempDir seasonSave, seasonDir;
-  const auto present = Script(seasonDir.Path(), 108, R"([
+  const auto present = Script(seasonDir.Path(), 114, R"([
     {"driveTo": [7.5, -40], "speed": 25, "within": 3, "timeout": 30, "optional": true},
     {"driveTo": [7.5, -16], "speed": 20, "within": 3, "timeout": 30, "optional": true},
     {"driveTo": [2.5, 6], "speed": 15, "within": 3, "timeout": 30, "optional": true},

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "city/city_life_controller.h"
 #include "core/back_button.h"
 #include "core/game_data.h"
 #include "core/game_pause.h"
@@ -18,6 +19,7 @@
 #include "ui/legend_btn.h"
 #include "ui/music_volume_settings.h"
 #include "ui/pause_image.h"
+#include "ui/traffic_settings.h"
 #include "ui/tutorial_controller.h"
 
 namespace {
@@ -57,6 +59,42 @@ TEST_F(CitySettingsTest, ThePauseScreenOffersOnlyWhatAppliesNow) {
   ASSERT_TRUE(engine::Widgets::Click("PauseCanvas/PauseScreen/Main/Resume"));
   EXPECT_FALSE(GamePause::Paused());
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+// The city takes its traffic and pedestrian limits from the stored density at scene start, and
+// again whenever the window's slider moves.
+TEST_F(CitySettingsTest, TheCitysLimitsFollowTheTrafficSlider) {
+  struct Case {
+    const char* name;
+    float stored;  // negative: nothing stored
+    int atStart;
+    float slider;
+    int afterSlider;
+  };
+  const Case cases[] = {
+      {"an empty store", -1, 2, 1, 20},
+      {"full density", 1, 20, 0.04f, 0},
+      {"half density", 0.5f, 10, 0.1f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FirstStart();
+    if (c.stored >= 0) TrafficSettings::SetTrafficDencity(c.stored);
+    LoadCity(5);
+    CityLifeController* city = CityLifeController::Instance();
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->TrafficMaxCount(), c.atStart);
+    EXPECT_EQ(city->CitizensMaxCount(), c.atStart);
+    // The window's own slider, set up at scene start though the window is closed.
+    const auto settings = engine::FindObjectsOfType<TrafficSettings>(true);
+    ASSERT_EQ(settings.size(), 1u);
+    ASSERT_TRUE(settings[0]->slider);
+    settings[0]->slider->SetNormalizedValue(c.slider);
+    EXPECT_EQ(city->TrafficMaxCount(), c.afterSlider);
+    EXPECT_EQ(city->CitizensMaxCount(), c.afterSlider);
+    EXPECT_FLOAT_EQ(TrafficSettings::TrafficDencity(), c.slider);
+    GameData::Unload();
+  }
 }
 
 // A legend state stored as hidden in an earlier run hides the garages' markers at scene start.
