@@ -31,6 +31,7 @@
 #include "engine/widgets/text.h"
 #include "missions/countdown_controller.h"
 #include "missions/race_waypoint.h"
+#include "online/drivo_network.h"
 #include "online/play/online_free_ride_race_trigger.h"
 #include "online/play/online_mission_manager.h"
 
@@ -448,6 +449,29 @@ TEST_F(OnlineRaceTest, CallsAndRecordsFromTheWrongSenderChangeNothing) {
     b.race->OnPlayerRegisteredRPC(actorB, true, 99, actorA);
   });
   EXPECT_FALSE(b.race->IsRegistered);
+}
+
+TEST_F(OnlineRaceTest, AnUnreadableRecordFromTheHostKeepsTheOneBeforeAndIsLogged) {
+  Player& a = Join();
+  Player& b = Join();
+  In(a, [&] { a.race->RequestEnterRace(); });
+  Step(0.2f);
+  const std::string before = Record(b);
+  const char* const unreadable[] = {
+      R"({"started":false,"finished":false,"host":1,"keys":[1,2],"valsSpawn":[0],"valsReady":[false,true]})",
+      R"({"started":false,"finished":false,"host":1,"keys":[1,1],"valsSpawn":[0,1],"valsReady":[false,true]})",
+  };
+  for (const char* text : unreadable) {
+    log_.clear();
+    In(a, [&] {
+      engine::net::Properties record;
+      record.Set("race_400", text);
+      DrivoNetwork::Client().SetRoomProperties(record);
+    });
+    Step(0.2f);
+    EXPECT_EQ(Record(b), before) << text;
+    EXPECT_TRUE(Logged("[race_400]Error when parsing new state")) << text;
+  }
 }
 
 TEST_F(OnlineRaceTest, ALeaverIsRemovedByTheMasterAndTheNextPlayerHostsARaceThatLostItsHost) {
