@@ -141,6 +141,8 @@ TEST(OnlineTwoPlayers, TwoProcessesJoinARoomRaceForTheStakeAndRepeatInLockstep) 
     // Where the online car was left (past the finish, or at the start place), and how far the
     // offline car may roll on in a second from there (Ann's creeps on after braking).
     float nearX, nearZ, within, roll;
+    // The fastest the script drives (100 and 50 km/h): freezing the car at its start place is no speed.
+    float topSpeed;
   };
   const Case cases[] = {
       {"Ann", first.ann,
@@ -149,14 +151,14 @@ TEST(OnlineTwoPlayers, TwoProcessesJoinARoomRaceForTheStakeAndRepeatInLockstep) 
         "Online: car_priora(Clone)_Bob the Noob[2] plate \"Bob the N***\"", "to read \"Bob the N***\") done",
         "to read \"no, you i****\") done", "Mission ended: SUCCESS (race_400)",
         "(wait for widget OnlineCanvas/Main/RaceScreen/Won) done", "Stored coins: 6000"},
-       230, 0, 30, 1.5f},
+       230, 0, 30, 1.5f, 110},
       {"Bob", first.bob,
        {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Ann[1]",
         // Ann's left signal and horn reach her car on Bob's screen.
         "Online: car_priora(Clone)_Ann[1] plate \"Ann\", signals Left, horn off", "plate \"Ann\", signals Left, horn on",
         "to read \"you i****\") done", "reward -1000, coins 4000", "(wait for widget OnlineCanvas/Main/RaceScreen/Lost) done",
         "Stored coins: 4000"},
-       -205, -3, 10, 0.5f},
+       -205, -3, 10, 0.5f, 60},
   };
   // "Left online: <online car> last at (x, y, z) heading h, <offline car> at (x, y, z) heading h".
   static const std::regex left(R"(Left online: (.+) last at \(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\) heading ([0-9.]+), )"
@@ -175,6 +177,9 @@ TEST(OnlineTwoPlayers, TwoProcessesJoinARoomRaceForTheStakeAndRepeatInLockstep) 
     const float turn = std::fabs(at(10) - at(5));
     EXPECT_LT(std::min(turn, 360 - turn), 2.0f) << c.player << ": " << m[0];
     EXPECT_LT(std::hypot(at(7) - c.nearX, at(9) - c.nearZ), c.within) << c.player << ": " << m[0];
+    static const std::regex top(R"(Stored top speed: ([0-9.]+) km/h)");
+    ASSERT_TRUE(std::regex_search(c.log, m, top)) << c.player;
+    EXPECT_LT(std::stof(m[1].str()), c.topSpeed) << c.player;
   }
 
   const Play second = PlayPair(root / "second");
