@@ -50,9 +50,10 @@ void OnlineCarCreator::DestroyPlayerCar() {
 void OnlineCarCreator::DestroyPlayerCar(const engine::Vector3& position, const engine::Quaternion& rotation) {
   DetachCamera();
   if (offlinePlayerCar.transform) offlinePlayerCar.transform->SetPositionAndRotation(position, rotation);
-  // The offline car goes on as the online one went, not with the motion it was hidden with.
+  // The offline car goes on as the online one went, not with the motion it was hidden with; a
+  // car held kinematic (frozen at a race's start) stood still.
   engine::Vector3 velocity, spin;
-  if (engine::Rigidbody* body = onlinePlayerCar.rigidbody.Get()) {
+  if (engine::Rigidbody* body = onlinePlayerCar.rigidbody.Get(); body && !body->isKinematic) {
     velocity = body->Velocity();
     spin = body->AngularVelocity();
   }

@@ -83,8 +83,12 @@ TEST_F(OnlineSpawnTest, LeavingPutsTheOfflineCarWhereTheOnlineCarStoodAndWithout
   struct Case {
     const char* name;
     engine::Vector3 velocity, spin;
+    bool frozen;  // held kinematic at a race's start
+    engine::Vector3 expected;
   };
-  const Case cases[] = {{"standing", {}, {}}, {"driving", {0, 0, 20}, {0, 0.5f, 0}}};
+  const Case cases[] = {{"standing", {}, {}, false, {}},
+                        {"driving", {0, 0, 20}, {0, 0.5f, 0}, false, {0, 0, 20}},
+                        {"frozen", {0, 0, 20}, {}, true, {}}};
   for (const Case& c : cases) {
     offlineBody.SetVelocity({3, 0, -2});
     offline->SetActive(false);
@@ -97,6 +101,7 @@ TEST_F(OnlineSpawnTest, LeavingPutsTheOfflineCarWhereTheOnlineCarStoodAndWithout
     world.Step();
     body.SetVelocity(c.velocity);
     body.SetAngularVelocity(c.spin);
+    body.isKinematic = c.frozen;
 
     OnlineCarCreator creator(nullptr);
     creator.offlinePlayerCar = CarManagerV2::Car(*offline);
@@ -107,8 +112,8 @@ TEST_F(OnlineSpawnTest, LeavingPutsTheOfflineCarWhereTheOnlineCarStoodAndWithout
     EXPECT_NEAR(offline->transform().EulerAngles().y, 90, 1e-3) << c.name;
     EXPECT_FALSE(creator.onlinePlayerCar) << c.name;
     world.Step();
-    EXPECT_LT((offlineBody.Velocity() - c.velocity).magnitude(), 1e-3f) << c.name;
-    EXPECT_LT((offlineBody.AngularVelocity() - c.spin).magnitude(), 1e-3f) << c.name;
+    EXPECT_LT((offlineBody.Velocity() - c.expected).magnitude(), 1e-3f) << c.name;
+    EXPECT_LT((offlineBody.AngularVelocity() - (c.frozen ? engine::Vector3() : c.spin)).magnitude(), 1e-3f) << c.name;
   }
 }
 

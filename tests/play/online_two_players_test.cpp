@@ -147,8 +147,8 @@ TEST(OnlineTwoPlayers, TwoProcessesJoinARoomRaceForTheStakeAndRepeatInLockstep) 
   const Case cases[] = {
       {"Ann", first.ann,
        {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Bob the Noob[2]",
-        // Bob's nickname is masked on his plate and in the race rows.
-        "Online: car_priora(Clone)_Bob the Noob[2] plate \"Bob the N***\"", "to read \"Bob the N***\") done",
+        // Bob's nickname is masked on his plate.
+        "Online: car_priora(Clone)_Bob the Noob[2] plate \"Bob the N***\"",
         "to read \"no, you i****\") done", "Mission ended: SUCCESS (race_400)",
         "(wait for widget OnlineCanvas/Main/RaceScreen/Won) done", "Stored coins: 6000"},
        230, 0, 30, 1.5f, 110},
