@@ -1,5 +1,6 @@
 #include "apps/drivo/online_report.h"
 
+#include "core/scenes/game_controller.h"
 #include "engine/log/format.h"
 #include "engine/net/network_view.h"
 #include "engine/object/game_object.h"
@@ -10,6 +11,13 @@
 #include "online/profile_holder.h"
 
 namespace drivo {
+namespace {
+
+std::string Pose(const engine::Vector3& p, float heading) {
+  return engine::Format("({0:0.0}, {1:0.0}, {2:0.0}) heading {3:0.0}", p.x, p.y, p.z, heading);
+}
+
+}  // namespace
 
 std::string OnlineReport() {
   static const char* const kSignals[] = {"Off", "Right", "Left", "All"};
@@ -26,6 +34,32 @@ std::string OnlineReport() {
                           car->BrakeLight ? "on" : "off");
   }
   return out;
+}
+
+std::string OnlineLeaveReport::Update(float now) {
+  const GameController* game = GameController::Instance();
+  engine::GameObject* car = game ? game->CurrentCar.gameObject.Get() : nullptr;
+  if (!car) return {};
+  const engine::net::NetworkView* view = car->GetComponent<engine::net::NetworkView>();
+  if (view && view->IsInstantiated() && view->IsMine()) {
+    online_ = car->Name();
+    onlinePosition_ = car->transform().Position();
+    onlineHeading_ = car->transform().EulerAngles().y;
+    leftAt_ = -1;
+    return {};
+  }
+  if (online_.empty()) return {};
+  if (leftAt_ < 0 || offline_.Get() != car) {
+    offline_ = car;
+    leftAt_ = now;
+  }
+  if (now < leftAt_ + 1) return {};
+  std::string line = engine::Format("Left online: {0} last at {1}, {2} at {3}", online_, Pose(onlinePosition_, onlineHeading_),
+                                    car->Name(), Pose(car->transform().Position(), car->transform().EulerAngles().y));
+  online_.clear();
+  offline_ = nullptr;
+  leftAt_ = -1;
+  return line;
 }
 
 }  // namespace drivo

@@ -63,6 +63,7 @@ void SessionLog::Update() {
     if (!online.empty()) engine::Debug::Log("{0}", online);
     online_ = std::move(online);
   }
+  if (std::string left = leave_.Update(now); !left.empty()) engine::Debug::Log("{0}", TimelineLine(now, left));
   showRoom_.Update();
   stations_.Update();
   if (quitAfter > 0 && now >= quitAfter) engine::Application::Quit();

@@ -36,6 +36,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
@@ -438,7 +439,10 @@ void GameController::OnHornEnabled(bool enabled) {
 // ---- highest speed ----
 
 void GameController::FixedUpdate() {
-  if (isPlayerInCar_ && CurrentCar.controller && CurrentCar.controller->speed > mMaxReachedSpeed_) {
+  // A car held kinematic (frozen at a start place, parked in a station) is not driven: the jump
+  // that put it there reads as its speed.
+  const bool driven = !CurrentCar.rigidbody || !CurrentCar.rigidbody->isKinematic;
+  if (isPlayerInCar_ && driven && CurrentCar.controller && CurrentCar.controller->speed > mMaxReachedSpeed_) {
     maxSpeedChanged_ = true;
     mMaxReachedSpeed_ = CurrentCar.controller->speed;
     SetMaxReachedSpeed(mMaxReachedSpeed_);

@@ -423,16 +423,20 @@ TEST_F(GameControllerTest, TheTopSpeedIsStoredWhileItRisesAndReportedOnceItStops
     float speed;
     float stored;
     int reports;
+    bool kinematic = false;  // held in place: a jump there is no speed
   };
-  for (Step s : {Step{100, 100, 0}, Step{150, 150, 0}, Step{150, 150, 1}, Step{120, 150, 1}, Step{150, 150, 1}}) {
+  for (Step s : {Step{100, 100, 0}, Step{150, 150, 0}, Step{150, 150, 1}, Step{120, 150, 1}, Step{150, 150, 1},
+                 Step{1400, 150, 1, true}}) {
     SCOPED_TRACE(s.speed);
     controller.speed = s.speed;
+    gc->CurrentCar.rigidbody->isKinematic = s.kinematic;
     world.Step();
     EXPECT_EQ(GameController::MaxReachedSpeed(), s.stored);
     EXPECT_EQ(services.ScoresReported(board), s.reports);
   }
   EXPECT_EQ(services.LastScore(board), 15000);
   EXPECT_FALSE(services.IsUnlocked(gc->speed200Achievement));
+  gc->CurrentCar.rigidbody->isKinematic = false;
 
   controller.speed = 310;
   world.Step();

@@ -50,6 +50,13 @@ void OnlineCarCreator::DestroyPlayerCar() {
 void OnlineCarCreator::DestroyPlayerCar(const engine::Vector3& position, const engine::Quaternion& rotation) {
   DetachCamera();
   if (offlinePlayerCar.transform) offlinePlayerCar.transform->SetPositionAndRotation(position, rotation);
+  // The offline car goes on as the online one went, not with the motion it was hidden with; a
+  // car held kinematic (frozen at a race's start) stood still.
+  engine::Vector3 velocity, spin;
+  if (engine::Rigidbody* body = onlinePlayerCar.rigidbody.Get(); body && !body->isKinematic) {
+    velocity = body->Velocity();
+    spin = body->AngularVelocity();
+  }
   if (onlinePlayerCar.gameObject) {
     onlinePlayerCar.gameObject->SetActive(false);
     // Every player's copy goes with it.
@@ -57,6 +64,10 @@ void OnlineCarCreator::DestroyPlayerCar(const engine::Vector3& position, const e
       engine::Destroy(onlinePlayerCar.gameObject.Get());
   }
   if (offlinePlayerCar.gameObject) offlinePlayerCar.gameObject->SetActive(true);
+  if (engine::Rigidbody* body = offlinePlayerCar.rigidbody.Get()) {
+    body->SetVelocity(velocity);
+    body->SetAngularVelocity(spin);
+  }
   GlobalEvents::OnPlayerInCarStateChanged(true, offlinePlayerCar.enterExit.Get());
   onlinePlayerCar = CarManagerV2::Car();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Swaps the player's offline car for a network copy of the current car while online, and back:
-// the offline car waits hidden and returns where the online car stood.
+// the offline car waits hidden and returns where the online car stood, moving as it moved.
 #include "online/i_car_creation.h"
 #include "ownership/car_manager_v2.h"
 

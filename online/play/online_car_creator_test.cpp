@@ -6,6 +6,7 @@
 #include "core/spawn_points.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/runtime/world.h"
 #include "engine/testing/reset_fixture.h"
 #include "online/online_free_ride_spawner.h"
@@ -69,25 +70,51 @@ TEST_F(OnlineSpawnTest, TheRoomHoldsOnePlayerPerDirectChildOfTheSpawnPoints) {
 TEST_F(OnlineSpawnTest, LeavingPutsTheOfflineCarWhereTheOnlineCarStoodAndWithoutAnOnlineCarLeavesItAlone) {
   engine::GameObject* offline = engine::GameObject::Create("Sedan");
   offline->transform().SetPosition({-2, 0, -63});
-  engine::GameObject* online = engine::GameObject::Create("Sedan_online");
-  online->transform().SetPosition({40, 0, 12});
-  online->transform().SetEulerAngles({0, 90, 0});
 
   OnlineCarCreator untouched(nullptr);
   untouched.offlinePlayerCar = CarManagerV2::Car(*offline);
   untouched.DestroyPlayerCar();
   EXPECT_EQ(offline->transform().Position(), engine::Vector3(-2, 0, -63));
 
-  OnlineCarCreator creator(nullptr);
-  creator.offlinePlayerCar = CarManagerV2::Car(*offline);
-  offline->SetActive(false);
-  creator.onlinePlayerCar = CarManagerV2::Car(*online);
-  creator.DestroyPlayerCar();
-  world.Step();
-  EXPECT_TRUE(offline->ActiveSelf());
-  EXPECT_EQ(offline->transform().Position(), engine::Vector3(40, 0, 12));
-  EXPECT_NEAR(offline->transform().EulerAngles().y, 90, 1e-3);
-  EXPECT_FALSE(creator.onlinePlayerCar);
+  // Hidden while rolling, it takes over the online car's motion and pose, whatever it had.
+  auto& offlineBody = offline->AddComponent<engine::Rigidbody>();
+  offlineBody.useGravity = false;
+  offline->AddComponent<engine::BoxCollider>().size = {2, 1.5f, 4};
+  struct Case {
+    const char* name;
+    engine::Vector3 velocity, spin;
+    bool frozen;  // held kinematic at a race's start
+    engine::Vector3 expected;
+  };
+  const Case cases[] = {{"standing", {}, {}, false, {}},
+                        {"driving", {0, 0, 20}, {0, 0.5f, 0}, false, {0, 0, 20}},
+                        {"frozen", {0, 0, 20}, {}, true, {}}};
+  for (const Case& c : cases) {
+    offlineBody.SetVelocity({3, 0, -2});
+    offline->SetActive(false);
+    engine::GameObject* online = engine::GameObject::Create("Sedan_online");
+    online->transform().SetPosition({40, 0, 12});
+    online->transform().SetEulerAngles({0, 90, 0});
+    auto& body = online->AddComponent<engine::Rigidbody>();
+    body.useGravity = false;
+    online->AddComponent<engine::BoxCollider>().size = {2, 1.5f, 4};
+    world.Step();
+    body.SetVelocity(c.velocity);
+    body.SetAngularVelocity(c.spin);
+    body.isKinematic = c.frozen;
+
+    OnlineCarCreator creator(nullptr);
+    creator.offlinePlayerCar = CarManagerV2::Car(*offline);
+    creator.onlinePlayerCar = CarManagerV2::Car(*online);
+    creator.DestroyPlayerCar();
+    EXPECT_TRUE(offline->ActiveSelf()) << c.name;
+    EXPECT_EQ(offline->transform().Position(), engine::Vector3(40, 0, 12)) << c.name;
+    EXPECT_NEAR(offline->transform().EulerAngles().y, 90, 1e-3) << c.name;
+    EXPECT_FALSE(creator.onlinePlayerCar) << c.name;
+    world.Step();
+    EXPECT_LT((offlineBody.Velocity() - c.expected).magnitude(), 1e-3f) << c.name;
+    EXPECT_LT((offlineBody.AngularVelocity() - (c.frozen ? engine::Vector3() : c.spin)).magnitude(), 1e-3f) << c.name;
+  }
 }
 
 }  // namespace

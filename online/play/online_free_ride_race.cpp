@@ -66,7 +66,10 @@ void OnlineFreeRideRace::Send(const std::string& method, bool toAll, std::vector
 }
 
 bool OnlineFreeRideRace::FromHost(int sender) const {
-  return sender == DrivoNetwork::Client().MasterActor() || (sender != -1 && (sender == state.host || sender == previousHost_));
+  // The player's own calls come back too: a host that is not the master has cleared the host from
+  // its record by the time its decision returns.
+  return sender == DrivoNetwork::Client().MasterActor() || (sender != -1 && (sender == state.host || sender == previousHost_)) ||
+         (sender > 0 && sender == PlayerID());
 }
 
 void OnlineFreeRideRace::Awake() {

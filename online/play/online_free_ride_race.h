@@ -127,7 +127,7 @@ class OnlineFreeRideRace final : public OnlineMission, public ICountDownCallback
  private:
   engine::net::NetworkView* View() const;
   void Send(const std::string& method, bool toAll, std::vector<engine::net::RpcValue> args);
-  /// The master client, or a host of the current or the previous record.
+  /// The master client, a host of the current or the previous record, or the player itself.
   bool FromHost(int sender) const;
   void OnRaceStateUpdated();
   void OnRegisteredStateChanged(bool registered);

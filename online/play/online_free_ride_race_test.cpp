@@ -31,6 +31,7 @@
 #include "engine/widgets/text.h"
 #include "missions/countdown_controller.h"
 #include "missions/race_waypoint.h"
+#include "online/drivo_network.h"
 #include "online/play/online_free_ride_race_trigger.h"
 #include "online/play/online_mission_manager.h"
 
@@ -295,18 +296,72 @@ TEST_F(OnlineRaceTest, TwoPlayersRegisterReadyCountDownRaceAndTheWinnerTakesTheL
   }
 }
 
-TEST_F(OnlineRaceTest, NobodyArrivingInTimeMakesEveryonePayAndNobodyCredited) {
+TEST_F(OnlineRaceTest, NobodyArrivingInTimeMakesEveryonePayWhatTheyCanAndNobodyCredited) {
+  struct Case {
+    const char* name;
+    int coins;
+    std::vector<int> paid;
+  };
+  const Case cases[] = {{"enough coins", 5000, {-kBet}}, {"short of coins", 500, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRoom();
+    Player& a = Join();
+    Player& b = Join();
+    Peer();
+    PlayerCoins::SetCoins(c.coins);
+    RegisterAndReady(a, b);
+    a.coinChanges.clear();
+    b.coinChanges.clear();
+    Step(30.5f + 6.5f + 30.5f);
+    EXPECT_EQ(a.results, std::vector<bool>{false});
+    EXPECT_EQ(b.results, std::vector<bool>{false});
+    EXPECT_EQ(a.coinChanges, c.paid);
+    EXPECT_EQ(b.coinChanges, c.paid);
+    const std::vector<engine::net::ReceivedCall> decided = Peer().CallsOf("OnRaceFinishedRPC");
+    ASSERT_EQ(decided.size(), 1u);
+    EXPECT_EQ(decided[0].args, std::vector<RpcValue>{-1});
+  }
+}
+
+TEST_F(OnlineRaceTest, AnAcceptanceThatComesAfterTheWaitLeavesAgainAndTheHostRemovesThePlayer) {
   Player& a = Join();
   Player& b = Join();
-  PlayerCoins::SetCoins(5000);
-  RegisterAndReady(a, b);
-  a.coinChanges.clear();
-  b.coinChanges.clear();
-  Step(30.5f + 6.5f + 30.5f);
-  EXPECT_EQ(a.results, std::vector<bool>{false});
-  EXPECT_EQ(b.results, std::vector<bool>{false});
-  EXPECT_EQ(a.coinChanges, std::vector<int>{-kBet});
-  EXPECT_EQ(b.coinChanges, std::vector<int>{-kBet});
+  const int actorB = Actor(b);
+  Peer();
+  In(b, [&] {
+    b.race->RequestEnterRace();
+    b.race->waitingForEnteringRace = false;  // as after the 15 s without an answer
+  });
+  Step(0.5f);
+  EXPECT_FALSE(b.race->IsRegistered);
+  const std::vector<engine::net::ReceivedCall> exits = Peer().CallsOf("OnPlayerExitRPC");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits[0].args, std::vector<RpcValue>{actorB});
+  EXPECT_FALSE(a.race->state.ContainsPlayer(actorB));
+  EXPECT_FALSE(b.race->state.ContainsPlayer(actorB));
+}
+
+TEST_F(OnlineRaceTest, AHostLostAfterAnArrivalHearsTheClaimAgainFromTheNewHostWhoDecides) {
+  Player& a = Join();  // the master, not racing
+  Player& b = Join();  // registers first: the host
+  Player& c = Join();
+  const int actorC = Actor(c);
+  Peer();
+  RegisterAndReady(b, c);
+  Step(30.5f + 6.5f);
+  ASSERT_GT(c.race->lastStarted, 0);
+  // C arrives and its claim is on its way when the host drops out, before deciding.
+  In(c, [&] { c.car->transform().SetPosition({4, 0, 395}); });
+  for (int f = 0; f < 3; ++f) In(c, [&] { c.world->Step(); });
+  In(b, [&] { engine::net::Network::Client().Disconnect(); });
+  Step(1);
+  EXPECT_TRUE(Logged("New race host is " + std::to_string(actorC)));
+  std::vector<std::vector<RpcValue>> claims;
+  for (const auto& call : Peer().CallsOf("FinishRaceRequestRPC")) claims.push_back(call.args);
+  EXPECT_EQ(claims, (std::vector<std::vector<RpcValue>>{{actorC}, {actorC}}));
+  EXPECT_EQ(c.results, std::vector<bool>{true});
+  EXPECT_EQ(Record(a), R"({"started":false,"finished":true,"host":-1,"keys":[],"valsSpawn":[],"valsReady":[]})");
 }
 
 TEST_F(OnlineRaceTest, ALoserShortOfCoinsPaysNothingWhileTheWinnerIsCreditedAllTheSame) {
@@ -394,6 +449,29 @@ TEST_F(OnlineRaceTest, CallsAndRecordsFromTheWrongSenderChangeNothing) {
     b.race->OnPlayerRegisteredRPC(actorB, true, 99, actorA);
   });
   EXPECT_FALSE(b.race->IsRegistered);
+}
+
+TEST_F(OnlineRaceTest, AnUnreadableRecordFromTheHostKeepsTheOneBeforeAndIsLogged) {
+  Player& a = Join();
+  Player& b = Join();
+  In(a, [&] { a.race->RequestEnterRace(); });
+  Step(0.2f);
+  const std::string before = Record(b);
+  const char* const unreadable[] = {
+      R"({"started":false,"finished":false,"host":1,"keys":[1,2],"valsSpawn":[0],"valsReady":[false,true]})",
+      R"({"started":false,"finished":false,"host":1,"keys":[1,1],"valsSpawn":[0,1],"valsReady":[false,true]})",
+  };
+  for (const char* text : unreadable) {
+    log_.clear();
+    In(a, [&] {
+      engine::net::Properties record;
+      record.Set("race_400", text);
+      DrivoNetwork::Client().SetRoomProperties(record);
+    });
+    Step(0.2f);
+    EXPECT_EQ(Record(b), before) << text;
+    EXPECT_TRUE(Logged("[race_400]Error when parsing new state")) << text;
+  }
 }
 
 TEST_F(OnlineRaceTest, ALeaverIsRemovedByTheMasterAndTheNextPlayerHostsARaceThatLostItsHost) {

@@ -1,8 +1,10 @@
 // Online play in the demo city: the stay swaps the player's car for a network copy at a free
 // spawn point, writes the races' first records, links them to the race screen and stops city
-// life; leaving puts the offline car where the online one stood and brings city life back.
+// life; leaving puts the offline car where the online one stood and brings city life back, and a
+// stay ended before its room is joined leaves the offline car alone.
 #include <gtest/gtest.h>
 
+#include "car_model/gas_station.h"
 #include "city/city_life_controller.h"
 #include "core/global_events.h"
 #include "core/gui_group.h"
@@ -12,6 +14,8 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "missions/mission_manager.h"
+#include "missions/mission_trigger.h"
 #include "online/drivo_network.h"
 #include "online/multiplayer_connection_ui_dialog.h"
 #include "online/online_free_ride.h"
@@ -36,12 +40,61 @@ TEST_F(CityTest, AStayDrivesANetworkCopyOfTheCarOffersTheRacesAndLeavingPutsTheO
   engine::GameObject* offline = driver->CurrentCar.gameObject.Get();
   ASSERT_NE(offline, nullptr);
 
-  GlobalEvents::OnConnectMultiplayePressed();
-  auto* dialog = engine::GameObject::Find("OnlineCanvas/Dialog")->GetComponent<MultiplayerConnectionUIDialog>();
-  dialog->nicknameField->SetText("Max");
-  dialog->roomModes[2].toggle->SetIsOn(true);
-  dialog->customRoomKeyField->SetText("race");
-  dialog->OnEnterNicknameButtonPressed();
+  MissionManager* missions = MissionManager::Instance();
+  ASSERT_NE(missions, nullptr);
+  // The start zones of the offline missions that are open now.
+  const auto openZones = [&] {
+    std::vector<engine::GameObject*> open;
+    for (auto& mission : missions->missions) {
+      if (!mission) continue;
+      for (auto& zone : mission->missionTriggers)
+        if (zone && zone->gameObject().ActiveInHierarchy()) open.push_back(&zone->gameObject());
+    }
+    return open;
+  };
+  const std::vector<engine::GameObject*> offlineZones = openZones();
+  ASSERT_FALSE(offlineZones.empty());
+  const auto offlinePlayRuns = [&](const char* when) {
+    EXPECT_TRUE(CityLifeController::Instance() && CityLifeController::Instance()->Enabled()) << when;
+    for (GasStation* station : world_.FindObjectsOfType<GasStation>()) EXPECT_FALSE(station->onlineMode) << when;
+    EXPECT_EQ(openZones(), offlineZones) << when;
+  };
+  offlinePlayRuns("before the stay");
+  const auto connect = [&] {
+    GlobalEvents::OnConnectMultiplayePressed();
+    auto* dialog = engine::GameObject::Find("OnlineCanvas/Dialog")->GetComponent<MultiplayerConnectionUIDialog>();
+    dialog->nicknameField->SetText("Max");
+    dialog->roomModes[2].toggle->SetIsOn(true);
+    dialog->customRoomKeyField->SetText("race");
+    dialog->OnEnterNicknameButtonPressed();
+  };
+
+  // A stay ended as soon as it starts, before the room is joined: the offline play comes back,
+  // the online scene goes and the offline car stays where it stood, the player where they were.
+  const engine::Vector3 parked = offline->transform().Position();
+  const bool inCar = driver->IsPlayerInCar();
+  connect();
+  OnlineFreeRide* early = nullptr;
+  for (int f = 0; f < 120 && !(early && early->IsStarted()); ++f) {
+    world_.Step();
+    early = world_.FindObjectOfType<OnlineFreeRide>();
+  }
+  ASSERT_TRUE(early && early->IsStarted());
+  EXPECT_FALSE(DrivoNetwork::Client().InRoom());
+  EXPECT_FALSE(CityLifeController::Instance()->Enabled());
+  for (GasStation* station : world_.FindObjectsOfType<GasStation>()) EXPECT_TRUE(station->onlineMode);
+  EXPECT_TRUE(openZones().empty());
+  GlobalEvents::OnDisconnectMultiplayerPressed();
+  world_.StepSeconds(2);
+  EXPECT_EQ(world_.FindObjectOfType<OnlineFreeRide>(true), nullptr);
+  EXPECT_FALSE(DrivoNetwork::Client().IsConnected());
+  offlinePlayRuns("after an early end");
+  EXPECT_TRUE(offline->ActiveSelf());
+  EXPECT_LT((offline->transform().Position() - parked).magnitude(), 0.05f);
+  EXPECT_EQ(driver->CurrentCar.gameObject.Get(), offline);
+  EXPECT_EQ(driver->IsPlayerInCar(), inCar);
+
+  connect();
   world_.StepSeconds(8);
 
   engine::net::RoomClient& client = DrivoNetwork::Client();
@@ -105,7 +158,7 @@ TEST_F(CityTest, AStayDrivesANetworkCopyOfTheCarOffersTheRacesAndLeavingPutsTheO
   world_.StepSeconds(2);
   EXPECT_FALSE(client.IsConnected());
   EXPECT_EQ(driver->CurrentCar.gameObject.Get(), offline);
-  EXPECT_TRUE(CityLifeController::Instance() && CityLifeController::Instance()->Enabled());
+  offlinePlayRuns("after the stay");
 }
 
 }  // namespace

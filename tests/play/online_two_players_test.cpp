@@ -1,6 +1,8 @@
 // Two real drivo processes against a real drivo-rooms in lockstep: both start fresh, join the
-// private room "race", see each other's car and plate, Ann's signal and horn reach Bob, race "race_400" for the 1000-coin stake (Ann
-// drives, Bob waits) and leave. Played twice, each player's timeline and save come out the same.
+// private room "race", see each other's car and plate (Bob's masked where shown), Ann's signal and
+// horn reach Bob, race "race_400" for the 1000-coin stake (Ann drives, Bob waits) and leave, each
+// back in an offline car where the online one stood. Played twice, each player's timeline and save
+// come out the same.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -135,23 +138,48 @@ TEST(OnlineTwoPlayers, TwoProcessesJoinARoomRaceForTheStakeAndRepeatInLockstep) 
     const char* player;
     const std::string& log;
     std::vector<std::string> lines;
+    // Where the online car was left (past the finish, or at the start place), and how far the
+    // offline car may roll on in a second from there (Ann's creeps on after braking).
+    float nearX, nearZ, within, roll;
+    // The fastest the script drives (100 and 50 km/h): freezing the car at its start place is no speed.
+    float topSpeed;
   };
   const Case cases[] = {
       {"Ann", first.ann,
-       {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Bob[2]", "Online: car_priora(Clone)_Bob[2] plate \"Bob\"",
+       {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Bob the Noob[2]",
+        // Bob's nickname is masked on his plate.
+        "Online: car_priora(Clone)_Bob the Noob[2] plate \"Bob the N***\"",
         "to read \"no, you i****\") done", "Mission ended: SUCCESS (race_400)",
-        "(wait for widget OnlineCanvas/Main/RaceScreen/Won) done", "Stored coins: 6000"}},
+        "(wait for widget OnlineCanvas/Main/RaceScreen/Won) done", "Stored coins: 6000"},
+       230, 0, 30, 1.5f, 110},
       {"Bob", first.bob,
        {"to read \"2 / 8\") done", "Instantiate car_priora(Clone)_Ann[1]",
         // Ann's left signal and horn reach her car on Bob's screen.
         "Online: car_priora(Clone)_Ann[1] plate \"Ann\", signals Left, horn off", "plate \"Ann\", signals Left, horn on",
         "to read \"you i****\") done", "reward -1000, coins 4000", "(wait for widget OnlineCanvas/Main/RaceScreen/Lost) done",
-        "Stored coins: 4000"}},
+        "Stored coins: 4000"},
+       -205, -3, 10, 0.5f, 60},
   };
+  // "Left online: <online car> last at (x, y, z) heading h, <offline car> at (x, y, z) heading h".
+  static const std::regex left(R"(Left online: (.+) last at \(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\) heading ([0-9.]+), )"
+                               R"((.+) at \(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\) heading ([0-9.]+))");
   for (const Case& c : cases) {
     for (const std::string& line : c.lines) EXPECT_NE(c.log.find(line), std::string::npos) << c.player << ": " << line;
-    // Leaving the room puts the player back into the offline car.
+    // Leaving the room puts the player back into the offline car, which a second later still
+    // stands where the online car was last, far from the garage it was hidden at.
     EXPECT_NE(c.log.rfind("Player got in the car \"car_priora(Clone)\""), std::string::npos) << c.player;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(c.log, m, left)) << c.player;
+    EXPECT_NE(m[1].str().find("_" + std::string(c.player)), std::string::npos) << c.player << ": " << m[0];
+    EXPECT_EQ(m[6].str(), "car_priora(Clone)") << c.player;
+    const auto at = [&m](int i) { return std::stof(m[i].str()); };
+    EXPECT_LT(std::hypot(at(7) - at(2), at(8) - at(3), at(9) - at(4)), c.roll) << c.player << ": " << m[0];
+    const float turn = std::fabs(at(10) - at(5));
+    EXPECT_LT(std::min(turn, 360 - turn), 2.0f) << c.player << ": " << m[0];
+    EXPECT_LT(std::hypot(at(7) - c.nearX, at(9) - c.nearZ), c.within) << c.player << ": " << m[0];
+    static const std::regex top(R"(Stored top speed: ([0-9.]+) km/h)");
+    ASSERT_TRUE(std::regex_search(c.log, m, top)) << c.player;
+    EXPECT_LT(std::stof(m[1].str()), c.topSpeed) << c.player;
   }
 
   const Play second = PlayPair(root / "second");
