@@ -3,7 +3,7 @@ east of the road post), each started in "car_police" at its start zone:
   - the pursuit on the main street north of the centre: two suspects flee clockwise round the
     north-east square of streets (6 waypoints); after a win its randomizer draws one of two places
     and circuits and two or three suspects;
-  - the car accident, taken on the main street at z 60: an accident of one car and two people on
+  - the car accident, taken on the main street at z 106: an accident of one car and two people on
     the north street, or of one person on the east street; the station is the zone at z 40;
   - the hostage release on the north street at x 40: three bandits and their car hold a hostage
     on the east street; the end zone is on the north street.
@@ -138,11 +138,14 @@ def accident_scene(name, time, cars, people, meeting, trigger):
 
 
 def accident(test_drive, mk):
-    start = (-KERB, 0, 60)
+    # north of the shop lane, whose kiosk would stand in the police car
+    start = (-KERB, 0, 106)
     fields = common({
         "missionID": "police_car_accident",
         "uiConfig": {"name": "police_accident_name", "description": "police_accident_description"},
         "ui": test_drive["ui"], "missionTime": 120, "timerAtStart": False,
+        # the hand-over sends the player to the drawn accident; the start must not reach it at once
+        "moveMissionPlaceFirst": False,
         "playerCarSpawn": ACCIDENT + "/CarSpawn",
         "suspectFinalDestination": ACCIDENT + "/SuspectAway", "humanKilledFailReason": "accident_human_killed",
         "destinationTargetTextId": "accident_destination", "waitTargetTextId": "accident_wait_suspect",
