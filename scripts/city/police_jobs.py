@@ -3,7 +3,7 @@ east of the road post), each started in "car_police" at its start zone:
   - the pursuit on the main street north of the centre: two suspects flee clockwise round the
     north-east square of streets (6 waypoints); after a win its randomizer draws one of two places
     and circuits and two or three suspects;
-  - the car accident, taken on the main street at z 106: an accident of one car and two people on
+  - the car accident, taken on the main street at z 60: an accident of one car and two people on
     the north street, or of one person on the east street; the station is the zone at z 40;
   - the hostage release on the north street at x 40: three bandits and their car hold a hostage
     on the east street; the end zone is on the north street.
@@ -138,8 +138,7 @@ def accident_scene(name, time, cars, people, meeting, trigger):
 
 
 def accident(test_drive, mk):
-    # north of the shop lane, whose kiosk would stand in the police car
-    start = (-KERB, 0, 106)
+    start = (-KERB, 0, 60)
     fields = common({
         "missionID": "police_car_accident",
         "uiConfig": {"name": "police_accident_name", "description": "police_accident_description"},
@@ -154,7 +153,8 @@ def accident(test_drive, mk):
             "components": [{"type": "CarAccidentMission", "fields": fields}],
             "children": [
                 mk.mission_zone("StartTrigger", [start[0], 1.5, start[2]], START),
-                place("CarSpawn", start, 0),
+                # on the near lane beside the start: the kiosk on the pavement there would stand in the car
+                place("CarSpawn", (LANE, 0, 48), 0),
                 # the station, south of the start
                 mk.mission_zone("Station", [-KERB, 1.5, 40], FINISH),
                 place("SuspectAway", [-8, 0, 36]),
