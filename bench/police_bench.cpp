@@ -2,9 +2,12 @@
 // 0.5 and 0.7 s) with lights and sirens on, against the same world with the bars switched off.
 // The pursuit's share of a play-scene frame (traffic on): the own car in free ride at the
 // pursuit's meeting place, against the police car there with the pursuit running, three
-// suspects fleeing round the circuit.
+// suspects fleeing round the circuit, both in one run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <memory>
 #include <vector>
 
 #include "bench/bench_game.h"
@@ -54,61 +57,121 @@ BENCHMARK(BM_FlashingBars)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 constexpr int kPlayScene = 2;
 constexpr int kSuspects = 3;
+// Frames per timed block, and blocks per world: the two worlds' blocks run in turn.
+constexpr int kBlock = 60;
+constexpr int kRounds = 100;
 
-// range(0): 0 free ride at the meeting place, 1 the pursuit running there.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A play scene of its own (one seed for both, so the traffic starts alike), warmed up.
+std::unique_ptr<engine::World> PlayWorld() {
+  engine::World::Settings settings;
+  settings.seed = 1;
+  auto world = std::make_unique<engine::World>(settings);
+  world->MakeCurrent();
+  engine::SceneManager::LoadScene(kPlayScene);
+  world->StepFrames(30);
+  return world;
+}
+
+void Place(engine::World& world, engine::Rigidbody& car, const engine::Vector3& at) {
+  car.transform().SetPosition(at + engine::Vector3(0, 0.6f, 0));
+  car.SetVelocity({});
+  world.StepFrames(60);
+}
+
+PursuitMission* PursuitOf() {
+  auto* go = engine::GameObject::Find("Missions/PolicePursuit");
+  PursuitMission* pursuit = go ? go->GetComponent<PursuitMission>() : nullptr;
+  return pursuit && pursuit->missionPlace && GameController::Instance() ? pursuit : nullptr;
+}
+
+// The pursuit's share of a frame: two play worlds in one process, one with the own car in free
+// ride at the meeting place, the other with the police car there and the pursuit running. Both
+// get the same warm-up in frames; then blocks of frames are timed in each in turn (the order
+// swapped every round), so load on the machine falls on both alike. The figures are medians of
+// the blocks' thread CPU time per frame, and the median of the rounds' differences.
 void BM_PursuitFrame(benchmark::State& state) {
   BenchGame game;
   GameData::SetInt("first_launch_completed", 1);
-  engine::World world;
-  engine::SceneManager::LoadScene(kPlayScene);
-  world.StepFrames(30);
-  auto* go = engine::GameObject::Find("Missions/PolicePursuit");
-  PursuitMission* pursuit = go ? go->GetComponent<PursuitMission>() : nullptr;
-  if (!pursuit || !pursuit->missionPlace || !GameController::Instance()) {
+  std::unique_ptr<engine::World> chase = PlayWorld();
+  PursuitMission* pursuit = PursuitOf();
+  if (!pursuit) {
     state.SkipWithError("the play scene has no pursuit");
     return;
   }
-  const bool running = state.range(0) == 1;
-  auto place = [&world](engine::Rigidbody& car, const engine::Vector3& at) {
-    car.transform().SetPosition(at + engine::Vector3(0, 0.6f, 0));
-    car.SetVelocity({});
-    world.StepFrames(60);
-  };
-  if (!running) {
-    engine::Rigidbody* own = GameController::Instance()->CurrentCar.rigidbody.Get();
-    if (!own) {
-      state.SkipWithError("no own car");
-      return;
-    }
-    place(*own, pursuit->missionPlace->Position());
-  } else {
-    // Health enough that no crash into the traffic ends the run while it is measured.
-    PursuitMission::AIConfig suspect;
-    suspect.health = 1000000;
-    pursuit->aiCars.assign(kSuspects, suspect);
-    pursuit->missionTime = TimedMission::TIMER_INFINITY;  // outlasts the measurement
-    if (pursuit->tutorial) {
-      pursuit->tutorial->Show();
-      pursuit->tutorial->Hide();
-    }
-    pursuit->StartMission();
-    for (int i = 0; i < 600 && !(pursuit->MissionPlayerCar.controller && pursuit->MissionPlayerCar.controller->canControl);
-         ++i)
-      world.Step();
-    if (!pursuit->MissionPlayerCar.rigidbody) {
-      state.SkipWithError("no police car");
-      return;
-    }
-    place(*pursuit->MissionPlayerCar.rigidbody, pursuit->missionPlace->Position());
-    if (!pursuit->IsTimerActive() || pursuit->opponentCars.size() != kSuspects) {
-      state.SkipWithError("the pursuit did not begin with three suspects");
-      return;
-    }
+  // Health enough that no crash into the traffic ends the run while it is measured.
+  PursuitMission::AIConfig suspect;
+  suspect.health = 1000000;
+  pursuit->aiCars.assign(kSuspects, suspect);
+  pursuit->missionTime = TimedMission::TIMER_INFINITY;  // outlasts the measurement
+  if (pursuit->tutorial) {
+    pursuit->tutorial->Show();
+    pursuit->tutorial->Hide();
   }
-  for (auto _ : state) world.Step();
-  state.counters["suspects"] = static_cast<double>(pursuit->opponentCars.size());
+  pursuit->StartMission();
+  int handOver = 0;
+  for (; handOver < 600 && !(pursuit->MissionPlayerCar.controller && pursuit->MissionPlayerCar.controller->canControl);
+       ++handOver)
+    chase->Step();
+  if (!pursuit->MissionPlayerCar.rigidbody) {
+    state.SkipWithError("no police car");
+    return;
+  }
+  Place(*chase, *pursuit->MissionPlayerCar.rigidbody, pursuit->missionPlace->Position());
+  if (!pursuit->IsTimerActive() || pursuit->opponentCars.size() != kSuspects) {
+    state.SkipWithError("the pursuit did not begin with three suspects");
+    return;
+  }
+
+  std::unique_ptr<engine::World> ride = PlayWorld();
+  PursuitMission* idle = PursuitOf();
+  engine::Rigidbody* own = GameController::Instance() ? GameController::Instance()->CurrentCar.rigidbody.Get() : nullptr;
+  if (!idle || !own) {
+    state.SkipWithError("no own car");
+    return;
+  }
+  ride->StepFrames(handOver);
+  Place(*ride, *own, idle->missionPlace->Position());
+
+  std::vector<double> free, running, extra;
+  auto block = [](engine::World& world) {
+    world.MakeCurrent();
+    const double begin = ThreadCpuMs();
+    world.StepFrames(kBlock);
+    return (ThreadCpuMs() - begin) / kBlock;
+  };
+  int round = 0;
+  for (auto _ : state) {
+    const bool chaseFirst = round++ % 2 == 1;
+    const double a = block(chaseFirst ? *chase : *ride);
+    const double b = block(chaseFirst ? *ride : *chase);
+    const double chaseMs = chaseFirst ? a : b, rideMs = chaseFirst ? b : a;
+    running.push_back(chaseMs);
+    free.push_back(rideMs);
+    extra.push_back(chaseMs - rideMs);
+  }
+  chase->MakeCurrent();
+  if (!pursuit->IsTimerActive() || pursuit->opponentCars.size() != kSuspects)
+    state.SkipWithError("the pursuit ended while measured");
+  state.counters["free_ms"] = Median(free);
+  state.counters["pursuit_ms"] = Median(running);
+  state.counters["extra_ms"] = Median(extra);
+  ride.reset();
+  chase->MakeCurrent();
+  chase.reset();
 }
-BENCHMARK(BM_PursuitFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PursuitFrame)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/log/format.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/analytics.h"
 #include "engine/reflect/fields.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Height used for the ground cast when the player has no character controller.
 constexpr float DEFAULT_PLAYER_HEIGHT = 2.0f;
+// How far above the get-out point the ground is looked for (a kerb, a road slab).
+constexpr float GROUND_SEARCH_ABOVE = 0.5f;
 
 // The cars whose first entry is stored under SaveFormat and sent as an analytics event.
 bool IsSpecialEnterCar(const std::string& carId) {
@@ -106,12 +109,18 @@ engine::Vector3 Vexa_EnterExitCar::FindGroundPoint(const engine::Vector3& positi
   } else if (engine::Transform* p = PlaySceneServices::Player()) {
     if (auto* driverPlayer = p->gameObject().GetComponent<engine::CharacterController>()) height = driverPlayer->height;
   }
-  engine::RaycastHit hit;
-  if (engine::Physics::Raycast(position, engine::Vector3::down, hit, height, engine::Physics::AllLayers,
-                               engine::QueryTriggerInteraction::Ignore)) {
-    return hit.point;
+  // From a little above: a car standing on a thin road slab has its get-out point under the slab's
+  // top, and a player put below it is held by the slab on every side. The car's own body does not
+  // count as ground.
+  const engine::Vector3 from = position + engine::Vector3::up * GROUND_SEARCH_ABOVE;
+  const engine::RaycastHit* best = nullptr;
+  const auto hits = engine::Physics::RaycastAll(from, engine::Vector3::down, height + GROUND_SEARCH_ABOVE,
+                                                engine::Physics::AllLayers, engine::QueryTriggerInteraction::Ignore);
+  for (const auto& hit : hits) {
+    if (!hit.collider || hit.collider->transform().IsChildOf(transform())) continue;
+    if (!best || hit.distance < best->distance) best = &hit;
   }
-  return position;
+  return best ? best->point : position;
 }
 
 void Vexa_EnterExitCar::Describe(engine::Fields& f) {

@@ -43,8 +43,8 @@ class Vexa_EnterExitCar : public engine::Behaviour {
   /// Puts the player (the stored one, else the play-scene driver's) on the ground under
   /// getOutPosition, facing its yaw; with no player at all nothing moves and one line is logged.
   void MovePlayerToExitPosition();
-  /// The point a player's height below position on anything solid (triggers ignored), or
-  /// position itself over a deeper drop.
+  /// The first point on anything solid but this car (triggers ignored) down from a little above
+  /// position to a player's height below it, or position itself over a deeper drop.
   engine::Vector3 FindGroundPoint(const engine::Vector3& position) const;
 
   void Awake() override;

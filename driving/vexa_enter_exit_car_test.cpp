@@ -137,6 +137,8 @@ TEST_F(GetInOutTest, ThePlayerStandsOnTheGroundUnderTheGetOutPointFacingItsYaw) 
       {"ground below", 0, false, 0.9f},
       {"a trigger volume above the ground is passed through", 0, true, 0.9f},
       {"a drop deeper than the player", -3, false, 1},
+      // a car on a thin road slab has its get-out point under the slab's top
+      {"ground just above the point", 1.2f, false, 2.1f},
   };
   float x = 0;  // each case on its own stretch
   for (const Case& c : cases) {

@@ -106,7 +106,6 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
     case Kind::WaitScene:
     case Kind::WaitWidget:
     case Kind::WaitLine:
-    case Kind::WalkTo:
     case Kind::TapThumb:
     case Kind::Type:
     case Kind::Touch:
@@ -131,6 +130,7 @@ std::optional<PlayScript::Step> ReadStep(const engine::Json& json, std::string& 
       if (arg != true) return bad("not true");
       break;
     case Kind::DriveTo:
+    case Kind::WalkTo:
       // A scene object's path, or a ground point.
       if (arg.is_string()) {
         if (arg.get_ref<const std::string&>().empty()) return bad("not a point [x, z] or an object's path");
@@ -225,7 +225,9 @@ std::string PlayScript::Step::Describe() const {
     case Kind::WaitLine: return "wait for a timeline line with \"" + target + "\"";
     case Kind::WaitWidget:
       return text.empty() ? "wait for widget " + target : "wait for widget " + target + " to read \"" + text + "\"";
-    case Kind::WalkTo: return engine::Format("walk to {0} within {1} m", target, within);
+    case Kind::WalkTo:
+      if (!target.empty()) return engine::Format("walk to {0} within {1} m", target, within);
+      return engine::Format("walk to ({0}, {1}) within {2} m", to.x, to.y, within);
     case Kind::TapThumb: return "tap the car's thumb " + target;
     case Kind::AimAt: return engine::Format("aim at {0} within {1} degrees", target, within);
     case Kind::DriveTo:
@@ -289,6 +291,7 @@ engine::Json PlayScript::ToJson() const {
       case Kind::Quit: out[name] = true; break;
       case Kind::SunAngle: out[name] = engine::JsonFloat(s.value); break;
       case Kind::DriveTo:
+      case Kind::WalkTo:
         if (s.target.empty())
           out[name] = vec2(s.to);
         else

@@ -10,6 +10,7 @@
 //   {"waitWidget": PATH, "text": TEXT, "timeout": S}   (until its text reads TEXT)
 //   {"waitLine": TEXT, "timeout": S}   (until a timeline line written since the step before ended holds TEXT)
 //   {"walkTo": PATH, "within": M, "timeout": S}
+//   {"walkTo": [x, z], "within": M, "timeout": S}
 //   {"tapThumb": NAME, "timeout": S}
 //   {"driveTo": [x, z], "speed": KMH, "within": M, "timeout": S}
 //   {"driveTo": PATH, "speed": KMH, "within": M, "timeout": S}
@@ -21,7 +22,7 @@
 // times game seconds. A key without "seconds" is tapped; a wait's timeout defaults to 10 s.
 // The player's steps play through the same widgets a finger would, so a recorded run replays
 // them as widget actions: walkTo holds the on-foot joystick (FPSCanvas/Joystick) toward the
-// object until the player stands within M metres (default 1); tapThumb taps the on-screen
+// object (or the ground point) until the player stands within M metres (default 1); tapThumb taps the on-screen
 // button of the car's thumb on an object called NAME ("EnterThumb" at the door, "Exit" in the
 // cabin) once it shows, on the car the player drives or else the one nearest to the player; driveTo holds the in-car pedals and steering
 // buttons (CarCanvas/MobileControls/Gas, Brake, Left, Right) to drive the player's car toward
@@ -61,7 +62,7 @@ class PlayScript {
     /// How near a walk or a drive must come, in metres; how far off an aim may stay, in degrees.
     float within = 0;
     engine::Vector3 tilt;
-    /// A drag's ends, a touch's screen point in `from`; a drive's ground point (x, z) in `to`.
+    /// A drag's ends, a touch's screen point in `from`; a drive's or a walk's ground point (x, z) in `to`.
     engine::Vector2 from, to;
     int steps = 4;
     engine::KeyCode key = engine::KeyCode::None;

@@ -150,20 +150,26 @@ Result PlayerSteps::ReleaseAll(std::string detail) {
 Result PlayerSteps::Walk(const PlayScript::Step& step, bool timeUp) {
   if (ending_) return ReleaseAll(endDetail_);
   engine::GameObject* player = WalkingPlayer();
-  engine::GameObject* target = engine::GameObject::Find(step.target);
-  if (!player || !target) {
+  // An object to walk to, or a ground point.
+  const bool toPoint = step.target.empty();
+  engine::GameObject* target = toPoint ? nullptr : engine::GameObject::Find(step.target);
+  if (!player || (!toPoint && !target)) {
     // A player who sits in a car will not walk before the time is up.
-    if (!timeUp && !(target && !player && DrivenCar())) return Say(Answer::Wait);
+    const bool there = toPoint || target;
+    if (!timeUp && !(there && !player && DrivenCar())) return Say(Answer::Wait);
     ending_ = failing_ = true;
-    endDetail_ = !target ? "no object at " + step.target : DrivenCar() ? "the player is in a car" : "no player on foot";
+    endDetail_ = !there ? "no object at " + step.target : DrivenCar() ? "the player is in a car" : "no player on foot";
     return ReleaseAll(endDetail_);
   }
-  const engine::Vector3 delta = target->transform().Position() - player->transform().Position();
+  const engine::Vector3 goal = toPoint ? engine::Vector3(step.to.x, player->transform().Position().y, step.to.y)
+                                       : target->transform().Position();
+  const engine::Vector3 delta = goal - player->transform().Position();
   const float distance = engine::Vector2(delta.x, delta.z).magnitude();
   if (distance <= step.within || timeUp) {
     ending_ = true;
     failing_ = distance > step.within;
-    endDetail_ = failing_ ? engine::Format("still {0:0.0} m away", distance) : std::string();
+    const engine::Vector3 at = player->transform().Position();
+    endDetail_ = failing_ ? engine::Format("still {0:0.0} m away at ({1:0.0}, {2:0.0})", distance, at.x, at.z) : std::string();
     return ReleaseAll(endDetail_);
   }
   // The joystick pushes along the look's level axes (x to its right, up to its front): the body

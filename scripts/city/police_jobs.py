@@ -143,6 +143,8 @@ def accident(test_drive, mk):
         "missionID": "police_car_accident",
         "uiConfig": {"name": "police_accident_name", "description": "police_accident_description"},
         "ui": test_drive["ui"], "missionTime": 120, "timerAtStart": False,
+        # the hand-over sends the player to the drawn accident; the start must not reach it at once
+        "moveMissionPlaceFirst": False,
         "playerCarSpawn": ACCIDENT + "/CarSpawn",
         "suspectFinalDestination": ACCIDENT + "/SuspectAway", "humanKilledFailReason": "accident_human_killed",
         "destinationTargetTextId": "accident_destination", "waitTargetTextId": "accident_wait_suspect",
@@ -151,7 +153,8 @@ def accident(test_drive, mk):
             "components": [{"type": "CarAccidentMission", "fields": fields}],
             "children": [
                 mk.mission_zone("StartTrigger", [start[0], 1.5, start[2]], START),
-                place("CarSpawn", start, 0),
+                # on the near lane beside the start: the kiosk on the pavement there would stand in the car
+                place("CarSpawn", (LANE, 0, 48), 0),
                 # the station, south of the start
                 mk.mission_zone("Station", [-KERB, 1.5, 40], FINISH),
                 place("SuspectAway", [-8, 0, 36]),

@@ -26,6 +26,9 @@
 #include "driving/vexa_car_controller_v3.h"
 #include "engine/animation/animator.h"
 #include "engine/object/game_object.h"
+#include "engine/object/layer_mask.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
@@ -176,6 +179,37 @@ TEST_F(PoliceJobsTest, TheFirstWinPaysDoubleMovesTheStartAndTheNextRunStartsTher
   }
 }
 
+// A police car made inside a wall, a kiosk or a bin cannot be driven away.
+TEST_F(PoliceJobsTest, EveryPlaceAPoliceCarIsMadeAtIsClearOfSolidObjects) {
+  auto* accident = Job<CarAccidentMission>("Missions/CarAccident");
+  ASSERT_NE(accident, nullptr);
+  std::vector<std::pair<std::string, engine::Transform*>> places;
+  for (const char* path : {"Missions/PolicePursuit", "Missions/CarAccident", "Missions/HostageRelease"}) {
+    auto* job = Job<PoliceMission>(path);
+    ASSERT_NE(job, nullptr) << path;
+    ASSERT_TRUE(job->playerCarSpawn) << path;
+    places.emplace_back(std::string(path) + " spawn", job->playerCarSpawn.Get());
+    if (job->startTriggerPosAfterComplete) places.emplace_back(std::string(path) + " moved", job->startTriggerPosAfterComplete.Get());
+  }
+  for (const auto& each : accident->carAccidents)
+    places.emplace_back("accident " + each->gameObject().Name(), each->trigger.Get());
+  // What moves by itself (traffic, walkers, the own car) may pass any place; the rest stays.
+  const int passing = engine::LayerMask::GetMask({"Traffic", "Pedestrians"});
+  for (const auto& [name, place] : places) {
+    ASSERT_NE(place, nullptr) << name;
+    const engine::Vector3 centre = place->Position() + place->Rotation() * engine::Vector3(0, 1.1f, 0);
+    std::vector<std::string> solid;
+    for (engine::Collider* c : engine::Physics::OverlapBox(centre, {1.0f, 0.6f, 2.4f}, place->Rotation(),
+                                                            engine::Physics::DefaultRaycastLayers,
+                                                            engine::QueryTriggerInteraction::Ignore)) {
+      const engine::Rigidbody* body = c->attachedRigidbody();
+      if ((passing & (1 << c->gameObject().Layer())) || (body && !body->isKinematic)) continue;
+      solid.push_back(c->gameObject().Name());
+    }
+    EXPECT_TRUE(solid.empty()) << name << ": " << (solid.empty() ? "" : solid.front());
+  }
+}
+
 TEST_F(PoliceJobsTest, TheAccidentsSuspectIsDetainedWalksToTheCarAndTheClockStartsAgain) {
   auto* job = Job<CarAccidentMission>("Missions/CarAccident");
   ASSERT_NE(job, nullptr);
@@ -201,6 +235,8 @@ TEST_F(PoliceJobsTest, TheAccidentsSuspectIsDetainedWalksToTheCarAndTheClockStar
     EXPECT_EQ(job->citizens.size(), job->accident->peoples.size());
     EXPECT_TRUE(job->IsTimerActive());
     EXPECT_FALSE(job->EndTrigger->gameObject().ActiveSelf());
+    // Nobody can be detained before the police car is at the accident.
+    EXPECT_FALSE(job->suspectThumb);
     // Arriving within 15 m stops the clock and puts the detain button on the suspect.
     const engine::Vector3 place = job->accident->missionPlace->Position();
     PoliceCarTo(*job, place + c.arrival);

@@ -68,6 +68,8 @@ TEST(PlayScriptTest, ScriptsParseToTheirStepsAndWriteBackTheSame) {
       {R"({"steps": [{"sunAngle": "dusk"}]})", "sunAngle: not an angle in degrees"},
       {R"({"steps": [{"driveTo": [1, 2], "speed": 20}, {"driveTo": "Parking/Place1", "speed": 8, "within": 0.1}]})", ""},
       {R"({"steps": [{"driveTo": "", "speed": 8}]})", "driveTo: not a point [x, z] or an object's path"},
+      {R"({"steps": [{"walkTo": [3, -4], "within": 0.5, "timeout": 8}, {"walkTo": "Shop/Door"}]})", ""},
+      {R"({"steps": [{"walkTo": [3], "within": 0.5}]})", "walkTo: not a point [x, z] or an object's path"},
       {R"({"steps": [{"waitWidget": "a", "text": "Easy", "optional": true, "elseSkip": 2}, {"wait": 1}]})", ""},
       {R"({"steps": [{"waitWidget": "a", "text": 3}]})", "waitWidget: text not a string"},
       {R"({"steps": [{"waitLine": "Game saved", "timeout": 5}, {"waitLine": "joined"}]})", ""},
