@@ -62,7 +62,7 @@ void CarBehaviour::Awake() {
   mainCollider.Reset();
   if (combinedChasis) {
     for (engine::MeshCollider* c : GetComponentsInChildren<engine::MeshCollider>(true))
-      if (!c->transform().IsChildOf(*combinedChasis)) {
+      if (!c->isTrigger && !c->transform().IsChildOf(*combinedChasis)) {
         mainCollider = c;
         break;
       }

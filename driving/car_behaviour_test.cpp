@@ -250,7 +250,13 @@ TEST_F(CarBehaviourTest, PartEventsKeepTheOpenFlagAndTheTrunkNamesItsCar) {
 }
 
 TEST_F(CarBehaviourTest, AllPartsSeatsAndTheMainCollider) {
-  Body b = Build([](CarBehaviour& car) {
+  engine::MeshCollider* paint = nullptr;
+  Body b = Build([&paint](CarBehaviour& car) {
+    // The paint station's trigger mesh comes first and is off until a car is painted.
+    auto& paintable = Wake(Sleeping("Paintable", &car.transform()).AddComponent<engine::MeshCollider>());
+    paintable.isTrigger = true;
+    paintable.SetEnabled(false);
+    paint = &paintable;
     Wake(Sleeping("Body", &car.transform()).AddComponent<engine::MeshCollider>());
     Wake(Sleeping("CombinedMesh", car.combinedChasis.Get()).AddComponent<engine::MeshCollider>());
   });
@@ -269,11 +275,14 @@ TEST_F(CarBehaviourTest, AllPartsSeatsAndTheMainCollider) {
   EXPECT_EQ(car.FreeSitPlace(), nullptr);
 
   ASSERT_NE(car.mainCollider.Get(), nullptr);
-  EXPECT_EQ(car.mainCollider->gameObject().Name(), "Body");  // the combined body's mesh is not it
+  // Neither the combined body's mesh nor a trigger is it: switching the body back on after the
+  // paint station must not leave the paint trigger on, touching every box the car passes.
+  EXPECT_EQ(car.mainCollider->gameObject().Name(), "Body");
   car.SetColliderEnabled(false);
   EXPECT_FALSE(car.mainCollider->Enabled());
   car.SetColliderEnabled(true);
   EXPECT_TRUE(car.mainCollider->Enabled());
+  EXPECT_FALSE(paint->Enabled());
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST_F(PaintStationTest, LeavingPaintModeBakesSeparatesAndRevertsAFrameLater) {
       EXPECT_FALSE(tuning().PaintTuning()->IsPainting());
       EXPECT_EQ(car.behaviour->Chasis(), CarBehaviour::ChasisType::SEPARATED);
       EXPECT_EQ(tuning().currentState.wheelColor, tuning().savedState.wheelColor);
-      EXPECT_TRUE(car.behaviour->mainCollider->Enabled());
+      // The paint trigger goes off with the editor: left on, it would touch every box the car passes.
+      EXPECT_FALSE(tuning().PaintTuning()->Paintable()->MeshCollider()->Enabled());
       EXPECT_FALSE(car.rigidbody->isKinematic);
       continue;
     }
@@ -207,7 +208,6 @@ TEST_F(PaintStationTest, ZoomStaysInItsRangeAndIdlesAtTheInitialTarget) {
   auto* camera = station->PaintCamera();
   ASSERT_NE(camera, nullptr);
   ASSERT_NE(camera->CurrentCollider.Get(), nullptr);
-  EXPECT_FALSE(car.behaviour->mainCollider->Enabled());
   camera->distance = 7;
   world_.StepSeconds(1);
   EXPECT_FLOAT_EQ(camera->distance, 7);
