@@ -37,7 +37,7 @@ struct Start {
 
 struct Played {
   int code = -1;
-  std::vector<std::string> timeline;  // the "[12.50 s] ..." lines and the lake's and props' reports
+  std::vector<std::string> timeline;  // the "[12.50 s] ..." lines, the lake's, props' and road post's reports
   std::vector<std::string> race;      // the circuit race's own log lines
   std::string record;                 // the stored game, save times taken out
   Start start;
@@ -55,7 +55,7 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
   o.dataPath = engine::testing::DataPath();
   o.savePath = save;
   o.seed = seed;
-  o.seconds = 1500;
+  o.seconds = 1700;
   o.scriptPath = o.dataPath / "scripts" / "default.json";
   o.input = [&run](int, engine::InputFeed&) {
     if (engine::SceneManager::GetActiveScene().name != "play") return;
@@ -79,7 +79,7 @@ Played Play(const std::filesystem::path& save, int seed, int days = 0) {
   GameTimer::SetClock({});
   for (const auto& e : log.Entries())
     if (!e.message.empty() && (e.message.front() == '[' || e.message.rfind("Lake: ", 0) == 0 ||
-                               e.message.rfind("Props: ", 0) == 0))
+                               e.message.rfind("Props: ", 0) == 0 || e.message.rfind("Police post ", 0) == 0))
       run.timeline.push_back(e.message);
     else if (e.message.find("Mission [RaceCircuit1] : ") != std::string::npos) run.race.push_back(e.message);
   auto store = engine::KeyValueStore::Open(save);
@@ -132,7 +132,8 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityAndItsSaveStartsTheNextRunInThe
                            "Service station PaintService: paint_1 applied to car_sedan",
                            "Mission ended: SUCCESS (shooting_gallery)", "Stored weapons: pistol",
                            "Lights on", "Lights off", "playing, audio state WITH_SUB",
-                           "City limits: 0 cars, 0 pedestrians"})
+                           "City limits: 0 cars, 0 pedestrians", "Arrested: speed_limit_reached",
+                           "Police post PolicePost: fine 100 paid", "Mission ended: SUCCESS (police_car_accident)"})
     EXPECT_TRUE(Has(a, step)) << step;
   EXPECT_FALSE(Has(a, "skipped: no reachable object at PauseCanvas/DeathScreen/Continue"));
   // Each station's purchase takes its price off the balance.

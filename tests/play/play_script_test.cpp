@@ -382,13 +382,13 @@ TEST(PlayScriptOptionsTest, TheCommandLinePlaysTheShippedDefaultScriptWhichHarms
 
   TempDir save;
   const std::string data = engine::testing::DataPath().string(), folder = save.Path().string();
-  std::vector<const char*> args = {"drivo", "--data", data.c_str(), "--save", folder.c_str(), "--seconds", "1500"};
+  std::vector<const char*> args = {"drivo", "--data", data.c_str(), "--save", folder.c_str(), "--seconds", "1700"};
   engine::LogCapture log;
   EXPECT_EQ(drivo::RunFromCommandLine(static_cast<int>(args.size()), const_cast<char**>(args.data())), 0);
   EXPECT_TRUE(log.Contains("Script default.json: "));
   EXPECT_TRUE(log.Contains("Script default.json done"));
   EXPECT_TRUE(log.Contains("Step " + std::to_string(script->steps.size()) + " (quit) done"));
-  EXPECT_FALSE(log.Contains("Session ended after 1500.00 s"));
+  EXPECT_FALSE(log.Contains("Session ended after 1700.00 s"));
   // Its dusk switches the street lights on, a hundred lamps a frame, each frame in the log.
   for (const char* line : {"Street lights: 300 of 408 lamps on", "Street lights: 408 of 408 lamps on"})
     EXPECT_TRUE(log.Contains(line)) << line;
