@@ -251,12 +251,9 @@ struct PhysicsWorld::Impl {
 
   btTransform OwnObjectTransform(ColliderRecord& cr) {
     const Transform& t = cr.collider->transform();
-    if (cr.wheel) {
-      Vector3 p;
-      Quaternion q;
-      static_cast<WheelCollider*>(cr.collider)->GetWorldPose(p, q);
-      return btTransform(ToBt(t.Rotation()), ToBt(p));
-    }
+    // A sensor turns with its car, not with the wheel it stands for.
+    if (cr.wheel)
+      return btTransform(ToBt(t.Rotation()), ToBt(static_cast<WheelCollider*>(cr.collider)->WorldPosition()));
     Vector3 center = Vector3::Scale(cr.shape.center, cr.scale);
     if (cr.owner && cr.owner->body) {
       Vector3 op;
