@@ -63,7 +63,3 @@ class Component : public Object {
 }  // namespace engine
 
 #include "engine/object/game_object.h"
-
-// Every user of a component reaches its transform: GameObject is defined here too, so the call
-// stays inline.
-#include "engine/object/game_object.h"
