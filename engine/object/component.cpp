@@ -4,7 +4,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject().transform(); }
 const std::string& Component::Name() const { return gameObject_->Name(); }
 void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
 const std::string& Component::Tag() const { return gameObject_->Tag(); }

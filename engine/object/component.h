@@ -20,7 +20,7 @@ class Component : public Object {
     ENGINE_ASSERT(gameObject_, "a component was used before it was attached to an object");
     return *gameObject_;
   }
-  Transform& transform() const;
+  inline Transform& transform() const;  // defined with GameObject, below
   /// Whether the component is on an object yet (it is from AddComponent on).
   bool IsAttached() const { return gameObject_ != nullptr; }
 

@@ -97,6 +97,8 @@ class GameObject final : public Object {
   std::size_t rootIndex_ = 0;       // place among its scene's roots, while a root
 };
 
+inline Transform& Component::transform() const { return gameObject().transform(); }
+
 }  // namespace engine
 
 #include "engine/object/transform.h"

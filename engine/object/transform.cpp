@@ -19,6 +19,7 @@ void Transform::MarkDirty() {
   hasChanged = true;
   version_ = NextVersion();
   dirty_ = true;
+  inverseDirty_ = true;
   if (watcher_ && !queued_) watcher_->Queue(*this);
   for (Transform* c : children_)
     if (c) c->MarkDirty();
@@ -96,13 +97,18 @@ Vector3 Transform::LossyScale() const {
   return s;
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  return LocalToWorldMatrix().inverse().MultiplyPoint3x4(p);
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+  const Matrix4x4& m = LocalToWorldMatrix();
+  if (inverseDirty_) {
+    worldToLocal_ = m.inverse();
+    inverseDirty_ = false;
+  }
+  return worldToLocal_;
 }
 
-Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-  return LocalToWorldMatrix().inverse().MultiplyVector(v);
-}
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return WorldToLocalMatrix().MultiplyVector(v); }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
   if (relativeTo == Space::World)

@@ -47,7 +47,7 @@ class Transform final : public Component {
   void SetRight(const Vector3& right) { SetRotation(Quaternion::FromToRotation(Vector3::right, right)); }
 
   const Matrix4x4& LocalToWorldMatrix() const;
-  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().inverse(); }
+  const Matrix4x4& WorldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const;
   /// Rotation only.
@@ -81,8 +81,6 @@ class Transform final : public Component {
   /// The path from the root, names joined by '/'.
   std::string Path() const;
 
-  /// Set whenever the pose changes (here or above); cleared by whoever watches it.
-  bool hasChanged = true;
   /// Grows on every change of this transform's world pose; physics uses it to spot teleports.
   std::uint64_t Version() const { return version_; }
   /// The change list this transform reports to, or null.
@@ -100,20 +98,30 @@ class Transform final : public Component {
   void MarkDirty();
   void RemoveChild(Transform* child);
 
+  // What a pose change touches on every transform below it comes first, side by side: a moving
+  // car or walker dirties its whole tree each step.
+  mutable bool dirty_ = true;
+  mutable bool inverseDirty_ = true;
+  bool queued_ = false;
+
+ public:
+  /// Set whenever the pose changes (here or above); cleared by whoever watches it.
+  bool hasChanged = true;
+
+ private:
+  std::uint64_t version_ = 0;
+  TransformChangeList* watcher_ = nullptr;
+  OrderedSlots<Transform, SiblingSlot> children_;
+  Transform* parent_ = nullptr;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_{1, 1, 1};
-  Transform* parent_ = nullptr;
-  OrderedSlots<Transform, SiblingSlot> children_;
-  std::size_t siblingIndex_ = 0;  // place among the parent's children
-  mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;
-  mutable bool dirty_ = true;
-  std::uint64_t version_ = 0;
-  TransformChangeList* watcher_ = nullptr;
+  mutable Matrix4x4 localToWorld_;
+  mutable Matrix4x4 worldToLocal_;  // the inverse of localToWorld_, worked out when first asked for
+  std::size_t siblingIndex_ = 0;  // place among the parent's children
   int watchCount_ = 0;
   int watchIndex_ = -1;
-  bool queued_ = false;
 };
 
 /// Where an object keeps its place among its siblings: the children of its parent, or the roots

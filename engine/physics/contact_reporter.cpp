@@ -30,8 +30,10 @@ class Receivers {
       objects[1] = &rb->gameObject();
     for (GameObject* go : objects) {
       if (!go || !go->ActiveInHierarchy()) continue;
+      // The kind tells a behaviour as well as a cast does, without the type walk per component.
       for (auto& comp : go->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->IsDestroyRequested()) Add(*b);
+        if (comp->Kind() == ObjectKind::Behaviour && !comp->IsDestroyRequested())
+          Add(*static_cast<Behaviour*>(comp.get()));
     }
   }
   bool empty() const { return size_ == 0; }

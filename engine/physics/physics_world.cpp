@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/resources.h"
 #include "engine/log/debug.h"
@@ -112,6 +113,7 @@ struct PhysicsWorld::Impl {
   std::vector<WheelCollider*> wheels;
   // Scratch of RunWheels: the wheels casting this step, the objects near one car's rays.
   std::vector<WheelCollider*> probing;
+  std::vector<std::pair<Rigidbody*, WheelCollider*>> probingByCar;  // sorted by car
   std::vector<btCollisionObject*> near;
   // Bumped whenever a static trigger joins, leaves or moves: the wheels' caches of the static
   // triggers near them hold until then.
@@ -251,12 +253,9 @@ struct PhysicsWorld::Impl {
 
   btTransform OwnObjectTransform(ColliderRecord& cr) {
     const Transform& t = cr.collider->transform();
-    if (cr.wheel) {
-      Vector3 p;
-      Quaternion q;
-      static_cast<WheelCollider*>(cr.collider)->GetWorldPose(p, q);
-      return btTransform(ToBt(t.Rotation()), ToBt(p));
-    }
+    // A sensor turns with its car, not with the wheel it stands for.
+    if (cr.wheel)
+      return btTransform(ToBt(t.Rotation()), ToBt(static_cast<WheelCollider*>(cr.collider)->WorldPosition()));
     Vector3 center = Vector3::Scale(cr.shape.center, cr.scale);
     if (cr.owner && cr.owner->body) {
       Vector3 op;
@@ -678,23 +677,24 @@ struct PhysicsWorld::Impl {
   void RunWheels(float dt, PhysicsWorld& self) {
     if (wheels.empty()) return;
     grounded.clear();
-    probing.clear();
+    probingByCar.clear();
     for (WheelCollider* w : wheels) {
       // A parked car keeps its last contact until something wakes it.
       Rigidbody* rb = w->attachedRigidbody();
       bool parked = rb && rb->IsSleeping() && w->motorTorque == 0 && w->brakeTorque == w->lastBrake_ &&
                     w->steerAngle == w->lastSteer_;
-      if (!parked) probing.push_back(w);
+      if (!parked) probingByCar.emplace_back(rb, w);
     }
     // One car's wheels after another: the broadphase is walked once per car for all its rays.
     // Each ray's result does not depend on the others, so the grouping changes no result.
-    std::stable_sort(probing.begin(), probing.end(), [](WheelCollider* a, WheelCollider* b) {
-      return std::less<Rigidbody*>()(a->attachedRigidbody(), b->attachedRigidbody());
-    });
+    std::stable_sort(probingByCar.begin(), probingByCar.end(),
+                     [](const auto& a, const auto& b) { return std::less<Rigidbody*>()(a.first, b.first); });
+    probing.clear();
+    for (const auto& [rb, w] : probingByCar) probing.push_back(w);
     for (size_t i = 0; i < probing.size();) {
       size_t end = i + 1;
-      Rigidbody* rb = probing[i]->attachedRigidbody();
-      while (rb && end < probing.size() && probing[end]->attachedRigidbody() == rb) ++end;
+      Rigidbody* rb = probingByCar[i].first;
+      while (rb && end < probing.size() && probingByCar[end].first == rb) ++end;
       ProbeWheels(self, i, end);
       i = end;
     }

@@ -57,9 +57,14 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
   return grounded_;
 }
 
+Vector3 WheelCollider::WorldPosition() const {
+  const Transform& t = transform();
+  return t.TransformPoint(center) - t.Up() * extension_;
+}
+
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
   const Transform& t = transform();
-  position = t.TransformPoint(center) - t.Up() * extension_;
+  position = WorldPosition();
   rotation = t.Rotation() * Quaternion::AngleAxis(steerAngle, Vector3::up) * Quaternion::AngleAxis(camber, Vector3::forward) *
              Quaternion::AngleAxis(spinAngle_, Vector3::right);
 }

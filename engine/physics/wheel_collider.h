@@ -47,6 +47,8 @@ class WheelCollider : public Collider {
   bool GetGroundHit(WheelHit& hit) const;
   /// Where the wheel is drawn: centre on the suspension, steered, cambered and spun.
   void GetWorldPose(Vector3& position, Quaternion& rotation) const;
+  /// GetWorldPose's position alone.
+  Vector3 WorldPosition() const;
 
   ColliderShape Shape() override;
   void Describe(Fields& f) override;
