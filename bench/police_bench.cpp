@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "bench/bench_game.h"
+#include "bench/thread_cpu_time.h"
 #include "core/game_data.h"
 #include "core/scenes/game_controller.h"
 #include "crime_missions/police_blinker.h"
@@ -60,12 +60,6 @@ constexpr int kSuspects = 3;
 // Frames per timed block, and blocks per world: the two worlds' blocks run in turn.
 constexpr int kBlock = 60;
 constexpr int kRounds = 100;
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -147,9 +141,9 @@ void BM_PursuitFrame(benchmark::State& state) {
   std::vector<double> free, running, extra;
   auto block = [](engine::World& world) {
     world.MakeCurrent();
-    const double begin = ThreadCpuMs();
+    const double begin = ThreadCpuSeconds();
     world.StepFrames(kBlock);
-    return (ThreadCpuMs() - begin) / kBlock;
+    return (ThreadCpuSeconds() - begin) * 1e3 / kBlock;
   };
   int round = 0;
   for (auto _ : state) {

@@ -5,8 +5,6 @@
 // its own on a spare port, nothing persisted).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -15,6 +13,7 @@
 #include <thread>
 
 #include "apps/drivo-rooms/redis_room_directory.h"
+#include "bench/thread_cpu_time.h"
 #include "engine/net/enet_transport.h"
 #include "engine/net/net_message.h"
 #include "engine/net/room_server.h"
@@ -77,12 +76,6 @@ void BM_CoreRelaysACall(benchmark::State& state) {
 }
 BENCHMARK(BM_CoreRelaysACall);
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // 2,000 ENet peers (from a few client hosts) join their rooms, then send one second of traffic;
 // the server thread's CPU time over that second is its share of a core.
 void BM_EnetServerThreadOverOneSecond(benchmark::State& state) {
@@ -98,8 +91,8 @@ void BM_EnetServerThreadOverOneSecond(benchmark::State& state) {
       bool was = false;
       while (serving) {
         server.Service(1);
-        if (measuring && !was) start = ThreadSeconds();
-        if (!measuring && was) busy = ThreadSeconds() - start;
+        if (measuring && !was) start = ThreadCpuSeconds();
+        if (!measuring && was) busy = ThreadCpuSeconds() - start;
         was = measuring;
       }
     });
