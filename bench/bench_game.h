@@ -9,6 +9,7 @@
 #include "engine/runtime/application.h"
 #include "engine/store/key_value_store.h"
 #include "engine/testing/test_support.h"
+#include "ui/traffic_settings.h"
 
 struct BenchGame {
   /// Where the play scene puts the player: in the car (as on any start after the first drive)
@@ -26,6 +27,9 @@ struct BenchGame {
     GameData::Load();
     GameState::SetCurrentCar("car_priora");
     GameState::SetDefaultCarSelected(true);
+    // The traffic setting at its top, the most city life a player can ask for (a fresh store's
+    // two cars and two walkers would measure an empty city).
+    TrafficSettings::SetTrafficDencity(1);
     // Past the guided first run, whose mission would otherwise take the scene over.
     GameData::SetInt("first_launch_mission_completed", 1);
     if (seat == Seat::InCar) GameController::SetPlayerInCarSaved(true);
