@@ -1,12 +1,14 @@
 // The demo city: one frame of the play scene with the player's car driving through it, frames
 // with city life at 60 cars and 80 pedestrians and with city life off (split into physics, the
-// crowd and behaviours), and loading the city (every object, its colliders, and the navigation
+// crowd and behaviours), city life's share of a frame from the two timed in turn, and loading the city (every object, its colliders, and the navigation
 // mesh baked at load).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "bench/bench_game.h"
+#include "bench/world_rounds.h"
 #include "city/city_life_controller.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
@@ -88,58 +90,97 @@ class UpdateMark final : public engine::WorldSystem {
   void PreUpdate(float) override { kStart ? Split::Start() : Split::Stop(Split::crowd); }
 };
 
+// A play scene with the player in the parked car, warmed up: city life keeps its maxima (cars
+// and pedestrians around the camera) or is off for both 0; null when the scene has no city life.
+// With marks, the world's physics steps and crowd updates are timed into Split.
+std::unique_ptr<engine::World> CityWorld(int cars, int people, bool marks) {
+  auto world = std::make_unique<engine::World>();
+  world->MakeCurrent();
+  if (marks) {
+    world->GetSystem<FixedStepMark<-1000, true>>();
+    world->GetSystem<FixedStepMark<1000, false>>();
+    world->GetSystem<UpdateMark<99, true>>();
+    world->GetSystem<UpdateMark<101, false>>();
+  }
+  engine::SceneManager::LoadScene(kPlayScene);
+  CityLifeController* city = CityLifeController::Instance();
+  if (!city) return nullptr;
+  // Off before the first frame: the city fills its first cars and people as it starts.
+  if (cars == 0 && people == 0) city->SetEnabled(false);
+  world->StepFrames(2);
+  if (cars != 0 || people != 0) {
+    city->SetTrafficMaxCount(cars);
+    city->SetCitizensMaxCount(people);
+    // One of each kind spawns per 0.25 s cycle: up to a minute of game time to fill the city.
+    for (int i = 0; i < 3600 && (static_cast<int>(city->trafficCars.size()) < cars ||
+                                 static_cast<int>(city->citizens.size()) < people);
+         ++i)
+      world->Step();
+  }
+  world->StepFrames(60);
+  // A mission ending as the scene starts (the guided first run) turns city life back on.
+  city = CityLifeController::Instance();
+  if (cars == 0 && people == 0) city->SetEnabled(false);
+  world->StepFrames(2);
+  return world;
+}
+
 // Play-scene frames at 60 fps with the player in the parked car: city life keeps its maxima
 // (range(0) cars, range(1) pedestrians) around the camera, or is off for both 0. The counters
 // give the owned counts and each frame's milliseconds of physics, crowd and the rest.
 void BM_CityLifeFrame(benchmark::State& state) {
   BenchGame game;
-  {
-    engine::World world;
-    world.GetSystem<FixedStepMark<-1000, true>>();
-    world.GetSystem<FixedStepMark<1000, false>>();
-    world.GetSystem<UpdateMark<99, true>>();
-    world.GetSystem<UpdateMark<101, false>>();
-    engine::SceneManager::LoadScene(kPlayScene);
-    CityLifeController* city = CityLifeController::Instance();
-    if (!city) {
-      state.SkipWithError("the play scene has no city life");
-      return;
-    }
-    const int cars = static_cast<int>(state.range(0)), people = static_cast<int>(state.range(1));
-    // Off before the first frame: the city fills its first cars and people as it starts.
-    if (cars == 0 && people == 0) city->SetEnabled(false);
-    world.StepFrames(2);
-    if (cars != 0 || people != 0) {
-      city->SetTrafficMaxCount(cars);
-      city->SetCitizensMaxCount(people);
-      // One of each kind spawns per 0.25 s cycle: up to a minute of game time to fill the city.
-      for (int i = 0; i < 3600 && (static_cast<int>(city->trafficCars.size()) < cars ||
-                                   static_cast<int>(city->citizens.size()) < people);
-           ++i)
-        world.Step();
-    }
-    world.StepFrames(60);
-    // A mission ending as the scene starts (the guided first run) turns city life back on.
-    city = CityLifeController::Instance();
-    if (cars == 0 && people == 0) city->SetEnabled(false);
-    world.StepFrames(2);
-    Split::physics = Split::crowd = 0;
-    double total = 0;
-    int frames = 0;
-    for (auto _ : state) {
-      const auto t0 = std::chrono::steady_clock::now();
-      world.Step();
-      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      ++frames;
-    }
-    state.counters["cars"] = static_cast<double>(city->trafficCars.size());
-    state.counters["people"] = static_cast<double>(city->citizens.size());
-    state.counters["physics_ms"] = Split::physics * 1000 / frames;
-    state.counters["crowd_ms"] = Split::crowd * 1000 / frames;
-    state.counters["behaviours_ms"] = (total - Split::physics - Split::crowd) * 1000 / frames;
+  std::unique_ptr<engine::World> world =
+      CityWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+  if (!world) {
+    state.SkipWithError("the play scene has no city life");
+    return;
   }
+  Split::physics = Split::crowd = 0;
+  double total = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    world->Step();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++frames;
+  }
+  CityLifeController* city = CityLifeController::Instance();
+  state.counters["cars"] = static_cast<double>(city->trafficCars.size());
+  state.counters["people"] = static_cast<double>(city->citizens.size());
+  state.counters["physics_ms"] = Split::physics * 1000 / frames;
+  state.counters["crowd_ms"] = Split::crowd * 1000 / frames;
+  state.counters["behaviours_ms"] = (total - Split::physics - Split::crowd) * 1000 / frames;
 }
 BENCHMARK(BM_CityLifeFrame)->Args({60, 80})->Args({0, 0})->Unit(benchmark::kMicrosecond);
+
+// City life's share itself: the city at 60 cars and 80 pedestrians and the city with its life
+// off, two worlds of one process timed in turn (an iteration is a round of a block in each), so
+// that the machine's load, which moves the single figures above by a third from run to run,
+// falls on both alike. The counters are medians of thread CPU milliseconds per frame.
+void BM_CityLifeShare(benchmark::State& state) {
+  BenchGame game;
+  std::unique_ptr<engine::World> life = CityWorld(60, 80, false);
+  std::unique_ptr<engine::World> off = CityWorld(0, 0, false);
+  if (!life || !off) {
+    state.SkipWithError("the play scene has no city life");
+    return;
+  }
+  WorldRounds rounds;
+  for (auto _ : state) rounds.Run(*life, *off);
+  state.counters["life_ms"] = Median(rounds.first);
+  state.counters["off_ms"] = Median(rounds.second);
+  state.counters["share_ms"] = Median(rounds.extra);
+  life->MakeCurrent();
+  if (CityLifeController* city = CityLifeController::Instance()) {
+    state.counters["cars"] = static_cast<double>(city->trafficCars.size());
+    state.counters["people"] = static_cast<double>(city->citizens.size());
+  }
+  off.reset();
+  life->MakeCurrent();
+  life.reset();
+}
+BENCHMARK(BM_CityLifeShare)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void BM_CityLoadAndBake(benchmark::State& state) {
   BenchGame game;

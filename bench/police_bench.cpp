@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/bench_game.h"
-#include "bench/thread_cpu_time.h"
+#include "bench/world_rounds.h"
 #include "core/game_data.h"
 #include "core/scenes/game_controller.h"
 #include "crime_missions/police_blinker.h"
@@ -60,12 +60,6 @@ constexpr int kSuspects = 3;
 // Frames per timed block, and blocks per world: the two worlds' blocks run in turn.
 constexpr int kBlock = 60;
 constexpr int kRounds = 100;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // A play scene of its own (one seed for both, so the traffic starts alike), warmed up.
 std::unique_ptr<engine::World> PlayWorld() {
@@ -138,29 +132,15 @@ void BM_PursuitFrame(benchmark::State& state) {
   ride->StepFrames(handOver);
   Place(*ride, *own, idle->missionPlace->Position());
 
-  std::vector<double> free, running, extra;
-  auto block = [](engine::World& world) {
-    world.MakeCurrent();
-    const double begin = ThreadCpuSeconds();
-    world.StepFrames(kBlock);
-    return (ThreadCpuSeconds() - begin) * 1e3 / kBlock;
-  };
-  int round = 0;
-  for (auto _ : state) {
-    const bool chaseFirst = round++ % 2 == 1;
-    const double a = block(chaseFirst ? *chase : *ride);
-    const double b = block(chaseFirst ? *ride : *chase);
-    const double chaseMs = chaseFirst ? a : b, rideMs = chaseFirst ? b : a;
-    running.push_back(chaseMs);
-    free.push_back(rideMs);
-    extra.push_back(chaseMs - rideMs);
-  }
+  WorldRounds rounds;
+  rounds.frames = kBlock;
+  for (auto _ : state) rounds.Run(*chase, *ride);
   chase->MakeCurrent();
   if (!pursuit->IsTimerActive() || pursuit->opponentCars.size() != kSuspects)
     state.SkipWithError("the pursuit ended while measured");
-  state.counters["free_ms"] = Median(free);
-  state.counters["pursuit_ms"] = Median(running);
-  state.counters["extra_ms"] = Median(extra);
+  state.counters["free_ms"] = Median(rounds.second);
+  state.counters["pursuit_ms"] = Median(rounds.first);
+  state.counters["extra_ms"] = Median(rounds.extra);
   ride.reset();
   chase->MakeCurrent();
   chase.reset();

@@ -50,6 +50,9 @@ class Component : public Object {
   /// Runs once the component is on its object, before any callback: for engine components that
   /// join a system of their object's world.
   virtual void OnAttached() {}
+  /// Runs when the object becomes active in the hierarchy, before any behaviour's callback: for
+  /// engine components whose system passes over the live ones only. It must not run game code.
+  virtual void OnBecameActiveInHierarchy() {}
 
  private:
   friend class GameObject;

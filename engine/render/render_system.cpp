@@ -40,15 +40,23 @@ bool Sees(const CameraView& view, int layer, const Bounds& bounds) {
 void RenderSystem::Add(Renderer& r) {
   r.listIndex_ = static_cast<int>(renderers_.size());
   renderers_.push_back(&r);
+  inPass_.push_back(1);
 }
 
 void RenderSystem::Remove(Renderer& r) {
   int i = r.listIndex_;
   if (i < 0 || i >= static_cast<int>(renderers_.size()) || renderers_[i] != &r) return;
   renderers_[i] = renderers_.back();
+  inPass_[i] = inPass_.back();
   renderers_[i]->listIndex_ = i;
   renderers_.pop_back();
+  inPass_.pop_back();
   r.listIndex_ = -1;
+}
+
+void RenderSystem::Wake(Renderer& r) {
+  int i = r.listIndex_;
+  if (i >= 0 && i < static_cast<int>(renderers_.size()) && renderers_[i] == &r) inPass_[i] = 1;
 }
 
 void RenderSystem::AddCamera(Camera& c) {
@@ -95,8 +103,15 @@ void RenderSystem::UpdateVisibility() {
     bool visible;
   };
   std::vector<Change> changes;
-  for (Renderer* r : renderers_) {
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    if (!inPass_[i]) continue;
+    Renderer* r = renderers_[i];
     GameObject& go = r->gameObject();
+    // Unseen on an inactive object: out of the pass until the object becomes active again.
+    if (!go.ActiveInHierarchy() && !r->isVisible_) {
+      inPass_[i] = 0;
+      continue;
+    }
     bool visible = false;
     Bounds b;
     if (r->enabled_ && go.ActiveInHierarchy() && !r->IsDestroyRequested() && !views.empty() && r->GeometryBounds(b)) {

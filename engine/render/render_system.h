@@ -38,6 +38,8 @@ class RenderSystem final : public WorldSystem {
   // Called by renderers and cameras themselves.
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
+  /// Puts a renderer whose object became active back in the visibility pass.
+  void Wake(Renderer& renderer);
   void AddCamera(Camera& camera);
   void RemoveCamera(Camera& camera);
   /// Text labels that cameras rendering into a texture draw: listed while enabled.
@@ -48,6 +50,10 @@ class RenderSystem final : public WorldSystem {
  private:
   World& world_;
   std::vector<Renderer*> renderers_;
+  // Beside each renderer: whether the pass looks at it. A renderer of an inactive object is
+  // dropped once it is unseen and comes back when its object becomes active, so the pass skips
+  // pooled and switched-off objects without reading them.
+  std::vector<char> inPass_;
   std::vector<Camera*> cameras_;
   std::vector<TextLabel*> labels_;
   RenderSettings renderSettings_;

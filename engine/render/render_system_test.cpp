@@ -156,6 +156,54 @@ TEST_F(VisibilityTest, APosesMeshesAndFiltersChangesShowInTheNextPass) {
   EXPECT_TRUE(r.IsVisible());
 }
 
+// The pass leaves out renderers of inactive objects: switched off they are unseen without a
+// call, and back on (by their own object or a parent, after other renderers went and moved the
+// list about) they are seen again at once.
+TEST_F(VisibilityTest, InactiveObjectsLeaveThePassAndComeBack) {
+  auto* parent = GameObject::Create("Parent");
+  auto& r = Box({0, 0, 10});
+  r.transform().SetParent(&parent->transform(), true);
+  auto& gone = Box({1, 0, 10});
+  world_.Step();
+  ASSERT_TRUE(r.IsVisible());
+  for (GameObject* off : {&r.gameObject(), parent}) {
+    off->SetActive(false);
+    world_.StepFrames(3);
+    EXPECT_FALSE(r.IsVisible());
+    EXPECT_EQ(Probe(r).becameInvisible, 0);  // an inactive object hears nothing
+    r.transform().SetPosition({0, 0, 12});  // moved while out of the pass
+    off->SetActive(true);
+    world_.Step();
+    EXPECT_TRUE(r.IsVisible());
+  }
+  EXPECT_EQ(Probe(r).becameVisible, 3);
+  // Switched off and on within one frame: still seen, with no call.
+  r.gameObject().SetActive(false);
+  r.gameObject().SetActive(true);
+  world_.Step();
+  EXPECT_TRUE(r.IsVisible());
+  EXPECT_EQ(Probe(r).becameVisible, 3);
+  // Out of the pass while another renderer's removal moves it in the list.
+  r.gameObject().SetActive(false);
+  world_.Step();
+  Destroy(gone.gameObject());
+  world_.Step();
+  r.gameObject().SetActive(true);
+  world_.Step();
+  EXPECT_TRUE(r.IsVisible());
+  // A renderer added to an inactive object joins when the object does.
+  auto* later = GameObject::Create("Later");
+  later->SetActive(false);
+  later->transform().SetPosition({0, 0, 20});
+  later->AddComponent<MeshFilter>().SetSharedMesh(&cube_);
+  auto& added = later->AddComponent<MeshRenderer>();
+  world_.StepFrames(2);
+  EXPECT_FALSE(added.IsVisible());
+  later->SetActive(true);
+  world_.Step();
+  EXPECT_TRUE(added.IsVisible());
+}
+
 TEST_F(VisibilityTest, CallbacksMayDestroyAndDeactivateSafely) {
   struct Hider : Behaviour {
     GameObject* target = nullptr;

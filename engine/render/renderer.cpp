@@ -15,6 +15,11 @@ void Renderer::OnAttached() {
   world_->GetSystem<RenderSystem>().Add(*this);
 }
 
+// Back in the visibility pass, which leaves out renderers of inactive objects once they are unseen.
+void Renderer::OnBecameActiveInHierarchy() {
+  if (auto* system = world_ ? world_->FindSystem<RenderSystem>() : nullptr) system->Wake(*this);
+}
+
 Renderer::~Renderer() {
   if (!world_) return;
   // The world tears objects down before its systems, so the system is still there.

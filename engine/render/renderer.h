@@ -24,6 +24,7 @@ class Renderer : public Component {
 
  protected:
   void OnAttached() override;
+  void OnBecameActiveInHierarchy() override;
 
  public:
 

@@ -344,6 +344,8 @@ void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject
   if (now == go.activeInHierarchy_) return;  // the children keep their state too
   go.activeInHierarchy_ = now;
   changed.push_back(&go);
+  if (now)
+    for (auto& c : go.components_) c->OnBecameActiveInHierarchy();
   for (Transform* c : go.transform().children_)
     if (c) MarkActive(c->gameObject(), now, changed);
 }
