@@ -112,8 +112,7 @@ struct PhysicsWorld::Impl {
   std::vector<Transform*> changed;  // scratch for WakeChanged
   std::vector<WheelCollider*> wheels;
   // Scratch of RunWheels: the wheels casting this step, the objects near one car's rays.
-  std::vector<WheelCollider*> probing;
-  std::vector<std::pair<Rigidbody*, WheelCollider*>> probingByCar;  // sorted by car
+  std::vector<std::pair<Rigidbody*, WheelCollider*>> probing;  // with their car, sorted by car
   std::vector<btCollisionObject*> near;
   // Bumped whenever a static trigger joins, leaves or moves: the wheels' caches of the static
   // triggers near them hold until then.
@@ -677,24 +676,22 @@ struct PhysicsWorld::Impl {
   void RunWheels(float dt, PhysicsWorld& self) {
     if (wheels.empty()) return;
     grounded.clear();
-    probingByCar.clear();
+    probing.clear();
     for (WheelCollider* w : wheels) {
       // A parked car keeps its last contact until something wakes it.
       Rigidbody* rb = w->attachedRigidbody();
       bool parked = rb && rb->IsSleeping() && w->motorTorque == 0 && w->brakeTorque == w->lastBrake_ &&
                     w->steerAngle == w->lastSteer_;
-      if (!parked) probingByCar.emplace_back(rb, w);
+      if (!parked) probing.emplace_back(rb, w);
     }
     // One car's wheels after another: the broadphase is walked once per car for all its rays.
     // Each ray's result does not depend on the others, so the grouping changes no result.
-    std::stable_sort(probingByCar.begin(), probingByCar.end(),
+    std::stable_sort(probing.begin(), probing.end(),
                      [](const auto& a, const auto& b) { return std::less<Rigidbody*>()(a.first, b.first); });
-    probing.clear();
-    for (const auto& [rb, w] : probingByCar) probing.push_back(w);
     for (size_t i = 0; i < probing.size();) {
       size_t end = i + 1;
-      Rigidbody* rb = probingByCar[i].first;
-      while (rb && end < probing.size() && probingByCar[end].first == rb) ++end;
+      Rigidbody* rb = probing[i].first;
+      while (rb && end < probing.size() && probing[end].first == rb) ++end;
       ProbeWheels(self, i, end);
       i = end;
     }
@@ -731,7 +728,7 @@ struct PhysicsWorld::Impl {
     bool finite = true;
     for (size_t k = 0; k < n; ++k) {
       Ray& r = rays[k];
-      probing[begin + k]->ProbeRay(self, r.origin, r.direction, r.reach, r.mask);
+      probing[begin + k].second->ProbeRay(self, r.origin, r.direction, r.reach, r.mask);
       Vector3 tip = r.origin + r.direction.normalized() * std::min(r.reach, kMaxQueryDistance);
       finite = finite && Finite(r.origin) && Finite(tip);
       lo.setMin(ToBt(Vector3::Min(r.origin, tip)));
@@ -746,7 +743,7 @@ struct PhysicsWorld::Impl {
       candidates = &near;
     }
     for (size_t k = begin; k < end; ++k) {
-      WheelCollider* w = probing[k];
+      WheelCollider* w = probing[k].second;
       Vector3 origin, direction;
       float reach;
       int mask;
