@@ -1,7 +1,7 @@
 // The demo city: one frame of the play scene with the player's car driving through it, frames
 // with city life at 60 cars and 80 pedestrians and with city life off (split into physics, the
-// crowd and behaviours), city life's share of a frame from the two timed in turn, and loading the city (every object, its colliders, and the navigation
-// mesh baked at load).
+// crowd and behaviours), city life's share of a frame from the two timed in turn, and loading
+// the city (every object, its colliders, and the navigation mesh baked at load).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

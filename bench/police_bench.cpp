@@ -5,7 +5,6 @@
 // suspects fleeing round the circuit, both in one run.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
