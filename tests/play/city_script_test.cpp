@@ -234,8 +234,11 @@ TEST(CityScriptTest, TheDefaultScriptPlaysTheCityAndItsSaveStartsTheNextRunInThe
   // A prop knocked over in the next run (its car starts elsewhere and may miss the bin) is counted
   // on from the stored total, which is kept.
   const std::string knocked = "knocked over (2 effects out), TotalCrashed ";
-  for (const auto& line : c.timeline)
-    if (auto at = line.find(knocked); at != std::string::npos) EXPECT_GT(std::stoi(line.substr(at + knocked.size())), firstStored) << line;
+  for (const auto& line : c.timeline) {
+    if (auto at = line.find(knocked); at != std::string::npos) {
+      EXPECT_GT(std::stoi(line.substr(at + knocked.size())), firstStored) << line;
+    }
+  }
   EXPECT_GE(StoredCrashedProps(c), firstStored);
 }
 
