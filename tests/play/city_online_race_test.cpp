@@ -63,7 +63,7 @@ TEST_F(CityTest, AStayDrivesANetworkCopyOfTheCarOffersTheRacesAndLeavingPutsTheO
   const auto connect = [&] {
     GlobalEvents::OnConnectMultiplayePressed();
     auto* dialog = engine::GameObject::Find("OnlineCanvas/Dialog")->GetComponent<MultiplayerConnectionUIDialog>();
-    dialog->nicknameField->SetText("Max");
+    dialog->nicknameField->SetText("Max the Noob");
     dialog->roomModes[2].toggle->SetIsOn(true);
     dialog->customRoomKeyField->SetText("race");
     dialog->OnEnterNicknameButtonPressed();
@@ -105,7 +105,7 @@ TEST_F(CityTest, AStayDrivesANetworkCopyOfTheCarOffersTheRacesAndLeavingPutsTheO
   ASSERT_NE(online, nullptr);
   EXPECT_NE(online, offline);
   EXPECT_FALSE(offline->ActiveSelf());
-  EXPECT_NE(online->Name().find("_Max[" + std::to_string(client.LocalActorNumber()) + "]"), std::string::npos);
+  EXPECT_NE(online->Name().find("_Max the Noob[" + std::to_string(client.LocalActorNumber()) + "]"), std::string::npos);
   EXPECT_FALSE(CityLifeController::Instance() && CityLifeController::Instance()->Enabled());
   // The copy sends its lamps and horn sound; its mission trunk slots stay with the offline car.
   EXPECT_EQ(online->GetComponentsInChildren<NetworkLight>(true).size(), 4u);
@@ -141,7 +141,8 @@ TEST_F(CityTest, AStayDrivesANetworkCopyOfTheCarOffersTheRacesAndLeavingPutsTheO
   world_.StepSeconds(0.5f);
   EXPECT_TRUE(race400->IsRegistered);
   EXPECT_TRUE(screen->readyUI->gameObject().ActiveSelf());
-  EXPECT_EQ(screen->playerReadyUIHolders[0]->nameText->text, "Max");
+  // The race rows show a nickname through the bad-words filter.
+  EXPECT_EQ(screen->playerReadyUIHolders[0]->nameText->text, "Max the N***");
   EXPECT_NEAR((online->transform().Position() - engine::Vector3(-206, 0.5f, -7)).magnitude(), 0, 0.01f);
   screen->OnExitRaceButtonPressed();
   world_.StepSeconds(0.5f);
