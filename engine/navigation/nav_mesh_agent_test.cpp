@@ -205,6 +205,21 @@ TEST_F(NavMeshAgentTest, AMovingObstacleCarvesOnlyOnceItStandsStill) {
   EXPECT_FALSE(car.IsAvoided());
   NavMeshHit hit;
   EXPECT_FALSE(NavMesh::SamplePosition(car.transform().Position() - Vector3(0, 0.8f, 0), hit, 0.5f, NavMesh::AllAreas));
+  // Settling: it creeps 0.08 m while it waits, so the hole is cut 0.08 m from where it stopped.
+  // From then on standing is measured from the hole: 0.04 m more keeps it, 0.11 m loses it.
+  car.transform().Translate(Vector3(0, 0, 0.2f), Space::World);
+  world.Step();
+  ASSERT_FALSE(car.IsCarved());
+  world.StepSeconds(0.3f);
+  car.transform().Translate(Vector3(0, 0, 0.08f), Space::World);
+  world.StepSeconds(0.3f);
+  ASSERT_TRUE(car.IsCarved());
+  car.transform().Translate(Vector3(0, 0, 0.04f), Space::World);
+  world.StepSeconds(0.2f);
+  EXPECT_TRUE(car.IsCarved());
+  car.transform().Translate(Vector3(0, 0, 0.07f), Space::World);
+  world.Step();
+  EXPECT_FALSE(car.IsCarved());
   // Without carveOnlyStationary the hole follows the car.
   car.carveOnlyStationary = false;
   car.transform().Translate(Vector3(5, 0, 0), Space::World);

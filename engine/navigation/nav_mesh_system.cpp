@@ -916,6 +916,10 @@ void NavMeshSystem::Impl::UpdateObstacles(float deltaTime) {
     o->carvedPosition_ = shape.position;
     o->carvedExtents_ = shape.extents;
     o->carvedYaw_ = shape.yaw;
+    // Standing is measured from the hole from now on: a car that settles or creeps within the
+    // threshold keeps its hole instead of losing it and cutting it again half a second later.
+    o->stillPosition_ = shape.position;
+    o->stillYaw_ = shape.yaw;
     // Widened by the agents' radius, and reaching an agent's height below so that the floor
     // under an obstacle that floats a little (a car body) is cut too.
     bool full = false;

@@ -818,6 +818,19 @@ struct PhysicsWorld::Impl {
     return writeOrder;
   }
 
+  // Within the float noise of the round trip to the library and back: a walker that its agent
+  // placed and the step left alone, or a body at rest. Writing that pose would only dirty every
+  // transform below the body for nothing.
+  static bool SamePose(const Transform& t, const Vector3& pos, const Quaternion& rot) {
+    constexpr float kPosition = 1e-5f, kRotation = 1e-6f;
+    const Vector3 p = t.Position();
+    const Quaternion q = t.Rotation();
+    return std::fabs(p.x - pos.x) <= kPosition && std::fabs(p.y - pos.y) <= kPosition &&
+           std::fabs(p.z - pos.z) <= kPosition && std::fabs(q.x - rot.x) <= kRotation &&
+           std::fabs(q.y - rot.y) <= kRotation && std::fabs(q.z - rot.z) <= kRotation &&
+           std::fabs(q.w - rot.w) <= kRotation;
+  }
+
   // Parents are written before their children, so a body under a moving body (a towed trailer)
   // ends where its own simulation put it and not where its parent's move carried it.
   void WriteBack() {
@@ -835,7 +848,8 @@ struct PhysicsWorld::Impl {
       Vector3 pos;
       Quaternion rot;
       ObjectPose(r, pos, rot);
-      r.rb->transform().SetPositionAndRotation(pos, rot);
+      Transform& moved = r.rb->transform();
+      if (!SamePose(moved, pos, rot)) moved.SetPositionAndRotation(pos, rot);
       // Its colliders moved with it and keep their pose on it: the next sync need not work it out
       // again unless something else moves them before then.
       for (auto* cr : r.colliders) cr->version = cr->collider->transform().Version();

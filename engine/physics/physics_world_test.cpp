@@ -119,6 +119,32 @@ TEST_F(PhysicsWorldTest, MovedTransformTeleportsBodyAndKeepsVelocity) {
   EXPECT_NEAR(rb.Velocity().x, 1.0f, 1e-4f);
 }
 
+// A body that its owner places (a walker moved by its agent) and that the step leaves where it is:
+// the step writes nothing back, so nothing below it is dirtied; one that moves is written.
+TEST_F(PhysicsWorldTest, StepWritesBackOnlyBodiesItMoved) {
+  World world;
+  Rigidbody& placed = DynamicBox({0, 0, 0});
+  placed.useGravity = false;
+  GameObject* model = GameObject::Create("Model");
+  model->transform().SetParent(&placed.transform(), false);
+  Rigidbody& moving = DynamicBox({10, 0, 0});
+  moving.useGravity = false;
+  moving.SetVelocity({1, 0, 0});
+  for (int frame = 0; frame < 30; ++frame) {
+    placed.transform().SetPosition({0.1f * static_cast<float>(frame), 0, 0});
+    const std::uint64_t placedAt = model->transform().Version();
+    const std::uint64_t movingAt = moving.transform().Version();
+    const int steps = world.GetSystem<PhysicsWorld>().StepCount();
+    world.Step();
+    ASSERT_FALSE(placed.IsSleeping());
+    EXPECT_NEAR(placed.transform().Position().x, 0.1f * static_cast<float>(frame), 1e-5f);
+    if (world.GetSystem<PhysicsWorld>().StepCount() == steps) continue;  // a frame without a step
+    EXPECT_EQ(model->transform().Version(), placedAt) << "frame " << frame;
+    EXPECT_NE(moving.transform().Version(), movingAt) << "frame " << frame;
+  }
+  EXPECT_NEAR(moving.transform().Position().x, 10.5f, 0.03f);
+}
+
 TEST_F(PhysicsWorldTest, KinematicBodyFollowsMovePositionAndPushes) {
   World world;
   Ground();
