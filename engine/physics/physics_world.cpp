@@ -21,6 +21,7 @@
 #include "engine/physics/contact_reporter.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/trigger_touch.h"
 #include "engine/physics/pair_filter.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_settings.h"
@@ -872,15 +873,6 @@ struct PhysicsWorld::Impl {
     contacts.Report(std::move(now));
   }
 
-  struct Touch : btCollisionWorld::ContactResultCallback {
-    bool touching = false;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-      if (cp.getDistance() <= 0) touching = true;
-      return 0;
-    }
-  };
-
   // Collects the triggers (other than the car's own) whose broadphase boxes meet a box; with
   // staticOnly, only those that move with no body.
   struct TriggersNear : btBroadphaseAabbCallback {
@@ -966,9 +958,7 @@ struct PhysicsWorld::Impl {
           if (!(LayerBit(w->collider->gameObject().Layer()) & ti.mask) ||
               !(ti.group & MaskOf(w->collider->gameObject().Layer())))
             continue;
-          Touch touch;
-          dynamics.contactPairTest(w->object.get(), t, touch);
-          if (!touch.touching) continue;
+          if (!detail::Touching(dynamics, w->object.get(), t)) continue;
           detail::ContactReporter::AddOverlap(now, *w->collider, *ti.colliders[0]);
         }
       }
