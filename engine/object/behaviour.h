@@ -19,6 +19,10 @@ class ControllerColliderHit;
 /// that does not override one costs nothing for it.
 enum class CallbackKind { Update, LateUpdate, FixedUpdate, ApplicationPause, ApplicationFocus, Count };
 
+/// The contact callbacks, noted the same way: most behaviours on a collider's object handle none
+/// of them, and a contact delivered every step to those would walk their object for nothing.
+enum class ContactCallback { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+
 class Behaviour : public Component {
  public:
   Behaviour() { kind_ = ObjectKind::Behaviour; }
@@ -81,9 +85,27 @@ class Behaviour : public Component {
     if (!requires { { &T::OnApplicationFocus } -> std::same_as<void (Behaviour::*)(bool)>; })
       mask |= Bit(CallbackKind::ApplicationFocus);
     callbacks_ = mask;
+    using TriggerHandler = void (Behaviour::*)(Collider&);
+    using CollisionHandler = void (Behaviour::*)(const Collision&);
+    unsigned contacts = 0;
+    if (!requires { { &T::OnTriggerEnter } -> std::same_as<TriggerHandler>; }) contacts |= Bit(ContactCallback::TriggerEnter);
+    if (!requires { { &T::OnTriggerStay } -> std::same_as<TriggerHandler>; }) contacts |= Bit(ContactCallback::TriggerStay);
+    if (!requires { { &T::OnTriggerExit } -> std::same_as<TriggerHandler>; }) contacts |= Bit(ContactCallback::TriggerExit);
+    if (!requires { { &T::OnCollisionEnter } -> std::same_as<CollisionHandler>; })
+      contacts |= Bit(ContactCallback::CollisionEnter);
+    if (!requires { { &T::OnCollisionStay } -> std::same_as<CollisionHandler>; })
+      contacts |= Bit(ContactCallback::CollisionStay);
+    if (!requires { { &T::OnCollisionExit } -> std::same_as<CollisionHandler>; })
+      contacts |= Bit(ContactCallback::CollisionExit);
+    contacts_ = contacts;
   }
   /// Whether the world calls this kind of callback on this behaviour.
   bool TakesCallback(CallbackKind kind) const { return callbacks_ & Bit(kind); }
+  /// Whether this behaviour handles that contact callback (see NoteCallbacks).
+  bool TakesContact(ContactCallback kind) const { return contacts_ & Bit(kind); }
+  /// The ContactCallback bits it handles.
+  unsigned ContactCallbacks() const { return contacts_; }
+  static constexpr unsigned Bit(ContactCallback kind) { return 1u << static_cast<unsigned>(kind); }
 
  private:
   friend class World;
@@ -98,6 +120,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   unsigned callbacks_ = ~0u;    // CallbackKind bits this behaviour takes
+  unsigned contacts_ = ~0u;     // ContactCallback bits it handles
   std::size_t listIndex_[static_cast<int>(CallbackKind::Count)] = {kNotListed, kNotListed, kNotListed, kNotListed,
                                                                    kNotListed};
   std::size_t startIndex_ = kNotListed;      // place in the world's list of pending Starts

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/log/debug.h"
+#include "engine/object/behaviour.h"
 #include "engine/object/transform_change_list.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/runtime/world.h"
@@ -46,6 +47,7 @@ void GameObject::SetActive(bool active) {
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& ref = *component;
   component->gameObject_ = this;
+  if (ref.Kind() == ObjectKind::Behaviour) contactCallbacks_ |= static_cast<Behaviour&>(ref).ContactCallbacks();
   components_.push_back(std::move(component));
   ref.OnAttached();
   world_->OnComponentAttached(*this, ref);

@@ -60,6 +60,9 @@ class GameObject final : public Object {
   template <class T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
   /// Every live component, transform first.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// The ContactCallback bits that some behaviour ever attached here handles (removing one
+  /// keeps its bits: a contact then finds no handler, as before).
+  unsigned ContactCallbacks() const { return contactCallbacks_; }
 
   /// Calls the named handler on every component of this object that has one (see TypeRegistry);
   /// the lifecycle names ("Update", "LateUpdate", "FixedUpdate", "OnGUI") reach those callbacks.
@@ -89,6 +92,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  unsigned contactCallbacks_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set by the world when the object enters it
   bool beingDestroyed_ = false;     // its tree's OnDestroy runs: its shape stays as collected

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/object/behaviour.h"
 #include "engine/physics/body_records.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -20,19 +21,21 @@ Vector3 PreStepPointVelocity(const ObjectInfo* info, const Vector3& p) {
   return r.preVelocity + Vector3::Cross(r.preAngular, p - r.preCom);
 }
 
-// The behaviours of a collider's object and of its body's object. Most colliders have a handful,
-// so they stay on the stack.
+// The behaviours of a collider's object and of its body's object that handle a callback. Most
+// colliders have a handful, so they stay on the stack.
 class Receivers {
  public:
-  explicit Receivers(Collider& c) {
+  Receivers(Collider& c, ContactCallback callback) {
     GameObject* objects[2] = {&c.gameObject(), nullptr};
     if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
       objects[1] = &rb->gameObject();
+    const unsigned bit = Behaviour::Bit(callback);
     for (GameObject* go : objects) {
-      if (!go || !go->ActiveInHierarchy()) continue;
+      if (!go || !go->ActiveInHierarchy() || !(go->ContactCallbacks() & bit)) continue;
       // The kind tells a behaviour as well as a cast does, without the type walk per component.
       for (auto& comp : go->Components())
-        if (comp->Kind() == ObjectKind::Behaviour && !comp->IsDestroyRequested())
+        if (comp->Kind() == ObjectKind::Behaviour && !comp->IsDestroyRequested() &&
+            static_cast<Behaviour*>(comp.get())->TakesContact(callback))
           Add(*static_cast<Behaviour*>(comp.get()));
     }
   }
@@ -56,8 +59,17 @@ class Receivers {
 };
 
 // Every value a delivery needs is read before the first handler runs: a handler may end the pair.
+ContactCallback CallbackOf(Phase phase, bool trigger) {
+  switch (phase) {
+    case Phase::Enter: return trigger ? ContactCallback::TriggerEnter : ContactCallback::CollisionEnter;
+    case Phase::Stay: return trigger ? ContactCallback::TriggerStay : ContactCallback::CollisionStay;
+    case Phase::Exit: break;
+  }
+  return trigger ? ContactCallback::TriggerExit : ContactCallback::CollisionExit;
+}
+
 void Deliver(Collider& self, Collider& other, Phase phase, const PairState& pair, bool selfIsA) {
-  Receivers receivers(self);
+  Receivers receivers(self, CallbackOf(phase, pair.trigger));
   if (receivers.empty()) return;
   // A handler may destroy either collider at once; stop as soon as one is gone.
   Ref<Collider> selfRef(self), otherRef(other);

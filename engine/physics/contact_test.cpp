@@ -69,6 +69,44 @@ TEST_F(ContactTest, BodyPassingThroughATriggerEntersAndLeavesOnce) {
   EXPECT_EQ(boxLog.lastOther, &zone);
 }
 
+// Contacts go only to the behaviours that handle them, found however they were made: through an
+// inherited override, untyped, or added to an object while its pair stays.
+TEST_F(ContactTest, EachHandlerReachesTheBehavioursThatTakeIt) {
+  struct Enters : Behaviour {
+    int enters = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+  };
+  struct StaysToo : Enters {
+    int stays = 0;
+    void OnTriggerStay(Collider&) override { ++stays; }
+  };
+  struct Quiet : Behaviour {};
+  World world;
+  BoxCollider& zone = Zone({0, 5, 0});
+  zone.gameObject().AddComponent<Quiet>();
+  auto& zoneEnters = zone.gameObject().AddComponent<Enters>();
+  Rigidbody& box = DynamicBox({0, 9, 0}, {0.5f, 0.5f, 0.5f});
+  auto& boxStays = box.gameObject().AddComponent<StaysToo>();
+  auto& untyped = static_cast<Recorder&>(box.gameObject().AttachComponent(std::unique_ptr<Component>(new Recorder())));
+  EXPECT_FALSE(zoneEnters.TakesContact(ContactCallback::TriggerStay));
+  EXPECT_TRUE(boxStays.TakesContact(ContactCallback::TriggerEnter));
+  EXPECT_TRUE(untyped.TakesContact(ContactCallback::CollisionExit));
+  StaysToo* late = nullptr;
+  for (int i = 0; i < 120 && !late; ++i) {
+    world.Step();
+    if (zoneEnters.enters == 1) late = &zone.gameObject().AddComponent<StaysToo>();
+  }
+  ASSERT_NE(late, nullptr);
+  world.StepSeconds(2);
+  EXPECT_EQ(zoneEnters.enters, 1);
+  EXPECT_EQ(boxStays.enters, 1);
+  EXPECT_GT(boxStays.stays, 3);
+  EXPECT_EQ(untyped.triggerEnter, 1);
+  EXPECT_EQ(untyped.triggerExit, 1);
+  EXPECT_EQ(untyped.triggerStay, boxStays.stays);
+  EXPECT_GT(late->stays, 0);
+}
+
 TEST_F(ContactTest, LeavingAZoneByDestructionOrDisablingReportsExit) {
   enum class End { DestroyBody, DestroyZone, DisableZone, DeactivateBody };
   for (End end : {End::DestroyBody, End::DestroyZone, End::DisableZone, End::DeactivateBody}) {
