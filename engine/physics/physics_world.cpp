@@ -21,6 +21,7 @@
 #include "engine/physics/contact_reporter.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/trigger_pairs.h"
 #include "engine/physics/trigger_touch.h"
 #include "engine/physics/pair_filter.h"
 #include "engine/physics/physic_material.h"
@@ -89,7 +90,7 @@ struct JointRecord {
 struct PhysicsWorld::Impl {
   World& world;
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  detail::TriggerPairDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
