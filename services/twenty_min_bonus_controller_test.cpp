@@ -158,11 +158,15 @@ TEST_F(TwentyMinBonusTest, AnHourLongFrameIsNotPlayAndAFailedQueryRetriesEveryTh
   EXPECT_EQ(menu->currentState, State::NoConnect);
   const int first = clock.server.RequestCount();
   // Three seconds after each failure, which itself comes two frames (a second) after its request.
-  Run(2.5f);
+  // The server counts a request on its own thread, so a count is read only before a request goes
+  // out or once its answer is in: the failure at 1 s, the next request at 4 s, its failure at 4.5 s.
+  Run(2);
   EXPECT_EQ(clock.server.RequestCount(), first);
-  Run(1);
+  Run(1.5f);
   EXPECT_EQ(clock.server.RequestCount(), first + 1);
-  Run(4);
+  Run(2);
+  EXPECT_EQ(clock.server.RequestCount(), first + 1);
+  Run(1.5f);
   EXPECT_EQ(clock.server.RequestCount(), first + 2);
   clock.server.AnswerWith(engine::LocalTimeServer::Answer::Date);
   Run(4);
