@@ -35,10 +35,14 @@ void Debug::PrintToConsole(const LogEntry& entry) {
     case LogType::Log:
       std::fprintf(stdout, "%s\n", entry.message.c_str());
       break;
+    // Buffered lines go out first: with both streams in one file, a warning would otherwise land
+    // inside the line that stood at the buffer's edge, and before the lines logged ahead of it.
     case LogType::Warning:
+      std::fflush(stdout);
       std::fprintf(stderr, "warning: %s\n", entry.message.c_str());
       break;
     case LogType::Error:
+      std::fflush(stdout);
       std::fprintf(stderr, "error: %s\n", entry.message.c_str());
       break;
   }
