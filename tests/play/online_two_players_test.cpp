@@ -185,13 +185,21 @@ TEST(OnlineTwoPlayers, TwoProcessesJoinARoomRaceForTheStakeAndRepeatInLockstep) 
   const Play second = PlayPair(root / "second");
   ASSERT_EQ(second.annCode, 0) << second.ann;
   ASSERT_EQ(second.bobCode, 0) << second.bob;
-  for (const char* p : {"ann.log", "bob.log"}) EXPECT_EQ(Timeline(root / "first" / p), Timeline(root / "second" / p)) << p;
+  for (const char* p : {"ann.log", "bob.log"}) {
+    // The first line where the plays part, rather than both timelines whole.
+    const std::vector<std::string> a = Timeline(root / "first" / p), b = Timeline(root / "second" / p);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    EXPECT_TRUE(i == a.size() && i == b.size()) << p << ": the plays part at line " << i << ":\n  "
+                                                << (i < a.size() ? a[i] : "(end)") << "\n  " << (i < b.size() ? b[i] : "(end)");
+  }
   for (const char* s : {"save_a", "save_b"}) {
     const std::string record = SaveWithoutTimes(root / "first" / s);
     EXPECT_FALSE(record.empty()) << s;
     EXPECT_EQ(record, SaveWithoutTimes(root / "second" / s)) << s;
   }
-  fs::remove_all(root);
+  // Kept when something failed, for its logs.
+  if (!::testing::Test::HasFailure()) fs::remove_all(root);
 }
 
 }  // namespace
