@@ -58,7 +58,6 @@ class Receivers {
   size_t size_ = 0;
 };
 
-// Every value a delivery needs is read before the first handler runs: a handler may end the pair.
 ContactCallback CallbackOf(Phase phase, bool trigger) {
   switch (phase) {
     case Phase::Enter: return trigger ? ContactCallback::TriggerEnter : ContactCallback::CollisionEnter;
@@ -68,6 +67,7 @@ ContactCallback CallbackOf(Phase phase, bool trigger) {
   return trigger ? ContactCallback::TriggerExit : ContactCallback::CollisionExit;
 }
 
+// Every value a delivery needs is read before the first handler runs: a handler may end the pair.
 void Deliver(Collider& self, Collider& other, Phase phase, const PairState& pair, bool selfIsA) {
   Receivers receivers(self, CallbackOf(phase, pair.trigger));
   if (receivers.empty()) return;

@@ -32,9 +32,9 @@ class TriggerPairAlgorithm final : public btCollisionAlgorithm {
     const auto& a = *static_cast<const btConvexShape*>(body0->getCollisionShape());
     const auto& b = *static_cast<const btConvexShape*>(body1->getCollisionShape());
     if (!ConvexShapesTouch(a, body0->getWorldTransform(), b, body1->getWorldTransform())) return;
-    btVector3 normal = body0->getWorldTransform().getOrigin() - body1->getWorldTransform().getOrigin();
-    normal = normal.fuzzyZero() ? btVector3(0, 1, 0) : normal.normalized();
-    result->addContactPoint(normal, body1->getWorldTransform().getOrigin(), 0);
+    // Of a trigger's point the report reads only its distance (and its place, for which any
+    // point will do); at distance 0 the normal moves nothing.
+    result->addContactPoint(btVector3(0, 1, 0), body1->getWorldTransform().getOrigin(), 0);
   }
 
   btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
